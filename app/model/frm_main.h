@@ -1,0 +1,74 @@
+#pragma once
+// frmMain, the main window as a model.
+//
+// The model holds everything a handler can change: the text of every text box, the enabled flag of
+// every button and the lines printed on the window's surface. Handlers reach the screen only
+// through its operations (Text, SetText, SetEnabled, ShowMessage, PrintLine); a presenter (the Qt
+// view, or a test's recorder) is told of every change and shows the modal windows.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/model/controls.h"
+#include "numtext/message.h"
+
+namespace tamrix {
+
+// What the model needs from whoever shows it. ShowMessage and ShowAbout block until the user has
+// closed the window they open.
+class FrmMainPresenter {
+ public:
+  virtual ~FrmMainPresenter() = default;
+  virtual void TextChanged(Field) {}
+  virtual void EnabledChanged(Button) {}
+  virtual void LinePrinted(std::size_t /*line_index*/) {}
+  virtual void ShowMessage(MessageKind kind, std::string_view title, std::string_view text) = 0;
+  virtual void ShowAbout() {}
+  virtual void Unload() {}
+};
+
+class FrmMain;
+using ClickHandler = void (*)(FrmMain&);
+
+class FrmMain {
+ public:
+  // The design state: coefficient fields empty, result fields "0", check buttons disabled, nothing
+  // printed, the menu commands wired. The panels' buttons do nothing until a handler is set.
+  explicit FrmMain(FrmMainPresenter& presenter);
+  FrmMain(const FrmMain&) = delete;
+  FrmMain& operator=(const FrmMain&) = delete;
+
+  // The handlers' operations.
+  const std::string& Text(Field field) const;
+  void SetText(Field field, std::string text);
+  bool Enabled(Button button) const;
+  void SetEnabled(Button button, bool enabled);
+  void ShowMessage(MessageKind kind, std::string_view text);
+  void PrintLine(std::string text);
+
+  // The lines printed so far, oldest first; the print position is the line after the last one.
+  const std::vector<std::string>& PrintedLines() const { return printed_; }
+
+  // Events. A disabled button raises no Click.
+  void SetClickHandler(Button button, ClickHandler handler);
+  void Click(Button button);
+  void Click(MenuItem item);
+
+  // The menu commands' own effects on the window.
+  void ShowAbout();
+  void Unload();
+  bool Loaded() const { return loaded_; }
+
+ private:
+  FrmMainPresenter& presenter_;
+  std::array<std::string, kFieldCount> texts_;
+  std::array<bool, kButtonCount> enabled_{};
+  std::array<ClickHandler, kButtonCount> handlers_{};
+  std::vector<std::string> printed_;
+  bool loaded_ = true;
+};
+
+}  // namespace tamrix

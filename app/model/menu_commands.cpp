@@ -1,0 +1,17 @@
+#include "app/model/menu_commands.h"
+
+#include "app/model/frm_main.h"
+#include "numtext/number_text.h"
+
+namespace tamrix {
+
+void mnuFileNew_Click(FrmMain& form) {
+  for (Field field : kCoefficientFields) form.SetText(field, "");
+  for (Field field : kResultFields) form.SetText(field, FormatInteger(0));
+}
+
+void mnuFileExit_Click(FrmMain& form) { form.Unload(); }
+
+void mnuHelpAbout_Click(FrmMain& form) { form.ShowAbout(); }
+
+}  // namespace tamrix

@@ -1,0 +1,15 @@
+#pragma once
+// The commands of the Control and Help menus.
+
+namespace tamrix {
+
+class FrmMain;
+
+// Reset: empties every coefficient field and writes "0" into every result field; nothing else.
+void mnuFileNew_Click(FrmMain& form);
+// Exit: unloads the main window, which ends the program.
+void mnuFileExit_Click(FrmMain& form);
+// About: shows frmAbout modally and returns when it has been closed.
+void mnuHelpAbout_Click(FrmMain& form);
+
+}  // namespace tamrix

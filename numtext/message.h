@@ -1,0 +1,48 @@
+#pragma once
+// Message boxes: their kinds and every text that the program shows in one.
+
+#include <string_view>
+
+namespace tamrix {
+
+// The kind decides the icon; the value is the style number of the classic message box.
+enum class MessageKind : int {
+  Plain = 0,     // no icon
+  Warning = 48,  // exclamation mark
+  Error = 16,    // stop sign
+};
+
+std::string_view MessageKindName(MessageKind kind);  // "Plain", "Warning", "Error"
+
+// The title of every message box and of the About window.
+inline constexpr std::string_view kAppTitle = "Tamrix 2.0";
+
+namespace msg {
+
+// Shared by every handler.
+inline constexpr std::string_view kOutOfRange = "数值超出范围，请检查输入！";
+inline constexpr std::string_view kCheckCorrect = "计算正确";
+inline constexpr std::string_view kCheckDoubtful = "计算可能有误，请刷新后再试。";
+
+// Linear equation.
+inline constexpr std::string_view kLinearZeroCoefficient = "一次项系数不能为0！";
+
+// Quadratic equation.
+inline constexpr std::string_view kQuadraticZeroCoefficient = "一元二次方程二次项系数不能为0！";
+inline constexpr std::string_view kQuadraticComplexRoots = "请注意：方程有两个共轭虚数根。";
+inline constexpr std::string_view kQuadraticNoRealRoots = "方程无实数解！";
+
+// Linear systems: refusals of the solver and of the check, and the check's verdicts.
+inline constexpr std::string_view kSystemXOrYMissing = "请保证X、Y为有效元，其系数三个方程不能同时为零";
+inline constexpr std::string_view kSystemParallelLines = "两直线平行，方程组无解！";
+inline constexpr std::string_view kSystemFirstXCoefficientZero =
+    "不完全三元方程组，请重新调整顺序，使第一个方程的 X 项系数不为零。";
+inline constexpr std::string_view kSystemReducedSingular =
+    "方程组可能无解或不定方程有无数解，请重新调整顺序，或将数据输入完整后再试！";
+inline constexpr std::string_view kSystemCheckReducedSingular =
+    "方程组可能无解，或重新调整顺序后再试！";
+inline constexpr std::string_view kSystemCheckCorrect = "方程组解正确！";
+inline constexpr std::string_view kSystemCheckDoubtful = "方程组解可能有误，请重新调整顺序后再试！";
+
+}  // namespace msg
+}  // namespace tamrix

@@ -1,0 +1,46 @@
+#pragma once
+// Numbers as the user types them and as the result fields show them.
+//
+// Every handler reads a field with ReadCoefficient and writes a root with FormatFixed (real roots)
+// or FormatGeneral (the parts of a complex root); FormatInteger writes small whole numbers.
+
+#include <string>
+#include <string_view>
+
+namespace tamrix {
+
+// What ReadCoefficient found in a text.
+struct Coefficient {
+  double value = 0.0;
+  // False when the text holds a number beyond the range of a double (such as "1E400"); value is
+  // then meaningless and the handler must refuse the input.
+  bool in_range = true;
+};
+
+// Reads a decimal number from the left end of a text. Blanks anywhere are skipped, an optional
+// sign, a mantissa with at most one full stop, an optional exponent (E or D, either case). Reading
+// stops at the first character that cannot continue the number; a text without a mantissa digit
+// reads as 0. Full-width digits, signs, full stops and exponent letters, the ideographic full stop
+// and space, and the minus sign U+2212 are read like their ASCII counterparts.
+Coefficient ReadCoefficient(std::string_view text);
+
+// The place counts of the result fields.
+enum class Places : int {
+  Eighteen = 18,  // the linear root and the cubic root
+  Sixteen = 16,   // the real roots of the quadratic
+  Twelve = 12,    // the unknowns of a linear system
+};
+
+// A finite value at 15 significant digits, rounded to the given places (half away from zero),
+// trailing zeros dropped, the full stop always written: 2 -> "2.", -0.5 -> "-0.5". A value that is
+// zero at the given places is written "0." without a sign.
+std::string FormatFixed(double value, Places places);
+
+// A finite value at 15 significant digits, a blank before non-negative values, no 0 before the
+// full stop: 0.5 -> " .5", -2 -> "-2", 1E+20 -> " 1E+20".
+std::string FormatGeneral(double value);
+
+// A whole number in the 16-bit signed range: 0 -> "0".
+std::string FormatInteger(int value);
+
+}  // namespace tamrix

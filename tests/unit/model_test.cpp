@@ -1,0 +1,69 @@
+// frmMain as a model: its design state, its operations and the menu commands' effects.
+
+#include <gtest/gtest.h>
+
+#include "app/model/menu_commands.h"
+#include "recording_presenter.h"
+
+namespace tamrix::testing {
+namespace {
+
+TEST(FrmMainDesignState, FieldsButtonsAndSurface) {
+  FormFixture f;
+  for (Field field : kCoefficientFields) EXPECT_EQ(f.form.Text(field), "") << Name(field);
+  for (Field field : kResultFields) EXPECT_EQ(f.form.Text(field), "0") << Name(field);
+  for (Button button : {Button::Command1, Button::Command2, Button::Command3, Button::Command4})
+    EXPECT_TRUE(f.form.Enabled(button)) << Name(button);
+  for (Button button : kCheckButtons) EXPECT_FALSE(f.form.Enabled(button)) << Name(button);
+  EXPECT_TRUE(f.form.PrintedLines().empty());
+  EXPECT_EQ(kCoefficientFields.size() + kResultFields.size(), std::size_t{kFieldCount});
+}
+
+TEST(FrmMainOperations, DisabledButtonRaisesNoClick) {
+  FormFixture f;
+  f.Type(Field::Text1, "0");
+  EXPECT_TRUE(f.Press(Button::Command6).empty());  // disabled at start
+  EXPECT_EQ(f.Press(Button::Command1), std::vector{Plain("一次项系数不能为0！")});
+  EXPECT_TRUE(f.form.Enabled(Button::Command6));
+}
+
+TEST(FrmMainOperations, PrintLineStacksLinesDownwards) {
+  FormFixture f;
+  f.form.PrintLine("first");
+  f.form.PrintLine("second");
+  EXPECT_EQ(f.form.PrintedLines(), (std::vector<std::string>{"first", "second"}));
+}
+
+TEST(FrmMainOperations, MessagesCarryTheApplicationTitle) {
+  FormFixture f;
+  f.form.ShowMessage(MessageKind::Warning, "x");
+  EXPECT_EQ(f.presenter.messages, std::vector{Warning("x")});
+}
+
+TEST(MenuCommands, ResetRestoresEveryFieldAndNothingElse) {
+  FormFixture f;
+  for (Field field : kCoefficientFields) f.Type(field, "7");
+  for (Field field : kResultFields) f.Type(field, "?");
+  f.form.SetEnabled(Button::Command7, true);
+  f.form.PrintLine("line");
+  f.form.Click(MenuItem::mnuFileNew);
+  for (Field field : kCoefficientFields) EXPECT_EQ(f.form.Text(field), "") << Name(field);
+  for (Field field : kResultFields) EXPECT_EQ(f.form.Text(field), "0") << Name(field);
+  EXPECT_TRUE(f.form.Enabled(Button::Command7));
+  EXPECT_FALSE(f.form.Enabled(Button::Command5));
+  EXPECT_EQ(f.form.PrintedLines(), std::vector<std::string>{"line"});
+  EXPECT_TRUE(f.presenter.messages.empty());
+}
+
+TEST(MenuCommands, ExitUnloadsAndAboutOpensTheAboutWindow) {
+  FormFixture f;
+  f.form.Click(MenuItem::mnuHelpAbout);
+  EXPECT_EQ(f.presenter.log, std::vector<std::string>{"about"});
+  f.form.Click(MenuItem::mnuFileExit);
+  EXPECT_FALSE(f.form.Loaded());
+  f.form.Click(MenuItem::mnuFileExit);
+  EXPECT_EQ(f.presenter.log, (std::vector<std::string>{"about", "unload"}));
+}
+
+}  // namespace
+}  // namespace tamrix::testing

@@ -1,0 +1,54 @@
+#pragma once
+// A presenter for the model tests: records every message box and answers it at once, and keeps
+// one log of what the user would see happen, in order.
+
+#include <string>
+#include <vector>
+
+#include "app/model/frm_main.h"
+#include "solvers/panels.h"
+
+namespace tamrix::testing {
+
+struct Message {
+  MessageKind kind;
+  std::string title;
+  std::string text;
+  bool operator==(const Message&) const = default;
+};
+
+class RecordingPresenter : public FrmMainPresenter {
+ public:
+  void TextChanged(Field field) override { log.push_back("text " + std::string(Name(field))); }
+  void ShowMessage(MessageKind kind, std::string_view title, std::string_view text) override {
+    messages.push_back({kind, std::string(title), std::string(text)});
+    log.push_back("message " + std::string(text));
+  }
+  void ShowAbout() override { log.push_back("about"); }
+  void Unload() override { log.push_back("unload"); }
+
+  std::vector<Message> messages;
+  std::vector<std::string> log;
+};
+
+// The main window with every panel wired, as the program starts it.
+struct FormFixture {
+  FormFixture() { ConnectPanelHandlers(form); }
+
+  // Types each text into its field, presses the button and returns the messages it showed.
+  std::vector<Message> Press(Button button) {
+    presenter.messages.clear();
+    form.Click(button);
+    return presenter.messages;
+  }
+  void Type(Field field, std::string text) { form.SetText(field, std::move(text)); }
+
+  RecordingPresenter presenter;
+  FrmMain form{presenter};
+};
+
+inline Message Plain(std::string_view text) { return {MessageKind::Plain, "Tamrix 2.0", std::string(text)}; }
+inline Message Warning(std::string_view text) { return {MessageKind::Warning, "Tamrix 2.0", std::string(text)}; }
+inline Message Error(std::string_view text) { return {MessageKind::Error, "Tamrix 2.0", std::string(text)}; }
+
+}  // namespace tamrix::testing
