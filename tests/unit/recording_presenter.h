@@ -35,7 +35,7 @@ class RecordingPresenter : public FrmMainPresenter {
 struct FormFixture {
   FormFixture() { ConnectPanelHandlers(form); }
 
-  // Types each text into its field, presses the button and returns the messages it showed.
+  // Presses the button and returns the messages it showed.
   std::vector<Message> Press(Button button) {
     presenter.messages.clear();
     form.Click(button);

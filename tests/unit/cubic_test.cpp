@@ -1,0 +1,3 @@
+// Tests of the cubic panel.
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+// Tests of the linear_system panel.
+
+#include <gtest/gtest.h>

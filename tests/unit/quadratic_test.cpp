@@ -1,0 +1,3 @@
+// Tests of the quadratic panel.
+
+#include <gtest/gtest.h>
