@@ -37,7 +37,9 @@ enum class Places : int {
 std::string FormatFixed(double value, Places places);
 
 // A finite value at 15 significant digits, a blank before non-negative values, no 0 before the
-// full stop: 0.5 -> " .5", -2 -> "-2", 1E+20 -> " 1E+20".
+// full stop: 0.5 -> " .5", -2 -> "-2", 1E+20 -> " 1E+20". Magnitudes of 1E+15 and more and below
+// 1E-4 take the exponent form with at least two exponent digits: 0.0001 -> " .0001", 1E-5 ->
+// " 1E-05".
 std::string FormatGeneral(double value);
 
 // A whole number in the 16-bit signed range: 0 -> "0".
