@@ -84,14 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"FullWidthMinus", "－４", -4}, ReadCase{"IdeographicSpace", "\u30001\u30002", 12},
         ReadCase{"OtherCjkEnds", "１二", 1},
         // Bytes that are not UTF-8 end the number; an overlong form is not its ASCII character.
-        ReadCase{"StrayByte",
-                 "1\xFF"
-                 "2",
-                 1},
-        ReadCase{"LoneContinuation",
-                 "1\x80"
-                 "2",
-                 1},
+        ReadCase{"StrayByte", std::string("1\xFF") + "2", 1},
+        ReadCase{"LoneContinuation", std::string("1\x80") + "2", 1},
         ReadCase{"TruncatedFullWidth", "1\xEF\xBC", 1}, ReadCase{"OverlongDigit", "\xC0\xB1", 0},
         ReadCase{"OverlongDigitInside", "1\xC0\xB2", 1},
         ReadCase{"OverlongThreeBytes", "\xE0\x80\xB5", 0},
