@@ -191,6 +191,7 @@ void Driver::Pump() {
     if (line->text.empty() || line->text.front() == '#') continue;
     running_ = true;
     watchdog_.Arm("running the step: " + line->text);
+    GiveKeyboardBack();
     RunStep(line->text);
     watchdog_.Disarm();
     running_ = false;
@@ -406,14 +407,14 @@ void Driver::Screenshot(const StepArguments& arguments) {
     Error("usage: screenshot \"PATH\"");
     return;
   }
-  // The window's own picture, with every window open over it painted where it stands.
+  // The window's own picture, with the program's other windows that are open (a menu, a modal
+  // window) painted over it where they stand.
   QPixmap shot = window_->grab();
   {
     QPainter painter(&shot);
     const QPoint origin = window_->mapToGlobal(QPoint(0, 0));
     for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (top != window_ && top->isVisible() &&
-          (top->isModal() || top->windowType() == Qt::Popup)) {
+      if (top != window_ && top->isVisible()) {
         painter.drawPixmap(top->mapToGlobal(QPoint(0, 0)) - origin, top->grab());
       }
     }
@@ -452,6 +453,19 @@ void Driver::HandleModal(const QPointer<QWidget>& modal) {
     } else {
       modal->close();
     }
+  }
+}
+
+void Driver::GiveKeyboardBack() {
+  // A window manager activates the owner again once a modal window has closed; without one (the
+  // offscreen platform, a bare X server) no window would be active and the main window's focus
+  // would be out of reach of the user's keys.
+  QWindow* main = window_->windowHandle();
+  if (QGuiApplication::focusWindow() != main && QApplication::activeModalWidget() == nullptr &&
+      QApplication::activePopupWidget() == nullptr) {
+    window_->activateWindow();
+    static_cast<void>(
+        QTest::qWaitFor([main] { return QGuiApplication::focusWindow() == main; }, 1000));
   }
 }
 

@@ -59,6 +59,7 @@ class Driver : public QObject {
   void HandleModal(const QPointer<QWidget>& modal);
   void ReportModal(QWidget& modal);
   void CloseModal(QWidget& modal);
+  void GiveKeyboardBack();
 
   // The named control of the main window (not of a window it owns), or nothing after an error.
   QWidget* FindControl(std::string_view name);
