@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "app/view/about_text.h"
+#include "app/view/design_look.h"
+#include "app/view/design_table.h"
 #include "app/view/version.h"
 #include "numtext/message.h"
 #include "numtext/number_text.h"
@@ -20,12 +22,8 @@
 namespace tamrix::view {
 namespace {
 
-// The design gives every place in twips; 15 twips make one logical pixel at 96 dots per inch.
-constexpr int Px(int twips) {
-  return twips / 15;
-}
 QRect TwipRect(int left, int top, int width, int height) {
-  return {Px(left), Px(top), Px(width), Px(height)};
+  return {Pixels(left), Pixels(top), Pixels(width), Pixels(height)};
 }
 
 QString Qs(std::string_view text) {
@@ -48,7 +46,7 @@ void AddLine(QWidget* parent, const char* name, int x1, int x2, int y) {
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Plain);
   line->setLineWidth(1);
-  line->setGeometry(Px(x1), Px(y), Px(x2 - x1), 1);
+  line->setGeometry(Pixels(x1), Pixels(y), Pixels(x2 - x1), 1);
 }
 
 class FrmAbout : public QDialog {
@@ -69,13 +67,14 @@ FrmAbout::FrmAbout(QWidget* owner)
                          Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("frmAbout");
   setWindowTitle(Qs(kAppTitle));
-  setFixedSize(Px(4755), Px(4035));
+  // The window's own font, as frmMain's: the default for Chinese text.
+  setFont(SongFont(9, false));
+  setFixedSize(Pixels(4755), Pixels(4035));
   setSizeGripEnabled(false);
   setWindowModality(Qt::ApplicationModal);
 
-  // The background is the system colour of an active window border, the text box's that of an
-  // inactive one. The palette has no border roles; its window colour is what frames are drawn in,
-  // so the active and inactive window colours stand for them.
+  // The background is the system colour of an active window border. The palette has no border
+  // roles, and the active window's background is the same grey in the classic scheme.
   QPalette window_palette = palette();
   window_palette.setColor(QPalette::Window, palette().color(QPalette::Active, QPalette::Window));
   setPalette(window_palette);
@@ -92,7 +91,7 @@ FrmAbout::FrmAbout(QWidget* owner)
   text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette text_palette = text1->palette();
-  text_palette.setColor(QPalette::Base, palette().color(QPalette::Inactive, QPalette::Window));
+  text_palette.setColor(QPalette::Base, ColourOf(kSystemInactiveBorder, palette()));
   text1->setPalette(text_palette);
   // The document keeps each CR LF as a paragraph break, so the widget's plain text has the same
   // sixteen lines (and the empty one after the last line end) with LF line ends.

@@ -13,13 +13,14 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include "app/view/about_text.h"
 #include "app/view/main_window.h"
@@ -77,9 +78,11 @@ struct AboutSession {
   bool destroyed = false;        // no trace of the window once ShowAboutWindow returned
 };
 
-// Opens About over `owner` as the Help menu does, runs `body` with the window once it is shown and
-// active, closes it if the body did not, and returns when ShowAboutWindow has returned.
-AboutSession RunAbout(QWidget* owner, const std::function<void(QDialog*)>& body) {
+// Opens About over `owner` with `open` (by default as the Help menu does), runs `body` with the
+// window once it is shown and active, closes it if the body did not, and returns when the opening
+// has returned.
+AboutSession RunAbout(QWidget* owner, const std::function<void(QDialog*)>& body,
+                      const std::function<void()>& open = {}) {
   AboutSession session;
   QPointer<QDialog> seen;
   QTimer poll;
@@ -98,7 +101,11 @@ AboutSession RunAbout(QWidget* owner, const std::function<void(QDialog*)>& body)
     }
   });
   poll.start();
-  ShowAboutWindow(owner);
+  if (open) {
+    open();
+  } else {
+    ShowAboutWindow(owner);
+  }
   session.destroyed = seen.isNull() && owner->findChildren<QDialog*>().isEmpty();
   return session;
 }
@@ -158,8 +165,6 @@ void AboutWindowTest::cleanup() {
 }
 
 void AboutWindowTest::frameTitleAndPlacement() {
-  // Away from the screen's edges, where the window could not be centred over its owner.
-  main_->move(main_->screen()->availableGeometry().center() - main_->rect().center());
   const AboutSession session = RunAbout(main_.get(), [this](QDialog* about) {
     QCOMPARE(about->windowTitle(), QString("Tamrix 2.0"));
     QCOMPARE(about->size(), QSize(317, 269));  // 4755 x 4035 twips
@@ -371,32 +376,45 @@ void AboutWindowTest::everyOpeningLoadsAFreshWindow() {
 }
 
 void AboutWindowTest::mainWindowTakesNoInputWhileOpen() {
-  // A stand-in owner with a field and a button.
-  QWidget owner;
-  auto* field = new QLineEdit("12", &owner);
-  auto* button = new QPushButton("X=", &owner);
-  button->move(0, 40);
-  owner.show();
-  QVERIFY(QTest::qWaitForWindowActive(&owner));
-  field->setFocus();
-  field->setCursorPosition(1);
-  QSignalSpy clicks(button, &QPushButton::clicked);
+  FrmMain& model = main_->Model();
+  model.SetText(Field::Text1, "2");
+  model.SetText(Field::Text2, "-4");
+  auto* text5 = Child<QLineEdit>(main_.get(), "Text5");
+  QVERIFY(text5 != nullptr);
+  model.SetText(Field::Text5, "12");
+  text5->setFocus();
+  text5->setCursorPosition(1);
+  QWindow* main_window = main_->windowHandle();
 
-  RunAbout(&owner, [&](QDialog*) {
-    TypeKeys(owner.windowHandle(), "34");
-    ClickThroughWindow(button);
-    ClickThroughWindow(field);
-    QCOMPARE(field->text(), QString("12"));
-    QCOMPARE(clicks.count(), 0);
-    QVERIFY(OpenAboutWindow() != nullptr);
-  });
+  // Opened from a field by its shortcut, Ctrl+H, which erases nothing there.
+  const AboutSession session = RunAbout(
+      main_.get(),
+      [&](QDialog*) {
+        TypeKeys(main_window, "34");
+        QTest::keyClick(main_window, Qt::Key_N, Qt::ControlModifier);  // Reset
+        QTest::keyClick(main_window, Qt::Key_H, Qt::ControlModifier);  // About again
+        ClickThroughWindow(Child<QWidget>(main_.get(), "Command1"));
+        ClickThroughWindow(Child<QWidget>(main_.get(), "Text4"));
+        QCOMPARE(model.Text(Field::Text5), std::string("12"));
+        QCOMPARE(model.Text(Field::Text1), std::string("2"));
+        QCOMPARE(model.Text(Field::Text3), std::string("0"));
+        QVERIFY(!model.Enabled(Button::Command6));
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                               [](QWidget* w) { return w->objectName() == "frmAbout"; }),
+                 1);
+      },
+      [&] { QTest::keyClick(main_window, Qt::Key_H, Qt::ControlModifier); });
+  QVERIFY(session.opened);
+  QVERIFY(session.destroyed);
 
-  // Back as it was, with the focus (and the caret) where it was.
-  QVERIFY(QTest::qWaitForWindowActive(&owner));
-  QCOMPARE(QApplication::focusWidget(), field);
-  QCOMPARE(field->cursorPosition(), 1);
-  TypeKeys(owner.windowHandle(), "x");
-  QCOMPARE(field->text(), QString("1x2"));
+  // Back as it was, with the focus and the caret where they were.
+  QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+  QCOMPARE(QApplication::focusWidget(), text5);
+  QCOMPARE(text5->cursorPosition(), 1);
+  QCOMPARE(model.Text(Field::Text5), std::string("12"));
+  TypeKeys(main_window, "x");
+  QCOMPARE(model.Text(Field::Text5), std::string("1x2"));
 }
 
 }  // namespace tamrix::view
