@@ -18,12 +18,14 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "bench/bench_cases.h"
 #include "bench/bench_random.h"
 #include "bench/classic_formulas.h"
 #include "bench/mp_reference.h"
+#include "solvers/quadratic.h"
 
 namespace tamrix::bench {
 namespace {
@@ -100,6 +102,13 @@ struct QuadraticSolver {
 
 std::vector<QuadraticSolver> QuadraticSolvers() {
   return {
+      {"program",
+       [](const Quadratic& e) -> QuadraticRoots {
+         const auto roots = SolveQuadratic(e.a, e.b, e.c);
+         const auto* real = std::get_if<RealRoots>(&roots);
+         if (real == nullptr) return std::nullopt;
+         return std::pair{real->x1, real->x2};
+       }},
       {"classic", [](const Quadratic& e) { return classic::Quadratic(e.a, e.b, e.c); }},
       {"GSL",
        [](const Quadratic& e) -> QuadraticRoots {

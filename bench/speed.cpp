@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 #include <gsl/gsl_poly.h>
+#include <unistd.h>
 
 #include <Eigen/Dense>
 #include <array>
@@ -20,6 +21,7 @@
 #include "bench/bench_random.h"
 #include "bench/mp_reference.h"
 #include "numtext/number_text.h"
+#include "solvers/quadratic.h"
 
 namespace tamrix::bench {
 namespace {
@@ -177,6 +179,11 @@ void ToChars(benchmark::State& state) {
 
 // ---- The program ------------------------------------------------------------------------------
 
+void SolveQuadraticBench(benchmark::State& state) {
+  Cycle(state, Quadratics(),
+        [](const Quadratic& e) { benchmark::DoNotOptimize(SolveQuadratic(e.a, e.b, e.c)); });
+}
+
 void ReadCoefficientBench(benchmark::State& state) {
   Cycle(state, Texts(),
         [](const std::string& text) { benchmark::DoNotOptimize(ReadCoefficient(text)); });
@@ -193,6 +200,7 @@ struct Pair {
   const char* library;
 };
 constexpr std::array kPairs = {
+    Pair{"SolveQuadratic", "gsl_poly_solve_quadratic"},
     Pair{"ReadCoefficient", "strtod"},
     Pair{"FormatFixed/16", "snprintf_%.15g"},
 };
@@ -211,6 +219,7 @@ void Register() {
   add("strtod", Strtod);
   add("snprintf_%.15g", Snprintf);
   add("to_chars_general_15", ToChars);
+  add("SolveQuadratic", SolveQuadraticBench);
   add("ReadCoefficient", ReadCoefficientBench);
   add("FormatFixed/16", FormatFixedBench);
 }
@@ -218,6 +227,9 @@ void Register() {
 // Google Benchmark's console table, then the pairs' times and ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so that a saved table stays plain text.
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
