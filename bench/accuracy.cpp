@@ -127,12 +127,18 @@ void RunQuadratic(const std::string& title, std::uint64_t seed, std::size_t case
   Random random(seed);
   const auto solvers = QuadraticSolvers();
   std::vector<Tally> all(solvers.size()), well(solvers.size());
+  // Skipped equations (complex roots) for which a solver nevertheless gave real roots.
+  std::vector<std::size_t> wrong_kind(solvers.size());
   std::size_t well_roots = 0, drawn = 0;
   for (std::size_t done = 0; done < cases;) {
     const Quadratic e = draw(random);
     ++drawn;
     const auto reference = QuadraticRealRoots(e.a, e.b, e.c);
-    if (reference.empty()) continue;
+    if (reference.empty()) {
+      for (std::size_t s = 0; s < solvers.size(); ++s)
+        wrong_kind[s] += solvers[s].solve(e).has_value();
+      continue;
+    }
     ++done;
     std::array<double, 2> condition{};
     std::array<bool, 2> is_well{};
@@ -165,6 +171,13 @@ void RunQuadratic(const std::string& title, std::uint64_t seed, std::size_t case
   for (std::size_t s = 0; s < solvers.size(); ++s) {
     all[s].Print(solvers[s].name, "all");
     well[s].Print(solvers[s].name, "well conditioned");
+  }
+  if (drawn > cases) {
+    std::printf("  real roots given for the skipped equations with complex roots:");
+    for (std::size_t s = 0; s < solvers.size(); ++s) {
+      std::printf(" %s %zu%s", solvers[s].name.c_str(), wrong_kind[s],
+                  s + 1 < solvers.size() ? "," : "\n");
+    }
   }
 }
 
