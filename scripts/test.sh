@@ -10,3 +10,5 @@ for preset in dev; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+echo "== fuzz (a short run) =="
+bash tests/fuzz/run.sh 60
