@@ -7,6 +7,7 @@
 
 #include "bench/bench_random.h"
 #include "bench/classic_formulas.h"
+#include "solvers/linear_system.h"
 
 namespace tamrix::bench {
 
@@ -69,6 +70,12 @@ inline std::array<double, 4> RandomRow(Random& r, int unknowns) {
   std::array<double, 4> row{r.Uniform(-1, 1), r.Uniform(-1, 1), 0.0, r.Signed(-3, 3)};
   if (unknowns == 3) row[2] = r.Uniform(-1, 1);
   return row;
+}
+
+// The rows as the program's linear-system panel holds them.
+inline SystemCoefficients AsCoefficients(const classic::SystemRows& r) {
+  return {r[0][0], r[0][1], r[0][2], r[0][3], r[1][0], r[1][1],
+          r[1][2], r[1][3], r[2][0], r[2][1], r[2][2], r[2][3]};
 }
 
 // Random rows 1..n (row 3 empty for two unknowns).

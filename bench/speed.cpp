@@ -21,6 +21,7 @@
 #include "bench/bench_random.h"
 #include "bench/mp_reference.h"
 #include "numtext/number_text.h"
+#include "solvers/linear_system.h"
 #include "solvers/quadratic.h"
 
 namespace tamrix::bench {
@@ -184,6 +185,13 @@ void SolveQuadraticBench(benchmark::State& state) {
         [](const Quadratic& e) { benchmark::DoNotOptimize(SolveQuadratic(e.a, e.b, e.c)); });
 }
 
+template <int N>
+void SolveLinearSystemBench(benchmark::State& state) {
+  Cycle(state, Systems(N), [](const classic::SystemRows& rows) {
+    benchmark::DoNotOptimize(SolveLinearSystem(AsCoefficients(rows)));
+  });
+}
+
 void ReadCoefficientBench(benchmark::State& state) {
   Cycle(state, Texts(),
         [](const std::string& text) { benchmark::DoNotOptimize(ReadCoefficient(text)); });
@@ -201,6 +209,8 @@ struct Pair {
 };
 constexpr std::array kPairs = {
     Pair{"SolveQuadratic", "gsl_poly_solve_quadratic"},
+    Pair{"SolveLinearSystem/2_unknowns", "Eigen_Matrix2d_partialPivLu"},
+    Pair{"SolveLinearSystem/3_unknowns", "Eigen_Matrix3d_partialPivLu"},
     Pair{"ReadCoefficient", "strtod"},
     Pair{"FormatFixed/16", "snprintf_%.15g"},
 };
@@ -220,6 +230,8 @@ void Register() {
   add("snprintf_%.15g", Snprintf);
   add("to_chars_general_15", ToChars);
   add("SolveQuadratic", SolveQuadraticBench);
+  add("SolveLinearSystem/2_unknowns", SolveLinearSystemBench<2>);
+  add("SolveLinearSystem/3_unknowns", SolveLinearSystemBench<3>);
   add("ReadCoefficient", ReadCoefficientBench);
   add("FormatFixed/16", FormatFixedBench);
 }
