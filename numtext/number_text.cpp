@@ -14,39 +14,49 @@ namespace {
 constexpr char32_t kOther = 0;
 constexpr char32_t kInvalid = 0xFFFFFFFF;
 
-// Decodes the UTF-8 code point at text[pos] and advances pos; a malformed sequence gives kInvalid
-// and consumes one byte.
+// Decodes the UTF-8 code point at text[pos] and advances pos. A malformed sequence gives kInvalid
+// and consumes one byte; so does an overlong form, a surrogate or a value beyond U+10FFFF, since an
+// overlong form such as C0 B1 would otherwise read as the digit 1.
 char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(pos);
-  int length = 0;
-  char32_t code = 0;
   if (lead < 0x80) {
     ++pos;
     return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
+  }
+  std::size_t length = 0;
+  char32_t code = 0;
+  char32_t smallest = 0;  // the least code point that needs `length` bytes
+  if ((lead & 0xE0) == 0xC0) {
     length = 2;
     code = lead & 0x1F;
+    smallest = 0x80;
   } else if ((lead & 0xF0) == 0xE0) {
     length = 3;
     code = lead & 0x0F;
+    smallest = 0x800;
   } else if ((lead & 0xF8) == 0xF0) {
     length = 4;
     code = lead & 0x07;
+    smallest = 0x10000;
   } else {
     ++pos;
     return kInvalid;
   }
-  if (pos + length > text.size()) {
+  if (length > text.size() - pos) {
     ++pos;
     return kInvalid;
   }
-  for (int i = 1; i < length; ++i) {
+  for (std::size_t i = 1; i < length; ++i) {
     if ((byte(pos + i) & 0xC0) != 0x80) {
       ++pos;
       return kInvalid;
     }
     code = (code << 6) | (byte(pos + i) & 0x3F);
+  }
+  if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+    ++pos;
+    return kInvalid;
   }
   pos += length;
   return code;
@@ -80,9 +90,15 @@ char32_t Fold(char32_t c) {
   }
 }
 
-bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n'; }
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool IsExponentLetter(char32_t c) { return c == U'E' || c == U'e' || c == U'D' || c == U'd'; }
+bool IsBlank(char32_t c) {
+  return c == U' ' || c == U'\t' || c == U'\n';
+}
+bool IsDigit(char32_t c) {
+  return c >= U'0' && c <= U'9';
+}
+bool IsExponentLetter(char32_t c) {
+  return c == U'E' || c == U'e' || c == U'D' || c == U'd';
+}
 
 // The characters of a text with blanks removed and full-width forms folded, read one at a time.
 class Reader {
@@ -168,17 +184,22 @@ Coefficient ReadCoefficient(std::string_view text) {
 
   std::string normal = "0." + digits + "e" + std::to_string(magnitude);
   double value = 0.0;
-  const auto [end, error] =
-      std::from_chars(normal.data(), normal.data() + normal.size(), value, std::chars_format::general);
-  if (error == std::errc::result_out_of_range) return magnitude > 0 ? Coefficient{0.0, false} : Coefficient{zero, true};
-  if (std::isinf(value)) return {0.0, false};
+  const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value,
+                                            std::chars_format::general);
+  // from_chars leaves the value alone and reports the range for overflow and for underflow to 0.
+  if (error == std::errc::result_out_of_range) {
+    return magnitude > 0 ? Coefficient{0.0, false} : Coefficient{zero, true};
+  }
   return {negative ? -value : value, true};
 }
 
 namespace {
 
 // The magnitude of a nonzero finite value at 15 significant digits: the digits and the decimal
-// exponent of the first one (value = d.dddddddddddddd * 10^exponent).
+// exponent of the first one (value = d.dddddddddddddd * 10^exponent). This is the one rounding of
+// the binary value itself: to nearest, and an exact tie (only a value with 16 significant digits
+// ending in 5, such as 1000000000000005) goes to the even 15th digit, as IEEE rounding does.
+// FormatFixed's later rounding to its places works on these decimal digits.
 struct Significant {
   std::string digits;
   int exponent;
@@ -238,8 +259,10 @@ std::string FormatFixed(double value, Places places) {
   return (value < 0 && !is_zero ? "-" : "") + integer + "." + fraction;
 }
 
-// Magnitudes below one are written in the plain form down to 1E-4 (" .0001") and in the exponent
-// form below it (" 9E-05"): a student reads a handful of leading zeros easily, but not a dozen.
+// The exponent form is chosen by the magnitude after rounding to 15 significant digits: from 1E+15
+// up, because the plain form would need integer digits beyond the fifteenth, and below 1E-4 (so
+// .0001 is " .0001" and .00009 is " 9E-05"), because a student reads three zeros after the full
+// stop easily but not a dozen. A value just below 1E-4 that rounds to it is written " .0001".
 std::string FormatGeneral(double value) {
   if (value == 0.0) return " 0";
   const Significant s = FifteenDigits(value);
@@ -267,6 +290,8 @@ std::string FormatGeneral(double value) {
   return text;
 }
 
-std::string FormatInteger(int value) { return std::to_string(value); }
+std::string FormatInteger(int value) {
+  return std::to_string(value);
+}
 
 }  // namespace tamrix

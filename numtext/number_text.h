@@ -20,8 +20,11 @@ struct Coefficient {
 // Reads a decimal number from the left end of a text. Blanks anywhere are skipped, an optional
 // sign, a mantissa with at most one full stop, an optional exponent (E or D, either case). Reading
 // stops at the first character that cannot continue the number; a text without a mantissa digit
-// reads as 0. Full-width digits, signs, full stops and exponent letters, the ideographic full stop
-// and space, and the minus sign U+2212 are read like their ASCII counterparts.
+// reads as 0 ("&H10" too: there are no hexadecimal or octal forms). Full-width digits, signs, full
+// stops and exponent letters, the ideographic full stop and space, and the minus sign U+2212 are
+// read like their ASCII counterparts; bytes that are not UTF-8 end the number. The value is the
+// double nearest to the decimal, however many digits it has; one too small for a double is 0.
+// Independent of the locale.
 Coefficient ReadCoefficient(std::string_view text);
 
 // The place counts of the result fields.
@@ -37,7 +40,9 @@ enum class Places : int {
 std::string FormatFixed(double value, Places places);
 
 // A finite value at 15 significant digits, a blank before non-negative values, no 0 before the
-// full stop: 0.5 -> " .5", -2 -> "-2", 1E+20 -> " 1E+20".
+// full stop: 0.5 -> " .5", -2 -> "-2", 1E+20 -> " 1E+20". Magnitudes of 1E+15 and more and below
+// 1E-4 take the exponent form with at least two exponent digits: 0.0001 -> " .0001", 1E-5 ->
+// " 1E-05".
 std::string FormatGeneral(double value);
 
 // A whole number in the 16-bit signed range: 0 -> "0".

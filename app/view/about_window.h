@@ -4,7 +4,9 @@ class QWidget;
 
 namespace tamrix::view {
 
-// Loads a fresh frmAbout, shows it modally over its owner and returns once it has been closed.
+// About: loads a fresh frmAbout, shows it application-modal and centred over its owner (the main
+// window) and returns once it has been closed, by 确定, Enter, Esc or its close button. The window
+// is discarded on closing, so every opening runs its load step again.
 void ShowAboutWindow(QWidget* owner);
 
 }  // namespace tamrix::view

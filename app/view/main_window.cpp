@@ -1,21 +1,244 @@
 #include "app/view/main_window.h"
 
-#include <QMessageBox>
+#include <QAction>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <charconv>
+#include <limits>
 
+#include "app/view/about_window.h"
+#include "app/view/client_area.h"
+#include "app/view/design_look.h"
+#include "app/view/design_table.h"
+#include "app/view/message_box.h"
+#include "app/view/shortcut_guard.h"
+#include "app/view/status_bar.h"
+#include "app/view/wrapped_caption_button.h"
 #include "solvers/panels.h"
 
-namespace tamrix::view {
+// Resources of a static library must be registered by hand, from the global namespace.
+static void InitViewResources() {
+  Q_INIT_RESOURCE(view);
+}
 
-MainWindow::MainWindow() : model_(*this) {
+namespace tamrix::view {
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The number in a design name such as "Text13" or "Command4".
+int NumberIn(std::string_view name, std::string_view prefix) {
+  int number = 0;
+  std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
+  return number;
+}
+
+int Index(Field field) {
+  return static_cast<int>(field) - 1;
+}
+int Index(Button button) {
+  return static_cast<int>(button) - 1;
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icons/tamrix16.xpm"), QSize(16, 16));
+  icon.addFile(QStringLiteral(":/icons/tamrix32.xpm"), QSize(32, 32));
+  return icon;
+}
+
+}  // namespace
+
+MainWindow::MainWindow() : model_(*this), client_(new ClientArea(model_, this)) {
+  InitViewResources();
   setObjectName("frmMain");
+  setWindowTitle(QStringLiteral("TamrixV2.0"));
+  setWindowIcon(ProgramIcon());
+  // A resizable frame with minimize and close but no maximize button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  // The window's own font: the default for Chinese text, 宋体 9, which the check buttons, the
+  // exponents and printed lines use.
+  setFont(SongFont(9, false));
+
   ConnectPanelHandlers(model_);
+  setCentralWidget(client_);
+  setStatusBar(new StatusBar(this));
+  BuildMenus();
+  BuildControls();
+  ApplySystemColours();
+
+  resize(Pixels(kClientWidth), menuBar()->sizeHint().height() + Pixels(kClientHeight));
+  CentreOnScreen();
+  fields_[Index(Field::Text1)]->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::ShowMessage(MessageKind, std::string_view title, std::string_view text) {
-  QMessageBox::information(this, QString::fromUtf8(title.data(), title.size()),
-                           QString::fromUtf8(text.data(), text.size()));
+void MainWindow::BuildMenus() {
+  struct Item {
+    const char* name;
+    QString caption;
+    QKeyCombination shortcut;
+    MenuItem item;
+  };
+  const auto add = [this](QMenu* menu, const Item& entry) {
+    QAction* action = menu->addAction(entry.caption);
+    action->setObjectName(entry.name);
+    action->setShortcut(entry.shortcut);
+    connect(action, &QAction::triggered, this, [this, item = entry.item] { model_.Click(item); });
+    menu_actions_.append(action);
+  };
+
+  QMenu* file = menuBar()->addMenu(QStringLiteral("控制(&C)"));
+  file->setObjectName("mnuFile");
+  add(file, {"mnuFileNew", QStringLiteral("重置(&N)"), Qt::CTRL | Qt::Key_N, MenuItem::mnuFileNew});
+  file->addSeparator()->setObjectName("mnuFileBar0");
+  add(file,
+      {"mnuFileExit", QStringLiteral("退出(&X)"), Qt::CTRL | Qt::Key_X, MenuItem::mnuFileExit});
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+  help->setObjectName("mnuHelp");
+  add(help,
+      {"mnuHelpAbout", QStringLiteral("内容(&H) "), Qt::CTRL | Qt::Key_H, MenuItem::mnuHelpAbout});
+}
+
+void MainWindow::BuildControls() {
+  auto* guard = new ShortcutGuard(menu_actions_, this);
+  // The caption of Command2 breaks into two lines, one beside each of its result fields.
+  const int result_row_pitch = Pixels(Control("Text8").y - Control("Text7").y);
+
+  for (const ControlDesign& design : kControls) {
+    const QString caption = FromUtf8(design.text);
+    QWidget* widget = nullptr;
+    switch (design.kind) {
+      case ControlKind::CoefficientField:
+      case ControlKind::ResultField: {
+        const auto field = static_cast<Field>(NumberIn(design.name, "Text"));
+        auto* edit = new QLineEdit(QString::fromStdString(model_.Text(field)), client_);
+        edit->setCursorPosition(0);
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        edit->setReadOnly(design.kind == ControlKind::ResultField);
+        edit->installEventFilter(guard);
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, field](const QString& text) { model_.SetText(field, text.toStdString()); });
+        fields_[Index(field)] = edit;
+        widget = edit;
+        break;
+      }
+      case ControlKind::Button: {
+        const auto button = static_cast<Button>(NumberIn(design.name, "Command"));
+        QPushButton* push = caption.contains(QLatin1Char(' '))
+                                ? new WrappedCaptionButton(caption, result_row_pitch, client_)
+                                : new QPushButton(caption, client_);
+        push->setEnabled(model_.Enabled(button));
+        connect(push, &QPushButton::clicked, this, [this, button] { model_.Click(button); });
+        buttons_[Index(button)] = push;
+        widget = push;
+        break;
+      }
+      case ControlKind::Label: {
+        auto* label = new QLabel(caption, client_);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        widget = label;
+        break;
+      }
+    }
+    widget->setObjectName(FromUtf8(design.name));
+    widget->setGeometry(Pixels(design.x), Pixels(design.y), Pixels(design.width),
+                        Pixels(design.height));
+    if (design.font.points != kWindowFont.points) {
+      widget->setFont(SongFont(design.font.points, design.font.bold));
+    }
+  }
+
+  // The exponents stand over the right half of their "X" and are drawn after it.
+  for (const char* exponent : {"Label4(0)", "Label4(1)"}) {
+    client_->findChild<QLabel*>(exponent)->raise();
+  }
+
+  for (std::size_t i = 1; i < kTabOrder.size(); ++i) {
+    setTabOrder(client_->findChild<QWidget*>(FromUtf8(kTabOrder[i - 1])),
+                client_->findChild<QWidget*>(FromUtf8(kTabOrder[i])));
+  }
+}
+
+void MainWindow::ApplySystemColours() {
+  const QPalette& window_palette = palette();
+  for (const ControlDesign& design : kControls) {
+    if (design.fore_colour == kDefaultColour && design.back_colour == kDefaultColour) continue;
+    auto* widget = client_->findChild<QWidget*>(FromUtf8(design.name));
+    const bool is_label = design.kind == ControlKind::Label;
+    QPalette colours;
+    if (design.fore_colour != kDefaultColour) {
+      colours.setColor(is_label ? QPalette::WindowText : QPalette::Text,
+                       ColourOf(design.fore_colour, window_palette));
+    }
+    if (design.back_colour != kDefaultColour) {
+      colours.setColor(QPalette::Base, ColourOf(design.back_colour, window_palette));
+    }
+    widget->setPalette(colours);
+  }
+}
+
+void MainWindow::CentreOnScreen() {
+  QRect frame = frameGeometry();
+  frame.moveCenter(screen()->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The close box unloads the window as Exit does, and asks nothing.
+  const QScopedValueRollback closing(closing_, true);
+  model_.Unload();
+  event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  // The result fields' background is a system colour and follows the user's colour scheme.
+  if (event->type() == QEvent::PaletteChange) ApplySystemColours();
+  QMainWindow::changeEvent(event);
+}
+
+void MainWindow::TextChanged(Field field) {
+  QLineEdit* edit = fields_[Index(field)];
+  const QString text = QString::fromStdString(model_.Text(field));
+  // What the user typed comes back here unchanged and is left alone, cursor and all.
+  if (edit->text() == text) return;
+  edit->setText(text);
+  edit->setCursorPosition(0);
+}
+
+void MainWindow::EnabledChanged(Button button) {
+  buttons_[Index(button)]->setEnabled(model_.Enabled(button));
+}
+
+void MainWindow::LinePrinted(std::size_t) {
+  client_->update();
+}
+
+void MainWindow::ShowMessage(MessageKind kind, std::string_view title, std::string_view text) {
+  ShowMessageBox(this, kind, title, text);
+}
+
+void MainWindow::ShowAbout() {
+  ShowAboutWindow(this);
+}
+
+void MainWindow::Unload() {
+  if (!closing_) close();
 }
 
 }  // namespace tamrix::view

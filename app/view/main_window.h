@@ -1,22 +1,53 @@
 #pragma once
+// The Qt view of frmMain. It owns the model, shows every change of it at once, and turns the user's
+// presses into Click events; what the user types goes into the model as it is typed.
 
 #include <QMainWindow>
-#include <memory>
+#include <array>
 
 #include "app/model/frm_main.h"
 
+class QLineEdit;
+class QPushButton;
+
 namespace tamrix::view {
 
-// PLACEHOLDER: the Qt view of frmMain.
+class ClientArea;
+
 class MainWindow : public QMainWindow, private FrmMainPresenter {
+  Q_OBJECT
+
  public:
+  // The window in its design state, sized and centred on the screen, with the focus set in Text1.
   MainWindow();
   ~MainWindow() override;
+
   FrmMain& Model() { return model_; }
+  const ClientArea& Client() const { return *client_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void TextChanged(Field field) override;
+  void EnabledChanged(Button button) override;
+  void LinePrinted(std::size_t line_index) override;
   void ShowMessage(MessageKind kind, std::string_view title, std::string_view text) override;
+  void ShowAbout() override;
+  void Unload() override;
+
+  void BuildMenus();
+  void BuildControls();
+  void ApplySystemColours();
+  void CentreOnScreen();
+
   FrmMain model_;
+  ClientArea* client_;
+  std::array<QLineEdit*, kFieldCount> fields_{};
+  std::array<QPushButton*, kButtonCount> buttons_{};
+  QList<QAction*> menu_actions_;
+  bool closing_ = false;
 };
 
 }  // namespace tamrix::view

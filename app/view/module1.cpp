@@ -8,10 +8,13 @@ namespace tamrix::view {
 
 int Module1(int argc, char** argv, const std::function<void(MainWindow&)>& before_loop) {
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tamrix"));
   MainWindow window;
   window.show();
+  window.activateWindow();
   if (before_loop) before_loop(window);
-  return app.exec();
+  // Unloading frmMain, by Exit or by its close box, closes the last window and ends the loop.
+  return QApplication::exec();
 }
 
 }  // namespace tamrix::view

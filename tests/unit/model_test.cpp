@@ -43,15 +43,28 @@ TEST(FrmMainOperations, MessagesCarryTheApplicationTitle) {
 TEST(MenuCommands, ResetRestoresEveryFieldAndNothingElse) {
   FormFixture f;
   for (Field field : kCoefficientFields) f.Type(field, "7");
-  for (Field field : kResultFields) f.Type(field, "?");
+  for (Field field : kResultFields) f.Type(field, "1.");
+  f.Type(Field::Text13, "?");  // as the linear system solver leaves it after a refusal
+  f.Type(Field::Text24, "");   // and a solved system in two unknowns
   f.form.SetEnabled(Button::Command7, true);
   f.form.PrintLine("line");
+  f.presenter.log.clear();
   f.form.Click(MenuItem::mnuFileNew);
   for (Field field : kCoefficientFields) EXPECT_EQ(f.form.Text(field), "") << Name(field);
   for (Field field : kResultFields) EXPECT_EQ(f.form.Text(field), "0") << Name(field);
+  // The coefficient fields first, then the result fields, each in the order of the design.
+  std::vector<std::string> order;
+  for (const char* name :
+       {"Text9",  "Text25", "Text26", "Text1",  "Text2",  "Text4",  "Text5",  "Text6",  "Text10",
+        "Text11", "Text13", "Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20",
+        "Text21", "Text3",  "Text7",  "Text8",  "Text12", "Text23", "Text22", "Text24"})
+    order.push_back("text " + std::string(name));
+  EXPECT_EQ(f.presenter.log, order);
   EXPECT_TRUE(f.form.Enabled(Button::Command7));
   EXPECT_FALSE(f.form.Enabled(Button::Command5));
-  EXPECT_EQ(f.form.PrintedLines(), std::vector<std::string>{"line"});
+  // Printed lines stay, and the next one goes below them.
+  f.form.PrintLine("next");
+  EXPECT_EQ(f.form.PrintedLines(), (std::vector<std::string>{"line", "next"}));
   EXPECT_TRUE(f.presenter.messages.empty());
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+// The design's fonts and colours as Qt values.
+
+#include <QColor>
+#include <QFont>
+#include <QStringList>
+
+#include "app/view/design_table.h"
+
+class QPalette;
+
+namespace tamrix::view {
+
+// 宋体 by its names, then the Debian font that stands in for it.
+const QStringList& SongFamilies();
+
+// 宋体 at the given size; bold is weight 700.
+QFont SongFont(double points, bool bold);
+
+// A fixed design colour &H00BBGGRR&, or the system colour &H8000000B& from the palette. The system
+// colour 11, the border of an inactive window, maps to the background of an inactive window: Qt's
+// palette has no border roles, and the two are the same grey in the classic scheme.
+QColor ColourOf(DesignColour colour, const QPalette& palette);
+
+}  // namespace tamrix::view

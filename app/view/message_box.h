@@ -1,0 +1,17 @@
+#pragma once
+// The message boxes that the handlers show through the model.
+
+#include <string_view>
+
+#include "numtext/message.h"
+
+class QWidget;
+
+namespace tamrix::view {
+
+// Shows a modal box over `owner` with the title, the text, the icon of the kind (none, exclamation
+// mark, stop sign) and one OK button, and returns once the user has closed it.
+void ShowMessageBox(QWidget* owner, MessageKind kind, std::string_view title,
+                    std::string_view text);
+
+}  // namespace tamrix::view

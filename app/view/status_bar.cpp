@@ -1,0 +1,49 @@
+#include "app/view/status_bar.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLocale>
+#include <QTime>
+#include <QTimer>
+
+#include "app/view/design_table.h"
+
+namespace tamrix::view {
+namespace {
+
+QLabel* Panel(const char* name, const QString& text, QWidget* parent) {
+  auto* panel = new QLabel(text, parent);
+  panel->setObjectName(name);
+  panel->setTextFormat(Qt::PlainText);
+  panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  panel->setMinimumWidth(Pixels(kStatusPanelMinWidth));
+  panel->setIndent(2);
+  return panel;
+}
+
+}  // namespace
+
+StatusBar::StatusBar(QWidget* parent)
+    : QStatusBar(parent),
+      date_(Panel("Panel2", {}, this)),
+      time_(Panel("Panel3", {}, this)),
+      clock_(new QTimer(this)) {
+  setObjectName("sbStatusBar");
+  setFixedHeight(Pixels(kStatusBarHeight));
+  // The text panel takes whatever width the date and the time leave.
+  addWidget(Panel("Panel1", QStringLiteral("状态"), this), 1);
+  addPermanentWidget(date_);
+  addPermanentWidget(time_);
+  ShowClock();
+  // A second's tick keeps the minute shown at most a second late, without tracking clock changes.
+  connect(clock_, &QTimer::timeout, this, &StatusBar::ShowClock);
+  clock_->start(1000);
+}
+
+void StatusBar::ShowClock() {
+  const QLocale locale = QLocale::system();
+  date_->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+  time_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+}
+
+}  // namespace tamrix::view

@@ -1,0 +1,25 @@
+#pragma once
+// sbStatusBar: the text panel "状态", the date and the time, kept current by the bar itself.
+
+#include <QStatusBar>
+
+class QLabel;
+class QTimer;
+
+namespace tamrix::view {
+
+class StatusBar : public QStatusBar {
+  Q_OBJECT
+
+ public:
+  explicit StatusBar(QWidget* parent);
+
+ private:
+  void ShowClock();
+
+  QLabel* date_;
+  QLabel* time_;
+  QTimer* clock_;
+};
+
+}  // namespace tamrix::view

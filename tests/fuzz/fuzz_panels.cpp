@@ -1,0 +1,93 @@
+// Fuzzes everything a user can type: the bytes become coefficient texts, every panel is solved and
+// checked through the window model, and whatever the program shows must be well formed.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/model/frm_main.h"
+#include "numtext/number_text.h"
+#include "solvers/panels.h"
+#include "tests/support/result_text.h"
+
+namespace {
+
+using namespace tamrix;
+
+[[noreturn]] void Fail(std::string_view what, std::string_view text) {
+  std::fprintf(stderr, "%.*s: \"%.*s\"\n", static_cast<int>(what.size()), what.data(),
+               static_cast<int>(text.size()), text.data());
+  std::abort();
+}
+
+class CheckingPresenter : public FrmMainPresenter {
+ public:
+  void ShowMessage(MessageKind kind, std::string_view title, std::string_view text) override {
+    if (title != kAppTitle) Fail("message title", title);
+    if (!testing::IsKnownMessage(kind, text)) Fail("unknown message", text);
+  }
+};
+
+void CheckResultFields(const FrmMain& form) {
+  const auto fixed = [&](Field field, int places, bool may_be_empty = false) {
+    const std::string& text = form.Text(field);
+    if (text == "0" || (may_be_empty && text.empty())) return;
+    if (!testing::IsFixedText(text, places)) Fail(Name(field), text);
+  };
+  fixed(Field::Text3, 18);
+  fixed(Field::Text12, 18);
+  fixed(Field::Text22, 12);
+  fixed(Field::Text23, 12);
+  fixed(Field::Text24, 12, true);
+  for (Field field : {Field::Text7, Field::Text8}) {
+    const std::string& text = form.Text(field);
+    if (text != "0" && !testing::IsFixedText(text, 16) && !testing::IsComplexRootText(text))
+      Fail(Name(field), text);
+  }
+}
+
+// A finite value survives being written and read back, to the digits the text keeps.
+void CheckRoundTrip(double value) {
+  if (!std::isfinite(value)) return;
+  const double back = ReadCoefficient(FormatGeneral(value)).value;
+  if (std::fabs(back - value) > 1e-14 * std::fabs(value)) Fail("general round trip", FormatGeneral(value));
+  const std::string fixed = FormatFixed(value, Places::Eighteen);
+  if (!testing::IsFixedText(fixed, 18)) Fail("fixed text", fixed);
+  const double fixed_back = ReadCoefficient(fixed).value;
+  if (std::fabs(fixed_back - value) > 1e-14 * std::fabs(value) + 0.5e-18) Fail("fixed round trip", fixed);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::string> texts(1);
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] == '\n') {
+      texts.emplace_back();
+    } else {
+      texts.back().push_back(static_cast<char>(data[i]));
+    }
+  }
+  for (const std::string& text : texts) {
+    const Coefficient read = ReadCoefficient(text);
+    if (read.in_range) CheckRoundTrip(read.value);
+  }
+
+  CheckingPresenter presenter;
+  FrmMain form(presenter);
+  ConnectPanelHandlers(form);
+  for (std::size_t i = 0; i < kCoefficientFields.size(); ++i) {
+    form.SetText(kCoefficientFields[i], texts[i % texts.size()]);
+  }
+  for (Button button : {Button::Command1, Button::Command6, Button::Command2, Button::Command7,
+                        Button::Command3, Button::Command8, Button::Command4, Button::Command5}) {
+    form.Click(button);
+    CheckResultFields(form);
+  }
+  return 0;
+}
