@@ -27,6 +27,7 @@
 #include "bench/bench_random.h"
 #include "bench/classic_formulas.h"
 #include "bench/mp_reference.h"
+#include "solvers/cubic.h"
 #include "solvers/linear_system.h"
 #include "solvers/quadratic.h"
 
@@ -205,29 +206,26 @@ void RunQuadratic(const std::string& title, std::uint64_t seed, std::size_t case
 
 struct CubicSolver {
   std::string name;
-  // The solver's root; `reference` only lets a solver that returns three roots offer the one that
-  // corresponds to the program's.
-  std::function<std::optional<double>(const Cubic&, const Mp& reference)> solve;
+  std::function<std::optional<double>(const Cubic&)> solve;
 };
 
 std::vector<CubicSolver> CubicSolvers() {
   return {
-      {"classic", [](const Cubic& e, const Mp&) { return classic::IncompleteCubic(e.p, e.q); }},
+      {"program", [](const Cubic& e) { return std::optional{SolveIncompleteCubic(e.p, e.q)}; }},
+      {"classic", [](const Cubic& e) { return classic::IncompleteCubic(e.p, e.q); }},
       {"GSL",
-       [](const Cubic& e, const Mp& reference) -> std::optional<double> {
+       [](const Cubic& e) -> std::optional<double> {
+         // The largest real root, as the program gives: GSL returns one or three in ascending
+         // order.
          double x[3] = {0, 0, 0};
          const int n = gsl_poly_solve_cubic(0.0, e.p, e.q, &x[0], &x[1], &x[2]);
-         // Of three roots, the one nearest the reference: near a double root this may be a root
-         // of the cluster the program does not aim at, which only favours GSL.
-         const double target = reference.ToDouble();
-         double best = x[0];
-         for (int i = 1; i < n; ++i) {
-           if (std::abs(x[i] - target) < std::abs(best - target)) best = x[i];
-         }
-         return best;
+         return x[n - 1];
        }},
   };
 }
+
+// The wanted sign of Cardano's discriminant for a class of cubics that may have either.
+constexpr int kEitherSign = 2;
 
 void RunCubic(const std::string& title, std::uint64_t seed, std::size_t cases, int wanted_sign,
               const std::function<Cubic(Random&)>& draw) {
@@ -238,7 +236,7 @@ void RunCubic(const std::string& title, std::uint64_t seed, std::size_t cases, i
   for (std::size_t done = 0; done < cases;) {
     const Cubic e = draw(random);
     ++drawn;
-    if (CubicDiscriminantSign(e.p, e.q) != wanted_sign) continue;
+    if (wanted_sign != kEitherSign && CubicDiscriminantSign(e.p, e.q) != wanted_sign) continue;
     ++done;
     const std::array input{e.p, e.q};
     const Mp reference = CubicTargetRoot(e.p, e.q);
@@ -246,7 +244,7 @@ void RunCubic(const std::string& title, std::uint64_t seed, std::size_t cases, i
     const bool is_well = condition <= kWellConditioned;
     well_roots += is_well;
     for (std::size_t s = 0; s < solvers.size(); ++s) {
-      const auto x = solvers[s].solve(e, reference);
+      const auto x = solvers[s].solve(e);
       if (!x) {
         all[s].AddMissing(input);
         if (is_well) well[s].AddMissing(input);
@@ -397,6 +395,8 @@ int main(int argc, char** argv) {
            kSeed + 13, cases, 1, LargePositiveP);
   RunCubic("Incomplete cubic, q² ≫ |p³| (|p³|/q² from 1e-24 to 1e-6)", kSeed + 14, cases, 1,
            DominantConstant);
+  RunCubic("Incomplete cubic, nearly double root (relative gap 1e-15 to 1e-3)", kSeed + 15, cases,
+           kEitherSign, NearlyDoubleRoot);
 
   for (const int n : {2, 3}) {
     const std::string name = "Linear system, " + std::to_string(n) + " unknowns, ";

@@ -64,6 +64,14 @@ inline Cubic DominantConstant(Random& r) {
   return {r.Sign() * std::cbrt(q * q) * r.Decades(-8, -2), q};
 }
 
+// X³ + pX + q from the roots x1, x1·(1 + gap) and -(x1 + x2) (incomplete cubics have roots summing
+// to zero), x1 spread over 1e-4 to 1e4 and the relative gap over 1e-15 to 1e-3: near Cardano's
+// D = 0, on either side, since p and q are rounded.
+inline Cubic NearlyDoubleRoot(Random& r) {
+  const double x1 = r.Signed(-4, 4), x2 = x1 * (1 + r.Signed(-15, -3)), x3 = -(x1 + x2);
+  return {x1 * x2 + x3 * (x1 + x2), -(x1 * x2 * x3)};
+}
+
 // A row aX + bY + cZ + d = 0: coefficients uniform in (-1, 1) (c = 0 for two unknowns), the
 // constant spread over 1e-3 to 1e3.
 inline std::array<double, 4> RandomRow(Random& r, int unknowns) {

@@ -21,6 +21,7 @@
 #include "bench/bench_random.h"
 #include "bench/mp_reference.h"
 #include "numtext/number_text.h"
+#include "solvers/cubic.h"
 #include "solvers/linear_system.h"
 #include "solvers/quadratic.h"
 
@@ -185,6 +186,11 @@ void SolveQuadraticBench(benchmark::State& state) {
         [](const Quadratic& e) { benchmark::DoNotOptimize(SolveQuadratic(e.a, e.b, e.c)); });
 }
 
+void SolveIncompleteCubicBench(benchmark::State& state, const std::vector<Cubic>& inputs) {
+  Cycle(state, inputs,
+        [](const Cubic& e) { benchmark::DoNotOptimize(SolveIncompleteCubic(e.p, e.q)); });
+}
+
 template <int N>
 void SolveLinearSystemBench(benchmark::State& state) {
   Cycle(state, Systems(N), [](const classic::SystemRows& rows) {
@@ -209,6 +215,8 @@ struct Pair {
 };
 constexpr std::array kPairs = {
     Pair{"SolveQuadratic", "gsl_poly_solve_quadratic"},
+    Pair{"SolveIncompleteCubic/one_real", "gsl_poly_solve_cubic/one_real"},
+    Pair{"SolveIncompleteCubic/three_real", "gsl_poly_solve_cubic/three_real"},
     Pair{"SolveLinearSystem/2_unknowns", "Eigen_Matrix2d_partialPivLu"},
     Pair{"SolveLinearSystem/3_unknowns", "Eigen_Matrix3d_partialPivLu"},
     Pair{"ReadCoefficient", "strtod"},
@@ -230,6 +238,10 @@ void Register() {
   add("snprintf_%.15g", Snprintf);
   add("to_chars_general_15", ToChars);
   add("SolveQuadratic", SolveQuadraticBench);
+  add("SolveIncompleteCubic/one_real",
+      [](benchmark::State& s) { SolveIncompleteCubicBench(s, OneRealRoot()); });
+  add("SolveIncompleteCubic/three_real",
+      [](benchmark::State& s) { SolveIncompleteCubicBench(s, ThreeRealRootCases()); });
   add("SolveLinearSystem/2_unknowns", SolveLinearSystemBench<2>);
   add("SolveLinearSystem/3_unknowns", SolveLinearSystemBench<3>);
   add("ReadCoefficient", ReadCoefficientBench);
