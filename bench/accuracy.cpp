@@ -2,7 +2,8 @@
 // for every root its error in units in the last place against an MPFR reference of the equation
 // with exactly the double coefficients the solvers were given. Three solvers side by side: the
 // program's, the classic formulas it replaced, and a library (GSL for polynomials, Eigen's
-// partial-pivot LU for linear systems).
+// partial-pivot LU for linear systems). Of a cubic, every solver's largest real root is compared
+// with the root the program aims at; a root a solver does not give counts as missing.
 //
 // Usage: tamrix_bench_accuracy [cases per class, default 100000]
 
