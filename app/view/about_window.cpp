@@ -70,7 +70,6 @@ FrmAbout::FrmAbout(QWidget* owner)
   // The window's own font, as frmMain's: the default for Chinese text.
   setFont(SongFont(9, false));
   setFixedSize(Pixels(4755), Pixels(4035));
-  setSizeGripEnabled(false);
   setWindowModality(Qt::ApplicationModal);
 
   // The background is the system colour of an active window border. The palette has no border
@@ -99,7 +98,8 @@ FrmAbout::FrmAbout(QWidget* owner)
 
   QLabel* label2 = AddLabel(this, "Label2", TwipRect(480, 1920, 3855, 375), about::kLabel2);
   QFont lishu = label2->font();
-  // 隶书 where it is installed; on Debian the nearest clerical-script face is AR PL UKai.
+  // 隶书 where it is installed. Debian has no clerical-script face for Chinese; its brush-written
+  // AR PL UKai is the nearest.
   lishu.setFamilies({"LiSu", "隶书", "AR PL UKai CN"});
   lishu.setPointSizeF(15.75);
   lishu.setWeight(QFont::Bold);

@@ -23,7 +23,6 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   ~MainWindow() override;
 
   FrmMain& Model() { return model_; }
-  const ClientArea& Client() const { return *client_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -41,6 +40,7 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   void BuildControls();
   void ApplySystemColours();
   void CentreOnScreen();
+  void ReturnFromModal();
 
   FrmMain model_;
   ClientArea* client_;

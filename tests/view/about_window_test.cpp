@@ -80,7 +80,7 @@ struct AboutSession {
 
 // Opens About over `owner` with `open` (by default as the Help menu does), runs `body` with the
 // window once it is shown and active, closes it if the body did not, and returns when the opening
-// has returned.
+// has returned. The test fails if the window never opened.
 AboutSession RunAbout(QWidget* owner, const std::function<void(QDialog*)>& body,
                       const std::function<void()>& open = {}) {
   AboutSession session;
@@ -107,6 +107,7 @@ AboutSession RunAbout(QWidget* owner, const std::function<void(QDialog*)>& body,
     ShowAboutWindow(owner);
   }
   session.destroyed = seen.isNull() && owner->findChildren<QDialog*>().isEmpty();
+  if (!session.opened) QTest::qFail("frmAbout did not open", __FILE__, __LINE__);
   return session;
 }
 
@@ -165,7 +166,7 @@ void AboutWindowTest::cleanup() {
 }
 
 void AboutWindowTest::frameTitleAndPlacement() {
-  const AboutSession session = RunAbout(main_.get(), [this](QDialog* about) {
+  RunAbout(main_.get(), [this](QDialog* about) {
     QCOMPARE(about->windowTitle(), QString("Tamrix 2.0"));
     QCOMPARE(about->size(), QSize(317, 269));  // 4755 x 4035 twips
     QCOMPARE(about->minimumSize(), about->maximumSize());
@@ -191,7 +192,6 @@ void AboutWindowTest::frameTitleAndPlacement() {
     QCOMPARE(text1->palette().color(QPalette::Base),
              QApplication::palette().color(QPalette::Inactive, QPalette::Window));
   });
-  QVERIFY(session.opened);
 }
 
 void AboutWindowTest::controlGeometry_data() {
@@ -313,7 +313,6 @@ void AboutWindowTest::closes() {
     if (action == "close button") window->close();
     if (action == "click") ClickThroughWindow(Child<QWidget>(about, "cmdOK"));
   });
-  QVERIFY(session.opened);
   QVERIFY(!session.open_after_body);
   QVERIFY(session.destroyed);
 }
@@ -370,7 +369,6 @@ void AboutWindowTest::everyOpeningLoadsAFreshWindow() {
       QCOMPARE(Child<QPlainTextEdit>(about, "Text1")->verticalScrollBar()->value(), 0);
       QTest::keyClick(about->windowHandle(), Qt::Key_Return);
     });
-    QVERIFY(session.opened);
     QVERIFY(session.destroyed);
   }
 }
@@ -389,7 +387,18 @@ void AboutWindowTest::mainWindowTakesNoInputWhileOpen() {
   // Opened from a field by its shortcut, Ctrl+H, which erases nothing there.
   const AboutSession session = RunAbout(
       main_.get(),
-      [&](QDialog*) {
+      [&](QDialog* about) {
+        // The menu shortcuts belong to the main window: pressed in the About window (with text
+        // selected in Text1) they neither reset, nor end the program, nor cut anything.
+        Child<QWidget>(about, "Text1")->setFocus();
+        QTest::keySequence(about->windowHandle(), QKeySequence::SelectAll);
+        for (Qt::Key key : {Qt::Key_N, Qt::Key_X, Qt::Key_H})
+          QTest::keyClick(about->windowHandle(), key, Qt::ControlModifier);
+        QVERIFY(about->isVisible());
+        QVERIFY(model.Loaded());
+        QCOMPARE(Child<QPlainTextEdit>(about, "Text1")->toPlainText().split('\n'),
+                 kDescriptionLines + QStringList{""});
+        // Nor do keys, shortcuts and clicks reach the main window itself.
         TypeKeys(main_window, "34");
         QTest::keyClick(main_window, Qt::Key_N, Qt::ControlModifier);  // Reset
         QTest::keyClick(main_window, Qt::Key_H, Qt::ControlModifier);  // About again
@@ -405,7 +414,6 @@ void AboutWindowTest::mainWindowTakesNoInputWhileOpen() {
                  1);
       },
       [&] { QTest::keyClick(main_window, Qt::Key_H, Qt::ControlModifier); });
-  QVERIFY(session.opened);
   QVERIFY(session.destroyed);
 
   // Back as it was, with the focus and the caret where they were.
