@@ -168,7 +168,7 @@ class Walk {
       }
       case 2: {  // garbage bytes that are still valid UTF-8 text
         static const std::array<const char*, 12> kPieces = {"1", "9", ".", "E", "-", "+", " ",
-                                                            "x", "０", "中", "\t", "e"};
+                                                            "x", "０", "中", "　", "e"};
         std::string text;
         for (std::size_t i = 0, n = Pick(12); i < n; ++i) text += kPieces[Pick(kPieces.size())];
         return text;
