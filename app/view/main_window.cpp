@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QShowEvent>
 #include <charconv>
 #include <limits>
 
@@ -79,7 +80,6 @@ MainWindow::MainWindow() : model_(*this), client_(new ClientArea(model_, this)) 
   ApplySystemColours();
 
   resize(Pixels(kClientWidth), menuBar()->sizeHint().height() + Pixels(kClientHeight));
-  CentreOnScreen();
   fields_[Index(Field::Text1)]->setFocus();
 }
 
@@ -199,6 +199,15 @@ void MainWindow::ApplySystemColours() {
     }
     widget->setPalette(colours);
   }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  // Centred when first shown: by then the platform knows the frame that the window will get.
+  if (!shown_) {
+    shown_ = true;
+    CentreOnScreen();
+  }
+  QMainWindow::showEvent(event);
 }
 
 void MainWindow::CentreOnScreen() {

@@ -18,7 +18,7 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   Q_OBJECT
 
  public:
-  // The window in its design state, sized and centred on the screen, with the focus set in Text1.
+  // The window in its design state and size, with the focus set in Text1; centred when first shown.
   MainWindow();
   ~MainWindow() override;
 
@@ -27,6 +27,7 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void TextChanged(Field field) override;
@@ -47,6 +48,7 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   std::array<QLineEdit*, kFieldCount> fields_{};
   std::array<QPushButton*, kButtonCount> buttons_{};
   QList<QAction*> menu_actions_;
+  bool shown_ = false;
   bool closing_ = false;
 };
 
