@@ -1,9 +1,133 @@
 #include "solvers/cubic.h"
 
-namespace tamrix {
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 
-// PLACEHOLDER until the panel lands.
-void Command3_Click(FrmMain&) {}
-void Command8_Click(FrmMain&) {}
+#include "numtext/tolerance.h"
+#include "solvers/panel_io.h"
+
+namespace tamrix {
+namespace {
+
+constexpr std::array<Field, 2> kFields = {Field::Text10, Field::Text11};
+
+// X³ + pX + q with every product and sum carried with its rounding error (fused multiply-adds and
+// two-sums), so that the result is accurate relative to itself rather than to the size of the
+// terms: the residual of a root that is one rounding from exact comes out right, not as noise.
+double AccurateResidual(double p, double q, double x) {
+  const double x2 = x * x;
+  const double x2_error = std::fma(x, x, -x2);
+  const double x3 = x2 * x;
+  const double x3_error = std::fma(x2, x, -x3);
+  const double px = p * x;
+  const double px_error = std::fma(p, x, -px);
+  const double sum = x3 + px;
+  const double sum_error = (x3 - (sum - (sum - x3))) + (px - (sum - x3));
+  const double total = sum + q;
+  const double total_error = (sum - (total - (total - sum))) + (q - (total - sum));
+  return total + (((total_error + sum_error) + (x3_error + px_error)) + x2_error * x);
+}
+
+// Both formulas leave a root a few units in the last place from exact, and the trigonometric one
+// more as two roots approach each other (its error in cos θ is magnified). One Newton step with an
+// accurate residual removes nearly all of it. It is kept only if it lowers the residual, so near a
+// double root, where f'(x) vanishes and a step could overshoot, the estimate stands.
+double Refined(double p, double q, double x) {
+  const double residual = AccurateResidual(p, q, x);
+  const double slope = 3.0 * std::pow(x, 2) + p;
+  if (residual == 0.0 || slope == 0.0) return x;
+  const double refined = x - residual / slope;
+  return std::fabs(AccurateResidual(p, q, refined)) < std::fabs(residual) ? refined : x;
+}
+
+// The root of the equation as it stands, for coefficients whose discriminant and every value after
+// it are normal doubles.
+double SolveUnscaled(double p, double q) {
+  const double d = std::pow(q, 2) / 4.0 + std::pow(p, 3) / 27.0;
+  if (d < 0.0) {
+    // Three real roots (so p < 0): X = 2·√(−p/3)·cos(θ/3 − 2πk/3) with cos θ as below, largest
+    // for k = 0. Rounding can carry cos θ just beyond ±1 when two roots nearly coincide.
+    const double cos_theta = std::clamp((3.0 * q / (2.0 * p)) * std::sqrt(-3.0 / p), -1.0, 1.0);
+    return Refined(p, q, 2.0 * std::sqrt(-p / 3.0) * std::cos(std::acos(cos_theta) / 3.0));
+  }
+  // Cardano: X = u + v with u³, v³ = −q/2 ± √D. Of the two radicands, the one whose terms have
+  // the same sign is taken; the other cube root follows from u·v = −p/3 instead of from its own
+  // radicand, where −q/2 and √D would cancel.
+  const double r = std::sqrt(d);
+  const double w = q >= 0.0 ? -0.5 * q - r : -0.5 * q + r;
+  if (w == 0.0) return 0.0;  // both radicands are 0: p = q = 0
+  const double u = std::cbrt(w);
+  const double v = -p / (3.0 * u);
+  // For p > 0, u and v have opposite signs and u + v would cancel; since u³ + v³ = −q it equals
+  // −q / (u² − u·v + v²), a sum of positive terms.
+  return Refined(p, q, p > 0.0 ? -q / (std::pow(u, 2) + std::pow(v, 2) + p / 3.0) : u + v);
+}
+
+// While the size of the roots, max(√|p|, ∛|q|), lies within 2^±100, q² and p³ stay far inside the
+// normal range of doubles and the equation is solved as it stands.
+constexpr int kUnscaledExponent = 100;
+
+int FloorDiv(int a, int b) {
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// The binary exponent k by which to scale X so that the size of the roots of the rescaled equation
+// lies near 1, or 0 when no rescaling is needed. With X = 2^k·Y the equation becomes
+// Y³ + (p·2^-2k)·Y + q·2^-3k = 0, whose coefficients are exact; without it, q² or p³ of huge
+// coefficients would overflow, and of tiny ones underflow, which would spoil the discriminant
+// (and with it u·v = −p/3) while the root itself is a perfectly ordinary double.
+int ScaleExponent(double p, double q) {
+  constexpr int kNone = std::numeric_limits<int>::min();
+  const int from_p = p == 0.0 ? kNone : FloorDiv(std::ilogb(p), 2);
+  const int from_q = q == 0.0 ? kNone : FloorDiv(std::ilogb(q), 3);
+  const int k = std::max(from_p, from_q);
+  return k == kNone || std::abs(k) <= kUnscaledExponent ? 0 : k;
+}
+
+struct Solved {
+  double p, q, x;
+};
+
+std::optional<Solved> ReadAndSolve(FrmMain& form) {
+  const auto coefficients = ReadCoefficients(form, kFields);
+  if (!coefficients) return std::nullopt;
+  const auto [p, q] = *coefficients;
+  return Solved{p, q, SolveIncompleteCubic(p, q)};
+}
+
+}  // namespace
+
+double SolveIncompleteCubic(double p, double q) {
+  const int k = ScaleExponent(p, q);
+  if (k == 0) return SolveUnscaled(p, q);
+  // Rescaled, a q that is tiny beside a positive p could be flushed to zero although the root,
+  // about −q/p, is an ordinary double. Since X·(X² + p) = −q, the root is −q/(p + X²) with X² below
+  // (q/p)², here less than 2^-60·p: −q/p is the root to within its own rounding.
+  if (p > 0.0 && q != 0.0 && 2 * std::ilogb(q) - 3 * std::ilogb(p) <= -62) return -q / p;
+  return std::ldexp(SolveUnscaled(std::ldexp(p, -2 * k), std::ldexp(q, -3 * k)), k);
+}
+
+void Command3_Click(FrmMain& form) {
+  form.SetEnabled(Button::Command8, true);
+  const auto solved = ReadAndSolve(form);
+  if (!solved) return;
+  form.SetText(Field::Text12, FormatFixed(solved->x, Places::Eighteen));
+}
+
+void Command8_Click(FrmMain& form) {
+  form.SetEnabled(Button::Command8, false);
+  const auto solved = ReadAndSolve(form);
+  if (!solved) return;
+  const auto [p, q, x] = *solved;
+  const double x3 = std::pow(x, 3);
+  const double px = p * x;
+  const double residual = (x3 + px) + q;
+  // The root is always finite, but the cube of a root beyond about 5.6E+102 is not.
+  if (!AllFiniteOrReport(form, {x3, px, residual})) return;
+  form.ShowMessage(MessageKind::Plain,
+                   PassesCheck(residual, {x3, px, q}) ? msg::kCheckCorrect : msg::kCheckDoubtful);
+}
 
 }  // namespace tamrix

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QShowEvent>
 #include <charconv>
 #include <limits>
 
@@ -79,7 +80,6 @@ MainWindow::MainWindow() : model_(*this), client_(new ClientArea(model_, this)) 
   ApplySystemColours();
 
   resize(Pixels(kClientWidth), menuBar()->sizeHint().height() + Pixels(kClientHeight));
-  CentreOnScreen();
   fields_[Index(Field::Text1)]->setFocus();
 }
 
@@ -164,9 +164,17 @@ void MainWindow::BuildControls() {
     }
   }
 
-  // The exponents stand over the right half of their "X" and are drawn after it.
+  // Labels are drawn on the window's own surface, so every text box and button stands above them;
+  // the exponents stand over the right half of their "X", above the other labels.
+  QWidget* lowest_control = nullptr;
+  for (const ControlDesign& design : kControls) {
+    if (design.kind == ControlKind::Label) continue;
+    QWidget* control = client_->findChild<QWidget*>(FromUtf8(design.name));
+    control->raise();
+    if (lowest_control == nullptr) lowest_control = control;
+  }
   for (const char* exponent : {"Label4(0)", "Label4(1)"}) {
-    client_->findChild<QLabel*>(exponent)->raise();
+    client_->findChild<QLabel*>(exponent)->stackUnder(lowest_control);
   }
 
   for (std::size_t i = 1; i < kTabOrder.size(); ++i) {
@@ -191,6 +199,15 @@ void MainWindow::ApplySystemColours() {
     }
     widget->setPalette(colours);
   }
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  // Centred when first shown: by then the platform knows the frame that the window will get.
+  if (!shown_) {
+    shown_ = true;
+    CentreOnScreen();
+  }
+  QMainWindow::showEvent(event);
 }
 
 void MainWindow::CentreOnScreen() {
@@ -231,10 +248,18 @@ void MainWindow::LinePrinted(std::size_t) {
 
 void MainWindow::ShowMessage(MessageKind kind, std::string_view title, std::string_view text) {
   ShowMessageBox(this, kind, title, text);
+  ReturnFromModal();
 }
 
 void MainWindow::ShowAbout() {
   ShowAboutWindow(this);
+  ReturnFromModal();
+}
+
+void MainWindow::ReturnFromModal() {
+  // Not every platform gives the activation back to the owner of a modal window that has closed;
+  // the user then finds the main window as it was, with the focus where it was.
+  if (isVisible()) activateWindow();
 }
 
 void MainWindow::Unload() {

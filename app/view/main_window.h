@@ -18,16 +18,16 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   Q_OBJECT
 
  public:
-  // The window in its design state, sized and centred on the screen, with the focus set in Text1.
+  // The window in its design state and size, with the focus set in Text1; centred when first shown.
   MainWindow();
   ~MainWindow() override;
 
   FrmMain& Model() { return model_; }
-  const ClientArea& Client() const { return *client_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void TextChanged(Field field) override;
@@ -41,12 +41,14 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   void BuildControls();
   void ApplySystemColours();
   void CentreOnScreen();
+  void ReturnFromModal();
 
   FrmMain model_;
   ClientArea* client_;
   std::array<QLineEdit*, kFieldCount> fields_{};
   std::array<QPushButton*, kButtonCount> buttons_{};
   QList<QAction*> menu_actions_;
+  bool shown_ = false;
   bool closing_ = false;
 };
 

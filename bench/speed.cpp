@@ -1,0 +1,275 @@
+// Speed of the program's computations beside the libraries that do the same job, in one run:
+// Google Benchmark's table, then the time per call of each pair and their ratio.
+//
+// Usage: tamrix_bench_speed [Google Benchmark flags, e.g. --benchmark_repetitions=10]
+// With repetitions the ratios use the medians.
+
+#include <benchmark/benchmark.h>
+#include <gsl/gsl_poly.h>
+#include <unistd.h>
+
+#include <Eigen/Dense>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/bench_cases.h"
+#include "bench/bench_random.h"
+#include "bench/mp_reference.h"
+#include "numtext/number_text.h"
+#include "solvers/quadratic.h"
+
+namespace tamrix::bench {
+namespace {
+
+constexpr std::uint64_t kSeed = 20250102;
+// Inputs per benchmark, cycled through so that no call sees a constant; a power of two, and small
+// enough to stay in the first-level cache.
+constexpr std::size_t kInputs = 1024;
+
+template <class Case, class Drawer>
+std::vector<Case> Draw(std::uint64_t seed, Drawer draw, int wanted_sign = 0) {
+  Random random(seed);
+  std::vector<Case> cases;
+  while (cases.size() < kInputs) {
+    const Case c = draw(random);
+    if constexpr (std::is_same_v<Case, Cubic>) {
+      if (wanted_sign != 0 && CubicDiscriminantSign(c.p, c.q) != wanted_sign) continue;
+    }
+    cases.push_back(c);
+  }
+  return cases;
+}
+
+const std::vector<Quadratic>& Quadratics() {
+  static const auto cases = Draw<Quadratic>(kSeed + 1, OrdinaryQuadratic);
+  return cases;
+}
+const std::vector<Cubic>& OneRealRoot() {
+  static const auto cases = Draw<Cubic>(kSeed + 2, AnyCubic, 1);
+  return cases;
+}
+const std::vector<Cubic>& ThreeRealRootCases() {
+  static const auto cases = Draw<Cubic>(kSeed + 3, ThreeRealRoots, -1);
+  return cases;
+}
+const std::vector<classic::SystemRows>& Systems(int unknowns) {
+  static const auto two =
+      Draw<classic::SystemRows>(kSeed + 4, [](Random& r) { return RandomSystem(r, 2); });
+  static const auto three =
+      Draw<classic::SystemRows>(kSeed + 5, [](Random& r) { return RandomSystem(r, 3); });
+  return unknowns == 2 ? two : three;
+}
+
+// Coefficient texts as users type them: integers, decimals, exponents, blanks, a full-width form.
+const std::vector<std::string>& Texts() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> t;
+    Random random(kSeed + 6);
+    char buffer[40];
+    while (t.size() < kInputs) {
+      const double v = random.Signed(-8, 8);
+      switch (t.size() % 4) {
+        case 0:
+          std::snprintf(buffer, sizeof buffer, "%d", static_cast<int>(v) % 1000);
+          break;
+        case 1:
+          std::snprintf(buffer, sizeof buffer, "%.6f", v);
+          break;
+        case 2:
+          std::snprintf(buffer, sizeof buffer, "%.14E", v);
+          break;
+        default:
+          std::snprintf(buffer, sizeof buffer, "%.3g", v);
+          break;
+      }
+      t.emplace_back(buffer);
+    }
+    return t;
+  }();
+  return texts;
+}
+
+const std::vector<double>& Values() {
+  static const std::vector<double> values = [] {
+    std::vector<double> v;
+    Random random(kSeed + 7);
+    while (v.size() < kInputs) v.push_back(random.Signed(-6, 6));
+    return v;
+  }();
+  return values;
+}
+
+// Calls `call` on the inputs in turn; the loop costs an index increment and mask per call.
+template <class Inputs, class Call>
+void Cycle(benchmark::State& state, const Inputs& inputs, Call call) {
+  std::size_t i = 0;
+  for (auto _ : state) {
+    call(inputs[i]);
+    i = (i + 1) & (kInputs - 1);
+  }
+}
+
+// ---- Libraries --------------------------------------------------------------------------------
+
+void GslQuadratic(benchmark::State& state) {
+  Cycle(state, Quadratics(), [](const Quadratic& e) {
+    double x0, x1;
+    benchmark::DoNotOptimize(gsl_poly_solve_quadratic(e.a, e.b, e.c, &x0, &x1));
+    benchmark::DoNotOptimize(x0);
+    benchmark::DoNotOptimize(x1);
+  });
+}
+
+void GslCubic(benchmark::State& state, const std::vector<Cubic>& inputs) {
+  Cycle(state, inputs, [](const Cubic& e) {
+    double x0, x1, x2;
+    benchmark::DoNotOptimize(gsl_poly_solve_cubic(0.0, e.p, e.q, &x0, &x1, &x2));
+    benchmark::DoNotOptimize(x0);
+    benchmark::DoNotOptimize(x1);
+    benchmark::DoNotOptimize(x2);
+  });
+}
+
+template <int N, bool kFullPivot>
+void EigenSolve(benchmark::State& state) {
+  Cycle(state, Systems(N), [](const classic::SystemRows& rows) {
+    Eigen::Matrix<double, N, N> a;
+    Eigen::Matrix<double, N, 1> rhs;
+    for (int i = 0; i < N; ++i) {
+      for (int j = 0; j < N; ++j) a(i, j) = rows[i][j];
+      rhs(i) = -rows[i][3];
+    }
+    Eigen::Matrix<double, N, 1> x;
+    if constexpr (kFullPivot) {
+      x = a.fullPivLu().solve(rhs);
+    } else {
+      x = a.partialPivLu().solve(rhs);
+    }
+    benchmark::DoNotOptimize(x);
+  });
+}
+
+void Strtod(benchmark::State& state) {
+  Cycle(state, Texts(), [](const std::string& text) {
+    benchmark::DoNotOptimize(std::strtod(text.c_str(), nullptr));
+  });
+}
+
+void Snprintf(benchmark::State& state) {
+  Cycle(state, Values(), [](double v) {
+    char buffer[40];
+    benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.15g", v));
+    benchmark::DoNotOptimize(buffer);
+  });
+}
+
+void ToChars(benchmark::State& state) {
+  Cycle(state, Values(), [](double v) {
+    char buffer[40];
+    benchmark::DoNotOptimize(
+        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15).ptr);
+    benchmark::DoNotOptimize(buffer);
+  });
+}
+
+// ---- The program ------------------------------------------------------------------------------
+
+void SolveQuadraticBench(benchmark::State& state) {
+  Cycle(state, Quadratics(),
+        [](const Quadratic& e) { benchmark::DoNotOptimize(SolveQuadratic(e.a, e.b, e.c)); });
+}
+
+void ReadCoefficientBench(benchmark::State& state) {
+  Cycle(state, Texts(),
+        [](const std::string& text) { benchmark::DoNotOptimize(ReadCoefficient(text)); });
+}
+
+void FormatFixedBench(benchmark::State& state) {
+  Cycle(state, Values(),
+        [](double v) { benchmark::DoNotOptimize(FormatFixed(v, Places::Sixteen)); });
+}
+
+// Which benchmark is measured against which: the program's first, the library's second.
+struct Pair {
+  const char* program;
+  const char* library;
+};
+constexpr std::array kPairs = {
+    Pair{"SolveQuadratic", "gsl_poly_solve_quadratic"},
+    Pair{"ReadCoefficient", "strtod"},
+    Pair{"FormatFixed/16", "snprintf_%.15g"},
+};
+
+void Register() {
+  const auto add = [](const char* name, auto&& function) {
+    benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kNanosecond);
+  };
+  add("gsl_poly_solve_quadratic", GslQuadratic);
+  add("gsl_poly_solve_cubic/one_real", [](benchmark::State& s) { GslCubic(s, OneRealRoot()); });
+  add("gsl_poly_solve_cubic/three_real",
+      [](benchmark::State& s) { GslCubic(s, ThreeRealRootCases()); });
+  add("Eigen_Matrix2d_partialPivLu", EigenSolve<2, false>);
+  add("Eigen_Matrix3d_partialPivLu", EigenSolve<3, false>);
+  add("Eigen_Matrix3d_fullPivLu", EigenSolve<3, true>);
+  add("strtod", Strtod);
+  add("snprintf_%.15g", Snprintf);
+  add("to_chars_general_15", ToChars);
+  add("SolveQuadratic", SolveQuadraticBench);
+  add("ReadCoefficient", ReadCoefficientBench);
+  add("FormatFixed/16", FormatFixedBench);
+}
+
+// Google Benchmark's console table, then the pairs' times and ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  // Colours only on a terminal, so that a saved table stays plain text.
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type == Run::RT_Aggregate && !median) continue;
+      // An iteration time stands until a median of the same benchmark replaces it.
+      const std::string name = run.run_name.str();
+      if (!median && medians_.count(name) != 0) continue;
+      if (median) medians_[name] = true;
+      ns_[name] = run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::printf("\n%-36s %10s   %-34s %10s   %s\n", "program", "ns/call", "library", "ns/call",
+                "ratio");
+    for (const Pair& pair : kPairs) {
+      const auto p = ns_.find(pair.program), l = ns_.find(pair.library);
+      if (p == ns_.end() || l == ns_.end()) continue;
+      std::printf("%-36s %10.2f   %-34s %10.2f   %.2f\n", pair.program, p->second, pair.library,
+                  l->second, p->second / l->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> ns_;
+  std::map<std::string, bool> medians_;
+};
+
+}  // namespace
+}  // namespace tamrix::bench
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  tamrix::bench::Register();
+  tamrix::bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,722 @@
+// The Qt view of frmMain on the offscreen platform: the design state, geometry, fonts and colours,
+// focus order, the model's changes on screen, message boxes, menus and their shortcuts with real
+// key events, and what is drawn on the client area's surface.
+
+#include "app/view/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
+#include <QStatusBar>
+#include <QTest>
+#include <QTime>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "app/view/client_area.h"
+#include "app/view/design_look.h"
+#include "app/view/design_table.h"
+
+using namespace tamrix;
+using namespace tamrix::view;
+
+namespace {
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Watches for modal windows while a test runs. A test that expects one says how to deal with it;
+// any other is recorded and closed, so that no test can hang in a nested event loop.
+class ModalWatchdog : public QObject {
+ public:
+  ModalWatchdog() {
+    connect(&timer_, &QTimer::timeout, this, &ModalWatchdog::Check);
+    timer_.start(20);
+  }
+  void Expect(std::function<void(QWidget*)> handler) { expected_ = std::move(handler); }
+  bool StillExpecting() const { return static_cast<bool>(expected_); }
+  const QStringList& Unexpected() const { return unexpected_; }
+
+ private:
+  void Check() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return;
+    if (expected_) {
+      std::exchange(expected_, {})(modal);
+      return;
+    }
+    unexpected_ << QStringLiteral("%1 \"%2\"").arg(modal->objectName(), modal->windowTitle());
+    modal->close();
+  }
+
+  QTimer timer_;
+  std::function<void(QWidget*)> expected_;
+  QStringList unexpected_;
+};
+
+bool IsDark(QColor colour) {
+  return colour.lightness() < 80;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void designState();
+  void geometryFollowsTheDesign();
+  void resizingMovesOnlyTheStatusBar();
+  void labelsLieBeneathTheControls();
+  void fontsFollowTheDesign();
+  void coloursFollowTheDesign();
+  void resultFieldsFollowTheColourScheme();
+  void tabOrder_data();
+  void tabOrder();
+  void typingGoesIntoTheModel();
+  void modelChangesShowAtOnce();
+  void resultFieldsAreReadOnlyButSelectable();
+  void buttonsRaiseClicks();
+  void messageBox_data();
+  void messageBox();
+  void menus();
+  void accessLettersOpenAndChoose();
+  void ctrlNResetsFromAnyField();
+  void ctrlHOpensAboutAndErasesNothing();
+  void ctrlXExitsAndCutsNothing_data();
+  void ctrlXExitsAndCutsNothing();
+  void closeBoxEndsWithoutAQuestion();
+  void printedLinesStackBeneathTheControls();
+  void bracesAreDrawn();
+  void command2CaptionStandsLevelWithItsFields();
+  void statusBar();
+  void icon();
+
+ private:
+  template <class T = QWidget>
+  T* Find(std::string_view name) const {
+    return window_->findChild<T*>(Q(name));
+  }
+  // A widget's place in the client area, which starts below the menu bar.
+  QRect ClientRect(const QWidget* widget) const {
+    return {widget->mapTo(window_.get(), QPoint(0, 0)) - QPoint(0, window_->menuBar()->height()),
+            widget->size()};
+  }
+  QString FocusName() const {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+  }
+  void Type(std::string_view field, const QString& text) {
+    auto* edit = Find<QLineEdit>(field);
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+  }
+
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<ModalWatchdog> watchdog_;
+};
+
+void MainWindowTest::initTestCase() {
+  // Exit closes the window under test; the test program itself goes on.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void MainWindowTest::init() {
+  watchdog_ = std::make_unique<ModalWatchdog>();
+  window_ = std::make_unique<MainWindow>();
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+void MainWindowTest::cleanup() {
+  window_.reset();
+  const QStringList unexpected = watchdog_->Unexpected();
+  const bool still_expecting = watchdog_->StillExpecting();
+  watchdog_.reset();
+  QVERIFY2(unexpected.isEmpty(), qPrintable("unexpected modal window: " + unexpected.join(", ")));
+  QVERIFY2(!still_expecting, "an expected modal window never opened");
+}
+
+void MainWindowTest::designState() {
+  QCOMPARE(window_->objectName(), QStringLiteral("frmMain"));
+  QCOMPARE(window_->windowTitle(), QStringLiteral("TamrixV2.0"));
+  const Qt::WindowFlags flags = window_->windowFlags();
+  QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+  QVERIFY(flags & Qt::WindowCloseButtonHint);
+  QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+  QCOMPARE(FocusName(), QStringLiteral("Text1"));
+
+  for (const ControlDesign& design : kControls) {
+    const QByteArray name = Q(design.name).toUtf8();
+    switch (design.kind) {
+      case ControlKind::CoefficientField:
+      case ControlKind::ResultField: {
+        auto* edit = Find<QLineEdit>(design.name);
+        QVERIFY2(edit != nullptr, name);
+        const bool result = design.kind == ControlKind::ResultField;
+        QCOMPARE(edit->text(), result ? QStringLiteral("0") : QString());
+        QCOMPARE(edit->isReadOnly(), result);
+        QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QVERIFY2(edit->maxLength() > 1'000'000, name);
+        break;
+      }
+      case ControlKind::Button: {
+        auto* button = Find<QPushButton>(design.name);
+        QVERIFY2(button != nullptr, name);
+        QCOMPARE(button->text(), Q(design.text));
+        QCOMPARE(button->isEnabled(), design.text != "验算");
+        QVERIFY2(!button->isDefault(), name);
+        break;
+      }
+      case ControlKind::Label: {
+        auto* label = Find<QLabel>(design.name);
+        QVERIFY2(label != nullptr, name);
+        QCOMPARE(label->text(), Q(design.text));
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        QVERIFY2(!label->autoFillBackground(), name);
+        break;
+      }
+    }
+  }
+  QCOMPARE(Find<QPushButton>("Command2")->text(), QStringLiteral("X1= X2="));
+  QCOMPARE(Find<QLabel>("Label1(3)")->text(), QStringLiteral("解二/三元一次方程组："));
+  QCOMPARE(Find<QLabel>("Label4(1)")->text(), QStringLiteral("3"));
+  QCOMPARE(Find<QPushButton>("Command4")->text(), QStringLiteral("解得"));
+}
+
+void MainWindowTest::geometryFollowsTheDesign() {
+  // The client area below the menu bar is 6060 x 6930 twips, the status bar included.
+  QCOMPARE(window_->width(), 404);
+  QCOMPARE(window_->height() - window_->menuBar()->height(), 462);
+  QCOMPARE(ClientRect(window_->statusBar()), QRect(0, 444, 404, 18));
+  QCOMPARE(window_->statusBar()->objectName(), QStringLiteral("sbStatusBar"));
+
+  for (const ControlDesign& design : kControls) {
+    const QWidget* widget = Find(design.name);
+    QVERIFY2(widget != nullptr, Q(design.name).toUtf8());
+    QCOMPARE(ClientRect(widget),
+             QRect(design.x / 15, design.y / 15, design.width / 15, design.height / 15));
+  }
+  // A few places worked out by hand from the twips of the design.
+  QCOMPARE(ClientRect(Find("Text1")), QRect(144, 8, 49, 18));
+  QCOMPARE(ClientRect(Find("Command2")), QRect(16, 104, 41, 41));
+  QCOMPARE(ClientRect(Find("Label4(0)")), QRect(200, 72, 9, 17));
+  QCOMPARE(ClientRect(Find("Label2(17)")), QRect(48, 400, 33, 17));
+  QCOMPARE(ClientRect(Find("Text24")), QRect(72, 400, 193, 18));
+  QCOMPARE(ClientRect(Find("Command5")), QRect(280, 392, 97, 25));
+
+  for (const LineDesign& design : kLines) {
+    const QObject* line = window_->findChild<QObject*>(Q(design.name));
+    QVERIFY2(line != nullptr, Q(design.name).toUtf8());
+    QCOMPARE(line->property("line").toLine(),
+             QLine(design.x1 / 15, design.y1 / 15, design.x2 / 15, design.y2 / 15));
+  }
+  QCOMPARE(window_->findChild<QObject*>("Line6(1)")->property("line").toLine(),
+           QLine(40, 392, 32, 384));
+}
+
+void MainWindowTest::resizingMovesOnlyTheStatusBar() {
+  QMap<QString, QRect> before;
+  for (const ControlDesign& design : kControls)
+    before[Q(design.name)] = ClientRect(Find(design.name));
+  window_->resize(window_->width() + 150, window_->height() + 90);
+  QTRY_COMPARE(ClientRect(window_->statusBar()), QRect(0, 534, 554, 18));
+  for (const ControlDesign& design : kControls) {
+    QCOMPARE(ClientRect(Find(design.name)), before[Q(design.name)]);
+  }
+}
+
+void MainWindowTest::labelsLieBeneathTheControls() {
+  const QObjectList stack = window_->centralWidget()->children();  // bottom first
+  const auto level = [&stack, this](std::string_view name) { return stack.indexOf(Find(name)); };
+  for (const ControlDesign& label : kControls) {
+    if (label.kind != ControlKind::Label) continue;
+    for (const ControlDesign& control : kControls) {
+      if (control.kind == ControlKind::Label) continue;
+      QVERIFY2(level(label.name) < level(control.name),
+               qPrintable(Q(label.name) + " above " + Q(control.name)));
+    }
+  }
+  // Each exponent overlaps its "X" and is drawn after it.
+  QVERIFY(Find("Label4(0)")->geometry().intersects(Find("Label2(1)")->geometry()));
+  QVERIFY(level("Label4(0)") > level("Label2(1)"));
+  QVERIFY(level("Label4(1)") > level("Label2(5)"));
+  // A sign label reaches one pixel into the field before it; the field's frame stays whole.
+  QVERIFY(Find("Label2(0)")->geometry().intersects(Find("Text1")->geometry()));
+}
+
+void MainWindowTest::fontsFollowTheDesign() {
+  const QStringList song = {"SimSun", "宋体", "AR PL UMing CN"};
+  const QFont window_font = window_->font();
+  QCOMPARE(window_font.families(), song);
+  QCOMPARE(window_font.pointSizeF(), 9.0);
+  QCOMPARE(window_font.weight(), QFont::Normal);
+
+  for (const ControlDesign& design : kControls) {
+    const QWidget* widget = Find(design.name);
+    const QByteArray name = Q(design.name).toUtf8();
+    const QFont font = widget->font();
+    QVERIFY2(song.contains(QFontInfo(font).family()),
+             name + " is drawn in " + QFontInfo(font).family().toUtf8());
+    if (design.font.points == 0) {
+      QVERIFY2(font == window_font, name);
+    } else {
+      QCOMPARE(font.families(), song);
+      QCOMPARE(font.pointSizeF(), design.font.points);
+      QCOMPARE(font.weight(), design.font.bold ? 700 : 400);
+    }
+  }
+
+  struct Expected {
+    const char* name;
+    double points;
+    int weight;
+  };
+  for (const Expected& e : {Expected{"Text1", 9, 700},
+                            {"Text3", 10.5, 700},
+                            {"Text22", 9, 700},
+                            {"Label1(2)", 10.5, 400},
+                            {"Label2(3)", 14.25, 700},
+                            {"Command1", 12, 700},
+                            {"Command4", 10.5, 400},
+                            {"Command6", 9, 400},
+                            {"Label4(0)", 9, 400}}) {
+    QCOMPARE(Find(e.name)->font().pointSizeF(), e.points);
+    QCOMPARE(Find(e.name)->font().weight(), e.weight);
+  }
+}
+
+void MainWindowTest::coloursFollowTheDesign() {
+  const QColor default_text = window_->palette().color(QPalette::WindowText);
+  struct LabelColour {
+    const char* name;
+    QColor text;
+  };
+  for (const LabelColour& e : {
+           LabelColour{"Label1(0)", QColor(0, 0, 128)},  // &H00800000& navy
+           {"Label1(1)", QColor(64, 0, 0)},              // &H00000040&
+           {"Label1(2)", QColor(0, 64, 0)},              // &H00004000&
+           {"Label1(3)", QColor(128, 0, 0)},             // &H00000080& maroon
+           {"Label2(4)", QColor(0, 0, 0)},
+           {"Label3(1)", QColor(0, 0, 128)},
+           {"Label3(3)", QColor(0, 0, 128)},
+           {"Label2(12)", QColor(0, 0, 128)},
+           {"Label2(19)", QColor(0, 0, 128)},
+           {"Label2(17)", QColor(0, 0, 128)},
+           {"Label2(9)", default_text},
+           {"Label2(16)", default_text},
+       }) {
+    QCOMPARE(Find(e.name)->palette().color(QPalette::WindowText), e.text);
+  }
+
+  // What the fields show: an empty coefficient field's background, away from its frame.
+  const QImage shot = window_->centralWidget()->grab().toImage();
+  struct FieldColour {
+    const char* name;
+    QColor background;
+  };
+  for (const FieldColour& e : {FieldColour{"Text13", QColor(224, 224, 224)},
+                               {"Text9", QColor(224, 224, 224)},
+                               {"Text15", QColor(192, 192, 192)},
+                               {"Text18", QColor(192, 192, 192)},
+                               {"Text19", QColor(192, 192, 192)},
+                               {"Text26", QColor(192, 192, 192)},
+                               {"Text1", QColor(224, 224, 224)}}) {
+    const QRect rect = Find(e.name)->geometry();
+    QCOMPARE(shot.pixelColor(rect.right() - 5, rect.center().y()), e.background);
+  }
+  for (const char* name : {"Text3", "Text7", "Text8", "Text12", "Text22", "Text23", "Text24"}) {
+    const QPalette palette = Find(name)->palette();
+    QCOMPARE(palette.color(QPalette::Base),
+             window_->palette().color(QPalette::Inactive, QPalette::Window));
+    QCOMPARE(palette.color(QPalette::Text), QColor(0, 0, 0));
+  }
+}
+
+void MainWindowTest::resultFieldsFollowTheColourScheme() {
+  const QPalette original = QApplication::palette();
+  const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
+  QPalette scheme = original;
+  scheme.setColor(QPalette::Window, QColor(200, 220, 180));
+  QApplication::setPalette(scheme);
+  QTRY_COMPARE(Find("Text23")->palette().color(QPalette::Base), QColor(200, 220, 180));
+  QCOMPARE(Find("Text23")->palette().color(QPalette::Text), QColor(0, 0, 0));
+  QCOMPARE(Find("Text14")->palette().color(QPalette::Base), QColor(224, 224, 224));
+}
+
+void MainWindowTest::tabOrder_data() {
+  QTest::addColumn<QList<Button>>("enabled");
+  QTest::addColumn<QStringList>("order");
+  const QStringList all = {"Text1",    "Text2",  "Command1", "Text3",  "Command6", "Text4",
+                           "Text5",    "Text6",  "Command2", "Text7",  "Text8",    "Command7",
+                           "Text10",   "Text11", "Command3", "Text12", "Command8", "Text13",
+                           "Text14",   "Text15", "Text9",    "Text16", "Text17",   "Text18",
+                           "Text25",   "Text19", "Text20",   "Text21", "Text26",   "Command4",
+                           "Command5", "Text22", "Text23",   "Text24"};
+  QStringList without_checks = all;
+  for (const char* check : {"Command5", "Command6", "Command7", "Command8"}) {
+    without_checks.removeOne(check);
+  }
+  QStringList only_command7 = without_checks;
+  only_command7.insert(only_command7.indexOf("Text10"), "Command7");
+
+  QTest::newRow("design state skips the disabled check buttons")
+      << QList<Button>{} << without_checks;
+  QTest::newRow("every check button enabled")
+      << QList<Button>{Button::Command5, Button::Command6, Button::Command7, Button::Command8}
+      << all;
+  QTest::newRow("only Command7 enabled") << QList<Button>{Button::Command7} << only_command7;
+}
+
+void MainWindowTest::tabOrder() {
+  QFETCH(QList<Button>, enabled);
+  QFETCH(QStringList, order);
+  for (Button button : enabled) window_->Model().SetEnabled(button, true);
+  QCOMPARE(FocusName(), QStringLiteral("Text1"));
+  QStringList visited = {FocusName()};
+  for (qsizetype i = 0; i < order.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited << FocusName();
+  }
+  QCOMPARE(visited, order + QStringList{"Text1"});
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(FocusName(), QStringLiteral("Text24"));
+}
+
+void MainWindowTest::typingGoesIntoTheModel() {
+  Type("Text1", QStringLiteral("3E+6"));
+  QCOMPARE(window_->Model().Text(Field::Text1), "3E+6");
+  // Each keystroke comes back from the model unchanged; an echo would move the cursor.
+  Type("Text10", QStringLiteral("-1.5"));
+  QTest::keyClick(Find("Text10"), Qt::Key_Home);
+  QTest::keyClicks(Find("Text10"), QStringLiteral("7"));
+  QCOMPARE(Find<QLineEdit>("Text10")->text(), QStringLiteral("7-1.5"));
+  QCOMPARE(window_->Model().Text(Field::Text10), "7-1.5");
+  QTest::keyClick(Find("Text10"), Qt::Key_Backspace);  // deletes nothing: the cursor is at 1
+  QTest::keyClick(Find("Text10"), Qt::Key_End);
+  QTest::keyClick(Find("Text10"), Qt::Key_Backspace);
+  QCOMPARE(window_->Model().Text(Field::Text10), "-1.");
+}
+
+void MainWindowTest::modelChangesShowAtOnce() {
+  FrmMain& model = window_->Model();
+  model.SetText(Field::Text3, "-0.333333333333333315");
+  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("-0.333333333333333315"));
+  QCOMPARE(Find<QLineEdit>("Text3")->cursorPosition(), 0);  // the start of a long result shows
+  model.SetText(Field::Text13, "?");
+  QCOMPARE(Find<QLineEdit>("Text13")->text(), QStringLiteral("?"));
+  model.SetText(Field::Text24, "");
+  QCOMPARE(Find<QLineEdit>("Text24")->text(), QString());
+  model.SetEnabled(Button::Command5, true);
+  QVERIFY(Find("Command5")->isEnabled());
+  model.SetEnabled(Button::Command5, false);
+  QVERIFY(!Find("Command5")->isEnabled());
+}
+
+void MainWindowTest::resultFieldsAreReadOnlyButSelectable() {
+  window_->Model().SetText(Field::Text7, "2.");
+  auto* edit = Find<QLineEdit>("Text7");
+  edit->setFocus();
+  QCOMPARE(FocusName(), QStringLiteral("Text7"));
+  QTest::keyClicks(edit, QStringLiteral("9"));
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QCOMPARE(edit->text(), QStringLiteral("2."));
+  QCOMPARE(window_->Model().Text(Field::Text7), "2.");
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QCOMPARE(edit->selectedText(), QStringLiteral("2."));
+  QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2."));
+}
+
+void MainWindowTest::buttonsRaiseClicks() {
+  Type("Text1", QStringLiteral("2"));
+  Type("Text2", QStringLiteral("-4"));
+  QTest::mouseClick(Find("Command6"), Qt::LeftButton);  // disabled: no Click, no message
+  QTest::mouseClick(Find("Command1"), Qt::LeftButton);
+  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("2."));
+  QVERIFY(Find("Command6")->isEnabled());
+
+  QString shown;
+  watchdog_->Expect([&shown](QWidget* modal) {
+    shown = qobject_cast<QMessageBox*>(modal)->text();
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+  });
+  Find("Command6")->setFocus();
+  QTest::keyClick(Find("Command6"), Qt::Key_Space);
+  QCOMPARE(shown, QStringLiteral("计算正确"));
+  QVERIFY(!Find("Command6")->isEnabled());
+}
+
+void MainWindowTest::messageBox_data() {
+  QTest::addColumn<MessageKind>("kind");
+  QTest::addColumn<QMessageBox::Icon>("icon");
+  QTest::newRow("Plain has no icon") << MessageKind::Plain << QMessageBox::NoIcon;
+  QTest::newRow("Warning has the exclamation mark") << MessageKind::Warning << QMessageBox::Warning;
+  QTest::newRow("Error has the stop sign") << MessageKind::Error << QMessageBox::Critical;
+}
+
+void MainWindowTest::messageBox() {
+  QFETCH(MessageKind, kind);
+  QFETCH(QMessageBox::Icon, icon);
+  bool seen = false;
+  watchdog_->Expect([&](QWidget* modal) {
+    seen = true;
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->parentWidget(), window_.get());
+    QVERIFY(box->isModal());
+    QCOMPARE(box->windowTitle(), QStringLiteral("Tamrix 2.0"));
+    QCOMPARE(box->text(), QStringLiteral("数值超出范围，请检查输入！"));
+    QCOMPARE(box->icon(), icon);
+    QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(box->standardButton(box->buttons().front()), QMessageBox::Ok);
+    QCOMPARE(box->defaultButton(), box->buttons().front());
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  window_->Model().ShowMessage(kind, "数值超出范围，请检查输入！");
+  QVERIFY(seen);
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void MainWindowTest::menus() {
+  auto* file = Find<QMenu>("mnuFile");
+  auto* help = Find<QMenu>("mnuHelp");
+  QVERIFY(file != nullptr && help != nullptr);
+  QCOMPARE(window_->menuBar()->actions(),
+           (QList<QAction*>{file->menuAction(), help->menuAction()}));
+  QCOMPARE(file->title(), QStringLiteral("控制(&C)"));
+  QCOMPARE(help->title(), QStringLiteral("帮助(&H)"));
+
+  const QList<QAction*> items = file->actions();
+  QCOMPARE(items.size(), 3);
+  QCOMPARE(items[0]->objectName(), QStringLiteral("mnuFileNew"));
+  QCOMPARE(items[0]->text(), QStringLiteral("重置(&N)"));
+  QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+  QCOMPARE(items[1]->objectName(), QStringLiteral("mnuFileBar0"));
+  QVERIFY(items[1]->isSeparator());
+  QCOMPARE(items[2]->objectName(), QStringLiteral("mnuFileExit"));
+  QCOMPARE(items[2]->text(), QStringLiteral("退出(&X)"));
+  QCOMPARE(items[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
+  QCOMPARE(help->actions().size(), 1);
+  QAction* about = help->actions().front();
+  QCOMPARE(about->objectName(), QStringLiteral("mnuHelpAbout"));
+  QCOMPARE(about->text(), QStringLiteral("内容(&H) "));
+  QCOMPARE(about->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
+  for (QAction* action : {items[0], items[2], about}) {
+    QVERIFY(action->isEnabled() && action->isVisible() && !action->isCheckable());
+  }
+}
+
+void MainWindowTest::accessLettersOpenAndChoose() {
+  Type("Text1", QStringLiteral("5"));
+  auto* file = Find<QMenu>("mnuFile");
+  QTest::keyClick(Find("Text1"), Qt::Key_C, Qt::AltModifier);
+  QTRY_VERIFY(file->isVisible());
+  QCOMPARE(Find<QLineEdit>("Text1")->text(), QStringLiteral("5"));
+  QTest::keyClick(file, Qt::Key_N);
+  QTRY_VERIFY(!file->isVisible());
+  QCOMPARE(Find<QLineEdit>("Text1")->text(), QString());
+  QCOMPARE(window_->Model().Text(Field::Text1), "");
+}
+
+void MainWindowTest::ctrlNResetsFromAnyField() {
+  Type("Text4", QStringLiteral("1"));
+  Type("Text21", QStringLiteral("7"));
+  window_->Model().SetText(Field::Text8, "1.");
+  window_->Model().SetEnabled(Button::Command7, true);
+  auto* field = Find<QLineEdit>("Text21");
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_N, Qt::ControlModifier);
+  QCOMPARE(Find<QLineEdit>("Text4")->text(), QString());
+  QCOMPARE(Find<QLineEdit>("Text21")->text(), QString());
+  QCOMPARE(Find<QLineEdit>("Text8")->text(), QStringLiteral("0"));
+  QVERIFY(Find("Command7")->isEnabled());
+  QCOMPARE(FocusName(), QStringLiteral("Text21"));
+}
+
+void MainWindowTest::ctrlHOpensAboutAndErasesNothing() {
+  Type("Text2", QStringLiteral("abc"));  // the cursor stands after "c"
+  QString opened;
+  watchdog_->Expect([&opened](QWidget* modal) {
+    opened = modal->objectName();
+    modal->close();
+  });
+  QTest::keyClick(Find("Text2"), Qt::Key_H, Qt::ControlModifier);
+  QCOMPARE(opened, QStringLiteral("frmAbout"));
+  QCOMPARE(Find<QLineEdit>("Text2")->text(), QStringLiteral("abc"));
+  QCOMPARE(window_->Model().Text(Field::Text2), "abc");
+  QVERIFY(window_->isVisible());
+  QTRY_COMPARE(FocusName(), QStringLiteral("Text2"));
+}
+
+void MainWindowTest::ctrlXExitsAndCutsNothing_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("coefficient field") << "Text5"
+                                     << "-3";
+  QTest::newRow("result field") << "Text12"
+                                << "0";
+}
+
+void MainWindowTest::ctrlXExitsAndCutsNothing() {
+  QFETCH(QString, field);
+  QFETCH(QString, text);
+  QApplication::clipboard()->setText(QStringLiteral("clipboard before"));
+  auto* edit = Find<QLineEdit>(field.toStdString());
+  edit->setFocus();
+  QTest::keyClicks(edit, text);
+  edit->selectAll();
+  QCOMPARE(edit->selectedText(), text);
+  QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+  QVERIFY(!window_->isVisible());
+  QVERIFY(!window_->Model().Loaded());
+  QCOMPARE(edit->text(), text);
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clipboard before"));
+}
+
+void MainWindowTest::closeBoxEndsWithoutAQuestion() {
+  Type("Text1", QStringLiteral("5"));
+  QVERIFY(window_->close());
+  QVERIFY(!window_->isVisible());
+  QVERIFY(!window_->Model().Loaded());
+  // An unloaded window raises no more Clicks.
+  window_->Model().Click(Button::Command1);
+  QCOMPARE(window_->Model().Text(Field::Text3), "0");
+}
+
+void MainWindowTest::printedLinesStackBeneathTheControls() {
+  QWidget* client = window_->centralWidget();
+  const QImage before = client->grab().toImage();
+  window_->Model().PrintLine("No Root!");
+  window_->Model().PrintLine("No Root! No Root! No Root! No Root! No Root!");
+  const QImage after = client->grab().toImage();
+
+  const int line_height = QFontMetrics(window_->font()).height();
+  QCOMPARE(static_cast<const ClientArea*>(client)->PrintedLineTop(1), line_height);
+  const QRect text1 = Find("Text1")->geometry();
+  QRect changed;
+  QSet<int> rows;
+  int dark = 0;
+  for (int y = 0; y < after.height(); ++y) {
+    for (int x = 0; x < after.width(); ++x) {
+      if (after.pixel(x, y) == before.pixel(x, y)) continue;
+      changed |= QRect(x, y, 1, 1);
+      if (IsDark(after.pixelColor(x, y))) ++dark;
+      rows << y / line_height;
+      QVERIFY2(!text1.contains(x, y), "printed text shows through Text1");
+    }
+  }
+  QCOMPARE(rows, (QSet<int>{0, 1}));  // two lines, one below the other, nothing below them
+  QVERIFY2(changed.left() <= 1 && changed.top() < line_height / 2,
+           qPrintable(QStringLiteral("the first line starts at %1,%2, not in the top-left corner")
+                          .arg(changed.left())
+                          .arg(changed.top())));
+  QVERIFY2(changed.right() > text1.right(), "the second line runs on beneath Text1");
+  QVERIFY2(dark > 0, "the glyphs are in the default text colour");
+}
+
+void MainWindowTest::bracesAreDrawn() {
+  const QImage shot = window_->centralWidget()->grab().toImage();
+  // On the segments: the two tips, the vertical strokes, the diagonal ends.
+  for (QPoint on :
+       {QPoint(32, 304), QPoint(40, 290), QPoint(44, 276), QPoint(36, 308), QPoint(40, 320),
+        QPoint(44, 332), QPoint(32, 384), QPoint(40, 370), QPoint(40, 400), QPoint(48, 416)}) {
+    QVERIFY2(IsDark(shot.pixelColor(on)),
+             qPrintable(QStringLiteral("no line at %1,%2").arg(on.x()).arg(on.y())));
+  }
+  for (QPoint off : {QPoint(36, 290), QPoint(44, 290), QPoint(30, 304), QPoint(36, 384)}) {
+    QVERIFY2(!IsDark(shot.pixelColor(off)),
+             qPrintable(QStringLiteral("stray ink at %1,%2").arg(off.x()).arg(off.y())));
+  }
+}
+
+void MainWindowTest::command2CaptionStandsLevelWithItsFields() {
+  QWidget* button = Find("Command2");
+  const QImage shot = button->grab().toImage();
+  // Rows holding caption ink, away from the frame at the edges.
+  QList<int> inked;
+  for (int y = 3; y < shot.height() - 3; ++y) {
+    for (int x = 6; x < shot.width() - 6; ++x) {
+      if (IsDark(shot.pixelColor(x, y))) {
+        inked << y;
+        break;
+      }
+    }
+  }
+  QVERIFY(!inked.isEmpty());
+  // Two bands of ink, the first beside Text7 (rows 0-17), the second beside Text8 (rows 24-41).
+  QList<QPair<int, int>> bands;
+  for (int y : inked) {
+    if (bands.isEmpty() || y > bands.back().second + 1) bands.append({y, y});
+    bands.back().second = y;
+  }
+  QCOMPARE(bands.size(), 2);
+  QVERIFY(bands[0].first >= 0 && bands[0].second <= 17);
+  QVERIFY(bands[1].first >= 24 && bands[1].second <= 41);
+}
+
+void MainWindowTest::statusBar() {
+  QStatusBar* bar = window_->statusBar();
+  auto* text = bar->findChild<QLabel*>("Panel1");
+  auto* date = bar->findChild<QLabel*>("Panel2");
+  auto* time = bar->findChild<QLabel*>("Panel3");
+  QVERIFY(text != nullptr && date != nullptr && time != nullptr);
+  QCOMPARE(text->text(), QStringLiteral("状态"));
+  QCOMPARE(date->text(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(time->text()).hasMatch());
+  const QTime shown = QTime::fromString(time->text(), QStringLiteral("HH:mm"));
+  QVERIFY(qAbs(shown.secsTo(QTime::currentTime())) < 120);
+  // Left to right: the text panel, the date, the time; each at least 1440 twips wide.
+  QVERIFY(text->x() < date->x() && date->x() < time->x());
+  for (QLabel* panel : {text, date, time}) QVERIFY(panel->width() >= 96);
+  QTimer* clock = bar->findChild<QTimer*>();
+  QVERIFY(clock != nullptr && clock->isActive());
+  // The text panel takes the width that the window gains; date and time keep theirs.
+  const int text_width = text->width();
+  const int date_width = date->width();
+  window_->resize(window_->width() + 200, window_->height());
+  QTRY_COMPARE(text->width(), text_width + 200);
+  QCOMPARE(date->width(), date_width);
+}
+
+void MainWindowTest::icon() {
+  const QIcon icon = window_->windowIcon();
+  const QList<QSize> sizes = icon.availableSizes();
+  QVERIFY(sizes.contains(QSize(16, 16)));
+  QVERIFY(sizes.contains(QSize(32, 32)));
+  for (int size : {16, 32}) {
+    const QImage image = icon.pixmap(size, size).toImage();
+    QCOMPARE(image.size(), QSize(size, size));
+    QSet<QRgb> colours;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        if (qAlpha(image.pixel(x, y)) == 255) colours << (image.pixel(x, y) & 0xFFFFFF);
+      }
+    }
+    QVERIFY(colours.size() <= 16);
+    QVERIFY2(colours.contains(0xFFFFFF), "a white clipboard");
+    QVERIFY2(colours.contains(0x800000), "a dark-red check mark");
+  }
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

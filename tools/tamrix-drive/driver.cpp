@@ -1,0 +1,529 @@
+#include "tools/tamrix-drive/driver.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "app/view/main_window.h"
+#include "tools/tamrix-drive/json_text.h"
+#include "tools/tamrix-drive/script_input.h"
+#include "tools/tamrix-drive/user_actions.h"
+#include "tools/tamrix-drive/watchdog.h"
+
+namespace tamrix::drive {
+namespace {
+
+std::string Utf8(const QString& text) {
+  return text.toUtf8().toStdString();
+}
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The name of `widget` as JSON, or null when no widget is given.
+std::string NameOrNull(const QWidget* widget) {
+  return widget != nullptr ? JsonQuote(Utf8(widget->objectName())) : "null";
+}
+
+// Names in reading order: runs of digits compare by their value, so Text2 comes before Text13 and
+// Label2(9) before Label2(17).
+bool NaturalLess(const QString& a, const QString& b) {
+  qsizetype i = 0;
+  qsizetype j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (a[i].isDigit() && b[j].isDigit()) {
+      const qsizetype start_i = i;
+      const qsizetype start_j = j;
+      while (i < a.size() && a[i].isDigit()) ++i;
+      while (j < b.size() && b[j].isDigit()) ++j;
+      const qulonglong number_a = a.mid(start_i, i - start_i).toULongLong();
+      const qulonglong number_b = b.mid(start_j, j - start_j).toULongLong();
+      if (number_a != number_b) return number_a < number_b;
+    } else {
+      if (a[i] != b[j]) return a[i] < b[j];
+      ++i;
+      ++j;
+    }
+  }
+  return a.size() - i < b.size() - j;
+}
+
+// The controls of `window` itself (not of the windows it owns) that carry a design name and pass
+// `wanted`, in reading order. Qt's own helpers are named "qt_…".
+template <typename Wanted>
+std::vector<QWidget*> NamedControls(QWidget& window, Wanted wanted) {
+  std::vector<QWidget*> controls;
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    const QString name = widget->objectName();
+    if (widget->window() == &window && !name.isEmpty() && !name.startsWith("qt_") &&
+        wanted(widget)) {
+      controls.push_back(widget);
+    }
+  }
+  std::stable_sort(controls.begin(), controls.end(), [](QWidget* a, QWidget* b) {
+    return NaturalLess(a->objectName(), b->objectName());
+  });
+  return controls;
+}
+
+bool IsTextBoxOrButton(const QWidget* widget) {
+  return qobject_cast<const QLineEdit*>(widget) != nullptr ||
+         qobject_cast<const QAbstractButton*>(widget) != nullptr;
+}
+
+// The text a user reads in a text box, on a button or in a label; nothing for other widgets.
+std::optional<QString> ShownText(const QWidget* widget) {
+  if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+  if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+  if (auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) return plain->toPlainText();
+  if (auto* rich = qobject_cast<const QTextEdit*>(widget)) return rich->toPlainText();
+  return std::nullopt;
+}
+
+// The kind of a message box by the icon the user sees.
+std::string_view KindName(QMessageBox::Icon icon) {
+  switch (icon) {
+    case QMessageBox::NoIcon:
+      return "Plain";
+    case QMessageBox::Warning:
+      return "Warning";
+    case QMessageBox::Critical:
+      return "Error";
+    case QMessageBox::Information:
+      return "Information";
+    case QMessageBox::Question:
+      return "Question";
+  }
+  return "Unknown";
+}
+
+std::string ModalName(const QWidget& modal) {
+  if (qobject_cast<const QMessageBox*>(&modal) != nullptr) return "the message box";
+  return modal.objectName().isEmpty() ? "a modal window" : Utf8(modal.objectName());
+}
+
+// The OK button of a message box, or the button captioned "确定" or "OK" of another window.
+QAbstractButton* OkButton(QWidget& modal) {
+  if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+    for (QAbstractButton* button : box->buttons()) {
+      if (box->buttonRole(button) == QMessageBox::AcceptRole) return button;
+    }
+    return nullptr;
+  }
+  for (QAbstractButton* button : modal.findChildren<QAbstractButton*>()) {
+    const QString caption = button->text().remove('&');
+    if (button->window() == &modal && (caption == "确定" || caption == "OK")) return button;
+  }
+  return nullptr;
+}
+
+// What follows a step's word: nothing, a name, a JSON string literal, or a name and a literal.
+enum class Arguments { None, Name, Text, NameAndText };
+
+}  // namespace
+
+void WriteLine(std::string_view json) {
+  std::fwrite(json.data(), 1, json.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+Driver::Driver(view::MainWindow& window, ScriptInput& input, Watchdog& watchdog)
+    : QObject(&window), window_(&window), input_(input), watchdog_(watchdog) {
+  qApp->installEventFilter(this);
+  input_.SetWake([this] {
+    QMetaObject::invokeMethod(
+        this, [this] { Pump(); }, Qt::QueuedConnection);
+  });
+  QMetaObject::invokeMethod(
+      this, [this] { Start(); }, Qt::QueuedConnection);
+}
+
+Driver::~Driver() {
+  input_.SetWake(nullptr);
+}
+
+void Driver::Start() {
+  // Wait, as a user does, for the window to appear; give it the keyboard as the window manager (or
+  // the user's click on it) would.
+  watchdog_.Arm("waiting for the main window to appear");
+  if (QTest::qWaitForWindowExposed(window_.data()) && !window_->isActiveWindow()) {
+    window_->activateWindow();
+    // A window that stays inactive still takes clicks and keys; only the focus reports differ.
+    static_cast<void>(QTest::qWaitForWindowActive(window_.data()));
+  }
+  watchdog_.Disarm();
+  started_ = true;
+  Pump();
+}
+
+void Driver::Pump() {
+  if (!started_ || running_ || finished_ || !open_modals_.empty()) return;
+  if (!window_ || !window_->isVisible()) {
+    finished_ = true;
+    watchdog_.Arm("waiting for the program to end after its main window closed");
+    return;
+  }
+  while (auto line = input_.Take()) {
+    if (line->end) {
+      finished_ = true;
+      watchdog_.Arm("closing the program at the end of the script");
+      CloseLikeCloseBox(*window_);
+      return;
+    }
+    if (line->text.empty() || line->text.front() == '#') continue;
+    running_ = true;
+    watchdog_.Arm("running the step: " + line->text);
+    GiveKeyboardBack();
+    RunStep(line->text);
+    watchdog_.Disarm();
+    running_ = false;
+    QMetaObject::invokeMethod(
+        this, [this] { Pump(); }, Qt::QueuedConnection);
+    return;
+  }
+}
+
+void Driver::RunStep(const std::string& line) {
+  struct Step {
+    std::string_view word;
+    Arguments arguments;
+    std::string_view usage;
+    void (Driver::*run)(const StepArguments&);
+  };
+  static constexpr Step kSteps[] = {
+      {"type", Arguments::NameAndText, "type CONTROL \"TEXT\"", &Driver::Type},
+      {"click", Arguments::Name, "click CONTROL", &Driver::ClickControl},
+      {"key", Arguments::Text, "key \"SEQUENCE\"", &Driver::Key},
+      {"get", Arguments::Name, "get CONTROL", &Driver::Get},
+      {"focus", Arguments::None, "focus", &Driver::Focus},
+      {"printed", Arguments::None, "printed", &Driver::Printed},
+      {"state", Arguments::None, "state", &Driver::State},
+      {"modal", Arguments::Name, "modal ok|return|escape|close", &Driver::Modal},
+      {"close", Arguments::None, "close", &Driver::Close},
+      {"screenshot", Arguments::Text, "screenshot \"PATH\"", &Driver::Screenshot},
+  };
+
+  const std::string_view text = line;
+  const std::size_t blank = text.find(' ');
+  const std::string_view word = text.substr(0, blank);
+  const std::optional<std::string_view> rest =
+      blank == std::string_view::npos ? std::nullopt : std::optional(text.substr(blank + 1));
+
+  const auto step = std::find_if(std::begin(kSteps), std::end(kSteps),
+                                 [&](const Step& s) { return s.word == word; });
+  if (step == std::end(kSteps)) {
+    Error("unknown step: " + line);
+    return;
+  }
+  const auto usage = [&] { Error("usage: " + std::string(step->usage)); };
+  const auto is_name = [](std::string_view s) {
+    return !s.empty() && s.find(' ') == std::string_view::npos;
+  };
+  const auto decode = [&](std::string_view literal) -> std::optional<QString> {
+    const auto decoded = ParseJsonString(literal);
+    if (!decoded) {
+      Error("not a JSON string literal: " + std::string(literal));
+      return std::nullopt;
+    }
+    return FromUtf8(*decoded);
+  };
+
+  StepArguments arguments;
+  switch (step->arguments) {
+    case Arguments::None:
+      if (rest) return usage();
+      break;
+    case Arguments::Name:
+      if (!rest || !is_name(*rest)) return usage();
+      arguments.name = *rest;
+      break;
+    case Arguments::Text: {
+      if (!rest) return usage();
+      auto decoded = decode(*rest);
+      if (!decoded) return;
+      arguments.text = *decoded;
+      break;
+    }
+    case Arguments::NameAndText: {
+      const std::size_t split = rest ? rest->find(' ') : std::string_view::npos;
+      if (split == std::string_view::npos || !is_name(rest->substr(0, split))) return usage();
+      arguments.name = rest->substr(0, split);
+      auto decoded = decode(rest->substr(split + 1));
+      if (!decoded) return;
+      arguments.text = *decoded;
+      break;
+    }
+  }
+  (this->*(step->run))(arguments);
+}
+
+void Driver::Type(const StepArguments& arguments) {
+  QWidget* control = FindControl(arguments.name);
+  if (control == nullptr) return;
+  auto* field = qobject_cast<QLineEdit*>(control);
+  if (field == nullptr) {
+    Error("type: " + arguments.name + " is not a text box");
+    return;
+  }
+  const QList<uint> characters = arguments.text.toUcs4();
+  if (std::any_of(characters.begin(), characters.end(),
+                  [](uint c) { return c < 0x20 || c == 0x7F; })) {
+    Error("type: the text holds a control character");
+    return;
+  }
+  Click(*field);
+  if (window_->focusWidget() != field) {
+    Error("type: " + arguments.name + " did not take the focus");
+    return;
+  }
+  QWindow& keyboard = *window_->windowHandle();
+  PressKeys(keyboard, QKeySequence(QKeySequence::SelectAll));
+  PressKeys(keyboard, QKeySequence(Qt::Key_Delete));
+  TypeText(keyboard, arguments.text);
+}
+
+void Driver::ClickControl(const StepArguments& arguments) {
+  const QString name = FromUtf8(arguments.name);
+  if (auto* item = window_->findChild<QAction*>(name)) {
+    auto* bar = qobject_cast<QMenuBar*>(window_->menuWidget());
+    const auto menus = window_->findChildren<QMenu*>();
+    const auto menu = std::find_if(menus.begin(), menus.end(),
+                                   [&](QMenu* m) { return m->actions().contains(item); });
+    if (bar == nullptr || menu == menus.end()) {
+      Error("click: no menu of the menu bar holds " + arguments.name);
+      return;
+    }
+    if (auto why_not = ChooseMenuItem(*bar, **menu, *item)) Error("click: " + *why_not);
+    return;
+  }
+  QWidget* control = FindControl(arguments.name);
+  if (control == nullptr) return;
+  if (!control->isVisible()) {
+    Error("click: " + arguments.name + " is not visible");
+    return;
+  }
+  QWidget* hit = WidgetAt(*control, control->rect().center());
+  if (hit != control && !control->isAncestorOf(hit)) {
+    Error("click: " + arguments.name + " is covered at its centre by " +
+          Utf8(hit->objectName().isEmpty() ? QString(hit->metaObject()->className())
+                                           : hit->objectName()));
+  }
+  Click(*control);
+}
+
+void Driver::Key(const StepArguments& arguments) {
+  const QKeySequence keys = QKeySequence::fromString(arguments.text, QKeySequence::PortableText);
+  bool known = !keys.isEmpty();
+  for (int i = 0; i < keys.count(); ++i) known = known && keys[i].key() != Qt::Key_unknown;
+  if (!known) {
+    Error("key: not a key sequence: " + Utf8(arguments.text));
+    return;
+  }
+  QWindow* target = QGuiApplication::focusWindow();
+  PressKeys(target != nullptr ? *target : *window_->windowHandle(), keys);
+}
+
+void Driver::Get(const StepArguments& arguments) {
+  QWidget* control = FindControl(arguments.name);
+  if (control == nullptr) return;
+  const auto text = qobject_cast<QLabel*>(control) != nullptr || IsTextBoxOrButton(control)
+                        ? ShownText(control)
+                        : std::nullopt;
+  if (!text) {
+    Error("get: " + arguments.name + " is not a text box, button or label");
+    return;
+  }
+  WriteLine(JsonObject()
+                .String("control", arguments.name)
+                .String("text", Utf8(*text))
+                .Bool("enabled", control->isEnabled())
+                .Bool("focus", control->hasFocus())
+                .Text());
+}
+
+void Driver::Focus(const StepArguments&) {
+  WriteLine(JsonObject().Raw("focus", NameOrNull(QApplication::focusWidget())).Text());
+}
+
+void Driver::Printed(const StepArguments&) {
+  WriteLine(JsonObject().Raw("printed", JsonStringArray(window_->Model().PrintedLines())).Text());
+}
+
+void Driver::State(const StepArguments&) {
+  JsonObject controls;
+  for (QWidget* control : NamedControls(*window_, IsTextBoxOrButton)) {
+    controls.Raw(Utf8(control->objectName()), JsonObject()
+                                                  .String("text", Utf8(*ShownText(control)))
+                                                  .Bool("enabled", control->isEnabled())
+                                                  .Text());
+  }
+  WriteLine(JsonObject()
+                .Raw("state", controls.Text())
+                .Raw("printed", JsonStringArray(window_->Model().PrintedLines()))
+                .Raw("focus", NameOrNull(QApplication::focusWidget()))
+                .Text());
+}
+
+void Driver::Modal(const StepArguments& arguments) {
+  static constexpr std::pair<std::string_view, ModalAction> kActions[] = {
+      {"ok", ModalAction::Ok},
+      {"return", ModalAction::Return},
+      {"escape", ModalAction::Escape},
+      {"close", ModalAction::Close},
+  };
+  for (const auto& [word, action] : kActions) {
+    if (arguments.name == word) {
+      modal_action_ = action;
+      return;
+    }
+  }
+  Error("usage: modal ok|return|escape|close");
+}
+
+void Driver::Close(const StepArguments&) {
+  CloseLikeCloseBox(*window_);
+}
+
+void Driver::Screenshot(const StepArguments& arguments) {
+  if (arguments.text.isEmpty()) {
+    Error("usage: screenshot \"PATH\"");
+    return;
+  }
+  // The window's own picture, with the program's other windows that are open (a menu, a modal
+  // window) painted over it where they stand.
+  QPixmap shot = window_->grab();
+  {
+    QPainter painter(&shot);
+    const QPoint origin = window_->mapToGlobal(QPoint(0, 0));
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top != window_ && top->isVisible()) {
+        painter.drawPixmap(top->mapToGlobal(QPoint(0, 0)) - origin, top->grab());
+      }
+    }
+  }
+  if (!shot.save(arguments.text, "PNG")) Error("screenshot: cannot write " + Utf8(arguments.text));
+}
+
+bool Driver::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->isWindow() && widget->isModal() && widget != window_ &&
+        open_modals_.insert(widget).second) {
+      // Handled once its own event loop runs, after it has been laid out and given the focus.
+      QTimer::singleShot(0, this, [this, widget, modal = QPointer<QWidget>(widget)] {
+        open_modals_.erase(widget);
+        HandleModal(modal);
+        QMetaObject::invokeMethod(
+            this, [this] { Pump(); }, Qt::QueuedConnection);
+      });
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void Driver::HandleModal(const QPointer<QWidget>& modal) {
+  if (!modal || !modal->isVisible()) return;
+  ReportModal(*modal);
+  CloseModal(*modal);
+  if (modal && modal->isVisible()) {
+    static constexpr std::string_view kActionNames[] = {"ok", "return", "escape", "close"};
+    Error(ModalName(*modal) + " stayed open after " +
+          std::string(kActionNames[static_cast<int>(modal_action_)]));
+    // Closed all the same, so that the script goes on.
+    if (auto* dialog = qobject_cast<QDialog*>(modal.data())) {
+      dialog->reject();
+    } else {
+      modal->close();
+    }
+  }
+}
+
+void Driver::GiveKeyboardBack() {
+  // A window manager activates the owner again once a modal window has closed; without one (the
+  // offscreen platform, a bare X server) no window would be active and the main window's focus
+  // would be out of reach of the user's keys.
+  QWindow* main = window_->windowHandle();
+  if (QGuiApplication::focusWindow() != main && QApplication::activeModalWidget() == nullptr &&
+      QApplication::activePopupWidget() == nullptr) {
+    window_->activateWindow();
+    static_cast<void>(
+        QTest::qWaitFor([main] { return QGuiApplication::focusWindow() == main; }, 1000));
+  }
+}
+
+void Driver::ReportModal(QWidget& modal) {
+  if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+    WriteLine(JsonObject()
+                  .Raw("message", JsonObject()
+                                      .String("kind", KindName(box->icon()))
+                                      .String("title", Utf8(box->windowTitle()))
+                                      .String("text", Utf8(box->text()))
+                                      .Text())
+                  .Text());
+    return;
+  }
+  JsonObject controls;
+  for (QWidget* control :
+       NamedControls(modal, [](QWidget* w) { return ShownText(w).has_value(); })) {
+    controls.String(Utf8(control->objectName()), Utf8(*ShownText(control)));
+  }
+  WriteLine(JsonObject()
+                .String("window", Utf8(modal.objectName()))
+                .String("title", Utf8(modal.windowTitle()))
+                .Raw("focus", NameOrNull(modal.focusWidget()))
+                .Raw("controls", controls.Text())
+                .Text());
+}
+
+void Driver::CloseModal(QWidget& modal) {
+  switch (modal_action_) {
+    case ModalAction::Ok:
+      if (QAbstractButton* ok = OkButton(modal)) {
+        Click(*ok);
+      } else {
+        Error(ModalName(modal) + " has no OK button");
+      }
+      break;
+    case ModalAction::Return:
+      PressKeys(*modal.windowHandle(), QKeySequence(Qt::Key_Return));
+      break;
+    case ModalAction::Escape:
+      PressKeys(*modal.windowHandle(), QKeySequence(Qt::Key_Escape));
+      break;
+    case ModalAction::Close:
+      CloseLikeCloseBox(modal);
+      break;
+  }
+}
+
+QWidget* Driver::FindControl(std::string_view name) {
+  for (QWidget* widget : window_->findChildren<QWidget*>(FromUtf8(name))) {
+    if (widget->window() == window_) return widget;
+  }
+  Error("unknown control: " + std::string(name));
+  return nullptr;
+}
+
+void Driver::Error(std::string_view text) {
+  WriteLine(JsonObject().String("error", text).Text());
+}
+
+}  // namespace tamrix::drive

@@ -1,0 +1,78 @@
+#pragma once
+// The driver: runs the steps of a script against the real main window, one at a time inside the
+// program's event loop, and reports what the user would see as JSON lines on standard output.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace tamrix::view {
+class MainWindow;
+}
+
+namespace tamrix::drive {
+
+class ScriptInput;
+class Watchdog;
+
+// Writes one line of output and flushes it, so a reader sees every event as it happens.
+void WriteLine(std::string_view json);
+
+class Driver : public QObject {
+ public:
+  // Attaches to the shown main window and becomes its child, so it goes with the window.
+  Driver(view::MainWindow& window, ScriptInput& input, Watchdog& watchdog);
+  ~Driver() override;
+
+ protected:
+  // Notices every modal window as it is shown.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  enum class ModalAction { Ok, Return, Escape, Close };
+
+  // What follows a step's word, as far as the step takes it.
+  struct StepArguments {
+    std::string name;  // a control or an action
+    QString text;      // the text of a JSON string literal
+  };
+
+  void Start();
+  void Pump();
+  void RunStep(const std::string& line);
+
+  // The steps, each given what its line holds beyond the word.
+  void Type(const StepArguments& arguments);
+  void ClickControl(const StepArguments& arguments);
+  void Key(const StepArguments& arguments);
+  void Get(const StepArguments& arguments);
+  void Focus(const StepArguments&);
+  void Printed(const StepArguments&);
+  void State(const StepArguments&);
+  void Modal(const StepArguments& arguments);
+  void Close(const StepArguments&);
+  void Screenshot(const StepArguments& arguments);
+
+  void HandleModal(const QPointer<QWidget>& modal);
+  void ReportModal(QWidget& modal);
+  void CloseModal(QWidget& modal);
+  void GiveKeyboardBack();
+
+  // The named control of the main window (not of a window it owns), or nothing after an error.
+  QWidget* FindControl(std::string_view name);
+  void Error(std::string_view text);
+
+  QPointer<view::MainWindow> window_;
+  ScriptInput& input_;
+  Watchdog& watchdog_;
+  ModalAction modal_action_ = ModalAction::Ok;
+  std::set<QWidget*> open_modals_;  // shown, not yet handled
+  bool started_ = false;
+  bool running_ = false;  // a step is under way (perhaps waiting in a modal window's loop)
+  bool finished_ = false;
+};
+
+}  // namespace tamrix::drive
