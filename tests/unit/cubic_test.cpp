@@ -134,7 +134,6 @@ TEST(SolveIncompleteCubic, ExactRootsComeOutExactly) {
 
 // ---- Accuracy against a multiple-precision root ----
 
-
 // X³ + pX + q at x, in multiple precision.
 void Cubic(mpfr_ptr out, mpfr_srcptr x, double p, double q) {
   mpfr_sqr(out, x, MPFR_RNDN);

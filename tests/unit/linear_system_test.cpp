@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "numtext/number_text.h"
 #include "big_float.h"
+#include "numtext/number_text.h"
 #include "recording_presenter.h"
 
 namespace tamrix::testing {
@@ -512,7 +512,6 @@ TEST(LinearSystemPanelEvents, CheckReadsTheFieldsAsTheyAreNow) {
 
 // ---------------------------------------------------------------------------------------------
 // Properties over random systems
-
 
 // The exact solution of the first n rows (n = 2 or 3) and the condition number of their matrix
 // in the maximum norm, from the inverse by cofactors.

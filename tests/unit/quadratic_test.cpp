@@ -281,8 +281,6 @@ TEST(QuadraticRefusals, CheckRefusesARootWhoseSquareOverflows) {
 // range no product, correction term or discriminant comes near the subnormal numbers, where
 // Kahan's method would lose its accuracy.
 
-
-
 // A fixed generator spelled out here, so that the cases are the same with every library.
 class Random {
  public:
