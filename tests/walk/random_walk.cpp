@@ -122,7 +122,8 @@ class Walk {
     const auto fixed = [&](const char* name, int places, bool may_be_empty = false) {
       const std::string t = text(name);
       if (t == "0" || (may_be_empty && t.empty())) return;
-      if (!tamrix::testing::IsFixedText(t, places)) Fail(std::string(name) + " shows \"" + t + "\"");
+      if (!tamrix::testing::IsFixedText(t, places))
+        Fail(std::string(name) + " shows \"" + t + "\"");
     };
     fixed("Text3", 18);
     fixed("Text12", 18);
@@ -142,7 +143,7 @@ class Walk {
     if (kind < 55) return "type Text" + std::to_string(1 + Pick(26)) + " " + Quote(RandomText());
     if (kind < 85) {
       static const std::array<const char*, 10> kClickable = {
-          "Command1", "Command2", "Command3", "Command4", "Command5",
+          "Command1", "Command2", "Command3", "Command4",   "Command5",
           "Command6", "Command7", "Command8", "mnuFileNew", "mnuHelpAbout"};
       return std::string("click ") + kClickable[Pick(kClickable.size())];
     }
@@ -152,10 +153,30 @@ class Walk {
 
   // Numbers as students type them, and what they should not type.
   std::string RandomText() {
-    static const std::array<const char*, 24> kTexts = {
-        "",      "0",      "-0",    "1E400", "-1E400", "1E-400", "1E308", "1E200", "1E-300",
-        "３Ｅ＋６", "－２。５", "　７", "−4",    "&H10",  "?",      "abc",   "1.2.3", "1,5",
-        "- 4",   "2E+",    "0.1",   "1E154", "9999999999999999999", "5E-324"};
+    static const std::array<const char*, 24> kTexts = {"",
+                                                       "0",
+                                                       "-0",
+                                                       "1E400",
+                                                       "-1E400",
+                                                       "1E-400",
+                                                       "1E308",
+                                                       "1E200",
+                                                       "1E-300",
+                                                       "３Ｅ＋６",
+                                                       "－２。５",
+                                                       "　７",
+                                                       "−4",
+                                                       "&H10",
+                                                       "?",
+                                                       "abc",
+                                                       "1.2.3",
+                                                       "1,5",
+                                                       "- 4",
+                                                       "2E+",
+                                                       "0.1",
+                                                       "1E154",
+                                                       "9999999999999999999",
+                                                       "5E-324"};
     switch (Pick(4)) {
       case 0:
         return kTexts[Pick(kTexts.size())];
@@ -167,8 +188,8 @@ class Walk {
         return text;
       }
       case 2: {  // garbage bytes that are still valid UTF-8 text
-        static const std::array<const char*, 12> kPieces = {"1", "9", ".", "E", "-", "+", " ",
-                                                            "x", "０", "中", "　", "e"};
+        static const std::array<const char*, 12> kPieces = {"1", "9", ".",  "E",  "-",  "+",
+                                                            " ", "x", "０", "中", "　", "e"};
         std::string text;
         for (std::size_t i = 0, n = Pick(12); i < n; ++i) text += kPieces[Pick(kPieces.size())];
         return text;
@@ -181,7 +202,9 @@ class Walk {
     }
   }
 
-  std::size_t Pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+  std::size_t Pick(std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+  }
 
   QProcess process_;
   std::mt19937 random_;
@@ -197,7 +220,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int steps = std::atoi(argv[2]);
-  Walk walk(QString::fromLocal8Bit(argv[1]), static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)));
+  Walk walk(QString::fromLocal8Bit(argv[1]),
+            static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)));
   for (int i = 0; i < steps; ++i) walk.Step();
   walk.Finish();
   std::printf("random walk: %d steps, all well formed\n", steps);
