@@ -2,4 +2,6 @@
 
 #include "app/view/module1.h"
 
-int main(int argc, char** argv) { return tamrix::view::Module1(argc, argv); }
+int main(int argc, char** argv) {
+  return tamrix::view::Module1(argc, argv);
+}

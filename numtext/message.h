@@ -33,7 +33,8 @@ inline constexpr std::string_view kQuadraticComplexRoots = "请注意：方程�
 inline constexpr std::string_view kQuadraticNoRealRoots = "方程无实数解！";
 
 // Linear systems: refusals of the solver and of the check, and the check's verdicts.
-inline constexpr std::string_view kSystemXOrYMissing = "请保证X、Y为有效元，其系数三个方程不能同时为零";
+inline constexpr std::string_view kSystemXOrYMissing =
+    "请保证X、Y为有效元，其系数三个方程不能同时为零";
 inline constexpr std::string_view kSystemParallelLines = "两直线平行，方程组无解！";
 inline constexpr std::string_view kSystemInfinitelySolvable = "方程组有无数解！";
 inline constexpr std::string_view kSystemFirstXCoefficientZero =

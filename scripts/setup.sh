@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev libgl-dev fonts-arphic-uming fonts-arphic-ukai
   # tests: GoogleTest, the multiple-precision references, a virtual display
   libgtest-dev libmpfr-dev libgmp-dev xvfb xauth
+  # the desktop files' validators, the package, the screenshots
+  desktop-file-utils appstream dpkg-dev file imagemagick librsvg2-bin xdotool
   # the fuzzer: clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
 )

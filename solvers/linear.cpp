@@ -29,7 +29,9 @@ std::optional<Solved> ReadAndSolve(FrmMain& form) {
 
 }  // namespace
 
-double SolveLinear(double a, double b) { return (b * -1.0) / a; }
+double SolveLinear(double a, double b) {
+  return (b * -1.0) / a;
+}
 
 void Command1_Click(FrmMain& form) {
   form.SetEnabled(Button::Command6, true);
@@ -45,8 +47,9 @@ void Command6_Click(FrmMain& form) {
   const double ax = solved->a * solved->x;
   const double residual = ax + solved->b;
   if (!AllFiniteOrReport(form, {ax, residual})) return;
-  form.ShowMessage(MessageKind::Plain,
-                   PassesCheck(residual, {ax, solved->b}) ? msg::kCheckCorrect : msg::kCheckDoubtful);
+  form.ShowMessage(MessageKind::Plain, PassesCheck(residual, {ax, solved->b})
+                                           ? msg::kCheckCorrect
+                                           : msg::kCheckDoubtful);
 }
 
 }  // namespace tamrix

@@ -15,9 +15,13 @@ constexpr std::array<std::string_view, kButtonCount> kButtonNames = {
 
 }  // namespace
 
-std::string_view Name(Field field) { return kFieldNames[static_cast<int>(field) - 1]; }
+std::string_view Name(Field field) {
+  return kFieldNames[static_cast<int>(field) - 1];
+}
 
-std::string_view Name(Button button) { return kButtonNames[static_cast<int>(button) - 1]; }
+std::string_view Name(Button button) {
+  return kButtonNames[static_cast<int>(button) - 1];
+}
 
 std::string_view Name(MenuItem item) {
   switch (item) {

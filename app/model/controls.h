@@ -8,23 +8,53 @@ namespace tamrix {
 
 // The text boxes Text1 to Text26; the value is the number in the name.
 enum class Field : int {
-  Text1 = 1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13,
-  Text14, Text15, Text16, Text17, Text18, Text19, Text20, Text21, Text22, Text23, Text24, Text25,
+  Text1 = 1,
+  Text2,
+  Text3,
+  Text4,
+  Text5,
+  Text6,
+  Text7,
+  Text8,
+  Text9,
+  Text10,
+  Text11,
+  Text12,
+  Text13,
+  Text14,
+  Text15,
+  Text16,
+  Text17,
+  Text18,
+  Text19,
+  Text20,
+  Text21,
+  Text22,
+  Text23,
+  Text24,
+  Text25,
   Text26,
 };
 inline constexpr int kFieldCount = 26;
 
 // The buttons Command1 to Command8; the value is the number in the name.
 enum class Button : int {
-  Command1 = 1, Command2, Command3, Command4, Command5, Command6, Command7, Command8,
+  Command1 = 1,
+  Command2,
+  Command3,
+  Command4,
+  Command5,
+  Command6,
+  Command7,
+  Command8,
 };
 inline constexpr int kButtonCount = 8;
 
 enum class MenuItem : int { mnuFileNew, mnuFileExit, mnuHelpAbout };
 
-std::string_view Name(Field field);        // "Text13"
-std::string_view Name(Button button);      // "Command4"
-std::string_view Name(MenuItem item);      // "mnuFileNew"
+std::string_view Name(Field field);    // "Text13"
+std::string_view Name(Button button);  // "Command4"
+std::string_view Name(MenuItem item);  // "mnuFileNew"
 
 // The nineteen fields the user types coefficients into, in the order Reset empties them.
 inline constexpr std::array<Field, 19> kCoefficientFields = {
@@ -34,13 +64,13 @@ inline constexpr std::array<Field, 19> kCoefficientFields = {
     Field::Text18, Field::Text19, Field::Text20, Field::Text21};
 
 // The seven read-only result fields, in the order Reset writes them.
-inline constexpr std::array<Field, 7> kResultFields = {
-    Field::Text3, Field::Text7, Field::Text8, Field::Text12, Field::Text23, Field::Text22,
-    Field::Text24};
+inline constexpr std::array<Field, 7> kResultFields = {Field::Text3,  Field::Text7,  Field::Text8,
+                                                       Field::Text12, Field::Text23, Field::Text22,
+                                                       Field::Text24};
 
 // The four check buttons ("验算"), disabled at start.
 inline constexpr std::array<Button, 4> kCheckButtons = {Button::Command5, Button::Command6,
-                                                         Button::Command7, Button::Command8};
+                                                        Button::Command7, Button::Command8};
 
 bool IsResultField(Field field);
 bool IsCheckButton(Button button);

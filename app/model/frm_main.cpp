@@ -8,8 +8,12 @@
 namespace tamrix {
 namespace {
 
-int Index(Field field) { return static_cast<int>(field) - 1; }
-int Index(Button button) { return static_cast<int>(button) - 1; }
+int Index(Field field) {
+  return static_cast<int>(field) - 1;
+}
+int Index(Button button) {
+  return static_cast<int>(button) - 1;
+}
 
 }  // namespace
 
@@ -19,7 +23,9 @@ FrmMain::FrmMain(FrmMainPresenter& presenter) : presenter_(presenter) {
   for (Button button : kCheckButtons) enabled_[Index(button)] = false;
 }
 
-const std::string& FrmMain::Text(Field field) const { return texts_[Index(field)]; }
+const std::string& FrmMain::Text(Field field) const {
+  return texts_[Index(field)];
+}
 
 void FrmMain::SetText(Field field, std::string text) {
   std::string& current = texts_[Index(field)];
@@ -28,7 +34,9 @@ void FrmMain::SetText(Field field, std::string text) {
   presenter_.TextChanged(field);
 }
 
-bool FrmMain::Enabled(Button button) const { return enabled_[Index(button)]; }
+bool FrmMain::Enabled(Button button) const {
+  return enabled_[Index(button)];
+}
 
 void FrmMain::SetEnabled(Button button, bool enabled) {
   bool& current = enabled_[Index(button)];
@@ -70,7 +78,9 @@ void FrmMain::Click(MenuItem item) {
   }
 }
 
-void FrmMain::ShowAbout() { presenter_.ShowAbout(); }
+void FrmMain::ShowAbout() {
+  presenter_.ShowAbout();
+}
 
 void FrmMain::Unload() {
   if (!loaded_) return;

@@ -10,8 +10,12 @@ void mnuFileNew_Click(FrmMain& form) {
   for (Field field : kResultFields) form.SetText(field, FormatInteger(0));
 }
 
-void mnuFileExit_Click(FrmMain& form) { form.Unload(); }
+void mnuFileExit_Click(FrmMain& form) {
+  form.Unload();
+}
 
-void mnuHelpAbout_Click(FrmMain& form) { form.ShowAbout(); }
+void mnuHelpAbout_Click(FrmMain& form) {
+  form.ShowAbout();
+}
 
 }  // namespace tamrix

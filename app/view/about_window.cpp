@@ -135,13 +135,8 @@ void FrmAbout::Form_Load() {
 }  // namespace
 
 void ShowAboutWindow(QWidget* owner) {
-  {
-    FrmAbout frm_about(owner);
-    frm_about.exec();
-  }
-  // Give the main window back its activation, and with it the focus where it was: a window
-  // manager does that for a closed transient window, but not every platform has one.
-  owner->activateWindow();
+  FrmAbout frm_about(owner);
+  frm_about.exec();
 }
 
 }  // namespace tamrix::view

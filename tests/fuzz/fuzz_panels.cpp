@@ -55,11 +55,13 @@ void CheckResultFields(const FrmMain& form) {
 void CheckRoundTrip(double value) {
   if (!std::isfinite(value)) return;
   const double back = ReadCoefficient(FormatGeneral(value)).value;
-  if (std::fabs(back - value) > 1e-14 * std::fabs(value)) Fail("general round trip", FormatGeneral(value));
+  if (std::fabs(back - value) > 1e-14 * std::fabs(value))
+    Fail("general round trip", FormatGeneral(value));
   const std::string fixed = FormatFixed(value, Places::Eighteen);
   if (!testing::IsFixedText(fixed, 18)) Fail("fixed text", fixed);
   const double fixed_back = ReadCoefficient(fixed).value;
-  if (std::fabs(fixed_back - value) > 1e-14 * std::fabs(value) + 0.5e-18) Fail("fixed round trip", fixed);
+  if (std::fabs(fixed_back - value) > 1e-14 * std::fabs(value) + 0.5e-18)
+    Fail("fixed round trip", fixed);
 }
 
 }  // namespace

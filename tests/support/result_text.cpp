@@ -51,6 +51,8 @@ bool IsKnownMessage(MessageKind kind, std::string_view text) {
       {Plain, msg::kSystemXOrYMissing},
       {Error, msg::kSystemParallelLines},
       {Plain, msg::kSystemParallelLines},
+      {Warning, msg::kSystemInfinitelySolvable},
+      {Plain, msg::kSystemInfinitelySolvable},
       {Warning, msg::kSystemFirstXCoefficientZero},
       {Plain, msg::kSystemFirstXCoefficientZero},
       {Warning, msg::kSystemReducedSingular},

@@ -4,7 +4,6 @@
 #include "solvers/cubic.h"
 
 #include <gtest/gtest.h>
-#include <mpfr.h>
 
 #include <cfloat>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "big_float.h"
 #include "recording_presenter.h"
 
 namespace tamrix::testing {
@@ -134,22 +134,6 @@ TEST(SolveIncompleteCubic, ExactRootsComeOutExactly) {
 
 // ---- Accuracy against a multiple-precision root ----
 
-constexpr mpfr_prec_t kBits = 320;
-
-class Big {
- public:
-  Big() { mpfr_init2(v_, kBits); }
-  explicit Big(double d) : Big() { mpfr_set_d(v_, d, MPFR_RNDN); }
-  Big(const Big&) = delete;
-  Big& operator=(const Big&) = delete;
-  ~Big() { mpfr_clear(v_); }
-  mpfr_ptr get() { return v_; }
-  mpfr_srcptr get() const { return v_; }
-
- private:
-  mpfr_t v_;
-};
-
 // X³ + pX + q at x, in multiple precision.
 void Cubic(mpfr_ptr out, mpfr_srcptr x, double p, double q) {
   mpfr_sqr(out, x, MPFR_RNDN);
@@ -270,10 +254,7 @@ void Compare(double p, double q, Accuracy& acc) {
   if (ref.decided_by_rounding) return;
   const double root = mpfr_get_d(ref.root.get(), MPFR_RNDN);
   if (!std::isnormal(root) || Condition(p, q, root) > 10) return;
-  Big diff(x);
-  mpfr_sub(diff.get(), diff.get(), ref.root.get(), MPFR_RNDN);
-  const double ulps =
-      std::fabs(mpfr_get_d(diff.get(), MPFR_RNDN)) / std::ldexp(1.0, std::ilogb(root) - 52);
+  const double ulps = UlpsFrom(x, ref.root);
   EXPECT_LE(ulps, 8.0) << std::hexfloat << "p=" << p << " q=" << q << " x=" << x << " ref=" << root;
   ++acc.compared;
   ++(ref.three_real ? acc.three_real : acc.one_real);

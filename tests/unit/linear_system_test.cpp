@@ -4,7 +4,6 @@
 #include "solvers/linear_system.h"
 
 #include <gtest/gtest.h>
-#include <mpfr.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "big_float.h"
 #include "numtext/number_text.h"
 #include "recording_presenter.h"
 
@@ -512,40 +512,6 @@ TEST(LinearSystemPanelEvents, CheckReadsTheFieldsAsTheyAreNow) {
 
 // ---------------------------------------------------------------------------------------------
 // Properties over random systems
-
-// A number of MPFR with enough bits that the determinants of double coefficients are exact.
-class Big {
- public:
-  Big(double value = 0.0) {
-    mpfr_init2(v_, 640);
-    mpfr_set_d(v_, value, MPFR_RNDN);
-  }
-  Big(const Big& other) : Big() { mpfr_set(v_, other.v_, MPFR_RNDN); }
-  Big& operator=(const Big& other) {
-    mpfr_set(v_, other.v_, MPFR_RNDN);
-    return *this;
-  }
-  ~Big() { mpfr_clear(v_); }
-  friend Big operator+(const Big& p, const Big& q) { return Apply(mpfr_add, p, q); }
-  friend Big operator-(const Big& p, const Big& q) { return Apply(mpfr_sub, p, q); }
-  friend Big operator*(const Big& p, const Big& q) { return Apply(mpfr_mul, p, q); }
-  friend Big operator/(const Big& p, const Big& q) { return Apply(mpfr_div, p, q); }
-  double ToDouble() const { return mpfr_get_d(v_, MPFR_RNDN); }
-  friend Big Abs(const Big& p) {
-    Big r;
-    mpfr_abs(r.v_, p.v_, MPFR_RNDN);
-    return r;
-  }
-
- private:
-  template <typename Op>
-  static Big Apply(Op op, const Big& p, const Big& q) {
-    Big r;
-    op(r.v_, p.v_, q.v_, MPFR_RNDN);
-    return r;
-  }
-  mpfr_t v_;
-};
 
 // The exact solution of the first n rows (n = 2 or 3) and the condition number of their matrix
 // in the maximum norm, from the inverse by cofactors.

@@ -33,17 +33,17 @@ constexpr const char* kCorrect = "计算正确";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LinearPanel,
-    ::testing::Values(
-        LinearCase{"Whole", "2", "-4", "2.", kCorrect},
-        LinearCase{"Third", "3", "1", "-0.333333333333333", kCorrect},
-        // 49 * X + 1 is one rounding error from zero: as exact as a double allows.
-        LinearCase{"RoundingSizedResidual", "49", "1", "-0.0204081632653061", kCorrect},
-        LinearCase{"DecimalCoefficients", "0.1", "0.3", "-3.", kCorrect},
-        LinearCase{"NegativeZeroRoot", "3", "", "0.", kCorrect},
-        LinearCase{"HugeRoot", "3E-6", "3E+6", "-1000000000000.", kCorrect},
-        LinearCase{"TinyRoot", "3E+6", "-3E-6", "0.000000000001", kCorrect},
-        LinearCase{"FullWidthInput", "２", "－４", "2.", kCorrect},
-        LinearCase{"TinyPositiveRoot", "1E300", "-1E-300", "0.", kCorrect}),
+    ::testing::Values(LinearCase{"Whole", "2", "-4", "2.", kCorrect},
+                      LinearCase{"Third", "3", "1", "-0.333333333333333", kCorrect},
+                      // 49 * X + 1 is one rounding error from zero: as exact as a double allows.
+                      LinearCase{"RoundingSizedResidual", "49", "1", "-0.0204081632653061",
+                                 kCorrect},
+                      LinearCase{"DecimalCoefficients", "0.1", "0.3", "-3.", kCorrect},
+                      LinearCase{"NegativeZeroRoot", "3", "", "0.", kCorrect},
+                      LinearCase{"HugeRoot", "3E-6", "3E+6", "-1000000000000.", kCorrect},
+                      LinearCase{"TinyRoot", "3E+6", "-3E-6", "0.000000000001", kCorrect},
+                      LinearCase{"FullWidthInput", "２", "－４", "2.", kCorrect},
+                      LinearCase{"TinyPositiveRoot", "1E300", "-1E-300", "0.", kCorrect}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LinearPanelRefusals, ZeroCoefficientIsRefusedBySolveAndCheck) {
@@ -61,7 +61,8 @@ TEST(LinearPanelRefusals, ValuesBeyondTheRangeOfADoubleAreRefused) {
     FormFixture f;
     f.Type(Field::Text1, a);
     f.Type(Field::Text2, b);
-    EXPECT_EQ(f.Press(Button::Command1), std::vector{Error("数值超出范围，请检查输入！")}) << a << " " << b;
+    EXPECT_EQ(f.Press(Button::Command1), std::vector{Error("数值超出范围，请检查输入！")})
+        << a << " " << b;
     EXPECT_EQ(f.form.Text(Field::Text3), "0");
     EXPECT_EQ(f.Press(Button::Command6), std::vector{Error("数值超出范围，请检查输入！")});
     EXPECT_FALSE(f.form.Enabled(Button::Command6));

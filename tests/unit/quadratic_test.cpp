@@ -3,7 +3,6 @@
 #include "solvers/quadratic.h"
 
 #include <gtest/gtest.h>
-#include <mpfr.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "big_float.h"
 #include "recording_presenter.h"
 
 namespace tamrix::testing {
@@ -272,7 +272,7 @@ TEST(QuadraticRefusals, CheckRefusesARootWhoseSquareOverflows) {
 
 // ---------------------------------------------------------------------------------------------
 // Every root against the true root of the equation with the coefficients as read (the doubles),
-// computed in 300-bit arithmetic.
+// computed in 640-bit arithmetic.
 //
 // The coefficients stay within 1E-8 and 1E8 in magnitude, so b² and 4ac are exact in 106 bits and
 // the exact b² − 4ac spans at most about 215 bits (checked below: every MPFR step of it must be
@@ -280,34 +280,6 @@ TEST(QuadraticRefusals, CheckRefusesARootWhoseSquareOverflows) {
 // leaves far more than the 53 that a comparison in units of the last place needs. Within that
 // range no product, correction term or discriminant comes near the subnormal numbers, where
 // Kahan's method would lose its accuracy.
-
-constexpr mpfr_prec_t kBits = 300;
-
-class Big {
- public:
-  Big() { mpfr_init2(v_, kBits); }
-  explicit Big(double x) : Big() { mpfr_set_d(v_, x, MPFR_RNDN); }
-  Big(const Big&) = delete;
-  Big& operator=(const Big&) = delete;
-  ~Big() { mpfr_clear(v_); }
-  mpfr_ptr get() { return v_; }
-  mpfr_srcptr get() const { return v_; }
-
- private:
-  mpfr_t v_;
-};
-
-// The distance from x to the true value, in units of the last place of the true value as a
-// double (an exact zero must be met exactly).
-double UlpsFrom(double x, const Big& truth) {
-  if (mpfr_zero_p(truth.get())) return x == 0.0 ? 0.0 : INFINITY;
-  Big error(x);
-  mpfr_sub(error.get(), error.get(), truth.get(), MPFR_RNDN);
-  mpfr_abs(error.get(), error.get(), MPFR_RNDN);
-  // truth = m·2^e with 0.5 <= |m| < 1, so one unit in its last place as a double is 2^(e−53).
-  mpfr_mul_2si(error.get(), error.get(), 53 - mpfr_get_exp(truth.get()), MPFR_RNDN);
-  return mpfr_get_d(error.get(), MPFR_RNDN);
-}
 
 // A fixed generator spelled out here, so that the cases are the same with every library.
 class Random {

@@ -47,8 +47,14 @@ struct FormFixture {
   FrmMain form{presenter};
 };
 
-inline Message Plain(std::string_view text) { return {MessageKind::Plain, "Tamrix 2.0", std::string(text)}; }
-inline Message Warning(std::string_view text) { return {MessageKind::Warning, "Tamrix 2.0", std::string(text)}; }
-inline Message Error(std::string_view text) { return {MessageKind::Error, "Tamrix 2.0", std::string(text)}; }
+inline Message Plain(std::string_view text) {
+  return {MessageKind::Plain, "Tamrix 2.0", std::string(text)};
+}
+inline Message Warning(std::string_view text) {
+  return {MessageKind::Warning, "Tamrix 2.0", std::string(text)};
+}
+inline Message Error(std::string_view text) {
+  return {MessageKind::Error, "Tamrix 2.0", std::string(text)};
+}
 
 }  // namespace tamrix::testing

@@ -1,8 +1,6 @@
 // frmAbout on the offscreen platform: its frame, controls, texts, focus, how it closes, that it
 // blocks the main window while open, and that every opening loads a fresh window.
 
-#include "app/view/about_window.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -78,10 +76,10 @@ struct AboutSession {
   bool destroyed = false;        // no trace of the window once ShowAboutWindow returned
 };
 
-// Opens About over `owner` with `open` (by default as the Help menu does), runs `body` with the
-// window once it is shown and active, closes it if the body did not, and returns when the opening
-// has returned. The test fails if the window never opened.
-AboutSession RunAbout(QWidget* owner, const std::function<void(QDialog*)>& body,
+// Opens About over the main window with `open` (by default its Help menu's command), runs `body`
+// with the window once it is shown and active, closes it if the body did not, and returns when the
+// opening has returned. The test fails if the window never opened.
+AboutSession RunAbout(MainWindow& main, const std::function<void(QDialog*)>& body,
                       const std::function<void()>& open = {}) {
   AboutSession session;
   QPointer<QDialog> seen;
@@ -93,7 +91,9 @@ AboutSession RunAbout(QWidget* owner, const std::function<void(QDialog*)>& body,
     poll.stop();
     session.opened = true;
     seen = dialog;
-    if (!QTest::qWaitForWindowActive(dialog)) qWarning("frmAbout never became active");
+    // Not qWaitForWindowActive: a transient window counts as active while its owner is.
+    if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }))
+      qWarning("frmAbout never became active");
     body(dialog);
     if (seen && seen->isVisible()) {
       session.open_after_body = true;
@@ -104,9 +104,9 @@ AboutSession RunAbout(QWidget* owner, const std::function<void(QDialog*)>& body,
   if (open) {
     open();
   } else {
-    ShowAboutWindow(owner);
+    main.Model().Click(MenuItem::mnuHelpAbout);
   }
-  session.destroyed = seen.isNull() && owner->findChildren<QDialog*>().isEmpty();
+  session.destroyed = seen.isNull() && main.findChildren<QDialog*>().isEmpty();
   if (!session.opened) QTest::qFail("frmAbout did not open", __FILE__, __LINE__);
   return session;
 }
@@ -166,7 +166,7 @@ void AboutWindowTest::cleanup() {
 }
 
 void AboutWindowTest::frameTitleAndPlacement() {
-  RunAbout(main_.get(), [this](QDialog* about) {
+  RunAbout(*main_, [this](QDialog* about) {
     QCOMPARE(about->windowTitle(), QString("Tamrix 2.0"));
     QCOMPARE(about->size(), QSize(317, 269));  // 4755 x 4035 twips
     QCOMPARE(about->minimumSize(), about->maximumSize());
@@ -210,7 +210,7 @@ void AboutWindowTest::controlGeometry_data() {
 void AboutWindowTest::controlGeometry() {
   QFETCH(QString, name);
   QFETCH(QRect, twips);
-  RunAbout(main_.get(), [&](QDialog* about) {
+  RunAbout(*main_, [&](QDialog* about) {
     QWidget* control = Child<QWidget>(about, qPrintable(name));
     QVERIFY(control != nullptr);
     QVERIFY(control->isVisible());
@@ -234,7 +234,7 @@ void AboutWindowTest::texts() {
   QCOMPARE(all.count(u'×'), 2);
   QVERIFY(kDescriptionLines[8].contains(u'(') && kDescriptionLines[10].contains(u'('));
 
-  RunAbout(main_.get(), [](QDialog* about) {
+  RunAbout(*main_, [](QDialog* about) {
     // The widget keeps each line end as a paragraph break: the same sixteen lines, then the empty
     // line after the last line end.
     auto* text1 = Child<QPlainTextEdit>(about, "Text1");
@@ -249,7 +249,7 @@ void AboutWindowTest::texts() {
 }
 
 void AboutWindowTest::label2Font() {
-  RunAbout(main_.get(), [](QDialog* about) {
+  RunAbout(*main_, [](QDialog* about) {
     auto* label2 = Child<QLabel>(about, "Label2");
     QVERIFY(label2 != nullptr);
     const QStringList families = {"LiSu", "隶书", "AR PL UKai CN"};
@@ -266,7 +266,7 @@ void AboutWindowTest::label2Font() {
 }
 
 void AboutWindowTest::focusStartsOnOkAndTabCyclesTwoControls() {
-  RunAbout(main_.get(), [](QDialog* about) {
+  RunAbout(*main_, [](QDialog* about) {
     QWidget* cmd_ok = Child<QWidget>(about, "cmdOK");
     QWidget* text1 = Child<QWidget>(about, "Text1");
     QCOMPARE(QApplication::focusWidget(), cmd_ok);
@@ -303,7 +303,7 @@ void AboutWindowTest::closes_data() {
 void AboutWindowTest::closes() {
   QFETCH(QString, focus);
   QFETCH(QString, action);
-  const AboutSession session = RunAbout(main_.get(), [&](QDialog* about) {
+  const AboutSession session = RunAbout(*main_, [&](QDialog* about) {
     Child<QWidget>(about, qPrintable(focus))->setFocus();
     QWindow* window = about->windowHandle();
     if (action == "Return") QTest::keyClick(window, Qt::Key_Return);
@@ -319,7 +319,7 @@ void AboutWindowTest::closes() {
 
 void AboutWindowTest::descriptionIsReadOnlyButSelectableAndScrollable() {
   QApplication::clipboard()->setText("pasted");
-  const AboutSession session = RunAbout(main_.get(), [](QDialog* about) {
+  const AboutSession session = RunAbout(*main_, [](QDialog* about) {
     auto* text1 = Child<QPlainTextEdit>(about, "Text1");
     QVERIFY(text1 != nullptr);
     QWindow* window = about->windowHandle();
@@ -353,7 +353,7 @@ void AboutWindowTest::descriptionIsReadOnlyButSelectableAndScrollable() {
 
 void AboutWindowTest::everyOpeningLoadsAFreshWindow() {
   QPointer<QDialog> first;
-  RunAbout(main_.get(), [&](QDialog* about) {
+  RunAbout(*main_, [&](QDialog* about) {
     first = about;
     // Leave it changed: the focus in Text1, scrolled to the end, the version label overwritten.
     Child<QWidget>(about, "Text1")->setFocus();
@@ -363,7 +363,7 @@ void AboutWindowTest::everyOpeningLoadsAFreshWindow() {
   });
   QVERIFY(first.isNull());
   for (int opening = 2; opening <= 3; ++opening) {
-    const AboutSession session = RunAbout(main_.get(), [](QDialog* about) {
+    const AboutSession session = RunAbout(*main_, [](QDialog* about) {
       QCOMPARE(Child<QLabel>(about, "lblVersion")->text(), QString("版本 2.0.0"));
       QCOMPARE(QApplication::focusWidget(), Child<QWidget>(about, "cmdOK"));
       QCOMPARE(Child<QPlainTextEdit>(about, "Text1")->verticalScrollBar()->value(), 0);
@@ -386,7 +386,7 @@ void AboutWindowTest::mainWindowTakesNoInputWhileOpen() {
 
   // Opened from a field by its shortcut, Ctrl+H, which erases nothing there.
   const AboutSession session = RunAbout(
-      main_.get(),
+      *main_,
       [&](QDialog* about) {
         // The menu shortcuts belong to the main window: pressed in the About window (with text
         // selected in Text1) they neither reset, nor end the program, nor cut anything.

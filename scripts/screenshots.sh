@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Takes the screenshots in docs/: the main window after a typical session and the About window, each
+# at scale 1 and at scale 2 (QT_SCALE_FACTOR=2), on a virtual X display.
+#
+# The main window is driven through tamrix-drive as a user would work it, and saved by the driver's
+# own screenshot step. The driver closes every modal window as soon as it opens, so the About
+# window is opened in the program itself with its shortcut (xdotool) and taken from the X display
+# (ImageMagick's import).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release
+program=$PWD/build/release/app/tamrix
+driver=$PWD/build/release/tools/tamrix-drive/tamrix-drive
+docs=$PWD/docs
+
+# One problem in each panel: 2X − 4 = 0; X² − 3X + 2 = 0; X³ − 15X − 4 = 0; and the system
+# X + Y + Z − 6 = 0, X − Y + Z − 2 = 0, 2X + Y − Z − 1 = 0.
+session() {
+  cat <<STEPS
+type Text1 "2"
+type Text2 "-4"
+click Command1
+type Text4 "1"
+type Text5 "-3"
+type Text6 "2"
+click Command2
+type Text10 "-15"
+type Text11 "-4"
+click Command3
+type Text13 "1"
+type Text14 "1"
+type Text15 "1"
+type Text9 "-6"
+type Text16 "1"
+type Text17 "-1"
+type Text18 "1"
+type Text25 "-2"
+type Text19 "2"
+type Text20 "1"
+type Text21 "-1"
+type Text26 "-1"
+click Command4
+screenshot "$1"
+STEPS
+}
+
+# main_window SCALE PATH: the driver's output must show no message box and no failed step.
+main_window() {
+  local output
+  output=$(QT_SCALE_FACTOR=$1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" \
+    "$driver" < <(session "$2"))
+  if grep -Eq '^\{"(error|message)"' <<<"$output"; then
+    echo "the session did not go as a user's would:" >&2
+    echo "$output" >&2
+    exit 1
+  fi
+  echo "$2"
+}
+
+# about_window SCALE PATH
+about_window() {
+  QT_SCALE_FACTOR=$1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" bash -c '
+    set -euo pipefail
+    "$1" & pid=$!
+    trap "kill $pid 2>/dev/null || true" EXIT
+    main=$(timeout 20 xdotool search --sync --name "^TamrixV2\.0$" | head -1)
+    sleep 1
+    # Without a window manager the keyboard follows the pointer.
+    xdotool mousemove --window "$main" 20 20
+    xdotool key ctrl+h
+    about=$(timeout 20 xdotool search --sync --name "^Tamrix 2\.0$" | head -1)
+    sleep 1
+    import -window "$about" "$2"' about_window "$program" "$2"
+  echo "$2"
+}
+
+main_window 1 "$docs/main-window.png"
+main_window 2 "$docs/main-window@2x.png"
+about_window 1 "$docs/about-window.png"
+about_window 2 "$docs/about-window@2x.png"
