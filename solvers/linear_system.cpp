@@ -1,5 +1,6 @@
 #include "solvers/linear_system.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -84,6 +85,132 @@ LinearSystemOutcome SolveTwo(const SystemCoefficients& s) {
   return outcome;
 }
 
+// The reduced coefficients of rows 2 and 3 (row k times a1 minus row 1 times ak, which removes X)
+// and their determinant Delta.
+struct Reduced {
+  double b2, c2, b3, c3, delta;
+};
+
+struct Unknowns {
+  double x, y, z;
+};
+
+// Cramer's rule on the reduced rows for Y and Z, then row 1 for X, with d1 the constant of row 1
+// and d2, d3 the reduced constants. The system and its corrections are solved by this same
+// arithmetic.
+Unknowns Substitute(const SystemCoefficients& s, const Reduced& m, double d1, double d2,
+                    double d3) {
+  const double y = (m.c2 * d3 - m.c3 * d2) / m.delta;
+  const double z = (m.b3 * d2 - m.b2 * d3) / m.delta;
+  // Three quotients combined from left to right, not -(b1 Y + c1 Z + d1) / a1: the last bit of X
+  // decides residuals, and the check must see the same bits.
+  const double t1 = (-s.b1) * y;
+  const double t2 = t1 / s.a1;
+  const double t3 = s.c1 * z;
+  const double t4 = t3 / s.a1;
+  const double t5 = t2 - t4;
+  const double t6 = d1 / s.a1;
+  return {t5 - t6, y, z};
+}
+
+// a + b = sum + the value returned, exactly, where sum is the rounded a + b.
+double TwoSumError(double a, double b, double sum) {
+  const double b_part = sum - a;
+  return (a - (sum - b_part)) + (b - b_part);
+}
+
+// A sum of products without rounding errors: each product is split exactly (with a fused
+// multiply-add) into its rounded value and its error, and every addition keeps its rounding error
+// as a further part, so the parts add up to the exact sum. The parts stay ordered by magnitude
+// and do not overlap; added from the smallest up they give the sum to about one rounding, and
+// exactly zero when the sum is zero.
+class ExactSum {
+ public:
+  void AddProduct(double p, double q) {
+    const double product = p * q;
+    Add(std::fma(p, q, -product));
+    Add(product);
+  }
+  void Add(double term) {
+    int kept = 0;
+    for (int i = 0; i < count_; ++i) {
+      const double sum = term + parts_[i];
+      const double error = TwoSumError(term, parts_[i], sum);
+      term = sum;
+      if (error != 0.0) parts_[kept++] = error;
+    }
+    parts_[kept++] = term;
+    count_ = kept;
+  }
+  double Value() const {
+    double value = 0.0;
+    for (int i = 0; i < count_; ++i) value += parts_[i];
+    return value;
+  }
+
+ private:
+  std::array<double, 8> parts_{};  // one row: three products of two parts each, and d
+  int count_ = 0;
+};
+
+// The residuals ak X + bk Y + ck Z + dk of the three rows to about one rounding each, and their
+// norm: the largest of them relative to the largest coefficient of its row, so that a row counts
+// the same however it is scaled. Nothing when a residual is beyond the range of a double.
+struct Residuals {
+  std::array<double, 3> r;
+  double norm;
+};
+
+std::optional<Residuals> ResidualsOf(const SystemCoefficients& s, const Unknowns& u) {
+  const std::array<std::array<double, 4>, 3> rows = {
+      {{s.a1, s.b1, s.c1, s.d1}, {s.a2, s.b2, s.c2, s.d2}, {s.a3, s.b3, s.c3, s.d3}}};
+  Residuals residuals{};
+  for (int k = 0; k < 3; ++k) {
+    const auto [a, b, c, d] = rows[k];
+    ExactSum sum;
+    sum.AddProduct(a, u.x);
+    sum.AddProduct(b, u.y);
+    sum.AddProduct(c, u.z);
+    sum.Add(d);
+    const double r = sum.Value();
+    if (!std::isfinite(r)) return std::nullopt;
+    residuals.r[k] = r;
+    // Every row of a system that passed the test of Delta has a nonzero coefficient.
+    const double largest = std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
+    residuals.norm = std::max(residuals.norm, std::fabs(r) / largest);
+  }
+  return residuals;
+}
+
+// Eliminating X with a row 1 whose a1 is small beside the other coefficients magnifies rounding
+// errors, and the rows are never reordered. So the solution is refined: with its residuals r in
+// place of the constants, the same elimination (the same reduced coefficients and Delta) gives
+// the correction e with A e + r = 0, and X + e replaces X while the norm of the residuals
+// shrinks. Each correction leaves about the fraction cond e growth of the error (growth: how
+// much a1 magnifies the reduced coefficients), so a few suffice where that is well below 1; where
+// it is not, the norm stops shrinking and the best unknowns so far are kept. The norm weighs each
+// row by its largest coefficient rather than by the size of its terms at X: when X is far off,
+// the term that is off dominates its row, and a residual relative to the terms would stay near 1
+// however much a correction gains. A solution whose residuals are exactly zero is kept bit for
+// bit.
+constexpr int kMaxCorrections = 8;
+
+Unknowns Refine(const SystemCoefficients& s, const Reduced& m, Unknowns best) {
+  std::optional<Residuals> residuals = ResidualsOf(s, best);
+  for (int i = 0; i < kMaxCorrections && residuals && residuals->norm > 0.0; ++i) {
+    const auto [r1, r2, r3] = residuals->r;
+    const Unknowns e =
+        Substitute(s, m, r1, CrossOf(s.a1, r2, s.a2, r1).value, CrossOf(s.a1, r3, s.a3, r1).value);
+    const Unknowns next = {best.x + e.x, best.y + e.y, best.z + e.z};
+    if (!AllFinite({next.x, next.y, next.z})) break;
+    const std::optional<Residuals> next_residuals = ResidualsOf(s, next);
+    if (!next_residuals || !(next_residuals->norm < residuals->norm)) break;
+    best = next;
+    residuals = next_residuals;
+  }
+  return best;
+}
+
 // Row k times a1 minus row 1 times ak removes X; Cramer's rule on the reduced rows gives Y and Z,
 // and row 1 gives X.
 LinearSystemOutcome SolveThree(const SystemCoefficients& s) {
@@ -105,21 +232,15 @@ LinearSystemOutcome SolveThree(const SystemCoefficients& s) {
   if (!AllFinite({delta, bound})) return OutOfRange();
   if (std::fabs(delta) <= bound) return Refused(SystemRefusal::ReducedSystemSingular);
 
+  const Reduced m = {b2.value, c2.value, b3.value, c3.value, delta};
+  const Unknowns base = Substitute(s, m, s.d1, d2.value, d3.value);
+  if (!AllFinite({base.x, base.y, base.z})) return OutOfRange();
+  const Unknowns refined = Refine(s, m, base);
   LinearSystemOutcome outcome;
   outcome.unknowns = 3;
-  outcome.y = (c2.value * d3.value - c3.value * d2.value) / delta;
-  const double z = (b3.value * d2.value - b2.value * d3.value) / delta;
-  outcome.z = z;
-  // Three quotients combined from left to right, not -(b1 Y + c1 Z + d1) / a1: the last bit of X
-  // decides residuals, and the check must see the same bits.
-  const double t1 = (-s.b1) * outcome.y;
-  const double t2 = t1 / s.a1;
-  const double t3 = s.c1 * z;
-  const double t4 = t3 / s.a1;
-  const double t5 = t2 - t4;
-  const double t6 = s.d1 / s.a1;
-  outcome.x = t5 - t6;
-  if (!AllFinite({outcome.x, outcome.y, z})) return OutOfRange();
+  outcome.x = refined.x;
+  outcome.y = refined.y;
+  outcome.z = refined.z;
   return outcome;
 }
 

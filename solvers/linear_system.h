@@ -4,7 +4,8 @@
 // Rows 1 to 3 of the panel hold one equation each. The system has three unknowns as soon as one c
 // is nonzero, otherwise two (rows 1 and 2 by Cramer's rule; row 3 only takes part in the test that
 // X and Y occur at all). Three unknowns are solved by eliminating X with row 1, Cramer's rule on
-// the reduced system in Y and Z, and back-substitution into row 1. The rows are never reordered.
+// the reduced system in Y and Z, and back-substitution into row 1, and that solution is then
+// refined with its exact residual. The rows are never reordered.
 
 #include <optional>
 
@@ -43,7 +44,10 @@ struct LinearSystemOutcome {
 // (decimals rounded to doubles) and its own arithmetic can have left in it: |D| <= 2e(|a1 b2| +
 // |a2 b1|) for two unknowns, |Delta| <= 4e(P2 Q3 + P3 Q2) for three, with Pk = |a1 bk| + |ak b1|,
 // Qk = |a1 ck| + |ak c1| and e the machine epsilon. Otherwise every operation is one double
-// operation in a fixed order, so that the check substitutes exactly what the panel shows.
+// operation in a fixed order, so that the check substitutes exactly what the panel shows. For
+// three unknowns the residual of the solution, computed without rounding errors, is solved for
+// by the same elimination to correct the unknowns, repeatedly while the residual shrinks; a
+// solution whose residual is zero is kept bit for bit.
 LinearSystemOutcome SolveLinearSystem(const SystemCoefficients& s);
 
 enum class CheckVerdict { Correct, Doubtful };

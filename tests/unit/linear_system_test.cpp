@@ -117,6 +117,16 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"ThreeUnknowns",
                   {{{1, 1, 1, -6}, {1, -1, 1, -2}, {2, 1, -1, -1}}},
                   Solution(1, 2, 3.0)},
+        // X from row 1 as ((-b1) Y) / a1 - (c1 Z) / a1 - d1 / a1 is two units in the last place
+        // above 12 here; one correction from the exact residual gives 12.
+        SolveCase{"BackSubstitutionRefined",
+                  {{{3, -5, -4, -3}, {3, 0, 2, 8}, {-9, 5, 1, 9}}},
+                  Solution(12, 24.2, -22.0)},
+        // The rows of ZeroFirstXInThreeUnknowns with 0.000001 typed in place of the zero: the
+        // elimination alone gives X = 5.55e-5, Y = 1.0000000000555 and Z = 1.99999999989.
+        SolveCase{"TinyFirstXRefined",
+                  {{{0.000001, 1, 1, -3}, {1, 1, 1, -3}, {1, -1, 1, -1}}},
+                  Solution(0, 1, 2.0)},
         SolveCase{"ZeroFirstXInThreeUnknowns",
                   {{{0, 1, 1, -3}, {1, 1, 1, -3}, {1, -1, 1, -1}}},
                   Refusal(R::FirstXCoefficientZero)},
@@ -138,15 +148,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{1, 2, 0, -3}, {2, 1, 0, 0}, {0, 0, 5, 0}}},
                   Solution(-1, 2, -0.0)}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// X from row 1 as ((-b1) Y) / a1 - (c1 Z) / a1 - d1 / a1: two units in the last place above 12
-// here, where -(b1 Y + c1 Z + d1) / a1 would give 12 itself. The check substitutes these bits.
-TEST(SolveLinearSystemOrder, BackSubstitutionTakesThreeQuotients) {
-  const LinearSystemOutcome outcome =
-      SolveLinearSystem(System({{{3, -5, -4, -3}, {3, 0, 2, 8}, {-9, 5, 1, 9}}}));
-  ASSERT_EQ(outcome.unknowns, 3);
-  EXPECT_EQ(outcome.x, std::nextafter(std::nextafter(12.0, 13.0), 13.0));
-}
 
 TEST(SolveLinearSystemRange, ValuesBeyondTheRangeOfADoubleAreNotSolved) {
   const std::vector<std::pair<const char*, Rows>> cases = {
@@ -220,13 +221,14 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"BillionPositiveResidual",
                   {{{2, 1, 0, -999999993}, {1, 3, 0, -3}, kEmpty}},
                   Judged(kCorrect)},
-        // Eliminating X with a tiny a1 loses Y and Z to rounding; rows 2 and 3 are then missed
-        // by about -4e4 and -7e3. A negative residual fails as a positive one does.
+        // Eliminating X with an a1 of 1e-14 magnifies rounding errors beyond what the
+        // corrections recover; rows 2 and 3 are still missed by about -2.3e-4 and -3.8e-5. A
+        // negative residual fails as a positive one does.
         CheckCase{"TinyFirstXNegativeResiduals",
-                  {{{1e-10, -2, -4, 5}, {-6, 9, -2, -5}, {-1, 0, 5, 7}}},
+                  {{{1e-14, -2, -4, 5}, {-6, 9, -2, -5}, {-1, 0, 5, 7}}},
                   Judged(kDoubtful)},
         CheckCase{"TinyFirstXRowsReordered",
-                  {{{-6, 9, -2, -5}, {1e-10, -2, -4, 5}, {-1, 0, 5, 7}}},
+                  {{{-6, 9, -2, -5}, {1e-14, -2, -4, 5}, {-1, 0, 5, 7}}},
                   Judged(kCorrect)},
         CheckCase{"RefusalPassedOn", {kEmpty, kEmpty, kEmpty}, Refused(R::XOrYMissing)},
         CheckCase{"DecimalParallel",
@@ -375,11 +377,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"599999995.2", "-199999997.4", ""},
                   Plain(kSystemCorrect)},
+        // The elimination alone shows X = -3643.33354377747 here; refined, all three unknowns
+        // are those of the exact solution to the twelve places shown.
         PanelCase{"TinyFirstX",
-                  {{{"1E-10", "-2", "-4", "5"}, {"-6", "9", "-2", "-5"}, {"-1", "", "5", "7"}}},
+                  {{{"1E-10", "0.3", "0.7", "-1"},
+                    {"0.9", "0.1", "0.2", "-1.2"},
+                    {"0.4", "0.8", "0.3", "-1.5"}}},
                   {},
-                  {"7105.42676544189", "3.479999289457", "-0.489999467093"},
-                  Plain(kSystemDoubtful)},
+                  {"1.000000000031", "1.000000000045", "0.999999999838"},
+                  Plain(kSystemCorrect)},
         PanelCase{"Parallel",
                   {{{"1", "1", "", "-1"}, {"2", "2", "", "-5"}, kBlank}},
                   {Error(kParallel)},
@@ -632,7 +638,8 @@ constexpr int kRandomCases = 3000;
 // determinant itself); and a doubtful verdict always points at an unknown that is off by more
 // than 5e-8 of itself, since a residual only exceeds 1e-7 times the sum of its terms when one of
 // them is that far off. Eliminating X with a row 1 whose X coefficient is small beside the
-// others' is unstable, so for three unknowns many verdicts are doubtful, and rightly so.
+// others' is unstable, at times beyond what the solver's corrections recover, so for three
+// unknowns some verdicts are doubtful, and rightly so.
 void ExpectRefusedOnlyWhenSingularAndDoubtedOnlyWhenWrong(int n, std::uint64_t seed) {
   std::mt19937_64 rng(seed);
   for (int i = 0; i < kRandomCases; ++i) {
@@ -667,6 +674,69 @@ TEST(LinearSystemProperty, RandomPairsAreSolvedAccuratelyAndCheckedCorrect) {
 
 TEST(LinearSystemProperty, RandomTriplesAreRefusedOnlyWhenSingularAndDoubtedOnlyWhenWrong) {
   ExpectRefusedOnlyWhenSingularAndDoubtedOnlyWhenWrong(3, 20240603);
+}
+
+// The growth of the elimination: its largest reduced coefficient against a1 times the largest
+// coefficient, which is how much a small a1 magnifies rounding errors.
+double Growth(const Rows& r) {
+  double largest = 0, reduced = 0;
+  for (int k = 0; k < 3; ++k) {
+    for (int j = 0; j < 3; ++j) largest = std::max(largest, std::fabs(r[k][j]));
+  }
+  for (int k = 1; k < 3; ++k) {
+    for (int j = 1; j < 3; ++j) {
+      reduced = std::max(reduced, std::fabs(r[0][0] * r[k][j] - r[k][0] * r[0][j]));
+    }
+  }
+  return reduced / (std::fabs(r[0][0]) * largest);
+}
+
+// How far a normwise error of the unknowns can move a residual beside the check's scale of its
+// row: the largest over the rows of (|ak| + |bk| + |ck|) max |x| / (|ak X| + |bk Y| + |ck Z| +
+// |dk|) at the exact solution.
+double RowScale(const Rows& r, const Reference& ref) {
+  const double size = std::max({std::fabs(ref.x[0]), std::fabs(ref.x[1]), std::fabs(ref.x[2])});
+  double scale = 0;
+  for (const auto& row : r) {
+    double coefficients = 0, terms = std::fabs(row[3]);
+    for (int j = 0; j < 3; ++j) {
+      coefficients += std::fabs(row[j]);
+      terms += std::fabs(row[j] * ref.x[j]);
+    }
+    scale = std::max(scale, coefficients * size / terms);
+  }
+  return scale;
+}
+
+// Rows as typed, every coefficient of its own magnitude: the solver corrects the elimination's
+// result with its exact residual, which converges when the elimination solves for a correction
+// with an error below the correction itself, roughly when cond e growth < 1/8. There the unknowns
+// come within e (cond + (|b1| + |c1|) / |a1|) of the exact solution; the second term because X
+// is taken from row 1, which passes on the rounding of Y and Z times b1 / a1 and c1 / a1. An
+// error within that bound keeps a row's residual below half the check's tolerance where the
+// bound times RowScale is at most 5e-8, and there every check says correct.
+TEST(LinearSystemProperty, RandomTriplesAsTypedAreSolvedToTheirConditionAndCheckedCorrect) {
+  std::mt19937_64 rng(20240605);
+  int converging = 0, judged = 0;
+  for (int i = 0; i < kRandomCases; ++i) {
+    const Rows rows = RandomRows(rng, 3, false);
+    const LinearSystemOutcome outcome = SolveLinearSystem(System(rows));
+    ASSERT_TRUE(outcome.in_range) << i;
+    if (outcome.refusal) continue;
+    const Reference ref = Solve(rows, 3);
+    if (ref.condition * kEpsilon * Growth(rows) >= 0.125) continue;
+    ++converging;
+    const double amplification =
+        (std::fabs(rows[0][1]) + std::fabs(rows[0][2])) / std::fabs(rows[0][0]);
+    const double bound = kEpsilon * (ref.condition + amplification);
+    EXPECT_LE(RelativeError(outcome, ref, 3), bound) << i;
+    if (bound * RowScale(rows, ref) > 5e-8) continue;
+    ++judged;
+    EXPECT_EQ(CheckLinearSystem(System(rows)).verdict, CheckVerdict::Correct) << i;
+  }
+  // Neither claim is empty: most systems converge, and a good share of them is judged.
+  EXPECT_GT(converging, kRandomCases * 3 / 4);
+  EXPECT_GT(judged, kRandomCases / 10);
 }
 
 // Systems of one size, anywhere from 1e-8 to 1e8, whose coefficients lie within a factor of 100 of
