@@ -38,4 +38,8 @@ inline constexpr std::string_view kVersionPrefix = "版本 ";
 
 inline constexpr std::string_view kLabel6 = "原创日期:2004年1月21日";
 
+// What a screen reader says for the two controls that take the focus.
+inline constexpr std::string_view kText1AccessibleName = "关于窗口 简单说明";
+inline constexpr std::string_view kCmdOKAccessibleName = "关于窗口 确定";
+
 }  // namespace tamrix::about

@@ -84,6 +84,7 @@ FrmAbout::FrmAbout(QWidget* owner)
 
   auto* text1 = new QPlainTextEdit(this);
   text1->setObjectName("Text1");
+  text1->setAccessibleName(Qs(about::kText1AccessibleName));
   text1->setGeometry(TwipRect(360, 360, 3975, 1095));
   text1->setReadOnly(true);
   text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -109,6 +110,7 @@ FrmAbout::FrmAbout(QWidget* owner)
 
   auto* cmd_ok = new QPushButton(Qs(about::kCmdOK), this);
   cmd_ok->setObjectName("cmdOK");
+  cmd_ok->setAccessibleName(Qs(about::kCmdOKAccessibleName));
   cmd_ok->setGeometry(TwipRect(3840, 3360, 615, 435));
   // Default button: Enter presses it wherever the focus is. Esc, the cancel key, closes the
   // dialog the same way.

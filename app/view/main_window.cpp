@@ -157,6 +157,7 @@ void MainWindow::BuildControls() {
       }
     }
     widget->setObjectName(FromUtf8(design.name));
+    widget->setAccessibleName(FromUtf8(design.accessible_name));
     widget->setGeometry(Pixels(design.x), Pixels(design.y), Pixels(design.width),
                         Pixels(design.height));
     if (design.font.points != kWindowFont.points) {
