@@ -2,7 +2,8 @@
 // for every root its error in units in the last place against an MPFR reference of the equation
 // with exactly the double coefficients the solvers were given. Three solvers side by side: the
 // program's, the classic formulas it replaced, and a library (GSL for polynomials, Eigen's
-// partial-pivot LU for linear systems).
+// partial-pivot LU for linear systems). Of a cubic, every solver's largest real root is compared
+// with the root the program aims at; a root a solver does not give counts as missing.
 //
 // Usage: tamrix_bench_accuracy [cases per class, default 100000]
 
@@ -13,9 +14,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -25,6 +28,8 @@
 #include "bench/bench_random.h"
 #include "bench/classic_formulas.h"
 #include "bench/mp_reference.h"
+#include "solvers/cubic.h"
+#include "solvers/linear_system.h"
 #include "solvers/quadratic.h"
 
 namespace tamrix::bench {
@@ -41,14 +46,27 @@ constexpr double kWellConditioned = 10.0;
 // "No Root!", a refused system) counts as missing and as an infinite error.
 class Tally {
  public:
-  void Add(double ulps, double condition) {
+  // `input` is the equation's coefficients, kept for the worst error (the first of the worst).
+  void Add(double ulps, double condition, std::span<const double> input) {
+    if (errors_.empty() || ulps > worst_) {
+      worst_ = ulps;
+      worst_input_.assign(input.begin(), input.end());
+    }
     errors_.push_back(ulps);
     scaled_.push_back(condition > 0 ? ulps / condition : ulps);
   }
-  void AddMissing() {
+  void AddMissing(std::span<const double> input) {
     ++missing_;
-    errors_.push_back(kInfinity);
-    scaled_.push_back(kInfinity);
+    Add(kInfinity, 1.0, input);
+  }
+
+  // The coefficients of the worst case, in the order the class names them.
+  void PrintWorst(const std::string& solver, const std::string& subset,
+                  const std::string& names) const {
+    if (errors_.empty()) return;
+    std::printf("  worst %s, %s: %s =", solver.c_str(), subset.c_str(), names.c_str());
+    for (const double v : worst_input_) std::printf(" %.17g", v);
+    std::printf(" (%s ulps)\n", Ulps(worst_).c_str() + std::strspn(Ulps(worst_).c_str(), " "));
   }
 
   void Print(const std::string& solver, const std::string& subset) {
@@ -83,6 +101,8 @@ class Tally {
 
   std::vector<double> errors_, scaled_;
   std::size_t missing_ = 0;
+  double worst_ = 0.0;
+  std::vector<double> worst_input_;
 };
 
 void PrintHeader(const std::string& title, std::size_t cases, const std::string& note) {
@@ -140,6 +160,7 @@ void RunQuadratic(const std::string& title, std::uint64_t seed, std::size_t case
       continue;
     }
     ++done;
+    const std::array input{e.a, e.b, e.c};
     std::array<double, 2> condition{};
     std::array<bool, 2> is_well{};
     for (int i = 0; i < 2; ++i) {
@@ -150,17 +171,16 @@ void RunQuadratic(const std::string& title, std::uint64_t seed, std::size_t case
     for (std::size_t s = 0; s < solvers.size(); ++s) {
       const auto roots = solvers[s].solve(e);
       for (int i = 0; i < 2; ++i) {
-        Tally& subset_tally = well[s];
         if (!roots) {
-          all[s].AddMissing();
-          if (is_well[i]) subset_tally.AddMissing();
+          all[s].AddMissing(input);
+          if (is_well[i]) well[s].AddMissing(input);
           continue;
         }
         const double x =
             i == 0 ? std::min(roots->first, roots->second) : std::max(roots->first, roots->second);
         const double ulps = UlpError(x, reference[i]);
-        all[s].Add(ulps, condition[i]);
-        if (is_well[i]) subset_tally.Add(ulps, condition[i]);
+        all[s].Add(ulps, condition[i], input);
+        if (is_well[i]) well[s].Add(ulps, condition[i], input);
       }
     }
   }
@@ -172,6 +192,8 @@ void RunQuadratic(const std::string& title, std::uint64_t seed, std::size_t case
     all[s].Print(solvers[s].name, "all");
     well[s].Print(solvers[s].name, "well conditioned");
   }
+  all[0].PrintWorst(solvers[0].name, "all", "a, b, c");
+  well[0].PrintWorst(solvers[0].name, "well conditioned", "a, b, c");
   if (drawn > cases) {
     std::printf("  real roots given for the skipped equations with complex roots:");
     for (std::size_t s = 0; s < solvers.size(); ++s) {
@@ -185,29 +207,26 @@ void RunQuadratic(const std::string& title, std::uint64_t seed, std::size_t case
 
 struct CubicSolver {
   std::string name;
-  // The solver's root; `reference` only lets a solver that returns three roots offer the one that
-  // corresponds to the program's.
-  std::function<std::optional<double>(const Cubic&, const Mp& reference)> solve;
+  std::function<std::optional<double>(const Cubic&)> solve;
 };
 
 std::vector<CubicSolver> CubicSolvers() {
   return {
-      {"classic", [](const Cubic& e, const Mp&) { return classic::IncompleteCubic(e.p, e.q); }},
+      {"program", [](const Cubic& e) { return std::optional{SolveIncompleteCubic(e.p, e.q)}; }},
+      {"classic", [](const Cubic& e) { return classic::IncompleteCubic(e.p, e.q); }},
       {"GSL",
-       [](const Cubic& e, const Mp& reference) -> std::optional<double> {
+       [](const Cubic& e) -> std::optional<double> {
+         // The largest real root, as the program gives: GSL returns one or three in ascending
+         // order.
          double x[3] = {0, 0, 0};
          const int n = gsl_poly_solve_cubic(0.0, e.p, e.q, &x[0], &x[1], &x[2]);
-         // Of three roots, the one nearest the reference: near a double root this may be a root
-         // of the cluster the program does not aim at, which only favours GSL.
-         const double target = reference.ToDouble();
-         double best = x[0];
-         for (int i = 1; i < n; ++i) {
-           if (std::abs(x[i] - target) < std::abs(best - target)) best = x[i];
-         }
-         return best;
+         return x[n - 1];
        }},
   };
 }
+
+// The wanted sign of Cardano's discriminant for a class of cubics that may have either.
+constexpr int kEitherSign = 2;
 
 void RunCubic(const std::string& title, std::uint64_t seed, std::size_t cases, int wanted_sign,
               const std::function<Cubic(Random&)>& draw) {
@@ -218,22 +237,23 @@ void RunCubic(const std::string& title, std::uint64_t seed, std::size_t cases, i
   for (std::size_t done = 0; done < cases;) {
     const Cubic e = draw(random);
     ++drawn;
-    if (CubicDiscriminantSign(e.p, e.q) != wanted_sign) continue;
+    if (wanted_sign != kEitherSign && CubicDiscriminantSign(e.p, e.q) != wanted_sign) continue;
     ++done;
+    const std::array input{e.p, e.q};
     const Mp reference = CubicTargetRoot(e.p, e.q);
     const double condition = RootCondition({e.q, e.p, 0.0, 1.0}, reference);
     const bool is_well = condition <= kWellConditioned;
     well_roots += is_well;
     for (std::size_t s = 0; s < solvers.size(); ++s) {
-      const auto x = solvers[s].solve(e, reference);
+      const auto x = solvers[s].solve(e);
       if (!x) {
-        all[s].AddMissing();
-        if (is_well) well[s].AddMissing();
+        all[s].AddMissing(input);
+        if (is_well) well[s].AddMissing(input);
         continue;
       }
       const double ulps = UlpError(*x, reference);
-      all[s].Add(ulps, condition);
-      if (is_well) well[s].Add(ulps, condition);
+      all[s].Add(ulps, condition, input);
+      if (is_well) well[s].Add(ulps, condition, input);
     }
   }
   PrintHeader(title, cases,
@@ -243,6 +263,8 @@ void RunCubic(const std::string& title, std::uint64_t seed, std::size_t cases, i
     all[s].Print(solvers[s].name, "all");
     well[s].Print(solvers[s].name, "well conditioned");
   }
+  all[0].PrintWorst(solvers[0].name, "all", "p, q");
+  well[0].PrintWorst(solvers[0].name, "well conditioned", "p, q");
 }
 
 // ---- Linear systems ---------------------------------------------------------------------------
@@ -279,8 +301,15 @@ Unknowns EigenSolve(const classic::SystemRows& rows) {
   return out;
 }
 
+Unknowns ProgramSystem(const classic::SystemRows& r) {
+  const LinearSystemOutcome outcome = SolveLinearSystem(AsCoefficients(r));
+  if (!outcome.in_range || outcome.refusal) return std::nullopt;
+  return std::array{outcome.x, outcome.y, outcome.z.value_or(0.0)};
+}
+
 std::vector<SystemSolver> SystemSolvers(int n) {
   return {
+      {"program", ProgramSystem},
       {"classic", [](const classic::SystemRows& r) { return classic::LinearSystem(r); }},
       {"Eigen", n == 2 ? EigenSolve<2> : EigenSolve<3>},
   };
@@ -304,6 +333,12 @@ void RunSystems(const std::string& title, std::uint64_t seed, std::size_t cases,
     const double condition = ConditionNumber(system);
     if (!(condition >= min_condition && condition <= max_condition)) continue;
     conditions.push_back(condition);
+    std::vector<double> input;
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < 4; ++j) {
+        if (j != 2 || n == 3) input.push_back(rows[i][j]);
+      }
+    }
     const auto reference = LinearSystemSolution(system);
     int largest = 0;
     for (int i = 1; i < n; ++i) {
@@ -313,12 +348,12 @@ void RunSystems(const std::string& title, std::uint64_t seed, std::size_t cases,
       const Unknowns x = solvers[s].solve(rows);
       for (int i = 0; i < n; ++i) {
         if (!x) {
-          component[s].AddMissing();
-          normwise[s].AddMissing();
+          component[s].AddMissing(input);
+          normwise[s].AddMissing(input);
           continue;
         }
-        component[s].Add(UlpError((*x)[i], reference[i]), condition);
-        normwise[s].Add(UlpError((*x)[i], reference[i], reference[largest]), condition);
+        component[s].Add(UlpError((*x)[i], reference[i]), condition, input);
+        normwise[s].Add(UlpError((*x)[i], reference[i], reference[largest]), condition, input);
       }
     }
   }
@@ -332,6 +367,9 @@ void RunSystems(const std::string& title, std::uint64_t seed, std::size_t cases,
     component[s].Print(solvers[s].name, "componentwise");
     normwise[s].Print(solvers[s].name, "normwise");
   }
+  const std::string names = n == 2 ? "rows (a b d)" : "rows (a b c d)";
+  component[0].PrintWorst(solvers[0].name, "componentwise", names);
+  normwise[0].PrintWorst(solvers[0].name, "normwise", names);
 }
 
 }  // namespace
@@ -358,6 +396,8 @@ int main(int argc, char** argv) {
            kSeed + 13, cases, 1, LargePositiveP);
   RunCubic("Incomplete cubic, q² ≫ |p³| (|p³|/q² from 1e-24 to 1e-6)", kSeed + 14, cases, 1,
            DominantConstant);
+  RunCubic("Incomplete cubic, nearly double root (relative gap 1e-15 to 1e-3)", kSeed + 15, cases,
+           kEitherSign, NearlyDoubleRoot);
 
   for (const int n : {2, 3}) {
     const std::string name = "Linear system, " + std::to_string(n) + " unknowns, ";

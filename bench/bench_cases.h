@@ -7,6 +7,7 @@
 
 #include "bench/bench_random.h"
 #include "bench/classic_formulas.h"
+#include "solvers/linear_system.h"
 
 namespace tamrix::bench {
 
@@ -63,12 +64,26 @@ inline Cubic DominantConstant(Random& r) {
   return {r.Sign() * std::cbrt(q * q) * r.Decades(-8, -2), q};
 }
 
+// X³ + pX + q from the roots x1, x1·(1 + gap) and -(x1 + x2) (incomplete cubics have roots summing
+// to zero), x1 spread over 1e-4 to 1e4 and the relative gap over 1e-15 to 1e-3: near Cardano's
+// D = 0, on either side, since p and q are rounded.
+inline Cubic NearlyDoubleRoot(Random& r) {
+  const double x1 = r.Signed(-4, 4), x2 = x1 * (1 + r.Signed(-15, -3)), x3 = -(x1 + x2);
+  return {x1 * x2 + x3 * (x1 + x2), -(x1 * x2 * x3)};
+}
+
 // A row aX + bY + cZ + d = 0: coefficients uniform in (-1, 1) (c = 0 for two unknowns), the
 // constant spread over 1e-3 to 1e3.
 inline std::array<double, 4> RandomRow(Random& r, int unknowns) {
   std::array<double, 4> row{r.Uniform(-1, 1), r.Uniform(-1, 1), 0.0, r.Signed(-3, 3)};
   if (unknowns == 3) row[2] = r.Uniform(-1, 1);
   return row;
+}
+
+// The rows as the program's linear-system panel holds them.
+inline SystemCoefficients AsCoefficients(const classic::SystemRows& r) {
+  return {r[0][0], r[0][1], r[0][2], r[0][3], r[1][0], r[1][1],
+          r[1][2], r[1][3], r[2][0], r[2][1], r[2][2], r[2][3]};
 }
 
 // Random rows 1..n (row 3 empty for two unknowns).

@@ -1,7 +1,8 @@
 #pragma once
-// Measures a window's start-up for the start-up benchmark: once the first paint of the window has
-// been handled (on the next turn of the event loop, so the frame has been drawn and flushed), it
-// prints the wall-clock time and the peak resident memory so far, then ends the event loop.
+// Measures a window's start-up for the start-up benchmark. Made just after the window was shown
+// (before the event loop runs), it notes the wall-clock time; once the first paint of the window
+// has been handled (on the next turn of the event loop, so the frame has been drawn and flushed),
+// it prints both times and the peak resident memory so far, then ends the event loop.
 
 #include <sys/resource.h>
 
@@ -17,7 +18,8 @@ namespace tamrix::bench {
 class FirstPaintProbe : public QObject {
  public:
   // Owned by the window; watches every object, since the first paint may go to a child.
-  explicit FirstPaintProbe(QWidget& window) : QObject(&window), window_(window) {
+  explicit FirstPaintProbe(QWidget& window)
+      : QObject(&window), window_(window), shown_ns_(RealtimeNs()) {
     QCoreApplication::instance()->installEventFilter(this);
   }
 
@@ -34,18 +36,24 @@ class FirstPaintProbe : public QObject {
   }
 
  private:
-  void Report() const {
+  static long long RealtimeNs() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+  }
+
+  void Report() const {
+    const long long painted_ns = RealtimeNs();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("first_paint_realtime_ns=%lld peak_rss_kb=%ld window=%dx%d\n",
-                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, usage.ru_maxrss,
-                window_.width(), window_.height());
+    std::printf(
+        "first_paint_realtime_ns=%lld peak_rss_kb=%ld window=%dx%d shown_realtime_ns=%lld\n",
+        painted_ns, usage.ru_maxrss, window_.width(), window_.height(), shown_ns_);
     std::fflush(stdout);
   }
 
   QWidget& window_;
+  long long shown_ns_;
   bool seen_ = false;
 };
 

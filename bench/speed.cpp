@@ -21,6 +21,8 @@
 #include "bench/bench_random.h"
 #include "bench/mp_reference.h"
 #include "numtext/number_text.h"
+#include "solvers/cubic.h"
+#include "solvers/linear_system.h"
 #include "solvers/quadratic.h"
 
 namespace tamrix::bench {
@@ -184,6 +186,18 @@ void SolveQuadraticBench(benchmark::State& state) {
         [](const Quadratic& e) { benchmark::DoNotOptimize(SolveQuadratic(e.a, e.b, e.c)); });
 }
 
+void SolveIncompleteCubicBench(benchmark::State& state, const std::vector<Cubic>& inputs) {
+  Cycle(state, inputs,
+        [](const Cubic& e) { benchmark::DoNotOptimize(SolveIncompleteCubic(e.p, e.q)); });
+}
+
+template <int N>
+void SolveLinearSystemBench(benchmark::State& state) {
+  Cycle(state, Systems(N), [](const classic::SystemRows& rows) {
+    benchmark::DoNotOptimize(SolveLinearSystem(AsCoefficients(rows)));
+  });
+}
+
 void ReadCoefficientBench(benchmark::State& state) {
   Cycle(state, Texts(),
         [](const std::string& text) { benchmark::DoNotOptimize(ReadCoefficient(text)); });
@@ -201,6 +215,10 @@ struct Pair {
 };
 constexpr std::array kPairs = {
     Pair{"SolveQuadratic", "gsl_poly_solve_quadratic"},
+    Pair{"SolveIncompleteCubic/one_real", "gsl_poly_solve_cubic/one_real"},
+    Pair{"SolveIncompleteCubic/three_real", "gsl_poly_solve_cubic/three_real"},
+    Pair{"SolveLinearSystem/2_unknowns", "Eigen_Matrix2d_partialPivLu"},
+    Pair{"SolveLinearSystem/3_unknowns", "Eigen_Matrix3d_partialPivLu"},
     Pair{"ReadCoefficient", "strtod"},
     Pair{"FormatFixed/16", "snprintf_%.15g"},
 };
@@ -220,6 +238,12 @@ void Register() {
   add("snprintf_%.15g", Snprintf);
   add("to_chars_general_15", ToChars);
   add("SolveQuadratic", SolveQuadraticBench);
+  add("SolveIncompleteCubic/one_real",
+      [](benchmark::State& s) { SolveIncompleteCubicBench(s, OneRealRoot()); });
+  add("SolveIncompleteCubic/three_real",
+      [](benchmark::State& s) { SolveIncompleteCubicBench(s, ThreeRealRootCases()); });
+  add("SolveLinearSystem/2_unknowns", SolveLinearSystemBench<2>);
+  add("SolveLinearSystem/3_unknowns", SolveLinearSystemBench<3>);
   add("ReadCoefficient", ReadCoefficientBench);
   add("FormatFixed/16", FormatFixedBench);
 }

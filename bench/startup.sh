@@ -33,8 +33,10 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
-# Runs one program and appends "milliseconds kilobytes" to the given file; the launch time is taken
-# by the shell just before the program is started, the paint time by the program itself.
+# Runs one program and appends "milliseconds kilobytes size shown-milliseconds" to the given file:
+# the time to the first paint, the peak resident memory then, the window's size and the time until
+# the window had been made and shown (before the event loop). The launch time is taken by the shell
+# just before the program is started, the others by the program itself.
 measure() {
   local results=$1
   shift
@@ -45,7 +47,8 @@ measure() {
     for (i = 1; i < length(fields); i += 2) value[fields[i]] = fields[i + 1]
     split(t0, t, ".")
     launch_ns = t[1] * 1e9 + t[2] * 1e3
-    printf "%.3f %d %s\n", (value["first_paint_realtime_ns"] - launch_ns) / 1e6, value["peak_rss_kb"], value["window"]
+    printf "%.3f %d %s %.3f\n", (value["first_paint_realtime_ns"] - launch_ns) / 1e6, value["peak_rss_kb"],
+      value["window"], (value["shown_realtime_ns"] - launch_ns) / 1e6
   }' >>"$results"
 }
 
@@ -78,18 +81,23 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 program_ms=$(median "$work/startup" 1)
 floor_ms=$(median "$work/floor" 1)
 cjk_ms=$(median "$work/cjk" 1)
+program_shown_ms=$(median "$work/startup" 4)
+floor_shown_ms=$(median "$work/floor" 4)
+cjk_shown_ms=$(median "$work/cjk" 4)
 program_kb=$(median "$work/startup" 2)
 floor_kb=$(median "$work/floor" 2)
 cjk_kb=$(median "$work/cjk" 2)
 
 echo "Start-up under Xvfb (1280x1024x24), $runs runs each, interleaved; window $size"
-printf '%-40s %14s %14s %11s %10s\n' "" "first paint ms" "peak RSS MiB" "time/floor" "RSS/floor"
-printf '%-40s %14.1f %14s %11s %10s\n' "tamrix main window (Module1)" "$program_ms" "$(mib "$program_kb")" \
-  "$(ratio "$program_ms" "$floor_ms")" "$(ratio "$program_kb" "$floor_kb")"
-printf '%-40s %14.1f %14s %11s %10s\n' "floor: bare QWidget, same size" "$floor_ms" "$(mib "$floor_kb")" 1.00 1.00
-printf '%-40s %14.1f %14s %11s %10s\n' "context: floor + one Chinese label" "$cjk_ms" "$(mib "$cjk_kb")" \
-  "$(ratio "$cjk_ms" "$floor_ms")" "$(ratio "$cjk_kb" "$floor_kb")"
-echo "(medians; the last two columns are the ratios to the bare floor)"
+printf '%-36s %14s %14s %11s %10s %9s\n' "" "first paint ms" "peak RSS MiB" "time/floor" "RSS/floor" "shown ms"
+printf '%-36s %14.1f %14s %11s %10s %9.1f\n' "tamrix main window (Module1)" "$program_ms" "$(mib "$program_kb")" \
+  "$(ratio "$program_ms" "$floor_ms")" "$(ratio "$program_kb" "$floor_kb")" "$program_shown_ms"
+printf '%-36s %14.1f %14s %11s %10s %9.1f\n' "floor: bare QWidget, same size" "$floor_ms" "$(mib "$floor_kb")" 1.00 1.00 \
+  "$floor_shown_ms"
+printf '%-36s %14.1f %14s %11s %10s %9.1f\n' "context: floor + one Chinese label" "$cjk_ms" "$(mib "$cjk_kb")" \
+  "$(ratio "$cjk_ms" "$floor_ms")" "$(ratio "$cjk_kb" "$floor_kb")" "$cjk_shown_ms"
+echo "(medians; the ratios are to the bare floor; shown ms: from launch until the window was made and"
+echo " shown, before the event loop ran)"
 for name in startup floor cjk; do
   printf '%-8s first paint ms: min %s, max %s\n' "$name" "$(sort -g "$work/$name" | head -1 | cut -d' ' -f1)" \
     "$(sort -g "$work/$name" | tail -1 | cut -d' ' -f1)"
