@@ -19,6 +19,7 @@
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
 #include "app/view/message_box.h"
+#include "app/view/return_presses_button.h"
 #include "app/view/shortcut_guard.h"
 #include "app/view/status_bar.h"
 #include "app/view/wrapped_caption_button.h"
@@ -115,6 +116,7 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::BuildControls() {
   auto* guard = new ShortcutGuard(menu_actions_, this);
+  auto* return_presses = new ReturnPressesButton(this);
   // The caption of Command2 breaks into two lines, one beside each of its result fields.
   const int result_row_pitch = Pixels(Control("Text8").y - Control("Text7").y);
 
@@ -143,6 +145,7 @@ void MainWindow::BuildControls() {
                                 ? new WrappedCaptionButton(caption, result_row_pitch, client_)
                                 : new QPushButton(caption, client_);
         push->setEnabled(model_.Enabled(button));
+        push->installEventFilter(return_presses);
         connect(push, &QPushButton::clicked, this, [this, button] { model_.Click(button); });
         buttons_[Index(button)] = push;
         widget = push;
