@@ -44,13 +44,6 @@ int NumberIn(std::string_view name, std::string_view prefix) {
   return number;
 }
 
-int Index(Field field) {
-  return static_cast<int>(field) - 1;
-}
-int Index(Button button) {
-  return static_cast<int>(button) - 1;
-}
-
 QIcon ProgramIcon() {
   QIcon icon;
   icon.addFile(QStringLiteral(":/icons/tamrix16.xpm"), QSize(16, 16));
