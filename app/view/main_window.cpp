@@ -33,10 +33,6 @@ static void InitViewResources() {
 namespace tamrix::view {
 namespace {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The number in a design name such as "Text13" or "Command4".
 int NumberIn(std::string_view name, std::string_view prefix) {
   int number = 0;
