@@ -272,7 +272,7 @@ std::string FormatGeneral(double value) {
   std::string text = value < 0 ? "-" : " ";
   if (s.exponent >= 15 || s.exponent < -4) {
     text += digits.substr(0, 1);
-    if (digits.size() > 1) text += "." + digits.substr(1);
+    if (digits.size() > 1) text.append(".").append(digits, 1);
     const int magnitude = std::abs(s.exponent);
     text += s.exponent < 0 ? "E-" : "E+";
     if (magnitude < 10) text += "0";
@@ -285,7 +285,7 @@ std::string FormatGeneral(double value) {
       text += digits.substr(0, integer_count) + "." + digits.substr(integer_count);
     }
   } else {
-    text += "." + std::string(static_cast<std::size_t>(-s.exponent - 1), '0') + digits;
+    text.append(".").append(static_cast<std::size_t>(-s.exponent - 1), '0').append(digits);
   }
   return text;
 }

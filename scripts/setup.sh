@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-format
   # toolkit and the fonts that stand in for 宋体 and 隶书
   qt6-base-dev libgl-dev fonts-arphic-uming fonts-arphic-ukai
   # tests: GoogleTest, the multiple-precision references, a virtual display

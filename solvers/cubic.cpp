@@ -42,10 +42,37 @@ double Refined(double p, double q, double x) {
   return std::fabs(AccurateResidual(p, q, refined)) < std::fabs(residual) ? refined : x;
 }
 
+// Cardano's discriminant q²/4 + p³/27. Near a double root the two terms nearly cancel and the sum
+// keeps only the rounding errors of the powers, so its sign, which decides between one real root
+// and three, is a coin toss; there the rounding errors are recovered with fused multiply-adds and
+// added back, which makes the sign right unless the exact value is far below a double's precision.
+double Discriminant(double p, double q) {
+  const double half_square = std::pow(q, 2) / 4.0;
+  const double cube_part = std::pow(p, 3) / 27.0;
+  const double d = half_square + cube_part;
+  constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+  if (std::fabs(d) > 8.0 * kEpsilon * (half_square + std::fabs(cube_part))) return d;
+  // q² = q2 + q2_error exactly, and q²/4 scales both exactly.
+  const double q2 = q * q;
+  const double q2_error = std::fma(q, q, -q2);
+  // p³ = p3 + p3_error + p2_error·p, the last product's own rounding far below what matters.
+  const double p2 = p * p;
+  const double p2_error = std::fma(p, p, -p2);
+  const double p3 = p2 * p;
+  const double p3_error = std::fma(p2, p, -p3);
+  const double cube = p3 / 27.0;
+  const double cube_error = (std::fma(-cube, 27.0, p3) + (p3_error + p2_error * p)) / 27.0;
+  // The sum of the two leading terms with its rounding error (Knuth's two-sum).
+  const double sum = q2 / 4.0 + cube;
+  const double virtual_cube = sum - q2 / 4.0;
+  const double sum_error = (q2 / 4.0 - (sum - virtual_cube)) + (cube - virtual_cube);
+  return sum + (sum_error + (q2_error / 4.0 + cube_error));
+}
+
 // The root of the equation as it stands, for coefficients whose discriminant and every value after
 // it are normal doubles.
 double SolveUnscaled(double p, double q) {
-  const double d = std::pow(q, 2) / 4.0 + std::pow(p, 3) / 27.0;
+  const double d = Discriminant(p, q);
   if (d < 0.0) {
     // Three real roots (so p < 0): X = 2·√(−p/3)·cos(θ/3 − 2πk/3) with cos θ as below, largest
     // for k = 0. Rounding can carry cos θ just beyond ±1 when two roots nearly coincide.

@@ -16,11 +16,11 @@ constexpr std::array<std::string_view, kButtonCount> kButtonNames = {
 }  // namespace
 
 std::string_view Name(Field field) {
-  return kFieldNames[static_cast<int>(field) - 1];
+  return kFieldNames[Index(field)];
 }
 
 std::string_view Name(Button button) {
-  return kButtonNames[static_cast<int>(button) - 1];
+  return kButtonNames[Index(button)];
 }
 
 std::string_view Name(MenuItem item) {

@@ -52,6 +52,14 @@ inline constexpr int kButtonCount = 8;
 
 enum class MenuItem : int { mnuFileNew, mnuFileExit, mnuHelpAbout };
 
+// The position of a control in an array of all fields or all buttons, from 0.
+constexpr int Index(Field field) {
+  return static_cast<int>(field) - 1;
+}
+constexpr int Index(Button button) {
+  return static_cast<int>(button) - 1;
+}
+
 std::string_view Name(Field field);    // "Text13"
 std::string_view Name(Button button);  // "Command4"
 std::string_view Name(MenuItem item);  // "mnuFileNew"

@@ -6,16 +6,7 @@
 #include "numtext/number_text.h"
 
 namespace tamrix {
-namespace {
-
-int Index(Field field) {
-  return static_cast<int>(field) - 1;
-}
-int Index(Button button) {
-  return static_cast<int>(button) - 1;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 FrmMain::FrmMain(FrmMainPresenter& presenter) : presenter_(presenter) {
   for (Field field : kResultFields) texts_[Index(field)] = FormatInteger(0);

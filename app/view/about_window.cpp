@@ -26,12 +26,8 @@ QRect TwipRect(int left, int top, int width, int height) {
   return {Pixels(left), Pixels(top), Pixels(width), Pixels(height)};
 }
 
-QString Qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QLabel* AddLabel(QWidget* parent, const char* name, QRect geometry, std::string_view text) {
-  auto* label = new QLabel(Qs(text), parent);
+  auto* label = new QLabel(FromUtf8(text), parent);
   label->setObjectName(name);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -66,7 +62,7 @@ FrmAbout::FrmAbout(QWidget* owner)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("frmAbout");
-  setWindowTitle(Qs(kAppTitle));
+  setWindowTitle(FromUtf8(kAppTitle));
   // The window's own font, as frmMain's: the default for Chinese text.
   setFont(SongFont(9, false));
   setFixedSize(Pixels(4755), Pixels(4035));
@@ -84,7 +80,7 @@ FrmAbout::FrmAbout(QWidget* owner)
 
   auto* text1 = new QPlainTextEdit(this);
   text1->setObjectName("Text1");
-  text1->setAccessibleName(Qs(about::kText1AccessibleName));
+  text1->setAccessibleName(FromUtf8(about::kText1AccessibleName));
   text1->setGeometry(TwipRect(360, 360, 3975, 1095));
   text1->setReadOnly(true);
   text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -95,7 +91,7 @@ FrmAbout::FrmAbout(QWidget* owner)
   text1->setPalette(text_palette);
   // The document keeps each CR LF as a paragraph break, so the widget's plain text has the same
   // sixteen lines (and the empty one after the last line end) with LF line ends.
-  text1->setPlainText(Qs(about::kDescription));
+  text1->setPlainText(FromUtf8(about::kDescription));
 
   QLabel* label2 = AddLabel(this, "Label2", TwipRect(480, 1920, 3855, 375), about::kLabel2);
   QFont lishu = label2->font();
@@ -108,9 +104,9 @@ FrmAbout::FrmAbout(QWidget* owner)
 
   AddLine(this, "Line1", 240, 4440, 2400);
 
-  auto* cmd_ok = new QPushButton(Qs(about::kCmdOK), this);
+  auto* cmd_ok = new QPushButton(FromUtf8(about::kCmdOK), this);
   cmd_ok->setObjectName("cmdOK");
-  cmd_ok->setAccessibleName(Qs(about::kCmdOKAccessibleName));
+  cmd_ok->setAccessibleName(FromUtf8(about::kCmdOKAccessibleName));
   cmd_ok->setGeometry(TwipRect(3840, 3360, 615, 435));
   // Default button: Enter presses it wherever the focus is. Esc, the cancel key, closes the
   // dialog the same way.
@@ -131,7 +127,7 @@ void FrmAbout::Form_Load() {
   const std::string version = std::string(about::kVersionPrefix) + FormatInteger(kVersionMajor) +
                               "." + FormatInteger(kVersionMinor) + "." +
                               FormatInteger(kVersionRevision);
-  lblVersion_->setText(Qs(version));
+  lblVersion_->setText(FromUtf8(version));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QString>
 
+#include "app/view/design_look.h"
 #include "app/view/design_table.h"
 
 namespace tamrix::view {
@@ -13,7 +14,7 @@ ClientArea::ClientArea(const FrmMain& model, QWidget* parent) : QWidget(parent),
   for (const LineDesign& design : kLines) {
     auto* line = new DesignLine(
         QLine(Pixels(design.x1), Pixels(design.y1), Pixels(design.x2), Pixels(design.y2)), this);
-    line->setObjectName(QString::fromUtf8(design.name.data(), design.name.size()));
+    line->setObjectName(FromUtf8(design.name));
     lines_.push_back(line);
   }
 }

@@ -3,13 +3,20 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 #include <QStringList>
+#include <string_view>
 
 #include "app/view/design_table.h"
 
 class QPalette;
 
 namespace tamrix::view {
+
+// The model's texts are UTF-8; Qt's are UTF-16.
+inline QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // 宋体 by its names, then the Debian font that stands in for it.
 const QStringList& SongFamilies();

@@ -19,6 +19,7 @@
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
 #include "app/view/message_box.h"
+#include "app/view/return_presses_button.h"
 #include "app/view/shortcut_guard.h"
 #include "app/view/status_bar.h"
 #include "app/view/wrapped_caption_button.h"
@@ -32,22 +33,11 @@ static void InitViewResources() {
 namespace tamrix::view {
 namespace {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The number in a design name such as "Text13" or "Command4".
 int NumberIn(std::string_view name, std::string_view prefix) {
   int number = 0;
   std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
   return number;
-}
-
-int Index(Field field) {
-  return static_cast<int>(field) - 1;
-}
-int Index(Button button) {
-  return static_cast<int>(button) - 1;
 }
 
 QIcon ProgramIcon() {
@@ -115,6 +105,7 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::BuildControls() {
   auto* guard = new ShortcutGuard(menu_actions_, this);
+  auto* return_presses = new ReturnPressesButton(this);
   // The caption of Command2 breaks into two lines, one beside each of its result fields.
   const int result_row_pitch = Pixels(Control("Text8").y - Control("Text7").y);
 
@@ -143,6 +134,7 @@ void MainWindow::BuildControls() {
                                 ? new WrappedCaptionButton(caption, result_row_pitch, client_)
                                 : new QPushButton(caption, client_);
         push->setEnabled(model_.Enabled(button));
+        push->installEventFilter(return_presses);
         connect(push, &QPushButton::clicked, this, [this, button] { model_.Click(button); });
         buttons_[Index(button)] = push;
         widget = push;

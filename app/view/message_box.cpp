@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "app/view/design_look.h"
+
 namespace tamrix::view {
 namespace {
 
@@ -16,10 +18,6 @@ QMessageBox::Icon IconOf(MessageKind kind) {
       break;
   }
   return QMessageBox::NoIcon;
-}
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace

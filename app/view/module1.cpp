@@ -9,6 +9,8 @@ namespace tamrix::view {
 int Module1(int argc, char** argv, const std::function<void(MainWindow&)>& before_loop) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tamrix"));
+  // Lets the desktop match the window to the installed desktop entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.tamrix.Tamrix"));
   MainWindow window;
   window.show();
   window.activateWindow();

@@ -60,6 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Negative discriminant, three real roots: the largest is shown (4 and −2 ± √3; ±√6 and 0).
         CubicCase{"ThreeRealRoots", "-15", "-4", "4."},
         CubicCase{"ThreeRealRootsSymmetric", "-6", "0", "2.44948974278318"},
+        // Near a double root the sign of the discriminant decides which root is shown; with its
+        // rounding errors lost it comes out negative, and the shown root would be the real part
+        // of the nearly double complex pair instead of the one real root.
+        CubicCase{"NearDoubleRootSmall", "-0.12149890565180982", "0.01630071532314439",
+                  "-0.402490423325922"},
+        CubicCase{"NearDoubleRoot", "-11.114322289425251", "14.261742564246669",
+                  "-3.84955794681679"},
         // q² ≫ p³: −q/2 + √D cancels, and for p > 0 so would u + v.
         CubicCase{"CancellingRadicand", "2", "1E+8", "-464.157447071485"},
         CubicCase{"CancellingCubeRoots", "1E+8", "1", "-0.00000001"},

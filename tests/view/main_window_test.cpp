@@ -95,6 +95,7 @@ class MainWindowTest : public QObject {
   void modelChangesShowAtOnce();
   void resultFieldsAreReadOnlyButSelectable();
   void buttonsRaiseClicks();
+  void returnPressesTheFocusedButtonOnly();
   void messageBox_data();
   void messageBox();
   void menus();
@@ -464,6 +465,23 @@ void MainWindowTest::buttonsRaiseClicks() {
   QTest::keyClick(Find("Command6"), Qt::Key_Space);
   QCOMPARE(shown, QStringLiteral("计算正确"));
   QVERIFY(!Find("Command6")->isEnabled());
+}
+
+void MainWindowTest::returnPressesTheFocusedButtonOnly() {
+  Type("Text1", QStringLiteral("4"));
+  Type("Text2", QStringLiteral("-2"));
+  QTest::keyClick(Find("Text2"), Qt::Key_Return);  // no default button: nothing is solved
+  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0"));
+  QVERIFY(!Find("Command6")->isEnabled());
+  Find("Command1")->setFocus();
+  QTest::keyClick(Find("Command1"), Qt::Key_Return);
+  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0.5"));
+  Type("Text1", QStringLiteral("0"));  // 40X - 2 = 0
+  Find("Command1")->setFocus();
+  QTest::keyClick(Find("Command1"), Qt::Key_Enter, Qt::KeypadModifier);
+  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0.05"));
+  for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
+    QVERIFY2(!Find<QPushButton>(name)->isDefault(), name);
 }
 
 void MainWindowTest::messageBox_data() {

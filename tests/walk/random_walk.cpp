@@ -183,8 +183,8 @@ class Walk {
       case 1: {  // an ordinary decimal
         std::string text = Pick(2) ? "-" : "";
         text += std::to_string(Pick(1000));
-        if (Pick(2)) text += "." + std::to_string(Pick(1000));
-        if (Pick(4) == 0) text += "E" + std::to_string(static_cast<int>(Pick(41)) - 20);
+        if (Pick(2)) text.append(".").append(std::to_string(Pick(1000)));
+        if (Pick(4) == 0) text.append("E").append(std::to_string(static_cast<int>(Pick(41)) - 20));
         return text;
       }
       case 2: {  // garbage bytes that are still valid UTF-8 text

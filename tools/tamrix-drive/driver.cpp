@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/view/design_look.h"
 #include "app/view/main_window.h"
 #include "tools/tamrix-drive/json_text.h"
 #include "tools/tamrix-drive/script_input.h"
@@ -29,13 +30,11 @@
 namespace tamrix::drive {
 namespace {
 
+using view::FromUtf8;
+
 std::string Utf8(const QString& text) {
   return text.toUtf8().toStdString();
 }
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The name of `widget` as JSON, or null when no widget is given.
 std::string NameOrNull(const QWidget* widget) {
   return widget != nullptr ? JsonQuote(Utf8(widget->objectName())) : "null";
