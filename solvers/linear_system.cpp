@@ -195,12 +195,24 @@ std::optional<Residuals> ResidualsOf(const SystemCoefficients& s, const Unknowns
 // bit.
 constexpr int kMaxCorrections = 8;
 
+//
+// The correction of X is taken from the row with the largest X coefficient, not from row 1: row 1
+// would pass on the remaining errors of Y and Z magnified by b1 / a1 and c1 / a1, so that X
+// stayed wrong in its last digits while its check passed.
 Unknowns Refine(const SystemCoefficients& s, const Reduced& m, Unknowns best) {
+  const std::array<std::array<double, 3>, 3> x_rows = {
+      {{s.a1, s.b1, s.c1}, {s.a2, s.b2, s.c2}, {s.a3, s.b3, s.c3}}};
+  int x_row = 0;
+  for (int k = 1; k < 3; ++k) {
+    if (std::fabs(x_rows[k][0]) > std::fabs(x_rows[x_row][0])) x_row = k;
+  }
+  const auto [a, b, c] = x_rows[x_row];
   std::optional<Residuals> residuals = ResidualsOf(s, best);
   for (int i = 0; i < kMaxCorrections && residuals && residuals->norm > 0.0; ++i) {
     const auto [r1, r2, r3] = residuals->r;
-    const Unknowns e =
+    Unknowns e =
         Substitute(s, m, r1, CrossOf(s.a1, r2, s.a2, r1).value, CrossOf(s.a1, r3, s.a3, r1).value);
+    e.x = -((residuals->r[x_row] + b * e.y) + c * e.z) / a;
     const Unknowns next = {best.x + e.x, best.y + e.y, best.z + e.z};
     if (!AllFinite({next.x, next.y, next.z})) break;
     const std::optional<Residuals> next_residuals = ResidualsOf(s, next);

@@ -221,11 +221,16 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"BillionPositiveResidual",
                   {{{2, 1, 0, -999999993}, {1, 3, 0, -3}, kEmpty}},
                   Judged(kCorrect)},
-        // Eliminating X with an a1 of 1e-14 magnifies rounding errors beyond what the
-        // corrections recover; rows 2 and 3 are still missed by about -2.3e-4 and -3.8e-5. A
-        // negative residual fails as a positive one does.
-        CheckCase{"TinyFirstXNegativeResiduals",
+        // Eliminating X with an a1 of 1e-14 magnifies rounding errors a hundred million times;
+        // the corrections recover them, X included, and every row passes.
+        CheckCase{"TinyFirstXRefined",
                   {{{1e-14, -2, -4, 5}, {-6, 9, -2, -5}, {-1, 0, 5, 7}}},
+                  Judged(kCorrect)},
+        // Nearly singular (condition about 1e13): X is about -7.3e13 and holds few correct
+        // digits, and row 1 is missed by about -4.6e-5. A negative residual fails as a positive
+        // one does.
+        CheckCase{"IllConditionedNegativeResidual",
+                  {{{1e-13, -8, 0, 8}, {4, 5, 7, -8}, {-4, 7, -7, 7}}},
                   Judged(kDoubtful)},
         CheckCase{"TinyFirstXRowsReordered",
                   {{{-6, 9, -2, -5}, {1e-14, -2, -4, 5}, {-1, 0, 5, 7}}},
@@ -711,10 +716,10 @@ double RowScale(const Rows& r, const Reference& ref) {
 // Rows as typed, every coefficient of its own magnitude: the solver corrects the elimination's
 // result with its exact residual, which converges when the elimination solves for a correction
 // with an error below the correction itself, roughly when cond e growth < 1/8. There the unknowns
-// come within e (cond + (|b1| + |c1|) / |a1|) of the exact solution; the second term because X
-// is taken from row 1, which passes on the rounding of Y and Z times b1 / a1 and c1 / a1. An
-// error within that bound keeps a row's residual below half the check's tolerance where the
-// bound times RowScale is at most 5e-8, and there every check says correct.
+// come within e cond of the exact solution, X included, whose corrections come from the row with
+// the largest X coefficient rather than from row 1. An error within that bound keeps a row's
+// residual below half the check's tolerance where the bound times RowScale is at most 5e-8, and
+// there every check says correct.
 TEST(LinearSystemProperty, RandomTriplesAsTypedAreSolvedToTheirConditionAndCheckedCorrect) {
   std::mt19937_64 rng(20240605);
   int converging = 0, judged = 0;
@@ -726,9 +731,7 @@ TEST(LinearSystemProperty, RandomTriplesAsTypedAreSolvedToTheirConditionAndCheck
     const Reference ref = Solve(rows, 3);
     if (ref.condition * kEpsilon * Growth(rows) >= 0.125) continue;
     ++converging;
-    const double amplification =
-        (std::fabs(rows[0][1]) + std::fabs(rows[0][2])) / std::fabs(rows[0][0]);
-    const double bound = kEpsilon * (ref.condition + amplification);
+    const double bound = kEpsilon * ref.condition;
     EXPECT_LE(RelativeError(outcome, ref, 3), bound) << i;
     if (bound * RowScale(rows, ref) > 5e-8) continue;
     ++judged;
