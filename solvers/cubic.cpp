@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "numtext/tolerance.h"
+#include "solvers/exact_arithmetic.h"
 #include "solvers/panel_io.h"
 
 namespace tamrix {
@@ -17,17 +18,12 @@ constexpr std::array<Field, 2> kFields = {Field::Text10, Field::Text11};
 // two-sums), so that the result is accurate relative to itself rather than to the size of the
 // terms: the residual of a root that is one rounding from exact comes out right, not as noise.
 double AccurateResidual(double p, double q, double x) {
-  const double x2 = x * x;
-  const double x2_error = std::fma(x, x, -x2);
-  const double x3 = x2 * x;
-  const double x3_error = std::fma(x2, x, -x3);
-  const double px = p * x;
-  const double px_error = std::fma(p, x, -px);
-  const double sum = x3 + px;
-  const double sum_error = (x3 - (sum - (sum - x3))) + (px - (sum - x3));
-  const double total = sum + q;
-  const double total_error = (sum - (total - (total - sum))) + (q - (total - sum));
-  return total + (((total_error + sum_error) + (x3_error + px_error)) + x2_error * x);
+  const Exact x2 = TwoProduct(x, x);
+  const Exact x3 = TwoProduct(x2.value, x);
+  const Exact px = TwoProduct(p, x);
+  const Exact sum = TwoSum(x3.value, px.value);
+  const Exact total = TwoSum(sum.value, q);
+  return total.value + (((total.error + sum.error) + (x3.error + px.error)) + x2.error * x);
 }
 
 // Both formulas leave a root a few units in the last place from exact, and the trigonometric one
@@ -52,21 +48,16 @@ double Discriminant(double p, double q) {
   const double d = half_square + cube_part;
   constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
   if (std::fabs(d) > 8.0 * kEpsilon * (half_square + std::fabs(cube_part))) return d;
-  // q² = q2 + q2_error exactly, and q²/4 scales both exactly.
-  const double q2 = q * q;
-  const double q2_error = std::fma(q, q, -q2);
-  // p³ = p3 + p3_error + p2_error·p, the last product's own rounding far below what matters.
-  const double p2 = p * p;
-  const double p2_error = std::fma(p, p, -p2);
-  const double p3 = p2 * p;
-  const double p3_error = std::fma(p2, p, -p3);
-  const double cube = p3 / 27.0;
-  const double cube_error = (std::fma(-cube, 27.0, p3) + (p3_error + p2_error * p)) / 27.0;
-  // The sum of the two leading terms with its rounding error (Knuth's two-sum).
-  const double sum = q2 / 4.0 + cube;
-  const double virtual_cube = sum - q2 / 4.0;
-  const double sum_error = (q2 / 4.0 - (sum - virtual_cube)) + (cube - virtual_cube);
-  return sum + (sum_error + (q2_error / 4.0 + cube_error));
+  // q² = q2.value + q2.error exactly, and q²/4 scales both exactly.
+  const Exact q2 = TwoProduct(q, q);
+  // p³ = p3.value + p3.error + p2.error·p, the last product's own rounding far below what
+  // matters.
+  const Exact p2 = TwoProduct(p, p);
+  const Exact p3 = TwoProduct(p2.value, p);
+  const double cube = p3.value / 27.0;
+  const double cube_error = (std::fma(-cube, 27.0, p3.value) + (p3.error + p2.error * p)) / 27.0;
+  const Exact sum = TwoSum(q2.value / 4.0, cube);
+  return sum.value + (sum.error + (q2.error / 4.0 + cube_error));
 }
 
 // The root of the equation as it stands, for coefficients whose discriminant and every value after

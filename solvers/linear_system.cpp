@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "numtext/tolerance.h"
+#include "solvers/exact_arithmetic.h"
 #include "solvers/panel_io.h"
 
 namespace tamrix {
@@ -113,12 +114,6 @@ Unknowns Substitute(const SystemCoefficients& s, const Reduced& m, double d1, do
   return {t5 - t6, y, z};
 }
 
-// a + b = sum + the value returned, exactly, where sum is the rounded a + b.
-double TwoSumError(double a, double b, double sum) {
-  const double b_part = sum - a;
-  return (a - (sum - b_part)) + (b - b_part);
-}
-
 // A sum of products without rounding errors: each product is split exactly (with a fused
 // multiply-add) into its rounded value and its error, and every addition keeps its rounding error
 // as a further part, so the parts add up to the exact sum. The parts stay ordered by magnitude
@@ -127,17 +122,16 @@ double TwoSumError(double a, double b, double sum) {
 class ExactSum {
  public:
   void AddProduct(double p, double q) {
-    const double product = p * q;
-    Add(std::fma(p, q, -product));
-    Add(product);
+    const Exact product = TwoProduct(p, q);
+    Add(product.error);
+    Add(product.value);
   }
   void Add(double term) {
     int kept = 0;
     for (int i = 0; i < count_; ++i) {
-      const double sum = term + parts_[i];
-      const double error = TwoSumError(term, parts_[i], sum);
-      term = sum;
-      if (error != 0.0) parts_[kept++] = error;
+      const Exact sum = TwoSum(term, parts_[i]);
+      term = sum.value;
+      if (sum.error != 0.0) parts_[kept++] = sum.error;
     }
     parts_[kept++] = term;
     count_ = kept;

@@ -5,22 +5,21 @@
 #include <type_traits>
 
 #include "numtext/tolerance.h"
+#include "solvers/exact_arithmetic.h"
 #include "solvers/panel_io.h"
 
 namespace tamrix {
 
 double Discriminant(double a, double b, double c) {
-  // b * b is the correctly rounded square, which the correction terms below rely on.
-  const double p = b * b;
-  const double q = (4.0 * a) * c;
-  const double d = p - q;
-  // Kahan's method: when b² and 4ac nearly cancel, p − q is exact but has lost the rounding
-  // errors of both products; fma recovers each of them exactly, and adding their difference back
-  // makes d correct to within two units in the last place. Otherwise p − q is good enough.
-  if (!std::isfinite(d) || 3.0 * std::fabs(d) >= p + std::fabs(q)) return d;
-  const double dp = std::fma(b, b, -p);
-  const double dq = std::fma(4.0 * a, c, -q);
-  return d + (dp - dq);
+  // b · b, not a power: the correction below needs the correctly rounded square.
+  const Exact square = TwoProduct(b, b);
+  const Exact product = TwoProduct(4.0 * a, c);
+  const double d = square.value - product.value;
+  // Kahan's method: when b² and 4ac nearly cancel, their difference is exact but has lost the
+  // rounding errors of both products; adding the difference of those errors back makes d correct
+  // to within two units in the last place. Otherwise the plain difference is good enough.
+  if (!std::isfinite(d) || 3.0 * std::fabs(d) >= square.value + std::fabs(product.value)) return d;
+  return d + (square.error - product.error);
 }
 
 QuadraticRoots SolveQuadratic(double a, double b, double c) {
