@@ -16,13 +16,6 @@ namespace {
 
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();  // 2^-52
 
-bool AllFinite(std::initializer_list<double> values) {
-  for (double value : values) {
-    if (!std::isfinite(value)) return false;
-  }
-  return true;
-}
-
 // p q - r s, both products formed first, with the sum of their magnitudes: the scale of the
 // rounding errors in the difference.
 struct Cross {

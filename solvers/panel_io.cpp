@@ -2,14 +2,17 @@
 
 namespace tamrix {
 
-bool AllFiniteOrReport(FrmMain& form, std::initializer_list<double> values) {
+bool AllFinite(std::initializer_list<double> values) {
   for (double value : values) {
-    if (!std::isfinite(value)) {
-      form.ShowMessage(MessageKind::Error, msg::kOutOfRange);
-      return false;
-    }
+    if (!std::isfinite(value)) return false;
   }
   return true;
+}
+
+bool AllFiniteOrReport(FrmMain& form, std::initializer_list<double> values) {
+  if (AllFinite(values)) return true;
+  form.ShowMessage(MessageKind::Error, msg::kOutOfRange);
+  return false;
 }
 
 }  // namespace tamrix

@@ -33,6 +33,9 @@ std::optional<std::array<double, N>> ReadCoefficients(FrmMain& form,
   return values;
 }
 
+// Whether every value is finite.
+bool AllFinite(std::initializer_list<double> values);
+
 // Whether every value is finite; if not, shows the out-of-range error.
 bool AllFiniteOrReport(FrmMain& form, std::initializer_list<double> values);
 
