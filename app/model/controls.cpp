@@ -1,7 +1,5 @@
 #include "app/model/controls.h"
 
-#include <algorithm>
-
 namespace tamrix {
 namespace {
 
@@ -33,14 +31,6 @@ std::string_view Name(MenuItem item) {
       break;
   }
   return "mnuFileNew";
-}
-
-bool IsResultField(Field field) {
-  return std::find(kResultFields.begin(), kResultFields.end(), field) != kResultFields.end();
-}
-
-bool IsCheckButton(Button button) {
-  return std::find(kCheckButtons.begin(), kCheckButtons.end(), button) != kCheckButtons.end();
 }
 
 }  // namespace tamrix

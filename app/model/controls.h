@@ -80,7 +80,4 @@ inline constexpr std::array<Field, 7> kResultFields = {Field::Text3,  Field::Tex
 inline constexpr std::array<Button, 4> kCheckButtons = {Button::Command5, Button::Command6,
                                                         Button::Command7, Button::Command8};
 
-bool IsResultField(Field field);
-bool IsCheckButton(Button button);
-
 }  // namespace tamrix

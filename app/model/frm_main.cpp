@@ -6,8 +6,6 @@
 #include "numtext/number_text.h"
 
 namespace tamrix {
-namespace {}  // namespace
-
 FrmMain::FrmMain(FrmMainPresenter& presenter) : presenter_(presenter) {
   for (Field field : kResultFields) texts_[Index(field)] = FormatInteger(0);
   enabled_.fill(true);
