@@ -51,6 +51,7 @@ enum class Button : int {
 inline constexpr int kButtonCount = 8;
 
 enum class MenuItem : int { mnuFileNew, mnuFileExit, mnuHelpAbout };
+inline constexpr int kMenuItemCount = 3;
 
 // The position of a control in an array of all fields or all buttons, from 0.
 constexpr int Index(Field field) {
@@ -58,6 +59,9 @@ constexpr int Index(Field field) {
 }
 constexpr int Index(Button button) {
   return static_cast<int>(button) - 1;
+}
+constexpr int Index(MenuItem item) {
+  return static_cast<int>(item);
 }
 
 std::string_view Name(Field field);    // "Text13"

@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include "app/model/menu_commands.h"
 #include "numtext/number_text.h"
 
 namespace tamrix {
-FrmMain::FrmMain(FrmMainPresenter& presenter) : presenter_(presenter) {
+FrmMain::FrmMain() {
   for (Field field : kResultFields) texts_[Index(field)] = FormatInteger(0);
   enabled_.fill(true);
   for (Button button : kCheckButtons) enabled_[Index(button)] = false;
@@ -20,7 +19,7 @@ void FrmMain::SetText(Field field, std::string text) {
   std::string& current = texts_[Index(field)];
   if (current == text) return;
   current = std::move(text);
-  presenter_.TextChanged(field);
+  if (presenter_ != nullptr) presenter_->TextChanged(field);
 }
 
 bool FrmMain::Enabled(Button button) const {
@@ -31,20 +30,24 @@ void FrmMain::SetEnabled(Button button, bool enabled) {
   bool& current = enabled_[Index(button)];
   if (current == enabled) return;
   current = enabled;
-  presenter_.EnabledChanged(button);
+  if (presenter_ != nullptr) presenter_->EnabledChanged(button);
 }
 
 void FrmMain::ShowMessage(MessageKind kind, std::string_view text) {
-  presenter_.ShowMessage(kind, kAppTitle, text);
+  if (presenter_ != nullptr) presenter_->ShowMessage(kind, kAppTitle, text);
 }
 
 void FrmMain::PrintLine(std::string text) {
   printed_.push_back(std::move(text));
-  presenter_.LinePrinted(printed_.size() - 1);
+  if (presenter_ != nullptr) presenter_->LinePrinted(printed_.size() - 1);
 }
 
 void FrmMain::SetClickHandler(Button button, ClickHandler handler) {
   handlers_[Index(button)] = handler;
+}
+
+void FrmMain::SetClickHandler(MenuItem item, ClickHandler handler) {
+  menu_handlers_[Index(item)] = handler;
 }
 
 void FrmMain::Click(Button button) {
@@ -53,28 +56,18 @@ void FrmMain::Click(Button button) {
 }
 
 void FrmMain::Click(MenuItem item) {
-  if (!loaded_) return;
-  switch (item) {
-    case MenuItem::mnuFileNew:
-      mnuFileNew_Click(*this);
-      break;
-    case MenuItem::mnuFileExit:
-      mnuFileExit_Click(*this);
-      break;
-    case MenuItem::mnuHelpAbout:
-      mnuHelpAbout_Click(*this);
-      break;
-  }
+  ClickHandler handler = menu_handlers_[Index(item)];
+  if (loaded_ && handler != nullptr) handler(*this);
 }
 
 void FrmMain::ShowAbout() {
-  presenter_.ShowAbout();
+  if (presenter_ != nullptr) presenter_->ShowAbout();
 }
 
 void FrmMain::Unload() {
   if (!loaded_) return;
   loaded_ = false;
-  presenter_.Unload();
+  if (presenter_ != nullptr) presenter_->Unload();
 }
 
 }  // namespace tamrix

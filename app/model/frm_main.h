@@ -4,7 +4,8 @@
 // The model holds everything a handler can change: the text of every text box, the enabled flag of
 // every button and the lines printed on the window's surface. Handlers reach the screen only
 // through its operations (Text, SetText, SetEnabled, ShowMessage, PrintLine); a presenter (the Qt
-// view, or a test's recorder) is told of every change and shows the modal windows.
+// view, or a test's recorder) is told of every change and shows the modal windows. The model knows
+// no handler of its own: whoever starts the program connects them (Module1, or a test).
 
 #include <array>
 #include <cstddef>
@@ -36,10 +37,14 @@ using ClickHandler = void (*)(FrmMain&);
 class FrmMain {
  public:
   // The design state: coefficient fields empty, result fields "0", check buttons disabled, nothing
-  // printed, the menu commands wired. The panels' buttons do nothing until a handler is set.
-  explicit FrmMain(FrmMainPresenter& presenter);
+  // printed. Buttons and menu items do nothing until a handler is set.
+  FrmMain();
   FrmMain(const FrmMain&) = delete;
   FrmMain& operator=(const FrmMain&) = delete;
+
+  // Who shows the model from now on; nobody (nullptr) at start. Until a presenter is set, changes
+  // are kept but shown to nobody, and a message or the About window is seen by no one.
+  void SetPresenter(FrmMainPresenter* presenter) { presenter_ = presenter; }
 
   // The handlers' operations.
   const std::string& Text(Field field) const;
@@ -52,8 +57,9 @@ class FrmMain {
   // The lines printed so far, oldest first; the print position is the line after the last one.
   const std::vector<std::string>& PrintedLines() const { return printed_; }
 
-  // Events. A disabled button raises no Click.
+  // Events. A disabled button raises no Click, and an unloaded window none at all.
   void SetClickHandler(Button button, ClickHandler handler);
+  void SetClickHandler(MenuItem item, ClickHandler handler);
   void Click(Button button);
   void Click(MenuItem item);
 
@@ -63,10 +69,11 @@ class FrmMain {
   bool Loaded() const { return loaded_; }
 
  private:
-  FrmMainPresenter& presenter_;
+  FrmMainPresenter* presenter_ = nullptr;
   std::array<std::string, kFieldCount> texts_;
   std::array<bool, kButtonCount> enabled_{};
   std::array<ClickHandler, kButtonCount> handlers_{};
+  std::array<ClickHandler, kMenuItemCount> menu_handlers_{};
   std::vector<std::string> printed_;
   bool loaded_ = true;
 };

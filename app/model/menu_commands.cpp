@@ -5,6 +5,12 @@
 
 namespace tamrix {
 
+void ConnectMenuHandlers(FrmMain& form) {
+  form.SetClickHandler(MenuItem::mnuFileNew, mnuFileNew_Click);
+  form.SetClickHandler(MenuItem::mnuFileExit, mnuFileExit_Click);
+  form.SetClickHandler(MenuItem::mnuHelpAbout, mnuHelpAbout_Click);
+}
+
 void mnuFileNew_Click(FrmMain& form) {
   for (Field field : kCoefficientFields) form.SetText(field, "");
   for (Field field : kResultFields) form.SetText(field, FormatInteger(0));

@@ -5,6 +5,9 @@ namespace tamrix {
 
 class FrmMain;
 
+// Sets the Click handler of every menu item to its command below.
+void ConnectMenuHandlers(FrmMain& form);
+
 // Reset: empties every coefficient field and writes "0" into every result field; nothing else.
 void mnuFileNew_Click(FrmMain& form);
 // Exit: unloads the main window, which ends the program.

@@ -23,7 +23,6 @@
 #include "app/view/shortcut_guard.h"
 #include "app/view/status_bar.h"
 #include "app/view/wrapped_caption_button.h"
-#include "solvers/panels.h"
 
 // Resources of a static library must be registered by hand, from the global namespace.
 static void InitViewResources() {
@@ -49,8 +48,9 @@ QIcon ProgramIcon() {
 
 }  // namespace
 
-MainWindow::MainWindow() : model_(*this), client_(new ClientArea(model_, this)) {
+MainWindow::MainWindow(FrmMain& model) : model_(model), client_(new ClientArea(model_, this)) {
   InitViewResources();
+  model_.SetPresenter(this);
   setObjectName("frmMain");
   setWindowTitle(QStringLiteral("TamrixV2.0"));
   setWindowIcon(ProgramIcon());
@@ -62,7 +62,6 @@ MainWindow::MainWindow() : model_(*this), client_(new ClientArea(model_, this)) 
   // exponents and printed lines use.
   setFont(SongFont(9, false));
 
-  ConnectPanelHandlers(model_);
   setCentralWidget(client_);
   setStatusBar(new StatusBar(this));
   BuildMenus();
@@ -73,7 +72,9 @@ MainWindow::MainWindow() : model_(*this), client_(new ClientArea(model_, this)) 
   fields_[Index(Field::Text1)]->setFocus();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  model_.SetPresenter(nullptr);
+}
 
 void MainWindow::BuildMenus() {
   struct Item {

@@ -1,6 +1,6 @@
 #pragma once
-// The Qt view of frmMain. It owns the model, shows every change of it at once, and turns the user's
-// presses into Click events; what the user types goes into the model as it is typed.
+// The Qt view of frmMain. It shows every change of the model at once and turns the user's presses
+// into Click events; what the user types goes into the model as it is typed.
 
 #include <QMainWindow>
 #include <array>
@@ -18,8 +18,9 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   Q_OBJECT
 
  public:
-  // The window in its design state and size, with the focus set in Text1; centred when first shown.
-  MainWindow();
+  // The window of `model`, which must outlive it, in the design size with the focus set in Text1;
+  // centred when first shown. The window presents the model until it is destroyed.
+  explicit MainWindow(FrmMain& model);
   ~MainWindow() override;
 
   FrmMain& Model() { return model_; }
@@ -43,7 +44,7 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   void CentreOnScreen();
   void ReturnFromModal();
 
-  FrmMain model_;
+  FrmMain& model_;
   ClientArea* client_;
   std::array<QLineEdit*, kFieldCount> fields_{};
   std::array<QPushButton*, kButtonCount> buttons_{};

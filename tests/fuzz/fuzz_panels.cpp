@@ -81,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   CheckingPresenter presenter;
-  FrmMain form(presenter);
+  FrmMain form;
+  form.SetPresenter(&presenter);
   ConnectPanelHandlers(form);
   for (std::size_t i = 0; i < kCoefficientFields.size(); ++i) {
     form.SetText(kCoefficientFields[i], texts[i % texts.size()]);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/model/frm_main.h"
+#include "app/model/menu_commands.h"
 #include "solvers/panels.h"
 
 namespace tamrix::testing {
@@ -33,7 +34,11 @@ class RecordingPresenter : public FrmMainPresenter {
 
 // The main window with every panel wired, as the program starts it.
 struct FormFixture {
-  FormFixture() { ConnectPanelHandlers(form); }
+  FormFixture() {
+    form.SetPresenter(&presenter);
+    ConnectPanelHandlers(form);
+    ConnectMenuHandlers(form);
+  }
 
   // Presses the button and returns the messages it showed.
   std::vector<Message> Press(Button button) {
@@ -44,7 +49,7 @@ struct FormFixture {
   void Type(Field field, std::string text) { form.SetText(field, std::move(text)); }
 
   RecordingPresenter presenter;
-  FrmMain form{presenter};
+  FrmMain form;
 };
 
 inline Message Plain(std::string_view text) {

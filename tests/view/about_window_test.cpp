@@ -20,6 +20,7 @@
 #include <functional>
 #include <string>
 
+#include "app/module1.h"
 #include "app/view/about_text.h"
 #include "app/view/main_window.h"
 
@@ -134,7 +135,8 @@ class AboutWindowTest : public QObject {
 
  private:
   // The owner, as the Help menu passes it.
-  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<Program> program_;
+  MainWindow* main_ = nullptr;
   // Closes any modal window still open after a few seconds, so that a test that leaves one open
   // fails instead of hanging in a nested event loop.
   QTimer watchdog_;
@@ -154,14 +156,16 @@ void AboutWindowTest::init() {
     }
   });
   watchdog_.start();
-  main_ = std::make_unique<MainWindow>();
+  program_ = std::make_unique<Program>();
+  main_ = &program_->Window();
   main_->show();
-  QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+  QVERIFY(QTest::qWaitForWindowActive(main_));
 }
 
 void AboutWindowTest::cleanup() {
   watchdog_.stop();
-  main_.reset();
+  main_ = nullptr;
+  program_.reset();
   QVERIFY2(unexpected_.isEmpty(), qPrintable("left open: " + unexpected_.join(", ")));
 }
 
@@ -179,7 +183,7 @@ void AboutWindowTest::frameTitleAndPlacement() {
     QVERIFY(!about->isSizeGripEnabled());
     // Owned by the main window: transient for it (no task bar entry) and modal over the whole
     // program.
-    QCOMPARE(about->parentWidget(), main_.get());
+    QCOMPARE(about->parentWidget(), main_);
     QCOMPARE(about->windowHandle()->transientParent(), main_->windowHandle());
     QCOMPARE(about->windowModality(), Qt::ApplicationModal);
     const QPoint offset = about->frameGeometry().center() - main_->frameGeometry().center();
@@ -377,7 +381,7 @@ void AboutWindowTest::mainWindowTakesNoInputWhileOpen() {
   FrmMain& model = main_->Model();
   model.SetText(Field::Text1, "2");
   model.SetText(Field::Text2, "-4");
-  auto* text5 = Child<QLineEdit>(main_.get(), "Text5");
+  auto* text5 = Child<QLineEdit>(main_, "Text5");
   QVERIFY(text5 != nullptr);
   model.SetText(Field::Text5, "12");
   text5->setFocus();
@@ -402,8 +406,8 @@ void AboutWindowTest::mainWindowTakesNoInputWhileOpen() {
         TypeKeys(main_window, "34");
         QTest::keyClick(main_window, Qt::Key_N, Qt::ControlModifier);  // Reset
         QTest::keyClick(main_window, Qt::Key_H, Qt::ControlModifier);  // About again
-        ClickThroughWindow(Child<QWidget>(main_.get(), "Command1"));
-        ClickThroughWindow(Child<QWidget>(main_.get(), "Text4"));
+        ClickThroughWindow(Child<QWidget>(main_, "Command1"));
+        ClickThroughWindow(Child<QWidget>(main_, "Text4"));
         QCOMPARE(model.Text(Field::Text5), std::string("12"));
         QCOMPARE(model.Text(Field::Text1), std::string("2"));
         QCOMPARE(model.Text(Field::Text3), std::string("0"));
@@ -417,7 +421,7 @@ void AboutWindowTest::mainWindowTakesNoInputWhileOpen() {
   QVERIFY(session.destroyed);
 
   // Back as it was, with the focus and the caret where they were.
-  QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+  QVERIFY(QTest::qWaitForWindowActive(main_));
   QCOMPARE(QApplication::focusWidget(), text5);
   QCOMPARE(text5->cursorPosition(), 1);
   QCOMPARE(model.Text(Field::Text5), std::string("12"));

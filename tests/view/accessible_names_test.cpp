@@ -12,6 +12,7 @@
 #include <QtTest/QTest>
 #include <memory>
 
+#include "app/module1.h"
 #include "app/view/design_table.h"
 #include "app/view/main_window.h"
 
@@ -62,21 +63,24 @@ class AccessibleNamesTest : public QObject {
   void aboutWindowControlsHaveDistinctNames();
 
  private:
-  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<Program> program_;
+  MainWindow* main_ = nullptr;
 };
 
 void AccessibleNamesTest::init() {
-  main_ = std::make_unique<MainWindow>();
+  program_ = std::make_unique<Program>();
+  main_ = &program_->Window();
   main_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(main_));
 }
 
 void AccessibleNamesTest::cleanup() {
-  main_.reset();
+  main_ = nullptr;
+  program_.reset();
 }
 
 void AccessibleNamesTest::mainWindowControlsHaveDistinctNames() {
-  const QMap<QString, QString> names = FocusableNames(main_.get());
+  const QMap<QString, QString> names = FocusableNames(main_);
   if (QTest::currentTestFailed()) return;
   // Every text box and button of the design is among them.
   for (const ControlDesign& design : kControls) {

@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/module1.h"
 #include "app/view/client_area.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
@@ -118,7 +119,7 @@ class MainWindowTest : public QObject {
   }
   // A widget's place in the client area, which starts below the menu bar.
   QRect ClientRect(const QWidget* widget) const {
-    return {widget->mapTo(window_.get(), QPoint(0, 0)) - QPoint(0, window_->menuBar()->height()),
+    return {widget->mapTo(window_, QPoint(0, 0)) - QPoint(0, window_->menuBar()->height()),
             widget->size()};
   }
   QString FocusName() const {
@@ -131,7 +132,8 @@ class MainWindowTest : public QObject {
     QTest::keyClicks(edit, text);
   }
 
-  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<Program> program_;
+  MainWindow* window_ = nullptr;
   std::unique_ptr<ModalWatchdog> watchdog_;
 };
 
@@ -142,13 +144,15 @@ void MainWindowTest::initTestCase() {
 
 void MainWindowTest::init() {
   watchdog_ = std::make_unique<ModalWatchdog>();
-  window_ = std::make_unique<MainWindow>();
+  program_ = std::make_unique<Program>();
+  window_ = &program_->Window();
   window_->show();
-  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  QVERIFY(QTest::qWaitForWindowActive(window_));
 }
 
 void MainWindowTest::cleanup() {
-  window_.reset();
+  window_ = nullptr;
+  program_.reset();
   const QStringList unexpected = watchdog_->Unexpected();
   const bool still_expecting = watchdog_->StillExpecting();
   watchdog_.reset();
@@ -500,7 +504,7 @@ void MainWindowTest::messageBox() {
     seen = true;
     auto* box = qobject_cast<QMessageBox*>(modal);
     QVERIFY(box != nullptr);
-    QCOMPARE(box->parentWidget(), window_.get());
+    QCOMPARE(box->parentWidget(), window_);
     QVERIFY(box->isModal());
     QCOMPARE(box->windowTitle(), QStringLiteral("Tamrix 2.0"));
     QCOMPARE(box->text(), QStringLiteral("数值超出范围，请检查输入！"));

@@ -1,7 +1,7 @@
 // The program's startup as a whole: Module1 shows the main window centred with the focus in Text1,
 // runs the event loop, and Ctrl+X from a field ends the loop and with it the program.
 
-#include "app/view/module1.h"
+#include "app/module1.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -9,8 +9,6 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
-
-#include "app/view/main_window.h"
 
 namespace {
 
@@ -26,7 +24,7 @@ void Check(bool passed, const char* what) {
 
 int main(int argc, char** argv) {
   bool checked = false;
-  const int code = tamrix::view::Module1(argc, argv, [&checked](tamrix::view::MainWindow& window) {
+  const int code = tamrix::Module1(argc, argv, [&checked](tamrix::view::MainWindow& window) {
     Check(QApplication::applicationName() == QStringLiteral("Tamrix"), "application name");
     Check(window.isVisible(), "the window is shown");
     const QPoint offset =

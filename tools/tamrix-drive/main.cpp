@@ -6,8 +6,7 @@
 #include <QtGlobal>
 #include <chrono>
 
-#include "app/view/main_window.h"
-#include "app/view/module1.h"
+#include "app/module1.h"
 #include "tools/tamrix-drive/driver.h"
 #include "tools/tamrix-drive/json_text.h"
 #include "tools/tamrix-drive/script_input.h"
@@ -21,7 +20,7 @@ int main(int argc, char** argv) {
   Watchdog watchdog(std::chrono::seconds(60));
   ScriptInput input;
   watchdog.Arm("starting the program");
-  const int code = tamrix::view::Module1(
+  const int code = tamrix::Module1(
       argc, argv, [&](tamrix::view::MainWindow& window) { new Driver(window, input, watchdog); });
   watchdog.Disarm();
   WriteLine(JsonObject().Int("exit", code).Text());

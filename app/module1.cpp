@@ -1,17 +1,24 @@
-#include "app/view/module1.h"
+#include "app/module1.h"
 
 #include <QApplication>
 
-#include "app/view/main_window.h"
+#include "app/model/menu_commands.h"
+#include "solvers/panels.h"
 
-namespace tamrix::view {
+namespace tamrix {
 
-int Module1(int argc, char** argv, const std::function<void(MainWindow&)>& before_loop) {
+Program::Program() : window_(form_) {
+  ConnectPanelHandlers(form_);
+  ConnectMenuHandlers(form_);
+}
+
+int Module1(int argc, char** argv, const std::function<void(view::MainWindow&)>& before_loop) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tamrix"));
   // Lets the desktop match the window to the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tamrix.Tamrix"));
-  MainWindow window;
+  Program program;
+  view::MainWindow& window = program.Window();
   window.show();
   window.activateWindow();
   if (before_loop) before_loop(window);
@@ -19,4 +26,4 @@ int Module1(int argc, char** argv, const std::function<void(MainWindow&)>& befor
   return QApplication::exec();
 }
 
-}  // namespace tamrix::view
+}  // namespace tamrix
