@@ -1,0 +1,43 @@
+# Compiles, with a layer's include path, one file for each header the layer must see (it must
+# compile) and one for each header it must not see (the compiler must fail to find it).
+#
+#   cmake -DCOMPILER=c++ -DINCLUDES=dir|dir -DSEES=header|header -DBLIND_TO=header|header
+#         -DWORK_DIR=... -P include_check.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+string(REPLACE "|" ";" includes "${INCLUDES}")
+string(REPLACE "|" ";" sees "${SEES}")
+string(REPLACE "|" ";" blind_to "${BLIND_TO}")
+set(flags -std=c++20 -fsyntax-only -fPIC)
+foreach(dir IN LISTS includes)
+  list(APPEND flags -I${dir})
+endforeach()
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(faults "")
+set(n 0)
+foreach(header IN LISTS sees blind_to)
+  math(EXPR n "${n} + 1")
+  set(source "${WORK_DIR}/include${n}.cpp")
+  file(WRITE "${source}" "#include \"${header}\"\n")
+  execute_process(COMMAND ${COMPILER} ${flags} ${source}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(header IN_LIST sees)
+    if(NOT result EQUAL 0)
+      string(APPEND faults "${header} does not compile:\n${output}\n")
+    endif()
+  else()
+    string(REGEX REPLACE "([.+])" "\\\\\\1" pattern "${header}")
+    if(result EQUAL 0)
+      string(APPEND faults "${header} is within reach\n")
+    elseif(NOT output MATCHES "${pattern}'?:? (No such file or directory|file not found)")
+      string(APPEND faults "${header} fails for another reason than not being found:\n${output}\n")
+    endif()
+  endif()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "${faults}")
+endif()
