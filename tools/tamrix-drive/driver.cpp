@@ -35,9 +35,9 @@ using view::FromUtf8;
 std::string Utf8(const QString& text) {
   return text.toUtf8().toStdString();
 }
-// The name of `widget` as JSON, or null when no widget is given.
-std::string NameOrNull(const QWidget* widget) {
-  return widget != nullptr ? JsonQuote(Utf8(widget->objectName())) : "null";
+// The name of `widget`, or null when no widget is given.
+Json NameOrNull(const QWidget* widget) {
+  return widget != nullptr ? Json(Utf8(widget->objectName())) : Json(nullptr);
 }
 
 // Names in reading order: runs of digits compare by their value, so Text2 comes before Text13 and
@@ -350,35 +350,29 @@ void Driver::Get(const StepArguments& arguments) {
     Error("get: " + arguments.name + " is not a text box, button or label");
     return;
   }
-  WriteLine(JsonObject()
-                .String("control", arguments.name)
-                .String("text", Utf8(*text))
-                .Bool("enabled", control->isEnabled())
-                .Bool("focus", control->hasFocus())
-                .Text());
+  WriteLine(JsonLine({{"control", arguments.name},
+                      {"text", Utf8(*text)},
+                      {"enabled", control->isEnabled()},
+                      {"focus", control->hasFocus()}}));
 }
 
 void Driver::Focus(const StepArguments&) {
-  WriteLine(JsonObject().Raw("focus", NameOrNull(QApplication::focusWidget())).Text());
+  WriteLine(JsonLine({{"focus", NameOrNull(QApplication::focusWidget())}}));
 }
 
 void Driver::Printed(const StepArguments&) {
-  WriteLine(JsonObject().Raw("printed", JsonStringArray(window_->Model().PrintedLines())).Text());
+  WriteLine(JsonLine({{"printed", window_->Model().PrintedLines()}}));
 }
 
 void Driver::State(const StepArguments&) {
-  JsonObject controls;
+  Json controls = Json::object();
   for (QWidget* control : NamedControls(*window_, IsTextBoxOrButton)) {
-    controls.Raw(Utf8(control->objectName()), JsonObject()
-                                                  .String("text", Utf8(*ShownText(control)))
-                                                  .Bool("enabled", control->isEnabled())
-                                                  .Text());
+    controls[Utf8(control->objectName())] = {{"text", Utf8(*ShownText(control))},
+                                             {"enabled", control->isEnabled()}};
   }
-  WriteLine(JsonObject()
-                .Raw("state", controls.Text())
-                .Raw("printed", JsonStringArray(window_->Model().PrintedLines()))
-                .Raw("focus", NameOrNull(QApplication::focusWidget()))
-                .Text());
+  WriteLine(JsonLine({{"state", controls},
+                      {"printed", window_->Model().PrintedLines()},
+                      {"focus", NameOrNull(QApplication::focusWidget())}}));
 }
 
 void Driver::Modal(const StepArguments& arguments) {
@@ -470,26 +464,21 @@ void Driver::GiveKeyboardBack() {
 
 void Driver::ReportModal(QWidget& modal) {
   if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
-    WriteLine(JsonObject()
-                  .Raw("message", JsonObject()
-                                      .String("kind", KindName(box->icon()))
-                                      .String("title", Utf8(box->windowTitle()))
-                                      .String("text", Utf8(box->text()))
-                                      .Text())
-                  .Text());
+    WriteLine(JsonLine({{"message",
+                         {{"kind", KindName(box->icon())},
+                          {"title", Utf8(box->windowTitle())},
+                          {"text", Utf8(box->text())}}}}));
     return;
   }
-  JsonObject controls;
+  Json controls = Json::object();
   for (QWidget* control :
        NamedControls(modal, [](QWidget* w) { return ShownText(w).has_value(); })) {
-    controls.String(Utf8(control->objectName()), Utf8(*ShownText(control)));
+    controls[Utf8(control->objectName())] = Utf8(*ShownText(control));
   }
-  WriteLine(JsonObject()
-                .String("window", Utf8(modal.objectName()))
-                .String("title", Utf8(modal.windowTitle()))
-                .Raw("focus", NameOrNull(modal.focusWidget()))
-                .Raw("controls", controls.Text())
-                .Text());
+  WriteLine(JsonLine({{"window", Utf8(modal.objectName())},
+                      {"title", Utf8(modal.windowTitle())},
+                      {"focus", NameOrNull(modal.focusWidget())},
+                      {"controls", controls}}));
 }
 
 void Driver::CloseModal(QWidget& modal) {
@@ -522,7 +511,7 @@ QWidget* Driver::FindControl(std::string_view name) {
 }
 
 void Driver::Error(std::string_view text) {
-  WriteLine(JsonObject().String("error", text).Text());
+  WriteLine(JsonLine({{"error", std::string(text)}}));
 }
 
 }  // namespace tamrix::drive

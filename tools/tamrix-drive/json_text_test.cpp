@@ -50,33 +50,38 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"EncodedSurrogate", "\"\xED\xA0\x80\"", std::nullopt}),
     [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
 
-TEST(JsonQuoteTest, EscapesQuotesBackslashesAndControlCharacters) {
-  EXPECT_EQ(JsonQuote("a\"b\\c"), R"("a\"b\\c")");
-  EXPECT_EQ(JsonQuote("\b\f\n\r\t"), R"("\b\f\n\r\t")");
-  EXPECT_EQ(JsonQuote(std::string_view("\x01\x1f\0", 3)), R"("\u0001\u001f\u0000")");
+TEST(JsonLineTest, EscapesQuotesBackslashesAndControlCharacters) {
+  EXPECT_EQ(JsonLine("a\"b\\c/"), R"("a\"b\\c/")");
+  EXPECT_EQ(JsonLine("\b\f\n\r\t"), R"("\b\f\n\r\t")");
+  EXPECT_EQ(JsonLine(std::string("\x01\x1f\0\x7f", 4)), "\"\\u0001\\u001f\\u0000\x7f\"");
 }
 
-TEST(JsonQuoteTest, KeepsNonAsciiAsUtf8) {
-  EXPECT_EQ(JsonQuote("数值超出范围，请检查输入！"), "\"数值超出范围，请检查输入！\"");
+TEST(JsonLineTest, KeepsNonAsciiAsUtf8) {
+  EXPECT_EQ(JsonLine("数值超出范围，请检查输入！"), "\"数值超出范围，请检查输入！\"");
+  EXPECT_EQ(JsonLine("\xF0\x9F\x98\x80"), "\"\xF0\x9F\x98\x80\"");
 }
 
-TEST(JsonQuoteTest, RoundTripsThroughTheParser) {
+TEST(JsonLineTest, WritesBytesThatAreNotUtf8AsReplacementCharacters) {
+  EXPECT_EQ(JsonLine("unknown step: \xFF x"), "\"unknown step: \xEF\xBF\xBD x\"");
+}
+
+TEST(JsonLineTest, RoundTripsThroughTheParser) {
   const std::string text = "\"\\\t\x01 ２ \xF0\x9F\x98\x80";
-  EXPECT_EQ(ParseJsonString(JsonQuote(text)), text);
+  EXPECT_EQ(ParseJsonString(JsonLine(text)), text);
 }
 
-TEST(JsonObjectTest, KeepsMembersInTheOrderWritten) {
-  EXPECT_EQ(JsonObject()
-                .String("control", "Text3")
-                .String("text", "2.")
-                .Bool("enabled", true)
-                .Bool("focus", false)
-                .Raw("nested", JsonObject().Int("exit", 0).Text())
-                .Raw("printed", JsonStringArray({"No Root!", ""}))
-                .Text(),
+TEST(JsonLineTest, KeepsMembersInTheOrderWritten) {
+  EXPECT_EQ(JsonLine({{"control", "Text3"},
+                      {"text", "2."},
+                      {"enabled", true},
+                      {"focus", false},
+                      {"nested", {{"exit", 0}}},
+                      {"printed", {"No Root!", ""}},
+                      {"none", nullptr}}),
             R"({"control":"Text3","text":"2.","enabled":true,"focus":false,"nested":{"exit":0},)"
-            R"("printed":["No Root!",""]})");
-  EXPECT_EQ(JsonObject().Text(), "{}");
+            R"("printed":["No Root!",""],"none":null})");
+  EXPECT_EQ(JsonLine(Json::object()), "{}");
+  EXPECT_EQ(JsonLine(Json::array()), "[]");
 }
 
 }  // namespace

@@ -23,6 +23,6 @@ int main(int argc, char** argv) {
   const int code = tamrix::Module1(
       argc, argv, [&](tamrix::view::MainWindow& window) { new Driver(window, input, watchdog); });
   watchdog.Disarm();
-  WriteLine(JsonObject().Int("exit", code).Text());
+  WriteLine(JsonLine({{"exit", code}}));
   return 0;
 }
