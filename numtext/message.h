@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "numtext/enum_names.h"
+
 namespace tamrix {
 
 // The kind decides the icon; the value is the style number of the classic message box.
@@ -12,7 +14,14 @@ enum class MessageKind : int {
   Error = 16,    // stop sign
 };
 
-std::string_view MessageKindName(MessageKind kind);  // "Plain", "Warning", "Error"
+inline constexpr EnumNames<MessageKind, 3> kMessageKindNames = {{
+    {MessageKind::Plain, "Plain"},
+    {MessageKind::Warning, "Warning"},
+    {MessageKind::Error, "Error"},
+}};
+constexpr std::string_view MessageKindName(MessageKind kind) {
+  return NameIn(kMessageKindNames, kind);
+}
 
 // The title of every message box and of the About window.
 inline constexpr std::string_view kAppTitle = "Tamrix 2.0";

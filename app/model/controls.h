@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "numtext/enum_names.h"
+
 namespace tamrix {
 
 // The text boxes Text1 to Text26; the value is the number in the name.
@@ -64,9 +66,43 @@ constexpr int Index(MenuItem item) {
   return static_cast<int>(item);
 }
 
-std::string_view Name(Field field);    // "Text13"
-std::string_view Name(Button button);  // "Command4"
-std::string_view Name(MenuItem item);  // "mnuFileNew"
+// The design names, which the view gives its widgets and the driver's scripts use.
+inline constexpr EnumNames<Field, kFieldCount> kFieldNames = {{
+    {Field::Text1, "Text1"},   {Field::Text2, "Text2"},   {Field::Text3, "Text3"},
+    {Field::Text4, "Text4"},   {Field::Text5, "Text5"},   {Field::Text6, "Text6"},
+    {Field::Text7, "Text7"},   {Field::Text8, "Text8"},   {Field::Text9, "Text9"},
+    {Field::Text10, "Text10"}, {Field::Text11, "Text11"}, {Field::Text12, "Text12"},
+    {Field::Text13, "Text13"}, {Field::Text14, "Text14"}, {Field::Text15, "Text15"},
+    {Field::Text16, "Text16"}, {Field::Text17, "Text17"}, {Field::Text18, "Text18"},
+    {Field::Text19, "Text19"}, {Field::Text20, "Text20"}, {Field::Text21, "Text21"},
+    {Field::Text22, "Text22"}, {Field::Text23, "Text23"}, {Field::Text24, "Text24"},
+    {Field::Text25, "Text25"}, {Field::Text26, "Text26"},
+}};
+inline constexpr EnumNames<Button, kButtonCount> kButtonNames = {{
+    {Button::Command1, "Command1"},
+    {Button::Command2, "Command2"},
+    {Button::Command3, "Command3"},
+    {Button::Command4, "Command4"},
+    {Button::Command5, "Command5"},
+    {Button::Command6, "Command6"},
+    {Button::Command7, "Command7"},
+    {Button::Command8, "Command8"},
+}};
+inline constexpr EnumNames<MenuItem, kMenuItemCount> kMenuItemNames = {{
+    {MenuItem::mnuFileNew, "mnuFileNew"},
+    {MenuItem::mnuFileExit, "mnuFileExit"},
+    {MenuItem::mnuHelpAbout, "mnuHelpAbout"},
+}};
+
+constexpr std::string_view Name(Field field) {
+  return NameIn(kFieldNames, field);
+}
+constexpr std::string_view Name(Button button) {
+  return NameIn(kButtonNames, button);
+}
+constexpr std::string_view Name(MenuItem item) {
+  return NameIn(kMenuItemNames, item);
+}
 
 // The nineteen fields the user types coefficients into, in the order Reset empties them.
 inline constexpr std::array<Field, 19> kCoefficientFields = {

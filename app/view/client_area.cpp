@@ -33,7 +33,7 @@ void ClientArea::paintEvent(QPaintEvent*) {
   const int ascent = fontMetrics().ascent();
   const std::vector<std::string>& printed = model_.PrintedLines();
   for (std::size_t i = 0; i < printed.size(); ++i) {
-    painter.drawText(0, PrintedLineTop(i) + ascent, QString::fromStdString(printed[i]));
+    painter.drawText(0, PrintedLineTop(i) + ascent, FromUtf8(printed[i]));
   }
 }
 

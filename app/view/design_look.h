@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <string_view>
 
 #include "app/view/design_table.h"
@@ -16,6 +17,9 @@ namespace tamrix::view {
 // The model's texts are UTF-8; Qt's are UTF-16.
 inline QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::string ToUtf8(const QString& text) {
+  return text.toUtf8().toStdString();
 }
 
 // 宋体 by its names, then the Debian font that stands in for it.

@@ -11,7 +11,6 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
-#include <charconv>
 #include <limits>
 
 #include "app/view/about_window.h"
@@ -31,13 +30,6 @@ static void InitViewResources() {
 
 namespace tamrix::view {
 namespace {
-
-// The number in a design name such as "Text13" or "Command4".
-int NumberIn(std::string_view name, std::string_view prefix) {
-  int number = 0;
-  std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
-  return number;
-}
 
 QIcon ProgramIcon() {
   QIcon icon;
@@ -78,14 +70,13 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildMenus() {
   struct Item {
-    const char* name;
+    MenuItem item;
     QString caption;
     QKeyCombination shortcut;
-    MenuItem item;
   };
   const auto add = [this](QMenu* menu, const Item& entry) {
     QAction* action = menu->addAction(entry.caption);
-    action->setObjectName(entry.name);
+    action->setObjectName(FromUtf8(Name(entry.item)));
     action->setShortcut(entry.shortcut);
     connect(action, &QAction::triggered, this, [this, item = entry.item] { model_.Click(item); });
     menu_actions_.append(action);
@@ -93,15 +84,13 @@ void MainWindow::BuildMenus() {
 
   QMenu* file = menuBar()->addMenu(QStringLiteral("控制(&C)"));
   file->setObjectName("mnuFile");
-  add(file, {"mnuFileNew", QStringLiteral("重置(&N)"), Qt::CTRL | Qt::Key_N, MenuItem::mnuFileNew});
+  add(file, {MenuItem::mnuFileNew, QStringLiteral("重置(&N)"), Qt::CTRL | Qt::Key_N});
   file->addSeparator()->setObjectName("mnuFileBar0");
-  add(file,
-      {"mnuFileExit", QStringLiteral("退出(&X)"), Qt::CTRL | Qt::Key_X, MenuItem::mnuFileExit});
+  add(file, {MenuItem::mnuFileExit, QStringLiteral("退出(&X)"), Qt::CTRL | Qt::Key_X});
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
   help->setObjectName("mnuHelp");
-  add(help,
-      {"mnuHelpAbout", QStringLiteral("内容(&H) "), Qt::CTRL | Qt::Key_H, MenuItem::mnuHelpAbout});
+  add(help, {MenuItem::mnuHelpAbout, QStringLiteral("内容(&H) "), Qt::CTRL | Qt::Key_H});
 }
 
 void MainWindow::BuildControls() {
@@ -116,21 +105,21 @@ void MainWindow::BuildControls() {
     switch (design.kind) {
       case ControlKind::CoefficientField:
       case ControlKind::ResultField: {
-        const auto field = static_cast<Field>(NumberIn(design.name, "Text"));
-        auto* edit = new QLineEdit(QString::fromStdString(model_.Text(field)), client_);
+        const Field field = ValueIn(kFieldNames, design.name).value();
+        auto* edit = new QLineEdit(FromUtf8(model_.Text(field)), client_);
         edit->setCursorPosition(0);
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         edit->setReadOnly(design.kind == ControlKind::ResultField);
         edit->installEventFilter(guard);
         connect(edit, &QLineEdit::textEdited, this,
-                [this, field](const QString& text) { model_.SetText(field, text.toStdString()); });
+                [this, field](const QString& text) { model_.SetText(field, ToUtf8(text)); });
         fields_[Index(field)] = edit;
         widget = edit;
         break;
       }
       case ControlKind::Button: {
-        const auto button = static_cast<Button>(NumberIn(design.name, "Command"));
+        const Button button = ValueIn(kButtonNames, design.name).value();
         QPushButton* push = caption.contains(QLatin1Char(' '))
                                 ? new WrappedCaptionButton(caption, result_row_pitch, client_)
                                 : new QPushButton(caption, client_);
@@ -225,7 +214,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::TextChanged(Field field) {
   QLineEdit* edit = fields_[Index(field)];
-  const QString text = QString::fromStdString(model_.Text(field));
+  const QString text = FromUtf8(model_.Text(field));
   // What the user typed comes back here unchanged and is left alone, cursor and all.
   if (edit->text() == text) return;
   edit->setText(text);

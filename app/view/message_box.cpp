@@ -1,6 +1,5 @@
 #include "app/view/message_box.h"
 
-#include <QMessageBox>
 #include <QString>
 
 #include "app/view/design_look.h"
@@ -8,14 +7,19 @@
 namespace tamrix::view {
 namespace {
 
+struct KindIcon {
+  MessageKind kind;
+  QMessageBox::Icon icon;
+};
+constexpr KindIcon kIcons[] = {
+    {MessageKind::Plain, QMessageBox::NoIcon},
+    {MessageKind::Warning, QMessageBox::Warning},
+    {MessageKind::Error, QMessageBox::Critical},
+};
+
 QMessageBox::Icon IconOf(MessageKind kind) {
-  switch (kind) {
-    case MessageKind::Warning:
-      return QMessageBox::Warning;
-    case MessageKind::Error:
-      return QMessageBox::Critical;
-    case MessageKind::Plain:
-      break;
+  for (const KindIcon& entry : kIcons) {
+    if (entry.kind == kind) return entry.icon;
   }
   return QMessageBox::NoIcon;
 }
@@ -29,6 +33,13 @@ void ShowMessageBox(QWidget* owner, MessageKind kind, std::string_view title,
   box.setDefaultButton(QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
+}
+
+std::optional<MessageKind> KindOfIcon(QMessageBox::Icon icon) {
+  for (const KindIcon& entry : kIcons) {
+    if (entry.icon == icon) return entry.kind;
+  }
+  return std::nullopt;
 }
 
 }  // namespace tamrix::view

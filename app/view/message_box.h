@@ -1,6 +1,8 @@
 #pragma once
 // The message boxes that the handlers show through the model.
 
+#include <QMessageBox>
+#include <optional>
 #include <string_view>
 
 #include "numtext/message.h"
@@ -13,5 +15,8 @@ namespace tamrix::view {
 // mark, stop sign) and one OK button, and returns once the user has closed it.
 void ShowMessageBox(QWidget* owner, MessageKind kind, std::string_view title,
                     std::string_view text);
+
+// The kind whose box shows `icon`; nothing for an icon that no kind shows.
+std::optional<MessageKind> KindOfIcon(QMessageBox::Icon icon);
 
 }  // namespace tamrix::view

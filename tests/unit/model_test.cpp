@@ -19,6 +19,23 @@ TEST(FrmMainDesignState, FieldsButtonsAndSurface) {
   EXPECT_EQ(kCoefficientFields.size() + kResultFields.size(), std::size_t{kFieldCount});
 }
 
+TEST(FrmMainControls, NamesAreTheDesignNamesBothWays) {
+  for (int number = 1; number <= kFieldCount; ++number) {
+    const auto field = static_cast<Field>(number);
+    EXPECT_EQ(Name(field), "Text" + std::to_string(number));
+    EXPECT_EQ(ValueIn(kFieldNames, Name(field)), field);
+  }
+  for (int number = 1; number <= kButtonCount; ++number) {
+    const auto button = static_cast<Button>(number);
+    EXPECT_EQ(Name(button), "Command" + std::to_string(number));
+    EXPECT_EQ(ValueIn(kButtonNames, Name(button)), button);
+  }
+  EXPECT_EQ(ValueIn(kMenuItemNames, "mnuFileExit"), MenuItem::mnuFileExit);
+  EXPECT_EQ(Name(MenuItem::mnuHelpAbout), "mnuHelpAbout");
+  EXPECT_EQ(ValueIn(kFieldNames, "Text27"), std::nullopt);
+  EXPECT_EQ(ValueIn(kButtonNames, "Text1"), std::nullopt);
+}
+
 TEST(FrmMainOperations, DisabledButtonRaisesNoClick) {
   FormFixture f;
   f.Type(Field::Text1, "0");

@@ -22,6 +22,8 @@
 
 #include "app/view/design_look.h"
 #include "app/view/main_window.h"
+#include "app/view/message_box.h"
+#include "numtext/enum_names.h"
 #include "tools/tamrix-drive/json_text.h"
 #include "tools/tamrix-drive/script_input.h"
 #include "tools/tamrix-drive/user_actions.h"
@@ -31,13 +33,11 @@ namespace tamrix::drive {
 namespace {
 
 using view::FromUtf8;
+using view::ToUtf8;
 
-std::string Utf8(const QString& text) {
-  return text.toUtf8().toStdString();
-}
 // The name of `widget`, or null when no widget is given.
 Json NameOrNull(const QWidget* widget) {
-  return widget != nullptr ? Json(Utf8(widget->objectName())) : Json(nullptr);
+  return widget != nullptr ? Json(ToUtf8(widget->objectName())) : Json(nullptr);
 }
 
 // Names in reading order: runs of digits compare by their value, so Text2 comes before Text13 and
@@ -96,26 +96,16 @@ std::optional<QString> ShownText(const QWidget* widget) {
   return std::nullopt;
 }
 
-// The kind of a message box by the icon the user sees.
+// The kind of a message box by the icon the user sees; the program shows neither the information
+// icon nor the question mark, which are named by themselves.
 std::string_view KindName(QMessageBox::Icon icon) {
-  switch (icon) {
-    case QMessageBox::NoIcon:
-      return "Plain";
-    case QMessageBox::Warning:
-      return "Warning";
-    case QMessageBox::Critical:
-      return "Error";
-    case QMessageBox::Information:
-      return "Information";
-    case QMessageBox::Question:
-      return "Question";
-  }
-  return "Unknown";
+  if (const std::optional<MessageKind> kind = view::KindOfIcon(icon)) return MessageKindName(*kind);
+  return icon == QMessageBox::Question ? "Question" : "Information";
 }
 
 std::string ModalName(const QWidget& modal) {
   if (qobject_cast<const QMessageBox*>(&modal) != nullptr) return "the message box";
-  return modal.objectName().isEmpty() ? "a modal window" : Utf8(modal.objectName());
+  return modal.objectName().isEmpty() ? "a modal window" : ToUtf8(modal.objectName());
 }
 
 // The OK button of a message box, or the button captioned "确定" or "OK" of another window.
@@ -132,6 +122,13 @@ QAbstractButton* OkButton(QWidget& modal) {
   }
   return nullptr;
 }
+
+constexpr EnumNames<ModalAction, 4> kModalActionNames = {{
+    {ModalAction::Ok, "ok"},
+    {ModalAction::Return, "return"},
+    {ModalAction::Escape, "escape"},
+    {ModalAction::Close, "close"},
+}};
 
 // What follows a step's word: nothing, a name, a JSON string literal, or a name and a literal.
 enum class Arguments { None, Name, Text, NameAndText };
@@ -322,8 +319,8 @@ void Driver::ClickControl(const StepArguments& arguments) {
   QWidget* hit = WidgetAt(*control, control->rect().center());
   if (hit != control && !control->isAncestorOf(hit)) {
     Error("click: " + arguments.name + " is covered at its centre by " +
-          Utf8(hit->objectName().isEmpty() ? QString(hit->metaObject()->className())
-                                           : hit->objectName()));
+          ToUtf8(hit->objectName().isEmpty() ? QString(hit->metaObject()->className())
+                                             : hit->objectName()));
   }
   Click(*control);
 }
@@ -333,7 +330,7 @@ void Driver::Key(const StepArguments& arguments) {
   bool known = !keys.isEmpty();
   for (int i = 0; i < keys.count(); ++i) known = known && keys[i].key() != Qt::Key_unknown;
   if (!known) {
-    Error("key: not a key sequence: " + Utf8(arguments.text));
+    Error("key: not a key sequence: " + ToUtf8(arguments.text));
     return;
   }
   QWindow* target = QGuiApplication::focusWindow();
@@ -351,7 +348,7 @@ void Driver::Get(const StepArguments& arguments) {
     return;
   }
   WriteLine(JsonLine({{"control", arguments.name},
-                      {"text", Utf8(*text)},
+                      {"text", ToUtf8(*text)},
                       {"enabled", control->isEnabled()},
                       {"focus", control->hasFocus()}}));
 }
@@ -367,8 +364,8 @@ void Driver::Printed(const StepArguments&) {
 void Driver::State(const StepArguments&) {
   Json controls = Json::object();
   for (QWidget* control : NamedControls(*window_, IsTextBoxOrButton)) {
-    controls[Utf8(control->objectName())] = {{"text", Utf8(*ShownText(control))},
-                                             {"enabled", control->isEnabled()}};
+    controls[ToUtf8(control->objectName())] = {{"text", ToUtf8(*ShownText(control))},
+                                               {"enabled", control->isEnabled()}};
   }
   WriteLine(JsonLine({{"state", controls},
                       {"printed", window_->Model().PrintedLines()},
@@ -376,17 +373,9 @@ void Driver::State(const StepArguments&) {
 }
 
 void Driver::Modal(const StepArguments& arguments) {
-  static constexpr std::pair<std::string_view, ModalAction> kActions[] = {
-      {"ok", ModalAction::Ok},
-      {"return", ModalAction::Return},
-      {"escape", ModalAction::Escape},
-      {"close", ModalAction::Close},
-  };
-  for (const auto& [word, action] : kActions) {
-    if (arguments.name == word) {
-      modal_action_ = action;
-      return;
-    }
+  if (const std::optional<ModalAction> action = ValueIn(kModalActionNames, arguments.name)) {
+    modal_action_ = *action;
+    return;
   }
   Error("usage: modal ok|return|escape|close");
 }
@@ -412,7 +401,8 @@ void Driver::Screenshot(const StepArguments& arguments) {
       }
     }
   }
-  if (!shot.save(arguments.text, "PNG")) Error("screenshot: cannot write " + Utf8(arguments.text));
+  if (!shot.save(arguments.text, "PNG"))
+    Error("screenshot: cannot write " + ToUtf8(arguments.text));
 }
 
 bool Driver::eventFilter(QObject* watched, QEvent* event) {
@@ -437,9 +427,8 @@ void Driver::HandleModal(const QPointer<QWidget>& modal) {
   ReportModal(*modal);
   CloseModal(*modal);
   if (modal && modal->isVisible()) {
-    static constexpr std::string_view kActionNames[] = {"ok", "return", "escape", "close"};
     Error(ModalName(*modal) + " stayed open after " +
-          std::string(kActionNames[static_cast<int>(modal_action_)]));
+          std::string(NameIn(kModalActionNames, modal_action_)));
     // Closed all the same, so that the script goes on.
     if (auto* dialog = qobject_cast<QDialog*>(modal.data())) {
       dialog->reject();
@@ -466,17 +455,17 @@ void Driver::ReportModal(QWidget& modal) {
   if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
     WriteLine(JsonLine({{"message",
                          {{"kind", KindName(box->icon())},
-                          {"title", Utf8(box->windowTitle())},
-                          {"text", Utf8(box->text())}}}}));
+                          {"title", ToUtf8(box->windowTitle())},
+                          {"text", ToUtf8(box->text())}}}}));
     return;
   }
   Json controls = Json::object();
   for (QWidget* control :
        NamedControls(modal, [](QWidget* w) { return ShownText(w).has_value(); })) {
-    controls[Utf8(control->objectName())] = Utf8(*ShownText(control));
+    controls[ToUtf8(control->objectName())] = ToUtf8(*ShownText(control));
   }
-  WriteLine(JsonLine({{"window", Utf8(modal.objectName())},
-                      {"title", Utf8(modal.windowTitle())},
+  WriteLine(JsonLine({{"window", ToUtf8(modal.objectName())},
+                      {"title", ToUtf8(modal.windowTitle())},
                       {"focus", NameOrNull(modal.focusWidget())},
                       {"controls", controls}}));
 }

@@ -21,6 +21,9 @@ class Watchdog;
 // Writes one line of output and flushes it, so a reader sees every event as it happens.
 void WriteLine(std::string_view json);
 
+// How the driver closes the modal windows it meets, as the step `modal` chooses.
+enum class ModalAction { Ok, Return, Escape, Close };
+
 class Driver : public QObject {
  public:
   // Attaches to the shown main window and becomes its child, so it goes with the window.
@@ -32,8 +35,6 @@ class Driver : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  enum class ModalAction { Ok, Return, Escape, Close };
-
   // What follows a step's word, as far as the step takes it.
   struct StepArguments {
     std::string name;  // a control or an action
