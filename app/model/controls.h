@@ -116,6 +116,9 @@ inline constexpr std::array<Field, 7> kResultFields = {Field::Text3,  Field::Tex
                                                        Field::Text12, Field::Text23, Field::Text22,
                                                        Field::Text24};
 
+static_assert(kCoefficientFields.size() + kResultFields.size() == kFieldCount,
+              "every text box is a coefficient field or a result field");
+
 // The four check buttons ("验算"), disabled at start.
 inline constexpr std::array<Button, 4> kCheckButtons = {Button::Command5, Button::Command6,
                                                         Button::Command7, Button::Command8};

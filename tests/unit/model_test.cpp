@@ -16,7 +16,6 @@ TEST(FrmMainDesignState, FieldsButtonsAndSurface) {
     EXPECT_TRUE(f.form.Enabled(button)) << Name(button);
   for (Button button : kCheckButtons) EXPECT_FALSE(f.form.Enabled(button)) << Name(button);
   EXPECT_TRUE(f.form.PrintedLines().empty());
-  EXPECT_EQ(kCoefficientFields.size() + kResultFields.size(), std::size_t{kFieldCount});
 }
 
 TEST(FrmMainControls, NamesAreTheDesignNamesBothWays) {
