@@ -130,9 +130,6 @@ constexpr EnumNames<ModalAction, 4> kModalActionNames = {{
     {ModalAction::Close, "close"},
 }};
 
-// What follows a step's word: nothing, a name, a JSON string literal, or a name and a literal.
-enum class Arguments { None, Name, Text, NameAndText };
-
 }  // namespace
 
 void WriteLine(std::string_view json) {
@@ -197,13 +194,7 @@ void Driver::Pump() {
   }
 }
 
-void Driver::RunStep(const std::string& line) {
-  struct Step {
-    std::string_view word;
-    Arguments arguments;
-    std::string_view usage;
-    void (Driver::*run)(const StepArguments&);
-  };
+const Driver::Step* Driver::FindStep(std::string_view word) {
   static constexpr Step kSteps[] = {
       {"type", Arguments::NameAndText, "type CONTROL \"TEXT\"", &Driver::Type},
       {"click", Arguments::Name, "click CONTROL", &Driver::ClickControl},
@@ -216,34 +207,38 @@ void Driver::RunStep(const std::string& line) {
       {"close", Arguments::None, "close", &Driver::Close},
       {"screenshot", Arguments::Text, "screenshot \"PATH\"", &Driver::Screenshot},
   };
+  const auto step = std::find_if(std::begin(kSteps), std::end(kSteps),
+                                 [word](const Step& s) { return s.word == word; });
+  return step != std::end(kSteps) ? step : nullptr;
+}
 
+void Driver::RunStep(const std::string& line) {
   const std::string_view text = line;
   const std::size_t blank = text.find(' ');
-  const std::string_view word = text.substr(0, blank);
-  const std::optional<std::string_view> rest =
-      blank == std::string_view::npos ? std::nullopt : std::optional(text.substr(blank + 1));
-
-  const auto step = std::find_if(std::begin(kSteps), std::end(kSteps),
-                                 [&](const Step& s) { return s.word == word; });
-  if (step == std::end(kSteps)) {
+  const Step* step = FindStep(text.substr(0, blank));
+  if (step == nullptr) {
     Error("unknown step: " + line);
     return;
   }
-  const auto usage = [&] { Error("usage: " + std::string(step->usage)); };
+  const std::optional<std::string_view> rest =
+      blank == std::string_view::npos ? std::nullopt : std::optional(text.substr(blank + 1));
+  if (const std::optional<StepArguments> arguments = ReadArguments(*step, rest)) {
+    (this->*(step->run))(*arguments);
+  }
+}
+
+std::optional<Driver::StepArguments> Driver::ReadArguments(const Step& step,
+                                                           std::optional<std::string_view> rest) {
+  const auto usage = [&]() -> std::optional<StepArguments> {
+    Error("usage: " + std::string(step.usage));
+    return std::nullopt;
+  };
   const auto is_name = [](std::string_view s) {
     return !s.empty() && s.find(' ') == std::string_view::npos;
   };
-  const auto decode = [&](std::string_view literal) -> std::optional<QString> {
-    const auto decoded = ParseJsonString(literal);
-    if (!decoded) {
-      Error("not a JSON string literal: " + std::string(literal));
-      return std::nullopt;
-    }
-    return FromUtf8(*decoded);
-  };
 
   StepArguments arguments;
-  switch (step->arguments) {
+  switch (step.arguments) {
     case Arguments::None:
       if (rest) return usage();
       break;
@@ -253,22 +248,31 @@ void Driver::RunStep(const std::string& line) {
       break;
     case Arguments::Text: {
       if (!rest) return usage();
-      auto decoded = decode(*rest);
-      if (!decoded) return;
-      arguments.text = *decoded;
+      std::optional<QString> text = ReadText(*rest);
+      if (!text) return std::nullopt;
+      arguments.text = *text;
       break;
     }
     case Arguments::NameAndText: {
       const std::size_t split = rest ? rest->find(' ') : std::string_view::npos;
       if (split == std::string_view::npos || !is_name(rest->substr(0, split))) return usage();
       arguments.name = rest->substr(0, split);
-      auto decoded = decode(rest->substr(split + 1));
-      if (!decoded) return;
-      arguments.text = *decoded;
+      std::optional<QString> text = ReadText(rest->substr(split + 1));
+      if (!text) return std::nullopt;
+      arguments.text = *text;
       break;
     }
   }
-  (this->*(step->run))(arguments);
+  return arguments;
+}
+
+std::optional<QString> Driver::ReadText(std::string_view literal) {
+  const std::optional<std::string> text = ParseJsonString(literal);
+  if (!text) {
+    Error("not a JSON string literal: " + std::string(literal));
+    return std::nullopt;
+  }
+  return FromUtf8(*text);
 }
 
 void Driver::Type(const StepArguments& arguments) {

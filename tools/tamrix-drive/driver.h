@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -43,7 +44,24 @@ class Driver : public QObject {
 
   void Start();
   void Pump();
+  // What follows a step's word: nothing, a name, a JSON string literal, or a name and a literal.
+  enum class Arguments { None, Name, Text, NameAndText };
+  struct Step {
+    std::string_view word;
+    Arguments arguments;
+    std::string_view usage;
+    void (Driver::*run)(const StepArguments&);
+  };
+
+  // Reads the line's step and its arguments, then runs it; a line that is no step reports why.
   void RunStep(const std::string& line);
+  // The step of that word, or nothing.
+  static const Step* FindStep(std::string_view word);
+  // What `rest`, the line after the word, holds for `step`; nothing after reporting what is wrong.
+  std::optional<StepArguments> ReadArguments(const Step& step,
+                                             std::optional<std::string_view> rest);
+  // The text of a JSON string literal; nothing after reporting that it is none.
+  std::optional<QString> ReadText(std::string_view literal);
 
   // The steps, each given what its line holds beyond the word.
   void Type(const StepArguments& arguments);
