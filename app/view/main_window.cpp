@@ -57,7 +57,9 @@ MainWindow::MainWindow(FrmMain& model) : model_(model), client_(new ClientArea(m
   setCentralWidget(client_);
   setStatusBar(new StatusBar(this));
   BuildMenus();
-  BuildControls();
+  CreateControls();
+  StackControls();
+  ChainTabOrder();
   ApplySystemColours();
 
   resize(Pixels(kClientWidth), menuBar()->sizeHint().height() + Pixels(kClientHeight));
@@ -93,50 +95,22 @@ void MainWindow::BuildMenus() {
   add(help, {MenuItem::mnuHelpAbout, QStringLiteral("内容(&H) "), Qt::CTRL | Qt::Key_H});
 }
 
-void MainWindow::BuildControls() {
+void MainWindow::CreateControls() {
   auto* guard = new ShortcutGuard(menu_actions_, this);
   auto* return_presses = new ReturnPressesButton(this);
-  // The caption of Command2 breaks into two lines, one beside each of its result fields.
-  const int result_row_pitch = Pixels(Control("Text8").y - Control("Text7").y);
-
   for (const ControlDesign& design : kControls) {
-    const QString caption = FromUtf8(design.text);
     QWidget* widget = nullptr;
     switch (design.kind) {
       case ControlKind::CoefficientField:
-      case ControlKind::ResultField: {
-        const Field field = ValueIn(kFieldNames, design.name).value();
-        auto* edit = new QLineEdit(FromUtf8(model_.Text(field)), client_);
-        edit->setCursorPosition(0);
-        edit->setMaxLength(std::numeric_limits<int>::max());
-        edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        edit->setReadOnly(design.kind == ControlKind::ResultField);
-        edit->installEventFilter(guard);
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, field](const QString& text) { model_.SetText(field, ToUtf8(text)); });
-        fields_[Index(field)] = edit;
-        widget = edit;
+      case ControlKind::ResultField:
+        widget = CreateField(design, *guard);
         break;
-      }
-      case ControlKind::Button: {
-        const Button button = ValueIn(kButtonNames, design.name).value();
-        QPushButton* push = caption.contains(QLatin1Char(' '))
-                                ? new WrappedCaptionButton(caption, result_row_pitch, client_)
-                                : new QPushButton(caption, client_);
-        push->setEnabled(model_.Enabled(button));
-        push->installEventFilter(return_presses);
-        connect(push, &QPushButton::clicked, this, [this, button] { model_.Click(button); });
-        buttons_[Index(button)] = push;
-        widget = push;
+      case ControlKind::Button:
+        widget = CreateButton(design, *return_presses);
         break;
-      }
-      case ControlKind::Label: {
-        auto* label = new QLabel(caption, client_);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        widget = label;
+      case ControlKind::Label:
+        widget = CreateLabel(design);
         break;
-      }
     }
     widget->setObjectName(FromUtf8(design.name));
     widget->setAccessibleName(FromUtf8(design.accessible_name));
@@ -146,7 +120,45 @@ void MainWindow::BuildControls() {
       widget->setFont(SongFont(design.font.points, design.font.bold));
     }
   }
+}
 
+QLineEdit* MainWindow::CreateField(const ControlDesign& design, QObject& shortcut_guard) {
+  const Field field = ValueIn(kFieldNames, design.name).value();
+  auto* edit = new QLineEdit(FromUtf8(model_.Text(field)), client_);
+  edit->setCursorPosition(0);
+  edit->setMaxLength(std::numeric_limits<int>::max());
+  edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  edit->setReadOnly(design.kind == ControlKind::ResultField);
+  edit->installEventFilter(&shortcut_guard);
+  connect(edit, &QLineEdit::textEdited, this,
+          [this, field](const QString& text) { model_.SetText(field, ToUtf8(text)); });
+  fields_[Index(field)] = edit;
+  return edit;
+}
+
+QPushButton* MainWindow::CreateButton(const ControlDesign& design, QObject& return_presses) {
+  const Button button = ValueIn(kButtonNames, design.name).value();
+  const QString caption = FromUtf8(design.text);
+  // The caption of Command2 breaks into two lines, one beside each of its result fields.
+  QPushButton* push = caption.contains(QLatin1Char(' '))
+                          ? new WrappedCaptionButton(
+                                caption, Pixels(Control("Text8").y - Control("Text7").y), client_)
+                          : new QPushButton(caption, client_);
+  push->setEnabled(model_.Enabled(button));
+  push->installEventFilter(&return_presses);
+  connect(push, &QPushButton::clicked, this, [this, button] { model_.Click(button); });
+  buttons_[Index(button)] = push;
+  return push;
+}
+
+QLabel* MainWindow::CreateLabel(const ControlDesign& design) {
+  auto* label = new QLabel(FromUtf8(design.text), client_);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+void MainWindow::StackControls() {
   // Labels are drawn on the window's own surface, so every text box and button stands above them;
   // the exponents stand over the right half of their "X", above the other labels.
   QWidget* lowest_control = nullptr;
@@ -159,7 +171,9 @@ void MainWindow::BuildControls() {
   for (const char* exponent : {"Label4(0)", "Label4(1)"}) {
     client_->findChild<QLabel*>(exponent)->stackUnder(lowest_control);
   }
+}
 
+void MainWindow::ChainTabOrder() {
   for (std::size_t i = 1; i < kTabOrder.size(); ++i) {
     setTabOrder(client_->findChild<QWidget*>(FromUtf8(kTabOrder[i - 1])),
                 client_->findChild<QWidget*>(FromUtf8(kTabOrder[i])));

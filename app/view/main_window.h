@@ -7,12 +7,14 @@
 
 #include "app/model/frm_main.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace tamrix::view {
 
 class ClientArea;
+struct ControlDesign;
 
 class MainWindow : public QMainWindow, private FrmMainPresenter {
   Q_OBJECT
@@ -39,7 +41,15 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   void Unload() override;
 
   void BuildMenus();
-  void BuildControls();
+  // The controls of the design, each with its place, size and font, and its link to the model.
+  void CreateControls();
+  QLineEdit* CreateField(const ControlDesign& design, QObject& shortcut_guard);
+  QPushButton* CreateButton(const ControlDesign& design, QObject& return_presses);
+  QLabel* CreateLabel(const ControlDesign& design);
+  // Which control stands above which, where they overlap.
+  void StackControls();
+  // The order Tab visits the controls in.
+  void ChainTabOrder();
   void ApplySystemColours();
   void CentreOnScreen();
   void ReturnFromModal();
