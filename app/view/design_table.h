@@ -1,8 +1,7 @@
 #pragma once
 // frmMain as it was designed: every control of the four panels with its position, size, font and
 // colours in twips and design colour numbers, the two braces' line segments and the tab order.
-// The view builds its widgets from these tables and nothing else, and the view tests compare the
-// widgets with them.
+// The view builds its widgets from these tables and nothing else.
 
 #include <array>
 #include <cstdint>

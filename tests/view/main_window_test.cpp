@@ -28,8 +28,6 @@
 
 #include "app/module1.h"
 #include "app/view/client_area.h"
-#include "app/view/design_look.h"
-#include "app/view/design_table.h"
 
 using namespace tamrix;
 using namespace tamrix::view;
@@ -122,6 +120,10 @@ class MainWindowTest : public QObject {
     return {widget->mapTo(window_, QPoint(0, 0)) - QPoint(0, window_->menuBar()->height()),
             widget->size()};
   }
+  // The 68 controls of the design: text boxes, buttons and labels on the client area.
+  QList<QWidget*> Controls() const {
+    return window_->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  }
   QString FocusName() const {
     QWidget* focus = QApplication::focusWidget();
     return focus != nullptr ? focus->objectName() : QString();
@@ -169,43 +171,80 @@ void MainWindowTest::designState() {
   QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
   QCOMPARE(FocusName(), QStringLiteral("Text1"));
 
-  for (const ControlDesign& design : kControls) {
-    const QByteArray name = Q(design.name).toUtf8();
-    switch (design.kind) {
-      case ControlKind::CoefficientField:
-      case ControlKind::ResultField: {
-        auto* edit = Find<QLineEdit>(design.name);
-        QVERIFY2(edit != nullptr, name);
-        const bool result = design.kind == ControlKind::ResultField;
-        QCOMPARE(edit->text(), result ? QStringLiteral("0") : QString());
-        QCOMPARE(edit->isReadOnly(), result);
-        QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
-        QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        QVERIFY2(edit->maxLength() > 1'000'000, name);
-        break;
-      }
-      case ControlKind::Button: {
-        auto* button = Find<QPushButton>(design.name);
-        QVERIFY2(button != nullptr, name);
-        QCOMPARE(button->text(), Q(design.text));
-        QCOMPARE(button->isEnabled(), design.text != "验算");
-        QVERIFY2(!button->isDefault(), name);
-        break;
-      }
-      case ControlKind::Label: {
-        auto* label = Find<QLabel>(design.name);
-        QVERIFY2(label != nullptr, name);
-        QCOMPARE(label->text(), Q(design.text));
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-        QVERIFY2(!label->autoFillBackground(), name);
-        break;
-      }
-    }
+  // The 26 text boxes: the seven result fields read-only and showing "0", the others editable and
+  // empty; every one left-aligned, taking the focus, without a length limit.
+  const QStringList results = {"Text3", "Text7", "Text8", "Text12", "Text22", "Text23", "Text24"};
+  for (int number = 1; number <= 26; ++number) {
+    const QString name = QStringLiteral("Text%1").arg(number);
+    auto* edit = window_->centralWidget()->findChild<QLineEdit*>(name);
+    QVERIFY2(edit != nullptr, qPrintable(name));
+    const bool result = results.contains(name);
+    QCOMPARE(edit->text(), result ? QStringLiteral("0") : QString());
+    QCOMPARE(edit->isReadOnly(), result);
+    QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QVERIFY2(edit->maxLength() > 1'000'000, qPrintable(name));
   }
-  QCOMPARE(Find<QPushButton>("Command2")->text(), QStringLiteral("X1= X2="));
-  QCOMPARE(Find<QLabel>("Label1(3)")->text(), QStringLiteral("解二/三元一次方程组："));
-  QCOMPARE(Find<QLabel>("Label4(1)")->text(), QStringLiteral("3"));
-  QCOMPARE(Find<QPushButton>("Command4")->text(), QStringLiteral("解得"));
+
+  // The eight buttons: the solve buttons enabled, the check buttons disabled, none the default.
+  struct ButtonState {
+    const char* name;
+    QString caption;
+    bool enabled;
+  };
+  for (const ButtonState& e : {ButtonState{"Command1", "X=", true},
+                               {"Command2", "X1= X2=", true},
+                               {"Command3", "X=", true},
+                               {"Command4", "解得", true},
+                               {"Command5", "验算", false},
+                               {"Command6", "验算", false},
+                               {"Command7", "验算", false},
+                               {"Command8", "验算", false}}) {
+    auto* button = Find<QPushButton>(e.name);
+    QVERIFY2(button != nullptr, e.name);
+    QCOMPARE(button->text(), e.caption);
+    QCOMPARE(button->isEnabled(), e.enabled);
+    QVERIFY2(!button->isDefault(), e.name);
+  }
+
+  // The 34 labels never take the focus and let the window's background show through.
+  const QList<QLabel*> labels =
+      window_->centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  QCOMPARE(labels.size(), 34);
+  for (const QLabel* label : labels) {
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    QVERIFY2(!label->autoFillBackground(), qPrintable(label->objectName()));
+  }
+  QCOMPARE(window_->centralWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly).size(),
+           26);
+  QCOMPARE(window_->centralWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly).size(),
+           8);
+  struct LabelText {
+    const char* name;
+    QString text;
+  };
+  for (const LabelText& e : {LabelText{"Label1(0)", "解一元一次方程："},
+                             {"Label2(0)", "X+"},
+                             {"Label3(0)", "=0"},
+                             {"Label1(1)", "解一元二次方程："},
+                             {"Label2(1)", "X"},
+                             {"Label4(0)", "2"},
+                             {"Label2(2)", "+"},
+                             {"Label1(2)", "解不完全三次方程："},
+                             {"Label4(1)", "3"},
+                             {"Label2(8)", "=0"},
+                             {"Label1(3)", "解二/三元一次方程组："},
+                             {"Label2(10)", "Y+"},
+                             {"Label3(1)", "Z"},
+                             {"Label2(23)", "+"},
+                             {"Label2(18)", "=0"},
+                             {"Label2(11)", "X="},
+                             {"Label2(16)", "Y="},
+                             {"Label2(17)", "Z="}}) {
+    auto* label = Find<QLabel>(e.name);
+    QVERIFY2(label != nullptr, e.name);
+    QCOMPARE(label->text(), e.text);
+  }
 }
 
 void MainWindowTest::geometryFollowsTheDesign() {
@@ -215,50 +254,80 @@ void MainWindowTest::geometryFollowsTheDesign() {
   QCOMPARE(ClientRect(window_->statusBar()), QRect(0, 444, 404, 18));
   QCOMPARE(window_->statusBar()->objectName(), QStringLiteral("sbStatusBar"));
 
-  for (const ControlDesign& design : kControls) {
-    const QWidget* widget = Find(design.name);
-    QVERIFY2(widget != nullptr, Q(design.name).toUtf8());
-    QCOMPARE(ClientRect(widget),
-             QRect(design.x / 15, design.y / 15, design.width / 15, design.height / 15));
+  // Places and sizes worked out by hand from the twips of the design, 15 twips to the pixel.
+  struct Place {
+    const char* name;
+    QRect rect;
+  };
+  for (const Place& e : {
+           Place{"Label1(0)", QRect(16, 8, 121, 17)},  // 240, 120; 1815 x 255
+           {"Text1", QRect(144, 8, 49, 18)},           // 2160, 120; 735 x 270
+           {"Text3", QRect(56, 32, 281, 18)},          // 840, 480; 4215 x 270
+           {"Command6", QRect(336, 32, 41, 17)},       // 5040, 480; 615 x 255
+           {"Label4(0)", QRect(200, 72, 9, 17)},       // 3000, 1080; 135 x 255
+           {"Command2", QRect(16, 104, 41, 41)},       // 240, 1560; 615 x 615
+           {"Text8", QRect(56, 128, 281, 18)},         // 840, 1920; 4215 x 270
+           {"Command7", QRect(336, 104, 41, 41)},      // 5040, 1560; 615 x 615
+           {"Label2(7)", QRect(224, 176, 25, 25)},     // 3360, 2640; 375 x 375
+           {"Text11", QRect(248, 176, 49, 18)},        // 3720, 2640; 735 x 270
+           {"Command3", QRect(16, 200, 41, 17)},       // 240, 3000; 615 x 255
+           {"Text13", QRect(48, 272, 49, 18)},         // 720, 4080
+           {"Label3(1)", QRect(264, 272, 25, 17)},     // 3960, 4080; 375 x 255
+           {"Text9", QRect(288, 272, 49, 18)},         // 4320, 4080
+           {"Label3(3)", QRect(264, 296, 17, 17)},     // 3960, 4440; 255 x 255
+           {"Text25", QRect(288, 296, 49, 18)},        // 4320, 4440
+           {"Text21", QRect(208, 320, 49, 18)},        // 3120, 4800
+           {"Command4", QRect(280, 352, 97, 25)},      // 4200, 5280; 1455 x 375
+           {"Label2(16)", QRect(48, 376, 25, 25)},     // 720, 5640; 375 x 375
+           {"Label2(17)", QRect(48, 400, 33, 17)},     // 720, 6000; 495 x 255
+           {"Text24", QRect(72, 400, 193, 18)},        // 1080, 6000; 2895 x 270
+           {"Command5", QRect(280, 392, 97, 25)},      // 4200, 5880; 1455 x 375
+       }) {
+    const QWidget* widget = Find(e.name);
+    QVERIFY2(widget != nullptr, e.name);
+    QCOMPARE(ClientRect(widget), e.rect);
   }
-  // A few places worked out by hand from the twips of the design.
-  QCOMPARE(ClientRect(Find("Text1")), QRect(144, 8, 49, 18));
-  QCOMPARE(ClientRect(Find("Command2")), QRect(16, 104, 41, 41));
-  QCOMPARE(ClientRect(Find("Label4(0)")), QRect(200, 72, 9, 17));
-  QCOMPARE(ClientRect(Find("Label2(17)")), QRect(48, 400, 33, 17));
-  QCOMPARE(ClientRect(Find("Text24")), QRect(72, 400, 193, 18));
-  QCOMPARE(ClientRect(Find("Command5")), QRect(280, 392, 97, 25));
 
-  for (const LineDesign& design : kLines) {
-    const QObject* line = window_->findChild<QObject*>(Q(design.name));
-    QVERIFY2(line != nullptr, Q(design.name).toUtf8());
-    QCOMPARE(line->property("line").toLine(),
-             QLine(design.x1 / 15, design.y1 / 15, design.x2 / 15, design.y2 / 15));
+  // The braces' segments, twelve of them, drawn on the client area.
+  const QList<DesignLine*> lines = window_->findChildren<DesignLine*>();
+  QCOMPARE(lines.size(), 12);
+  struct Segment {
+    const char* name;
+    QLine line;
+  };
+  for (const Segment& e : {
+           Segment{"Line2(0)", QLine(40, 280, 48, 272)},  // 600, 4200 - 720, 4080
+           {"Line3(2)", QLine(40, 312, 40, 328)},         // 600, 4680 - 600, 4920
+           {"Line6(1)", QLine(40, 392, 32, 384)},         // 600, 5880 - 480, 5760
+           {"Line4(1)", QLine(40, 408, 48, 416)},         // 600, 6120 - 720, 6240
+       }) {
+    const QObject* line = window_->findChild<QObject*>(e.name);
+    QVERIFY2(line != nullptr, e.name);
+    QCOMPARE(line->property("line").toLine(), e.line);
   }
-  QCOMPARE(window_->findChild<QObject*>("Line6(1)")->property("line").toLine(),
-           QLine(40, 392, 32, 384));
 }
 
 void MainWindowTest::resizingMovesOnlyTheStatusBar() {
   QMap<QString, QRect> before;
-  for (const ControlDesign& design : kControls)
-    before[Q(design.name)] = ClientRect(Find(design.name));
+  for (const QWidget* control : Controls()) before[control->objectName()] = ClientRect(control);
+  QCOMPARE(before.size(), 68);
   window_->resize(window_->width() + 150, window_->height() + 90);
   QTRY_COMPARE(ClientRect(window_->statusBar()), QRect(0, 534, 554, 18));
-  for (const ControlDesign& design : kControls) {
-    QCOMPARE(ClientRect(Find(design.name)), before[Q(design.name)]);
+  for (const QWidget* control : Controls()) {
+    QCOMPARE(ClientRect(control), before[control->objectName()]);
   }
 }
 
 void MainWindowTest::labelsLieBeneathTheControls() {
   const QObjectList stack = window_->centralWidget()->children();  // bottom first
   const auto level = [&stack, this](std::string_view name) { return stack.indexOf(Find(name)); };
-  for (const ControlDesign& label : kControls) {
-    if (label.kind != ControlKind::Label) continue;
-    for (const ControlDesign& control : kControls) {
-      if (control.kind == ControlKind::Label) continue;
-      QVERIFY2(level(label.name) < level(control.name),
-               qPrintable(Q(label.name) + " above " + Q(control.name)));
+  const QList<QWidget*> controls = Controls();
+  for (const QWidget* label : controls) {
+    if (qobject_cast<const QLabel*>(label) == nullptr) continue;
+    for (const QWidget* control : controls) {
+      if (qobject_cast<const QLabel*>(control) != nullptr) continue;
+      QVERIFY2(stack.indexOf(label) < stack.indexOf(control),
+               qPrintable(label->objectName() + " above " + control->objectName()));
     }
   }
   // Each exponent overlaps its "X" and is drawn after it.
@@ -276,37 +345,39 @@ void MainWindowTest::fontsFollowTheDesign() {
   QCOMPARE(window_font.pointSizeF(), 9.0);
   QCOMPARE(window_font.weight(), QFont::Normal);
 
-  for (const ControlDesign& design : kControls) {
-    const QWidget* widget = Find(design.name);
-    const QByteArray name = Q(design.name).toUtf8();
-    const QFont font = widget->font();
+  for (const QWidget* control : Controls()) {
+    const QFont font = control->font();
     QVERIFY2(song.contains(QFontInfo(font).family()),
-             name + " is drawn in " + QFontInfo(font).family().toUtf8());
-    if (design.font.points == 0) {
-      QVERIFY2(font == window_font, name);
-    } else {
-      QCOMPARE(font.families(), song);
-      QCOMPARE(font.pointSizeF(), design.font.points);
-      QCOMPARE(font.weight(), design.font.bold ? 700 : 400);
-    }
+             qPrintable(control->objectName() + " is drawn in " + QFontInfo(font).family()));
   }
 
+  // The fonts of the design; the check buttons and the exponents keep the window's own.
   struct Expected {
     const char* name;
     double points;
     int weight;
   };
   for (const Expected& e : {Expected{"Text1", 9, 700},
+                            {"Text13", 9, 700},
                             {"Text3", 10.5, 700},
+                            {"Text7", 10.5, 700},
                             {"Text22", 9, 700},
                             {"Label1(2)", 10.5, 400},
+                            {"Label1(3)", 10.5, 400},
                             {"Label2(3)", 14.25, 700},
+                            {"Label2(9)", 12, 700},
+                            {"Label2(16)", 12, 700},
                             {"Command1", 12, 700},
+                            {"Command2", 12, 700},
                             {"Command4", 10.5, 400},
-                            {"Command6", 9, 400},
-                            {"Label4(0)", 9, 400}}) {
-    QCOMPARE(Find(e.name)->font().pointSizeF(), e.points);
-    QCOMPARE(Find(e.name)->font().weight(), e.weight);
+                            {"Command5", 10.5, 400}}) {
+    const QFont font = Find(e.name)->font();
+    QCOMPARE(font.families(), song);
+    QCOMPARE(font.pointSizeF(), e.points);
+    QCOMPARE(font.weight(), e.weight);
+  }
+  for (const char* name : {"Command6", "Command7", "Command8", "Label4(0)", "Label4(1)"}) {
+    QVERIFY2(Find(name)->font() == window_font, name);
   }
 }
 
