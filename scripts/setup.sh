@@ -9,8 +9,9 @@ packages=(
   qt6-base-dev libgl-dev fonts-arphic-uming fonts-arphic-ukai
   # the driver's JSON
   nlohmann-json3-dev
-  # tests: GoogleTest, the multiple-precision references, a virtual display
-  libgtest-dev libmpfr-dev libgmp-dev xvfb xauth
+  # tests: GoogleTest, the multiple-precision references, a virtual display, the sources of a
+  # locale with a decimal comma
+  libgtest-dev libmpfr-dev libgmp-dev xvfb xauth locales
   # the desktop files' validators, the package, the screenshots
   desktop-file-utils appstream dpkg-dev file imagemagick librsvg2-bin xdotool
   # the fuzzer: clang with libFuzzer and the sanitizer runtimes

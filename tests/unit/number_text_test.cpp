@@ -10,6 +10,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <locale>
 #include <ostream>
@@ -168,7 +169,7 @@ TEST(ReadCoefficientRounding, TextsAroundHalfwayPointsReadAsTheNearestDouble) {
   }
 }
 
-// Makes a locale the global one (C and C++) for a scope, if the machine has it.
+// Makes a locale the global one (C and C++) for a scope; active() tells whether it could.
 class GlobalLocale {
  public:
   explicit GlobalLocale(const char* name) {
@@ -189,10 +190,11 @@ class GlobalLocale {
 };
 
 TEST(NumberTextLocale, ACommaLocaleChangesNothing) {
-  // from_chars and to_chars are locale-independent by definition, and std::to_string of an int
-  // writes no grouping; this shows it where the machine has a locale with a decimal comma.
+  // The test run makes de_DE.UTF-8 beforehand (tests/unit/CMakeLists.txt) and sets LOCPATH to it.
   const GlobalLocale german("de_DE.UTF-8");
-  if (!german.active()) GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine";
+  ASSERT_TRUE(german.active()) << "no de_DE.UTF-8 locale; LOCPATH is \""
+                               << (std::getenv("LOCPATH") != nullptr ? std::getenv("LOCPATH") : "")
+                               << "\" (ctest makes the locale there)";
   ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(ReadCoefficient("2.5").value, 2.5);
   EXPECT_EQ(ReadCoefficient("2,5").value, 2.0);
