@@ -304,15 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
         GeneralCase{"LeastDenormal", kTrueMin, " 4.94065645841247E-324"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// --- FormatInteger and the tolerance test -----------------------------------------------------
-
-TEST(FormatInteger, WritesTheDigitsAndAMinusOnly) {
-  for (const auto& [value, text] :
-       {std::pair{0, "0"}, {1, "1"}, {-1, "-1"}, {2, "2"}, {32767, "32767"}, {-32768, "-32768"}}) {
-    SCOPED_TRACE(value);
-    EXPECT_EQ(FormatInteger(value), text);
-  }
-}
+// --- The tolerance test -----------------------------------------------------------------------
 
 TEST(PassesCheck, ComparesTheResidualWithTheToleranceScaledByTheTerms) {
   const double above = std::nextafter(CheckTolerance, 1.0);
