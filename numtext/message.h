@@ -7,11 +7,11 @@
 
 namespace tamrix {
 
-// The kind decides the icon; the value is the style number of the classic message box.
-enum class MessageKind : int {
-  Plain = 0,     // no icon
-  Warning = 48,  // exclamation mark
-  Error = 16,    // stop sign
+// The kind decides the box's icon.
+enum class MessageKind {
+  Plain,    // no icon
+  Warning,  // exclamation mark
+  Error,    // stop sign
 };
 
 inline constexpr EnumNames<MessageKind, 3> kMessageKindNames = {{

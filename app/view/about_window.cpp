@@ -69,7 +69,7 @@ FrmAbout::FrmAbout(QWidget* owner)
   setWindowModality(Qt::ApplicationModal);
 
   // The background is the system colour of an active window border. The palette has no border
-  // roles, and the active window's background is the same grey in the classic scheme.
+  // roles; the active window's background is the grey that desktop schemes give both.
   QPalette window_palette = palette();
   window_palette.setColor(QPalette::Window, palette().color(QPalette::Active, QPalette::Window));
   setPalette(window_palette);

@@ -30,7 +30,7 @@ QFont SongFont(double points, bool bold);
 
 // A fixed design colour &H00BBGGRR&, or the system colour &H8000000B& from the palette. The system
 // colour 11, the border of an inactive window, maps to the background of an inactive window: Qt's
-// palette has no border roles, and the two are the same grey in the classic scheme.
+// palette has no border roles, and desktop schemes give the two the same grey.
 QColor ColourOf(DesignColour colour, const QPalette& palette);
 
 }  // namespace tamrix::view
