@@ -21,6 +21,12 @@
 
 #include "numtext/tolerance.h"
 
+// The C library keeps the search list it builds from LOCPATH when it loads a locale; LeakSanitizer,
+// in the sanitizer builds, is told that this is not the program's leak.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:__argz_add_sep\n";
+}
+
 namespace tamrix {
 namespace {
 
