@@ -2,6 +2,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +19,27 @@
 
 #include "app/model/frm_main.h"
 #include "app/view/design_look.h"
+
+// An object on the AT-SPI bus: the bus name of its application and its path there.
+struct AtSpiObject {
+  QString service;
+  QDBusObjectPath path;
+};
+Q_DECLARE_METATYPE(AtSpiObject)
+
+QDBusArgument& operator<<(QDBusArgument& argument, const AtSpiObject& object) {
+  argument.beginStructure();
+  argument << object.service << object.path;
+  argument.endStructure();
+  return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, AtSpiObject& object) {
+  argument.beginStructure();
+  argument >> object.service >> object.path;
+  argument.endStructure();
+  return argument;
+}
 
 namespace tamrix::view {
 namespace {
@@ -55,15 +82,40 @@ const Panel* PanelShowing(Field field) {
   return nullptr;
 }
 
+// Qt's AT-SPI bridge sends a description change with the object itself where AT-SPI puts the new
+// text, and Orca, which speaks that text, finds nothing to say. So the change goes out once more
+// with its text, from Qt's own connection to the accessibility bus (named "a11y") and with the
+// path under which the bridge shows the button there.
+void SendDescriptionWithItsText(QPushButton& button) {
+  const QDBusConnection bus(QStringLiteral("a11y"));
+  if (!bus.isConnected()) return;
+  static const bool registered = [] {
+    qDBusRegisterMetaType<AtSpiObject>();
+    return true;
+  }();
+  static_cast<void>(registered);
+  const QString prefix = QStringLiteral("/org/a11y/atspi/accessible/");
+  const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&button));
+  QDBusMessage change = QDBusMessage::createSignal(prefix + QString::number(id),
+                                                   QStringLiteral("org.a11y.atspi.Event.Object"),
+                                                   QStringLiteral("PropertyChange"));
+  change << QStringLiteral("accessible-description") << 0 << 0
+         << QVariant::fromValue(QDBusVariant(button.accessibleDescription()))
+         << QVariant::fromValue(
+                AtSpiObject{bus.baseService(), QDBusObjectPath(prefix + QStringLiteral("root"))});
+  bus.send(change);
+}
+
 // Sets the description and raises the event for it also when the text is the same, so that a
 // screen reader says the result of every solve, not only of one that found something new.
 void Describe(QPushButton& button, const QString& text) {
   if (button.accessibleDescription() != text) {
     button.setAccessibleDescription(text);
-    return;
+  } else {
+    QAccessibleEvent event(&button, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
   }
-  QAccessibleEvent event(&button, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&event);
+  SendDescriptionWithItsText(button);
 }
 
 // The size grip of the status bar is drawn, not operated from the keyboard; Qt gives it a role
