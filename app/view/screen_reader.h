@@ -4,7 +4,8 @@
 // A solve writes its result into read-only fields that do not have the focus, and screen readers
 // speak changes only at the focus: the button that was pressed. So after a solve the button's
 // accessible description says the result ("X = 2.", "X1 = 2.，X2 = 1."), made from the result
-// fields' texts in the model, and Qt's DescriptionChanged event tells the screen reader. A refused
+// fields' texts in the model, and Qt's DescriptionChanged event (sent once more with its text on
+// the AT-SPI bus, where Qt's own leaves the text out) tells the screen reader. A refused
 // solve leaves it as it was, as it leaves the fields (its message box has said why); a result
 // field rewritten by anything else (Reset) clears it.
 //
