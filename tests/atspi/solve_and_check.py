@@ -18,8 +18,10 @@ Every process it starts is ended when it ends, also on a timeout.
 
 import importlib.util
 import os
+import random
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -53,6 +55,16 @@ class Processes:
         self.started.append(process)
         return process
 
+    def end(self, process):
+        if process.poll() is None:
+            os.killpg(process.pid, signal.SIGTERM)
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+        self.started.remove(process)
+
     def end_all(self):
         for process in reversed(self.started):
             if process.poll() is None:
@@ -73,16 +85,32 @@ class Processes:
 
 
 def start_x_server(processes):
-    read_end, write_end = os.pipe()
-    processes.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                     "-nolisten", "tcp"], pass_fds=[write_end],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as displays:
-        number = displays.readline().strip()
-    if not number:
-        raise Failure("Xvfb did not start")
-    return ":" + number
+    """An Xvfb of its own on a free display, away from the low numbers that other servers take
+    first; a display another server holds, or one whose socket does not answer, is passed over."""
+    first = random.randrange(300, 900)
+    for number in range(first, first + 20):
+        read_end, write_end = os.pipe()
+        server = processes.start(["Xvfb", ":%d" % number, "-displayfd", str(write_end),
+                                  "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                                 pass_fds=[write_end],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as displays:
+            ready = displays.readline().strip() == str(number)
+        if ready and server.poll() is None and answers("/tmp/.X11-unix/X%d" % number):
+            return ":%d" % number
+        processes.end(server)
+    raise Failure("no display for Xvfb")
+
+
+def answers(socket_path):
+    try:
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+            probe.settimeout(2)
+            probe.connect(socket_path)
+        return True
+    except OSError:
+        return False
 
 
 def start_session_bus(processes):
@@ -92,6 +120,24 @@ def start_session_bus(processes):
     if not address:
         raise Failure("dbus-daemon did not start")
     return address
+
+
+def wait_for_bus_name(address, name):
+    """Waits until `name` has an owner on the bus at `address`."""
+    from gi.repository import Gio, GLib
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    try:
+        def owned():
+            reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                  "org.freedesktop.DBus", "NameHasOwner",
+                                  GLib.Variant("(s)", (name,)), GLib.VariantType("(b)"),
+                                  Gio.DBusCallFlags.NONE, 1000, None)
+            return reply.unpack()[0]
+        wait_for(name + " on the session bus", owned, lambda: None)
+    finally:
+        bus.close_sync(None)
 
 
 def wait_for(what, check, pump):
@@ -251,8 +297,12 @@ def main():
         os.environ["XDG_RUNTIME_DIR"] = runtime_dir
         processes.start([bus_launcher, "--launch-immediately"],
                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Both the program and this test then find the one AT-SPI bus it started.
+        wait_for_bus_name(os.environ["DBUS_SESSION_BUS_ADDRESS"], "org.a11y.Bus")
         program_env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        program_process = processes.start([program], env=program_env)
+        program_output = open(os.path.join(runtime_dir, "program.txt"), "w")
+        program_process = processes.start([program], env=program_env, stdout=program_output,
+                                          stderr=subprocess.STDOUT)
         run()
         code = program_process.wait(timeout=STEP_TIMEOUT)
         if code != 0:
@@ -261,6 +311,10 @@ def main():
         return 0
     except Failure as failure:
         print("FAILED: %s" % failure, file=sys.stderr)
+        output = os.path.join(runtime_dir, "program.txt")
+        if os.path.exists(output):
+            with open(output) as lines:
+                print("--- what the program wrote\n" + lines.read(), file=sys.stderr)
         return 1
     finally:
         signal.alarm(0)
