@@ -86,12 +86,15 @@ class Processes:
 
 def start_x_server(processes):
     """An Xvfb of its own on a free display, away from the low numbers that other servers take
-    first; a display another server holds, or one whose socket does not answer, is passed over."""
+    first; a display another server holds, or one whose socket does not answer, is passed over.
+    The server is not reset when its last client leaves (the probe here, say), which would refuse
+    the program's connection while it starts again."""
     first = random.randrange(300, 900)
     for number in range(first, first + 20):
         read_end, write_end = os.pipe()
         server = processes.start(["Xvfb", ":%d" % number, "-displayfd", str(write_end),
-                                  "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                                  "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                                  "-noreset"],
                                  pass_fds=[write_end],
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
