@@ -20,12 +20,14 @@
 #include "app/model/frm_main.h"
 #include "app/view/design_look.h"
 
+namespace tamrix::view {
+namespace {
+
 // An object on the AT-SPI bus: the bus name of its application and its path there.
 struct AtSpiObject {
   QString service;
   QDBusObjectPath path;
 };
-Q_DECLARE_METATYPE(AtSpiObject)
 
 QDBusArgument& operator<<(QDBusArgument& argument, const AtSpiObject& object) {
   argument.beginStructure();
@@ -40,6 +42,11 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, AtSpiObject& obje
   argument.endStructure();
   return argument;
 }
+
+}  // namespace
+}  // namespace tamrix::view
+
+Q_DECLARE_METATYPE(tamrix::view::AtSpiObject)
 
 namespace tamrix::view {
 namespace {
