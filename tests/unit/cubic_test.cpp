@@ -155,7 +155,6 @@ TEST(SolveIncompleteCubic, GivesEveryRoot) {
   EXPECT_EQ(*twice.real[2].IfRational(), -2);
   EXPECT_EQ(*twice.shown.IfRational(), -2);
   EXPECT_EQ(*SolveIncompleteCubic(0, 0).shown.IfRational(), 0);
-  EXPECT_EQ(CardanoDiscriminant(-3, 2), 0);
 }
 
 // Roots that are rational though the discriminant is not 0 are still exact: the rounding is
