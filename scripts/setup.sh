@@ -3,12 +3,12 @@
 set -euo pipefail
 
 packages=(
-  # build
-  cmake ninja-build g++ pkg-config clang-format
+  # build; exact arithmetic: GMP's C++ classes, Arb on FLINT
+  cmake ninja-build g++ pkg-config clang-format libgmp-dev libflint-dev libflint-arb-dev
   # toolkit and the fonts that stand in for 宋体 and 隶书
   qt6-base-dev libgl-dev fonts-arphic-uming fonts-arphic-ukai
   # tests: GoogleTest, the multiple-precision references, a virtual display
-  libgtest-dev libmpfr-dev libgmp-dev xvfb xauth
+  libgtest-dev libmpfr-dev xvfb xauth
   # the desktop files' validators, the package, the screenshots
   desktop-file-utils appstream dpkg-dev file imagemagick librsvg2-bin xdotool
   # the fuzzer: clang with libFuzzer and the sanitizer runtimes
