@@ -2,7 +2,9 @@
 # compile) and one for each header it must not see (the compiler must fail to find it).
 #
 #   cmake -DCOMPILER=c++ -DINCLUDES=dir|dir -DSEES=header|header -DBLIND_TO=header|header
-#         -DWORK_DIR=... -P include_check.cmake
+#         -DSOURCE_DIR=... -DWORK_DIR=... -P include_check.cmake
+#
+# A header the layer must not see has to be in the source tree, or its check would prove nothing.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -28,6 +30,8 @@ foreach(header IN LISTS sees blind_to)
     if(NOT result EQUAL 0)
       string(APPEND faults "${header} does not compile:\n${output}\n")
     endif()
+  elseif(NOT EXISTS "${SOURCE_DIR}/${header}")
+    string(APPEND faults "${header} is not in the source tree\n")
   else()
     string(REGEX REPLACE "([.+])" "\\\\\\1" pattern "${header}")
     if(result EQUAL 0)
