@@ -1,7 +1,7 @@
 // Accuracy of the solvers: for every class of input, many random equations from a fixed seed, and
 // for every root its error in units in the last place against an MPFR reference of the equation
 // with exactly the double coefficients the solvers were given. Three solvers side by side: the
-// program's, the classic formulas it replaced, and a library (GSL for polynomials, Eigen's
+// program's, the textbook formulas (a named baseline), and a library (GSL for polynomials, Eigen's
 // partial-pivot LU for linear systems). Of a cubic, every solver's largest real root is compared
 // with the root the program aims at; a root a solver does not give counts as missing.
 //
@@ -26,8 +26,8 @@
 
 #include "bench/bench_cases.h"
 #include "bench/bench_random.h"
-#include "bench/classic_formulas.h"
 #include "bench/mp_reference.h"
+#include "bench/textbook_formulas.h"
 #include "solvers/cubic.h"
 #include "solvers/linear_system.h"
 #include "solvers/quadratic.h"
@@ -107,8 +107,8 @@ class Tally {
 
 void PrintHeader(const std::string& title, std::size_t cases, const std::string& note) {
   std::printf("\n%s: %zu cases; %s\n", title.c_str(), cases, note.c_str());
-  std::printf("  %-9s %-17s%8s %8s %8s %8s %8s %7s %8s %8s\n", "solver", "roots", "count", "median",
-              "p99", "max", ">8 ulps", "missing", "p99/κ", "max/κ");
+  std::printf("  %-9s %-17s%8s %8s %8s %8s %8s %7s %8s %8s\n", "solver", "subset", "roots",
+              "median", "p99", "max", ">8 ulps", "missing", "p99/κ", "max/κ");
 }
 
 // ---- Quadratics -------------------------------------------------------------------------------
@@ -129,7 +129,7 @@ std::vector<QuadraticSolver> QuadraticSolvers() {
          if (real == nullptr) return std::nullopt;
          return std::pair{*real->x1.NearestDouble(), *real->x2.NearestDouble()};
        }},
-      {"classic", [](const Quadratic& e) { return classic::Quadratic(e.a, e.b, e.c); }},
+      {"textbook", [](const Quadratic& e) { return textbook::Quadratic(e.a, e.b, e.c); }},
       {"GSL",
        [](const Quadratic& e) -> QuadraticRoots {
          double x0 = 0, x1 = 0;
@@ -216,7 +216,7 @@ std::vector<CubicSolver> CubicSolvers() {
        [](const Cubic& e) {
          return SolveIncompleteCubic(ExactOf(e.p), ExactOf(e.q)).shown.NearestDouble();
        }},
-      {"classic", [](const Cubic& e) { return classic::IncompleteCubic(e.p, e.q); }},
+      {"textbook", [](const Cubic& e) { return textbook::IncompleteCubic(e.p, e.q); }},
       {"GSL",
        [](const Cubic& e) -> std::optional<double> {
          // The largest real root, as the program gives: GSL returns one or three in ascending
@@ -276,11 +276,11 @@ using Unknowns = std::optional<std::array<double, 3>>;
 
 struct SystemSolver {
   std::string name;
-  std::function<Unknowns(const classic::SystemRows&)> solve;
+  std::function<Unknowns(const textbook::SystemRows&)> solve;
 };
 
 // The rows aX + bY + cZ + d = 0 as the matrix equation A·x = -d.
-LinearSystem AsMatrix(const classic::SystemRows& rows, int n) {
+LinearSystem AsMatrix(const textbook::SystemRows& rows, int n) {
   LinearSystem s;
   s.n = n;
   for (int i = 0; i < n; ++i) {
@@ -291,7 +291,7 @@ LinearSystem AsMatrix(const classic::SystemRows& rows, int n) {
 }
 
 template <int N>
-Unknowns EigenSolve(const classic::SystemRows& rows) {
+Unknowns EigenSolve(const textbook::SystemRows& rows) {
   Eigen::Matrix<double, N, N> a;
   Eigen::Matrix<double, N, 1> rhs;
   for (int i = 0; i < N; ++i) {
@@ -304,7 +304,7 @@ Unknowns EigenSolve(const classic::SystemRows& rows) {
   return out;
 }
 
-Unknowns ProgramSystem(const classic::SystemRows& r) {
+Unknowns ProgramSystem(const textbook::SystemRows& r) {
   const LinearSystemOutcome outcome = SolveLinearSystem(AsCoefficients(r));
   if (!outcome.in_range || outcome.refusal) return std::nullopt;
   return std::array{outcome.x, outcome.y, outcome.z.value_or(0.0)};
@@ -313,24 +313,26 @@ Unknowns ProgramSystem(const classic::SystemRows& r) {
 std::vector<SystemSolver> SystemSolvers(int n) {
   return {
       {"program", ProgramSystem},
-      {"classic", [](const classic::SystemRows& r) { return classic::LinearSystem(r); }},
+      {"textbook", [](const textbook::SystemRows& r) { return textbook::LinearSystem(r); }},
       {"Eigen", n == 2 ? EigenSolve<2> : EigenSolve<3>},
   };
 }
 
-// Tallies every unknown twice: componentwise (in ulps of that unknown) and normwise (in ulps of
-// the unknown of largest magnitude, the measure that a backward-stable method bounds by about
-// κ·ε·|x|max). `draw` gives rows and the class keeps those with the wanted condition numbers.
+// Tallies every unknown twice (so the counts of the table are unknowns, not systems): componentwise
+// (in ulps of that unknown) and normwise (in ulps of the unknown of largest magnitude, the measure
+// that a backward-stable method bounds by about κ·ε·|x|max). `draw` gives rows and the class keeps
+// those with the wanted condition numbers.
 void RunSystems(const std::string& title, std::uint64_t seed, std::size_t cases, int n,
                 double min_condition, double max_condition,
-                const std::function<classic::SystemRows(Random&)>& draw) {
+                const std::function<textbook::SystemRows(Random&)>& draw) {
   Random random(seed);
   const auto solvers = SystemSolvers(n);
   std::vector<Tally> component(solvers.size()), normwise(solvers.size());
+  std::vector<std::size_t> refused(solvers.size());
   std::vector<double> conditions;
   std::size_t drawn = 0;
   while (conditions.size() < cases) {
-    const classic::SystemRows rows = draw(random);
+    const textbook::SystemRows rows = draw(random);
     ++drawn;
     const LinearSystem system = AsMatrix(rows, n);
     const double condition = ConditionNumber(system);
@@ -349,6 +351,7 @@ void RunSystems(const std::string& title, std::uint64_t seed, std::size_t cases,
     }
     for (std::size_t s = 0; s < solvers.size(); ++s) {
       const Unknowns x = solvers[s].solve(rows);
+      if (!x) ++refused[s];
       for (int i = 0; i < n; ++i) {
         if (!x) {
           component[s].AddMissing(input);
@@ -370,6 +373,12 @@ void RunSystems(const std::string& title, std::uint64_t seed, std::size_t cases,
     component[s].Print(solvers[s].name, "componentwise");
     normwise[s].Print(solvers[s].name, "normwise");
   }
+  // A refused system is missing all its unknowns in the table; here it counts once.
+  std::printf("  systems refused:");
+  for (std::size_t s = 0; s < solvers.size(); ++s) {
+    std::printf("%s %s %zu", s == 0 ? "" : ",", solvers[s].name.c_str(), refused[s]);
+  }
+  std::printf(" of %zu\n", cases);
   const std::string names = n == 2 ? "rows (a b d)" : "rows (a b c d)";
   component[0].PrintWorst(solvers[0].name, "componentwise", names);
   normwise[0].PrintWorst(solvers[0].name, "normwise", names);

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "bench/bench_random.h"
-#include "bench/classic_formulas.h"
+#include "bench/textbook_formulas.h"
 #include "solvers/linear_system.h"
 
 namespace tamrix::bench {
@@ -81,14 +81,14 @@ inline std::array<double, 4> RandomRow(Random& r, int unknowns) {
 }
 
 // The rows as the program's linear-system panel holds them.
-inline SystemCoefficients AsCoefficients(const classic::SystemRows& r) {
+inline SystemCoefficients AsCoefficients(const textbook::SystemRows& r) {
   return {r[0][0], r[0][1], r[0][2], r[0][3], r[1][0], r[1][1],
           r[1][2], r[1][3], r[2][0], r[2][1], r[2][2], r[2][3]};
 }
 
 // Random rows 1..n (row 3 empty for two unknowns).
-inline classic::SystemRows RandomSystem(Random& r, int unknowns) {
-  classic::SystemRows rows{};
+inline textbook::SystemRows RandomSystem(Random& r, int unknowns) {
+  textbook::SystemRows rows{};
   for (int i = 0; i < unknowns; ++i) rows[i] = RandomRow(r, unknowns);
   return rows;
 }
@@ -96,8 +96,8 @@ inline classic::SystemRows RandomSystem(Random& r, int unknowns) {
 // Rows 1..n-1 random and row n close to alpha·row1 + beta·row2 (beta = 0 for two unknowns), each
 // of its coefficients perturbed by a relative 1e-14 to 1e-6, so that the matrix is nearly
 // singular; its constant is free.
-inline classic::SystemRows NearlySingularSystem(Random& r, int unknowns) {
-  classic::SystemRows rows{};
+inline textbook::SystemRows NearlySingularSystem(Random& r, int unknowns) {
+  textbook::SystemRows rows{};
   for (int i = 0; i + 1 < unknowns; ++i) rows[i] = RandomRow(r, unknowns);
   const double alpha = r.Signed(-1, 1), beta = unknowns == 3 ? r.Signed(-1, 1) : 0.0;
   auto& last = rows[unknowns - 1];

@@ -62,11 +62,11 @@ const std::vector<Cubic>& ThreeRealRootCases() {
   static const auto cases = Draw<Cubic>(kSeed + 3, ThreeRealRoots, -1);
   return cases;
 }
-const std::vector<classic::SystemRows>& Systems(int unknowns) {
+const std::vector<textbook::SystemRows>& Systems(int unknowns) {
   static const auto two =
-      Draw<classic::SystemRows>(kSeed + 4, [](Random& r) { return RandomSystem(r, 2); });
+      Draw<textbook::SystemRows>(kSeed + 4, [](Random& r) { return RandomSystem(r, 2); });
   static const auto three =
-      Draw<classic::SystemRows>(kSeed + 5, [](Random& r) { return RandomSystem(r, 3); });
+      Draw<textbook::SystemRows>(kSeed + 5, [](Random& r) { return RandomSystem(r, 3); });
   return unknowns == 2 ? two : three;
 }
 
@@ -142,7 +142,7 @@ void GslCubic(benchmark::State& state, const std::vector<Cubic>& inputs) {
 
 template <int N, bool kFullPivot>
 void EigenSolve(benchmark::State& state) {
-  Cycle(state, Systems(N), [](const classic::SystemRows& rows) {
+  Cycle(state, Systems(N), [](const textbook::SystemRows& rows) {
     Eigen::Matrix<double, N, N> a;
     Eigen::Matrix<double, N, 1> rhs;
     for (int i = 0; i < N; ++i) {
@@ -212,7 +212,8 @@ template <std::size_t N>
 void PanelSolveAndCheck(benchmark::State& state, std::array<Field, N> fields, Button solve,
                         Button check) {
   QuietPresenter presenter;
-  FrmMain form(presenter);
+  FrmMain form;
+  form.SetPresenter(&presenter);
   ConnectPanelHandlers(form);
   const auto& texts = ShortDecimals();
   std::size_t i = 0;
@@ -249,7 +250,8 @@ void PanelSolveWithAMegabyteField(benchmark::State& state, std::array<Field, N> 
   Random random(kSeed + 9);
   while (huge.size() < 1000000) huge.push_back(static_cast<char>('0' + random.Uniform(0, 10)));
   QuietPresenter presenter;
-  FrmMain form(presenter);
+  FrmMain form;
+  form.SetPresenter(&presenter);
   ConnectPanelHandlers(form);
   for (std::size_t k = 0; k < N; ++k) form.SetText(fields[k], k == 0 ? huge : ShortDecimals()[k]);
   for (auto _ : state) form.Click(solve);
@@ -268,7 +270,7 @@ constexpr std::array kCubicFields = {Field::Text10, Field::Text11};
 
 template <int N>
 void SolveLinearSystemBench(benchmark::State& state) {
-  Cycle(state, Systems(N), [](const classic::SystemRows& rows) {
+  Cycle(state, Systems(N), [](const textbook::SystemRows& rows) {
     benchmark::DoNotOptimize(SolveLinearSystem(AsCoefficients(rows)));
   });
 }

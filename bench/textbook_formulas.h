@@ -1,13 +1,14 @@
 #pragma once
-// The panels' formulas as they were first written, kept in the benchmarks only as a baseline for
-// the program's mended solvers: the textbook quadratic, Cardano's formula with cube roots through
-// the power operation, and the linear-system elimination with exact zero tests.
+// The textbook formulas, evaluated in doubles as they are written: a baseline for the benchmarks
+// only, against which the program's solvers are measured. The quadratic formula, Cardano's formula
+// with cube roots through the power operation, and the linear-system elimination with exact zero
+// tests.
 
 #include <array>
 #include <optional>
 #include <utility>
 
-namespace tamrix::bench::classic {
+namespace tamrix::bench::textbook {
 
 // (-b + √d)/(2a) and (-b - √d)/(2a) with d = b² - (4a)c; nothing when d < 0.
 std::optional<std::pair<double, double>> Quadratic(double a, double b, double c);
@@ -24,4 +25,4 @@ using SystemRows = std::array<std::array<double, 4>, 3>;
 // is exactly 0, or X or Y has no coefficient at all. Z is 0 for two unknowns.
 std::optional<std::array<double, 3>> LinearSystem(const SystemRows& rows);
 
-}  // namespace tamrix::bench::classic
+}  // namespace tamrix::bench::textbook

@@ -1,8 +1,8 @@
-#include "bench/classic_formulas.h"
+#include "bench/textbook_formulas.h"
 
 #include <cmath>
 
-namespace tamrix::bench::classic {
+namespace tamrix::bench::textbook {
 namespace {
 
 double CubeRoot(double w) {
@@ -49,4 +49,4 @@ std::optional<std::array<double, 3>> LinearSystem(const SystemRows& rows) {
   return std::array{x, y, z};
 }
 
-}  // namespace tamrix::bench::classic
+}  // namespace tamrix::bench::textbook
