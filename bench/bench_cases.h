@@ -80,10 +80,11 @@ inline std::array<double, 4> RandomRow(Random& r, int unknowns) {
   return row;
 }
 
-// The rows as the program's linear-system panel holds them.
+// The rows as the program's linear-system panel holds them: the exact values of the doubles.
 inline SystemCoefficients AsCoefficients(const classic::SystemRows& r) {
-  return {r[0][0], r[0][1], r[0][2], r[0][3], r[1][0], r[1][1],
-          r[1][2], r[1][3], r[2][0], r[2][1], r[2][2], r[2][3]};
+  return {mpq_class(r[0][0]), mpq_class(r[0][1]), mpq_class(r[0][2]), mpq_class(r[0][3]),
+          mpq_class(r[1][0]), mpq_class(r[1][1]), mpq_class(r[1][2]), mpq_class(r[1][3]),
+          mpq_class(r[2][0]), mpq_class(r[2][1]), mpq_class(r[2][2]), mpq_class(r[2][3])};
 }
 
 // Random rows 1..n (row 3 empty for two unknowns).
