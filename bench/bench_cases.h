@@ -80,11 +80,11 @@ inline std::array<double, 4> RandomRow(Random& r, int unknowns) {
   return row;
 }
 
-// The rows as the program's linear-system panel holds them: the exact values of the doubles.
+// The rows as the program's linear-system panel holds them: each double with its exact value.
 inline SystemCoefficients AsCoefficients(const classic::SystemRows& r) {
-  return {mpq_class(r[0][0]), mpq_class(r[0][1]), mpq_class(r[0][2]), mpq_class(r[0][3]),
-          mpq_class(r[1][0]), mpq_class(r[1][1]), mpq_class(r[1][2]), mpq_class(r[1][3]),
-          mpq_class(r[2][0]), mpq_class(r[2][1]), mpq_class(r[2][2]), mpq_class(r[2][3])};
+  const auto c = [](double v) { return Coefficient{v, ExactOf(v), true}; };
+  return {c(r[0][0]), c(r[0][1]), c(r[0][2]), c(r[0][3]), c(r[1][0]), c(r[1][1]),
+          c(r[1][2]), c(r[1][3]), c(r[2][0]), c(r[2][1]), c(r[2][2]), c(r[2][3])};
 }
 
 // Random rows 1..n (row 3 empty for two unknowns).

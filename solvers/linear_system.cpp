@@ -8,7 +8,6 @@
 
 #include "numtext/tolerance.h"
 #include "solvers/panel_io.h"
-#include "solvers/interim_exact.h"
 
 namespace tamrix {
 namespace {
@@ -33,33 +32,46 @@ struct WholeRow {
   mpz_class a, b, c, d;
 };
 
-WholeRow Whole(const mpq_class& a, const mpq_class& b, const mpq_class& c, const mpq_class& d) {
-  mpz_class multiple = a.get_den();
-  for (const mpq_class* q : {&b, &c, &d}) {
-    mpz_lcm(multiple.get_mpz_t(), multiple.get_mpz_t(), q->get_den_mpz_t());
+WholeRow Whole(const Coefficient& a, const Coefficient& b, const Coefficient& c,
+               const Coefficient& d) {
+  mpz_class multiple = a.exact.get_den();
+  for (const Coefficient* q : {&b, &c, &d}) {
+    mpz_lcm(multiple.get_mpz_t(), multiple.get_mpz_t(), q->exact.get_den_mpz_t());
   }
-  const auto scaled = [&](const mpq_class& q) {
+  const auto scaled = [&](const Coefficient& q) {
     mpz_class factor;
-    mpz_divexact(factor.get_mpz_t(), multiple.get_mpz_t(), q.get_den_mpz_t());
-    return mpz_class(q.get_num() * factor);
+    mpz_divexact(factor.get_mpz_t(), multiple.get_mpz_t(), q.exact.get_den_mpz_t());
+    return mpz_class(q.exact.get_num() * factor);
   };
   return {scaled(a), scaled(b), scaled(c), scaled(d)};
 }
 
-SystemUnknown UnknownOf(const mpz_class& numerator, const mpz_class& denominator) {
-  mpq_class exact(numerator, denominator);
-  exact.canonicalize();
-  const double nearest = NearestDouble(exact);
-  return {std::move(exact), nearest};
+// numerator / denominator, or nothing when its nearest double is beyond the range of a double.
+std::optional<SystemUnknown> UnknownOf(const mpz_class& numerator, const mpz_class& denominator) {
+  mpq_class value(numerator, denominator);
+  value.canonicalize();
+  ExactReal exact(std::move(value));
+  const std::optional<double> nearest = exact.NearestDouble();
+  if (!nearest) return std::nullopt;
+  return SystemUnknown{std::move(exact), *nearest};
 }
 
-LinearSystemOutcome Solved(SystemUnknown x, SystemUnknown y, std::optional<SystemUnknown> z) {
-  if (!AllFinite({x.nearest, y.nearest, z ? z->nearest : 0.0})) return OutOfRange();
+LinearSystemOutcome Solved(std::optional<SystemUnknown> x, std::optional<SystemUnknown> y) {
+  if (!x || !y) return OutOfRange();
   LinearSystemOutcome outcome;
-  outcome.unknowns = z ? 3 : 2;
-  outcome.x = std::move(x);
-  outcome.y = std::move(y);
-  outcome.z = std::move(z);
+  outcome.unknowns = 2;
+  outcome.x = std::move(*x);
+  outcome.y = std::move(*y);
+  return outcome;
+}
+
+LinearSystemOutcome Solved(std::optional<SystemUnknown> x, std::optional<SystemUnknown> y,
+                           std::optional<SystemUnknown> z) {
+  if (!z) return OutOfRange();
+  LinearSystemOutcome outcome = Solved(std::move(x), std::move(y));
+  if (!outcome.in_range) return outcome;
+  outcome.unknowns = 3;
+  outcome.z = std::move(*z);
   return outcome;
 }
 
@@ -80,7 +92,7 @@ LinearSystemOutcome SolveTwo(const WholeRow& r1, const WholeRow& r2) {
     return Refused(agree ? SystemRefusal::InfinitelySolvable : SystemRefusal::ParallelLines);
   }
   return Solved(UnknownOf(r1.b * r2.d - r2.b * r1.d, det),
-                UnknownOf(r2.a * r1.d - r1.a * r2.d, det), std::nullopt);
+                UnknownOf(r2.a * r1.d - r1.a * r2.d, det));
 }
 
 // Row k times a1 minus row 1 times ak removes X (k = 2, 3); Cramer's rule on the reduced rows
@@ -116,9 +128,7 @@ constexpr std::array<Field, 12> kFields = {
 std::optional<SystemCoefficients> ReadSystem(FrmMain& form) {
   const auto read = ReadCoefficients(form, kFields);
   if (!read) return std::nullopt;
-  std::array<mpq_class, 12> q;
-  for (int i = 0; i < 12; ++i) q[i] = InterimExact(form.Text(kFields[i]), (*read)[i]);
-  const auto& [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = q;
+  const auto& [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = *read;
   return SystemCoefficients{a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3};
 }
 
@@ -157,12 +167,13 @@ void ShowRefusal(FrmMain& form, SystemRefusal refusal, MessageKind kind, std::st
 }  // namespace
 
 LinearSystemOutcome SolveLinearSystem(const SystemCoefficients& s) {
-  if ((s.a1 == 0 && s.a2 == 0 && s.a3 == 0) || (s.b1 == 0 && s.b2 == 0 && s.b3 == 0)) {
+  const auto zero = [](const Coefficient& q) { return q.exact == 0; };
+  if ((zero(s.a1) && zero(s.a2) && zero(s.a3)) || (zero(s.b1) && zero(s.b2) && zero(s.b3))) {
     return Refused(SystemRefusal::XOrYMissing);
   }
   const WholeRow r1 = Whole(s.a1, s.b1, s.c1, s.d1);
   const WholeRow r2 = Whole(s.a2, s.b2, s.c2, s.d2);
-  if (s.c1 == 0 && s.c2 == 0 && s.c3 == 0) return SolveTwo(r1, r2);
+  if (zero(s.c1) && zero(s.c2) && zero(s.c3)) return SolveTwo(r1, r2);
   return SolveThree(r1, r2, Whole(s.a3, s.b3, s.c3, s.d3));
 }
 
@@ -177,25 +188,31 @@ LinearSystemCheck CheckLinearSystem(const SystemCoefficients& s) {
     check.refusal = solved.refusal;
     return check;
   }
+  // A nonzero unknown below the normal doubles is not held by its nearest double to full
+  // precision, and no residual of it would say anything.
+  const auto held = [](const SystemUnknown& u) {
+    return std::isnormal(u.nearest) || u.exact.Sign() == 0;
+  };
+  if (!held(solved.x) || !held(solved.y) || (solved.z && !held(*solved.z))) {
+    check.in_range = false;
+    return check;
+  }
   const double x = solved.x.nearest;
   const double y = solved.y.nearest;
-  const std::array<std::array<const mpq_class*, 4>, 3> rows = {{{&s.a1, &s.b1, &s.c1, &s.d1},
-                                                               {&s.a2, &s.b2, &s.c2, &s.d2},
-                                                               {&s.a3, &s.b3, &s.c3, &s.d3}}};
+  const std::array<std::array<const Coefficient*, 4>, 3> rows = {
+      {{&s.a1, &s.b1, &s.c1, &s.d1}, {&s.a2, &s.b2, &s.c2, &s.d2}, {&s.a3, &s.b3, &s.c3, &s.d3}}};
   bool correct = true;
   // Row 3 took no part in a solution in two unknowns, so it is not substituted either.
   for (int k = 0; k < solved.unknowns; ++k) {
-    const double a = NearestDouble(*rows[k][0]);
-    const double b = NearestDouble(*rows[k][1]);
-    const double d = NearestDouble(*rows[k][3]);
-    const double ax = a * x;
-    const double by = b * y;
+    const auto [a, b, c, d] = rows[k];
+    const double ax = a->value * x;
+    const double by = b->value * y;
     std::optional<bool> passes;
     if (solved.z) {
-      const double cz = NearestDouble(*rows[k][2]) * solved.z->nearest;
-      passes = RowPasses(((ax + by) + cz) + d, {ax, by, cz, d});
+      const double cz = c->value * solved.z->nearest;
+      passes = RowPasses(((ax + by) + cz) + d->value, {ax, by, cz, d->value});
     } else {
-      passes = RowPasses((ax + by) + d, {ax, by, d});
+      passes = RowPasses((ax + by) + d->value, {ax, by, d->value});
     }
     if (!passes) {
       check.in_range = false;

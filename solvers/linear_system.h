@@ -9,19 +9,21 @@
 // Everything is computed exactly, in rational arithmetic, from the decimals as typed: every test
 // for zero is exact, and the unknowns are the exact solution of the system the user typed.
 
-#include <gmpxx.h>
-
 #include <optional>
+
+#include "numtext/exact_real.h"
+#include "numtext/number_text.h"
 
 namespace tamrix {
 
 class FrmMain;
 
-// The twelve coefficients as typed, exactly; the digit is the row.
+// The twelve coefficients as read from their fields (exactly, and as their nearest doubles); the
+// digit is the row.
 struct SystemCoefficients {
-  mpq_class a1, b1, c1, d1;
-  mpq_class a2, b2, c2, d2;
-  mpq_class a3, b3, c3, d3;
+  Coefficient a1, b1, c1, d1;
+  Coefficient a2, b2, c2, d2;
+  Coefficient a3, b3, c3, d3;
 };
 
 // Why a system is not solved.
@@ -35,7 +37,7 @@ enum class SystemRefusal {
 
 // An unknown of the solution: its exact value and the double nearest to it.
 struct SystemUnknown {
-  mpq_class exact;
+  ExactReal exact;
   double nearest = 0.0;
 };
 

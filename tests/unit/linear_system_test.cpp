@@ -289,14 +289,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {Warning(kSolveSingular)},
                   kUnchanged,
                   Plain(kCheckSingular)},
-        // X = 1E-320/3 is shown as 0 and is the double nearest to it, but the coefficient
-        // 1E-320 is held by a double with only four digits: 3 X + 1E-320 misses zero by one
-        // unit of the smallest double, far more than the tolerance of terms that small.
+        // X = 3 and Y = 1 are held by doubles exactly, but 7E-321 and 2.1E-320 lie below the
+        // normal doubles, which hold them to four digits: 3 * 7E-321 - 2.1E-320 misses zero by
+        // a unit of the smallest double, far more than the tolerance of terms that small.
         PanelCase{"CoefficientsBelowTheNormalRange",
+                  {{{"7E-321", "", "", "-2.1E-320"}, {"", "1", "", "-1"}, kBlank}},
+                  {},
+                  {"3.", "1.", ""},
+                  Plain(kSystemDoubtful)},
+        // X = 1E-320/3 is shown as 0; below the normal doubles it cannot be substituted.
+        PanelCase{"UnknownBelowTheNormalRange",
                   {{{"3", "", "", "-1E-320"}, {"", "1", "", "-1"}, kBlank}},
                   {},
                   {"0.", "1.", ""},
-                  Plain(kSystemDoubtful)},
+                  Error(kOutOfRange)},
         PanelCase{"CoefficientOutOfRange",
                   {{{"1", "1", "", "-3"}, {"1", "1E400", "", "-1"}, kBlank}},
                   {Error(kOutOfRange)},
