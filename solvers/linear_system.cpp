@@ -46,32 +46,23 @@ WholeRow Whole(const Coefficient& a, const Coefficient& b, const Coefficient& c,
   return {scaled(a), scaled(b), scaled(c), scaled(d)};
 }
 
-// numerator / denominator, or nothing when its nearest double is beyond the range of a double.
-std::optional<SystemUnknown> UnknownOf(const mpz_class& numerator, const mpz_class& denominator) {
+// numerator / denominator with its nearest double, which is infinite beyond the range of a double
+// (as rounding to nearest makes it).
+SystemUnknown UnknownOf(const mpz_class& numerator, const mpz_class& denominator) {
   mpq_class value(numerator, denominator);
   value.canonicalize();
   ExactReal exact(std::move(value));
-  const std::optional<double> nearest = exact.NearestDouble();
-  if (!nearest) return std::nullopt;
-  return SystemUnknown{std::move(exact), *nearest};
+  const double nearest = exact.NearestDouble().value_or(exact.Sign() * HUGE_VAL);
+  return {std::move(exact), nearest};
 }
 
-LinearSystemOutcome Solved(std::optional<SystemUnknown> x, std::optional<SystemUnknown> y) {
-  if (!x || !y) return OutOfRange();
+LinearSystemOutcome Solved(SystemUnknown x, SystemUnknown y, std::optional<SystemUnknown> z) {
+  if (!AllFinite({x.nearest, y.nearest, z ? z->nearest : 0.0})) return OutOfRange();
   LinearSystemOutcome outcome;
-  outcome.unknowns = 2;
-  outcome.x = std::move(*x);
-  outcome.y = std::move(*y);
-  return outcome;
-}
-
-LinearSystemOutcome Solved(std::optional<SystemUnknown> x, std::optional<SystemUnknown> y,
-                           std::optional<SystemUnknown> z) {
-  if (!z) return OutOfRange();
-  LinearSystemOutcome outcome = Solved(std::move(x), std::move(y));
-  if (!outcome.in_range) return outcome;
-  outcome.unknowns = 3;
-  outcome.z = std::move(*z);
+  outcome.unknowns = z ? 3 : 2;
+  outcome.x = std::move(x);
+  outcome.y = std::move(y);
+  outcome.z = std::move(z);
   return outcome;
 }
 
@@ -92,7 +83,7 @@ LinearSystemOutcome SolveTwo(const WholeRow& r1, const WholeRow& r2) {
     return Refused(agree ? SystemRefusal::InfinitelySolvable : SystemRefusal::ParallelLines);
   }
   return Solved(UnknownOf(r1.b * r2.d - r2.b * r1.d, det),
-                UnknownOf(r2.a * r1.d - r1.a * r2.d, det));
+                UnknownOf(r2.a * r1.d - r1.a * r2.d, det), std::nullopt);
 }
 
 // Row k times a1 minus row 1 times ak removes X (k = 2, 3); Cramer's rule on the reduced rows
