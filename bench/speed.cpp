@@ -337,15 +337,12 @@ void LinearSystemPressesBench(benchmark::State& state) {
   });
 }
 
-void LinearSystemMegabyteBench(benchmark::State& state, int field, Button button) {
+void LinearSystemMegabyteBench(benchmark::State& state, int field) {
   SilentPresenter presenter;
   FrmMain form(presenter);
   ConnectPanelHandlers(form);
   const SystemTexts texts = OneMegabyteField(field);
-  for (auto _ : state) {
-    if (button == Button::Command5) form.Click(Button::Command4);
-    Press(form, texts, button);
-  }
+  for (auto _ : state) Press(form, texts, Button::Command4);
 }
 
 void ReadCoefficientBench(benchmark::State& state) {
@@ -403,10 +400,9 @@ void Register() {
   add("LinearSystemPresses/2_unknowns", LinearSystemPressesBench<2>);
   add("LinearSystemPresses/3_unknowns", LinearSystemPressesBench<3>);
   for (const auto& [name, field] : {std::pair{"a1", 0}, std::pair{"d3", 11}}) {
-    benchmark::RegisterBenchmark((std::string("LinearSystemSolve/1MB_") + name).c_str(),
-                                 [field = field](benchmark::State& s) {
-                                   LinearSystemMegabyteBench(s, field, Button::Command4);
-                                 })
+    benchmark::RegisterBenchmark(
+        (std::string("LinearSystemSolve/1MB_") + name).c_str(),
+        [field = field](benchmark::State& s) { LinearSystemMegabyteBench(s, field); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
         ->Repetitions(5);
