@@ -319,10 +319,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {Error(kOutOfRange)},
                   kUnchanged,
                   Error(kOutOfRange)},
-        // X = Y = Z = 1 are shown, but the check's sums in doubles overflow.
+        // X = Y = Z = 1 are shown, but the check's sums in doubles overflow: the residual of row
+        // 2 in the first, the size of its terms (whose tolerance would pass anything) in the
+        // second.
         PanelCase{"ResidualOutOfRange",
                   {{{"1", "", "", "-1"},
                     {"1E308", "1E308", "-1E308", "-1E308"},
+                    {"", "1E-10", "1E-10", "-2E-10"}}},
+                  {},
+                  {"1.", "1.", "1."},
+                  Error(kOutOfRange)},
+        PanelCase{"TermsOutOfRange",
+                  {{{"1", "", "", "-1"},
+                    {"1E308", "-1E308", "1E308", "-1E308"},
                     {"", "1E-10", "1E-10", "-2E-10"}}},
                   {},
                   {"1.", "1.", "1."},
