@@ -388,7 +388,7 @@ using DecimalRows = std::array<std::array<mpq_class, 4>, 3>;
 
 // What a student types as a coefficient: up to four digits, up to four of them after the point,
 // now and then nothing at all.
-mpq_class Coefficient(RandomDecimals& random) {
+mpq_class TypedCoefficient(RandomDecimals& random) {
   return random.Below(10) == 0 ? mpq_class(0) : random.Short(4, 4, true);
 }
 
@@ -397,7 +397,8 @@ mpq_class Coefficient(RandomDecimals& random) {
 DecimalRows OrdinaryRows(RandomDecimals& random, int n) {
   DecimalRows rows;
   for (auto& row : rows) {
-    for (int j = 0; j < 4; ++j) row[j] = (j == 2 && n == 2) ? mpq_class(0) : Coefficient(random);
+    for (int j = 0; j < 4; ++j)
+      row[j] = (j == 2 && n == 2) ? mpq_class(0) : TypedCoefficient(random);
   }
   return rows;
 }
