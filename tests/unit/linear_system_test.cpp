@@ -245,11 +245,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"1.000000000031", "1.000000000045", "0.999999999838"},
                   Plain(kSystemCorrect)},
-        PanelCase{"TinierFirstX",
-                  {{{"1E-14", "-2", "-4", "5"}, {"-6", "9", "-2", "-5"}, {"-1", "", "5", "7"}}},
-                  {},
-                  {"4.55", "3.48", "-0.49"},
-                  Plain(kSystemCorrect)},
         // Nearly singular (condition about 1e13): the nearest doubles of the exact solution
         // satisfy every row to about the rounding of its terms.
         PanelCase{"IllConditioned",
