@@ -190,11 +190,8 @@ LinearSystemCheck CheckLinearSystem(const SystemCoefficients& s) {
     check.refusal = solved.refusal;
     return check;
   }
-  // A nonzero unknown below the normal doubles is not held by its nearest double to full
-  // precision, and no residual of it would say anything.
-  const auto held = [](const SystemUnknown& u) {
-    return std::isnormal(u.nearest) || u.exact.Sign() == 0;
-  };
+  // A residual of an unknown that its nearest double does not hold would say nothing.
+  const auto held = [](const SystemUnknown& u) { return HeldByDouble(u.exact, u.nearest); };
   if (!held(solved.x) || !held(solved.y) || (solved.z && !held(*solved.z))) {
     check.in_range = false;
     return check;
