@@ -351,8 +351,9 @@ void ReadCoefficientBench(benchmark::State& state) {
 }
 
 void FormatFixedBench(benchmark::State& state) {
-  Cycle(state, Values(),
-        [](double v) { benchmark::DoNotOptimize(FormatFixed(v, Places::Sixteen)); });
+  Cycle(state, Values(), [](double v) {
+    benchmark::DoNotOptimize(FormatFixed(ExactReal(ExactOf(v)), Places::Sixteen));
+  });
 }
 
 // Which benchmark is measured against which: the program's first, the library's second.
