@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -47,11 +48,28 @@ WholeRow Whole(const Coefficient& a, const Coefficient& b, const Coefficient& c,
 }
 
 // numerator / denominator with its nearest double, which is infinite beyond the range of a double
-// (as rounding to nearest makes it).
+// (as rounding to nearest makes it). The quotient is held as the root of denominator X -
+// numerator, which ExactReal rounds through enclosures and the exact sign of that polynomial at
+// the rounding boundaries: no common factor is cancelled, which for coefficients of many digits
+// would cost far more than everything else.
 SystemUnknown UnknownOf(const mpz_class& numerator, const mpz_class& denominator) {
-  mpq_class value(numerator, denominator);
-  value.canonicalize();
-  ExactReal exact(std::move(value));
+  struct Quotient {
+    mpz_class numerator, denominator;
+  };
+  const auto quotient = std::make_shared<const Quotient>(Quotient{numerator, denominator});
+  const Enclosure enclosure = [quotient](arb_t ball, slong precision) {
+    fmpz_t n, d;
+    fmpz_init(n);
+    fmpz_init(d);
+    fmpz_set_mpz(n, quotient->numerator.get_mpz_t());
+    fmpz_set_mpz(d, quotient->denominator.get_mpz_t());
+    arb_fmpz_div_fmpz(ball, n, d, precision);
+    fmpz_clear(n);
+    fmpz_clear(d);
+    return true;  // the only root of a linear polynomial
+  };
+  ExactReal exact =
+      ExactReal::Root({mpq_class(-numerator), mpq_class(denominator)}, sgn(denominator), enclosure);
   const double nearest = exact.NearestDouble().value_or(exact.Sign() * HUGE_VAL);
   return {std::move(exact), nearest};
 }
