@@ -26,9 +26,9 @@ LinearSystemOutcome Refused(SystemRefusal refusal) {
 }
 
 // A row aX + bY + cZ + d = 0 times the least common multiple of its denominators: whole numbers,
-// so that the arithmetic below needs no common factors cancelled until the unknowns are formed.
-// A row times a nonzero number has the same solutions, and every determinant below is the one of
-// the typed rows times a nonzero number, so zero exactly when that one is.
+// so that everything below is products and differences of whole numbers, with no fractions to
+// reduce. A row times a nonzero number has the same solutions, and every determinant below is the
+// one of the typed rows times a nonzero number, so zero exactly when that one is.
 struct WholeRow {
   mpz_class a, b, c, d;
 };
