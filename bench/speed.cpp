@@ -267,6 +267,13 @@ void ReadCoefficientMegabyte(benchmark::State& state) {
 constexpr std::array kLinearFields = {Field::Text1, Field::Text2};
 constexpr std::array kQuadraticFields = {Field::Text4, Field::Text5, Field::Text6};
 constexpr std::array kCubicFields = {Field::Text10, Field::Text11};
+// The linear-system panel's rows a, b, c, d, row 1 first; two unknowns leave every c and row 3
+// empty.
+constexpr std::array kSystemFields = {Field::Text13, Field::Text14, Field::Text15, Field::Text9,
+                                      Field::Text16, Field::Text17, Field::Text18, Field::Text25,
+                                      Field::Text19, Field::Text20, Field::Text21, Field::Text26};
+constexpr std::array kPairFields = {Field::Text13, Field::Text14, Field::Text9,
+                                    Field::Text16, Field::Text17, Field::Text25};
 
 template <int N>
 void SolveLinearSystemBench(benchmark::State& state) {
@@ -296,6 +303,10 @@ constexpr std::array kPairs = {
     Pair{"linear/solve_and_check", "baseline_double/linear/solve_and_check"},
     Pair{"quadratic/solve_and_check", "baseline_double/quadratic/solve_and_check"},
     Pair{"cubic/solve_and_check", "baseline_double/cubic/solve_and_check"},
+    Pair{"linear_system/2_unknowns/solve_and_check",
+         "baseline_double/linear_system/2_unknowns/solve_and_check"},
+    Pair{"linear_system/3_unknowns/solve_and_check",
+         "baseline_double/linear_system/3_unknowns/solve_and_check"},
     Pair{"SolveLinearSystem/2_unknowns", "Eigen_Matrix2d_partialPivLu"},
     Pair{"SolveLinearSystem/3_unknowns", "Eigen_Matrix3d_partialPivLu"},
     Pair{"ReadCoefficient", "strtod"},
@@ -331,6 +342,21 @@ void Register() {
       [](benchmark::State& s) { BaselineSolveAndCheck<3>(s, baseline::QuadraticSolveAndCheck); });
   add("baseline_double/cubic/solve_and_check",
       [](benchmark::State& s) { BaselineSolveAndCheck<2>(s, baseline::CubicSolveAndCheck); });
+  add("linear_system/2_unknowns/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kPairFields, Button::Command4, Button::Command5);
+  });
+  add("linear_system/3_unknowns/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kSystemFields, Button::Command4, Button::Command5);
+  });
+  add("baseline_double/linear_system/2_unknowns/solve_and_check", [](benchmark::State& s) {
+    BaselineSolveAndCheck<6>(s, [](auto a1, auto b1, auto d1, auto a2, auto b2, auto d2) {
+      return baseline::LinearSystemSolveAndCheck({a1, b1, "", d1, a2, b2, "", d2, "", "", "", ""});
+    });
+  });
+  add("baseline_double/linear_system/3_unknowns/solve_and_check", [](benchmark::State& s) {
+    BaselineSolveAndCheck<12>(
+        s, [](auto... texts) { return baseline::LinearSystemSolveAndCheck({texts...}); });
+  });
   add("SolveLinearSystem/2_unknowns", SolveLinearSystemBench<2>);
   add("SolveLinearSystem/3_unknowns", SolveLinearSystemBench<3>);
   add("ReadCoefficient", ReadCoefficientBench);
@@ -348,6 +374,10 @@ void Register() {
   });
   add_slow("cubic/solve/1MB_field", [](benchmark::State& s) {
     PanelSolveWithAMegabyteField(s, kCubicFields, Button::Command3);
+  });
+  // Row 1's X coefficient, which enters every product of the elimination.
+  add_slow("linear_system/solve/1MB_field", [](benchmark::State& s) {
+    PanelSolveWithAMegabyteField(s, kSystemFields, Button::Command4);
   });
 }
 

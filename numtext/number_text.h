@@ -48,8 +48,6 @@ inline constexpr int kShownDigits = 15;
 // given places; trailing zeros dropped, the full stop always written: 2 -> "2.", -0.5 -> "-0.5". A
 // value that is zero at the given places is written "0." without a sign.
 std::string FormatFixed(const ExactReal& value, Places places);
-// The same for the exact value of a finite double.
-std::string FormatFixed(double value, Places places);
 
 // A value rounded once to 15 significant digits, a half away from zero, a blank before
 // non-negative values, no 0 before the full stop: 0.5 -> " .5", -2 -> "-2", 1E+20 -> " 1E+20".
