@@ -26,14 +26,16 @@
 
 #include "bench/bench_cases.h"
 #include "bench/bench_random.h"
-#include "bench/mp_reference.h"
 #include "bench/textbook_formulas.h"
 #include "solvers/cubic.h"
 #include "solvers/linear_system.h"
 #include "solvers/quadratic.h"
+#include "tests/support/mp_reference.h"
 
 namespace tamrix::bench {
 namespace {
+
+using namespace tamrix::testing;  // the multiple-precision reference
 
 constexpr std::uint64_t kSeed = 20250101;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -243,7 +245,7 @@ void RunCubic(const std::string& title, std::uint64_t seed, std::size_t cases, i
     if (wanted_sign != kEitherSign && CubicDiscriminantSign(e.p, e.q) != wanted_sign) continue;
     ++done;
     const std::array input{e.p, e.q};
-    const Mp reference = CubicTargetRoot(e.p, e.q);
+    const Big reference = CubicTargetRoot(e.p, e.q);
     const double condition = RootCondition({e.q, e.p, 0.0, 1.0}, reference);
     const bool is_well = condition <= kWellConditioned;
     well_roots += is_well;

@@ -23,13 +23,15 @@
 #include "bench/bench_cases.h"
 #include "bench/bench_random.h"
 #include "bench/double_baseline.h"
-#include "bench/mp_reference.h"
 #include "numtext/number_text.h"
 #include "solvers/linear_system.h"
 #include "solvers/panels.h"
+#include "tests/support/mp_reference.h"
 
 namespace tamrix::bench {
 namespace {
+
+using namespace tamrix::testing;  // the multiple-precision reference
 
 constexpr std::uint64_t kSeed = 20250102;
 // Inputs per benchmark, cycled through so that no call sees a constant; a power of two, and small

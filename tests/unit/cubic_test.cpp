@@ -172,30 +172,10 @@ TEST(SolveIncompleteCubic, RationalRootsComeOutExactly) {
 
 // ---- Every text against an independent reference ----
 
-// The root the panel must show, in 640-bit arithmetic from the exact decimals: the largest of three
-// real roots by the trigonometric form, the real root by Cardano's formula, and 3q/p for D = 0.
+// The root the panel must show, worked out by the multiple-precision reference from the exact
+// decimals, rounded once.
 std::string Reference(const mpq_class& p, const mpq_class& q) {
-  const mpq_class d = q * q / 4 + p * p * p / 27;
-  if (d == 0) return FixedText(BigOf(p == 0 ? mpq_class(0) : mpq_class(3 * q / p)), 18);
-  Big x;
-  if (d < 0) {
-    Big m = BigOf(-p / 3), cos_theta = BigOf(-27 * q * q / (4 * p * p * p));
-    mpfr_sqrt(m.get(), m.get(), MPFR_RNDN);
-    mpfr_sqrt(cos_theta.get(), cos_theta.get(), MPFR_RNDN);
-    if (q > 0) mpfr_neg(cos_theta.get(), cos_theta.get(), MPFR_RNDN);
-    mpfr_acos(x.get(), cos_theta.get(), MPFR_RNDN);
-    mpfr_div_ui(x.get(), x.get(), 3, MPFR_RNDN);
-    mpfr_cos(x.get(), x.get(), MPFR_RNDN);
-    x = Big(2) * m * x;
-  } else {
-    Big root_d = BigOf(d), u, v;
-    mpfr_sqrt(root_d.get(), root_d.get(), MPFR_RNDN);
-    const Big half_q = BigOf(q / 2);
-    mpfr_cbrt(u.get(), (root_d - half_q).get(), MPFR_RNDN);
-    mpfr_cbrt(v.get(), (Big() - half_q - root_d).get(), MPFR_RNDN);
-    x = u + v;
-  }
-  return FixedText(x, 18);
+  return FixedText(CubicTargetRoot(p, q), 18);
 }
 
 void ExpectTheExactText(FormFixture& f, const mpq_class& p, const mpq_class& q) {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "big_float.h"
 #include "recording_presenter.h"
 #include "reference.h"
+#include "tests/support/mp_reference.h"
 
 namespace tamrix::testing {
 namespace {

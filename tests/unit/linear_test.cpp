@@ -93,7 +93,7 @@ TEST(LinearPanelCheck, ChecksTheFieldsAsTheyAreNowNotTheShownRoot) {
   EXPECT_EQ(f.form.Text(Field::Text3), "2.");
 }
 
-// ---- Every text against an independent reference: −b/a in 640-bit arithmetic, rounded once ----
+// ---- Every text against an independent reference: −b/a in 1024-bit arithmetic, rounded once ----
 
 void ExpectTheExactText(FormFixture& f, const mpq_class& a, const mpq_class& b) {
   const TypedDecimal ta = Typed(a), tb = Typed(b);

@@ -305,7 +305,7 @@ TEST(QuadraticRefusals, CheckRefusesARootWhoseSquareOverflows) {
 
 // ---------------------------------------------------------------------------------------------
 // Every text against an independent reference: the decimals typed, exactly, and the roots in
-// 640-bit arithmetic, rounded once.
+// 1024-bit arithmetic, rounded once.
 
 struct Quadratic {
   TypedDecimal a, b, c;

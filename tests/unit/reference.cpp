@@ -35,12 +35,6 @@ mpq_class RandomDecimals::Short(int digits, int places, bool nonzero) {
   return Coin() ? -value : value;
 }
 
-Big BigOf(const mpq_class& value) {
-  Big result;
-  mpfr_set_q(result.get(), value.get_mpq_t(), MPFR_RNDN);
-  return result;
-}
-
 namespace {
 
 // The value rounded to `keep` significant digits (keep >= 1) of its 80: the digits and the exponent

@@ -1,6 +1,6 @@
 #pragma once
 // What the result fields must show, computed independently of the program: the decimals typed,
-// taken exactly, MPFR at 640 bits for the roots, and the digits rounded once, a half away from
+// taken exactly, MPFR at 1024 bits for the roots, and the digits rounded once, a half away from
 // zero, into the texts of the result fields.
 
 #include <gmpxx.h>
@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "big_float.h"
+#include "tests/support/mp_reference.h"
 
 namespace tamrix::testing {
 
@@ -37,8 +37,6 @@ class RandomDecimals {
  private:
   std::mt19937_64 bits_;
 };
-
-Big BigOf(const mpq_class& value);
 
 // A value as FormatFixed writes it: rounded to the lesser of 15 significant digits and `places`
 // places. As FormatGeneral writes it: 15 significant digits, the exponent form from 1E+15 and below
