@@ -25,12 +25,12 @@
 #include <vector>
 
 #include "bench/bench_cases.h"
-#include "bench/bench_random.h"
 #include "bench/textbook_formulas.h"
 #include "solvers/cubic.h"
 #include "solvers/linear_system.h"
 #include "solvers/quadratic.h"
 #include "tests/support/mp_reference.h"
+#include "tests/support/random.h"
 
 namespace tamrix::bench {
 namespace {

@@ -5,11 +5,13 @@
 #include <array>
 #include <cmath>
 
-#include "bench/bench_random.h"
 #include "bench/textbook_formulas.h"
 #include "solvers/linear_system.h"
+#include "tests/support/random.h"
 
 namespace tamrix::bench {
+
+using testing::Random;
 
 struct Quadratic {
   double a, b, c;

@@ -21,12 +21,12 @@
 
 #include "app/model/frm_main.h"
 #include "bench/bench_cases.h"
-#include "bench/bench_random.h"
 #include "bench/double_baseline.h"
 #include "numtext/number_text.h"
 #include "solvers/linear_system.h"
 #include "solvers/panels.h"
 #include "tests/support/mp_reference.h"
+#include "tests/support/random.h"
 
 namespace tamrix::bench {
 namespace {

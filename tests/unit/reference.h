@@ -6,10 +6,10 @@
 #include <gmpxx.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 
 #include "tests/support/mp_reference.h"
+#include "tests/support/random.h"
 
 namespace tamrix::testing {
 
@@ -22,20 +22,13 @@ struct TypedDecimal {
 // The text of a rational whose denominator divides a power of ten, written out in full.
 TypedDecimal Typed(const mpq_class& decimal);
 
-// Random typed decimals from a fixed generator with its own conversion from bits to numbers, so
-// that the cases are the same with every standard library.
-class RandomDecimals {
+// Random typed decimals, the same with every standard library (tests/support/random.h).
+class RandomDecimals : public Random {
  public:
-  explicit RandomDecimals(std::uint64_t seed) : bits_(seed) {}
-  // An integer in [0, n).
-  std::uint64_t Below(std::uint64_t n) { return bits_() % n; }
-  bool Coin() { return (bits_() & 1) != 0; }
+  using Random::Random;
   // A decimal of 1 to `digits` digits with 0 to `places` of them after the point, of either sign
   // (never 0 when `nonzero`).
   mpq_class Short(int digits, int places, bool nonzero = false);
-
- private:
-  std::mt19937_64 bits_;
 };
 
 // A value as FormatFixed writes it: rounded to the lesser of 15 significant digits and `places`

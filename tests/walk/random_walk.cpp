@@ -12,11 +12,11 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "numtext/message.h"
+#include "tests/support/random.h"
 #include "tests/support/result_text.h"
 
 namespace {
@@ -202,12 +202,10 @@ class Walk {
     }
   }
 
-  std::size_t Pick(std::size_t n) {
-    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
-  }
+  std::size_t Pick(std::size_t n) { return random_.Below(n); }
 
   QProcess process_;
-  std::mt19937 random_;
+  tamrix::testing::Random random_;
   std::string last_step_ = "(start)";
 };
 

@@ -1,18 +1,22 @@
 #pragma once
-// Random inputs for the benchmarks, reproducible on every machine: the engine's output is fixed by
-// the C++ standard, and the conversions to doubles below are written out rather than left to the
-// library's distributions, whose algorithms the standard does not fix.
+// Random inputs for the tests and the benchmarks, the same on every machine: the engine's output is
+// fixed by the C++ standard, and the conversions of its bits to numbers below are written out
+// rather than left to the library's distributions, whose algorithms the standard does not fix.
 
 #include <cmath>
 #include <cstdint>
 #include <random>
 
-namespace tamrix::bench {
+namespace tamrix::testing {
 
 class Random {
  public:
   explicit Random(std::uint64_t seed) : engine_(seed) {}
 
+  std::uint64_t Bits() { return engine_(); }
+  // An integer in [0, n), n > 0.
+  std::uint64_t Below(std::uint64_t n) { return engine_() % n; }
+  bool Coin() { return (engine_() & 1) != 0; }
   // Uniform in [0, 1), on the grid of 2^-53.
   double Unit() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
   double Uniform(double lo, double hi) { return lo + (hi - lo) * Unit(); }
@@ -27,4 +31,4 @@ class Random {
   std::mt19937_64 engine_;
 };
 
-}  // namespace tamrix::bench
+}  // namespace tamrix::testing
