@@ -184,6 +184,34 @@ void ShowRefusal(FrmMain& form, SystemRefusal refusal, MessageKind kind, std::st
   if (refusal == SystemRefusal::FirstXCoefficientZero) form.SetText(Field::Text13, "?");
 }
 
+enum class Step { Solve, Check };
+
+// What the solve and the check do first: Command5 enabled by the solve and disabled by the check,
+// the twelve fields read, `compute` run on them, and a range error or a refusal shown, with the
+// solve's or the check's message. The result when there is more to show, else nothing.
+template <typename Compute>
+auto SolveOrCheck(FrmMain& form, Step step, Compute compute)
+    -> std::optional<decltype(compute(std::declval<const SystemCoefficients&>()))> {
+  form.SetEnabled(Button::Command5, step == Step::Solve);
+  const auto coefficients = ReadSystem(form);
+  if (!coefficients) return std::nullopt;
+  auto result = compute(*coefficients);
+  if (!result.in_range) {
+    form.ShowMessage(MessageKind::Error, msg::kOutOfRange);
+    return std::nullopt;
+  }
+  if (result.refusal) {
+    const RefusalMessage message = MessageFor(*result.refusal);
+    if (step == Step::Solve) {
+      ShowRefusal(form, *result.refusal, message.solve_kind, message.solve_text);
+    } else {
+      ShowRefusal(form, *result.refusal, MessageKind::Plain, message.check_text);
+    }
+    return std::nullopt;
+  }
+  return result;
+}
+
 }  // namespace
 
 LinearSystemOutcome SolveLinearSystem(const SystemCoefficients& s) {
@@ -242,38 +270,17 @@ LinearSystemCheck CheckLinearSystem(const SystemCoefficients& s) {
 }
 
 void Command4_Click(FrmMain& form) {
-  form.SetEnabled(Button::Command5, true);
-  const auto coefficients = ReadSystem(form);
-  if (!coefficients) return;
-  const LinearSystemOutcome outcome = SolveLinearSystem(*coefficients);
-  if (!outcome.in_range) {
-    form.ShowMessage(MessageKind::Error, msg::kOutOfRange);
-    return;
-  }
-  if (outcome.refusal) {
-    const RefusalMessage message = MessageFor(*outcome.refusal);
-    ShowRefusal(form, *outcome.refusal, message.solve_kind, message.solve_text);
-    return;
-  }
-  form.SetText(Field::Text22, FormatFixed(outcome.x.exact, Places::Twelve));
-  form.SetText(Field::Text23, FormatFixed(outcome.y.exact, Places::Twelve));
-  form.SetText(Field::Text24, outcome.z ? FormatFixed(outcome.z->exact, Places::Twelve) : "");
+  const auto outcome = SolveOrCheck(form, Step::Solve, SolveLinearSystem);
+  if (!outcome) return;
+  form.SetText(Field::Text22, FormatFixed(outcome->x.exact, Places::Twelve));
+  form.SetText(Field::Text23, FormatFixed(outcome->y.exact, Places::Twelve));
+  form.SetText(Field::Text24, outcome->z ? FormatFixed(outcome->z->exact, Places::Twelve) : "");
 }
 
 void Command5_Click(FrmMain& form) {
-  form.SetEnabled(Button::Command5, false);
-  const auto coefficients = ReadSystem(form);
-  if (!coefficients) return;
-  const LinearSystemCheck check = CheckLinearSystem(*coefficients);
-  if (!check.in_range) {
-    form.ShowMessage(MessageKind::Error, msg::kOutOfRange);
-    return;
-  }
-  if (check.refusal) {
-    ShowRefusal(form, *check.refusal, MessageKind::Plain, MessageFor(*check.refusal).check_text);
-    return;
-  }
-  form.ShowMessage(MessageKind::Plain, check.verdict == CheckVerdict::Correct
+  const auto check = SolveOrCheck(form, Step::Check, CheckLinearSystem);
+  if (!check) return;
+  form.ShowMessage(MessageKind::Plain, check->verdict == CheckVerdict::Correct
                                            ? msg::kSystemCheckCorrect
                                            : msg::kSystemCheckDoubtful);
 }
