@@ -2,6 +2,9 @@
 // The tolerance of the check buttons.
 
 #include <initializer_list>
+#include <string_view>
+
+#include "numtext/message.h"
 
 namespace tamrix {
 
@@ -12,5 +15,11 @@ inline constexpr double CheckTolerance = 1e-7;
 // size of the terms, so it holds alike for an equation multiplied by any power of ten; equality
 // passes, and so does a zero residual of terms that are all zero.
 bool PassesCheck(double residual, std::initializer_list<double> terms);
+
+// What the check of a linear, quadratic or cubic equation says: "计算正确" when the residual of
+// every root passed, "计算可能有误，请刷新后再试。" when one did not.
+constexpr std::string_view CheckMessage(bool passed) {
+  return passed ? msg::kCheckCorrect : msg::kCheckDoubtful;
+}
 
 }  // namespace tamrix

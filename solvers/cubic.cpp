@@ -226,8 +226,7 @@ void Command8_Click(FrmMain& form) {
   const double residual = (x3 + px) + q;
   // The cube of a root beyond about 5.6E+102 is not finite.
   if (!AllFiniteOrReport(form, {x3, px, residual})) return;
-  form.ShowMessage(MessageKind::Plain,
-                   PassesCheck(residual, {x3, px, q}) ? msg::kCheckCorrect : msg::kCheckDoubtful);
+  form.ShowMessage(MessageKind::Plain, CheckMessage(PassesCheck(residual, {x3, px, q})));
 }
 
 }  // namespace tamrix

@@ -51,9 +51,7 @@ void Command6_Click(FrmMain& form) {
   const double ax = solved->a * solved->nearest;
   const double residual = ax + solved->b;
   if (!AllFiniteOrReport(form, {ax, residual})) return;
-  form.ShowMessage(MessageKind::Plain, PassesCheck(residual, {ax, solved->b})
-                                           ? msg::kCheckCorrect
-                                           : msg::kCheckDoubtful);
+  form.ShowMessage(MessageKind::Plain, CheckMessage(PassesCheck(residual, {ax, solved->b})));
 }
 
 }  // namespace tamrix

@@ -143,7 +143,7 @@ void Command7_Click(FrmMain& form) {
     if (!AllFiniteOrReport(form, {ax2, bx, residual})) return;
     passes = PassesCheck(residual, {ax2, bx, solved->c}) && passes;
   }
-  form.ShowMessage(MessageKind::Plain, passes ? msg::kCheckCorrect : msg::kCheckDoubtful);
+  form.ShowMessage(MessageKind::Plain, CheckMessage(passes));
 }
 
 }  // namespace tamrix

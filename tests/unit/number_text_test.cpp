@@ -391,5 +391,31 @@ TEST(PassesCheck, ComparesTheResidualWithTheToleranceScaledByTheTerms) {
   }
 }
 
+// The roots a panel computes always pass its check, so the doubtful verdict is reached only with a
+// root that is wrong: substituted as the handlers substitute theirs, it must fail the tolerance
+// test and give the message, where the right root gives "计算正确".
+TEST(CheckMessage, AWrongRootIsDoubtedAndTheRightOneIsNot) {
+  const auto linear = [](double x) {  // 2X - 4 = 0
+    const double ax = 2.0 * x;
+    return CheckMessage(PassesCheck(ax - 4.0, {ax, -4.0}));
+  };
+  const auto quadratic = [](double x) {  // X² - 3X + 2 = 0
+    const double ax2 = std::pow(x, 2.0), bx = -3.0 * x;
+    return CheckMessage(PassesCheck(std::fabs((ax2 + bx) + 2.0), {ax2, bx, 2.0}));
+  };
+  const auto cubic = [](double x) {  // X³ - 15X - 4 = 0
+    const double x3 = std::pow(x, 3), px = -15.0 * x;
+    return CheckMessage(PassesCheck((x3 + px) - 4.0, {x3, px, -4.0}));
+  };
+  EXPECT_EQ(linear(2.0), "计算正确");
+  EXPECT_EQ(linear(2.5), "计算可能有误，请刷新后再试。");
+  EXPECT_EQ(linear(2.0000001), "计算正确");  // within 1E-7 of the size of its terms
+  EXPECT_EQ(linear(2.000001), "计算可能有误，请刷新后再试。");
+  EXPECT_EQ(quadratic(1.0), "计算正确");
+  EXPECT_EQ(quadratic(2.0001), "计算可能有误，请刷新后再试。");
+  EXPECT_EQ(cubic(4.0), "计算正确");
+  EXPECT_EQ(cubic(4.001), "计算可能有误，请刷新后再试。");
+}
+
 }  // namespace
 }  // namespace tamrix
