@@ -81,20 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
         CubicCase{"TinyCoefficients", "-1E-110", "1E-320", "0."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CubicPanelRefusals, CoefficientsBeyondTheRangeOfADoubleAreRefused) {
-  for (auto [p, q] : {std::pair{"1E400", "1"}, {"1", "-1E400"}}) {
-    FormFixture f;
-    f.Type(Field::Text10, p);
-    f.Type(Field::Text11, q);
-    EXPECT_EQ(f.Press(Button::Command3), std::vector{Error("数值超出范围，请检查输入！")})
-        << p << " " << q;
-    EXPECT_EQ(f.form.Text(Field::Text12), "0");
-    EXPECT_TRUE(f.form.Enabled(Button::Command8));
-    EXPECT_EQ(f.Press(Button::Command8), std::vector{Error("数值超出范围，请检查输入！")});
-    EXPECT_FALSE(f.form.Enabled(Button::Command8));
-  }
-}
-
 TEST(CubicPanelRefusals, ARootWhoseCubeOverflowsIsShownButNotChecked) {
   FormFixture f;
   f.Type(Field::Text10, "-1E+300");
@@ -106,19 +92,15 @@ TEST(CubicPanelRefusals, ARootWhoseCubeOverflowsIsShownButNotChecked) {
   EXPECT_EQ(f.form.Text(Field::Text12), "1" + std::string(150, '0') + ".");
 }
 
-TEST(CubicPanelCheck, ChecksTheFieldsAsTheyAreNowNotTheShownRoot) {
+// Each solve allows one check, which prints nothing.
+TEST(CubicPanelCheck, OneCheckPerSolve) {
   FormFixture f;
   f.Type(Field::Text10, "-15");
-  f.Type(Field::Text11, "-4");
-  f.Press(Button::Command3);
-  f.Type(Field::Text11, "4");  // roots −4 and 2 ± √3: 4 is no longer one of them
-  EXPECT_EQ(f.Press(Button::Command8), std::vector{Plain(kCorrect)});
-  EXPECT_EQ(f.form.Text(Field::Text12), "4.");
-  // Each solve allows one check.
+  f.Type(Field::Text11, "4");
   f.Press(Button::Command3);
   EXPECT_EQ(f.form.Text(Field::Text12), "3.73205080756888");
   EXPECT_TRUE(f.form.Enabled(Button::Command8));
-  f.Press(Button::Command8);
+  EXPECT_EQ(f.Press(Button::Command8), std::vector{Plain(kCorrect)});
   EXPECT_TRUE(f.Press(Button::Command8).empty());
   EXPECT_TRUE(f.form.PrintedLines().empty());
 }

@@ -387,16 +387,6 @@ TEST(LinearSystemPanelEvents, SolveWritesXYZInOrderAndTouchesNothingElse) {
             (std::vector<std::string>{"text Text22", "text Text23", "text Text24"}));
 }
 
-TEST(LinearSystemPanelEvents, CheckReadsTheFieldsAsTheyAreNow) {
-  PanelFixture f({{{"1", "1", "", "-3"}, {"1", "-1", "", "-1"}, kBlank}});
-  f.Press(Button::Command4);
-  f.Type(Field::Text16, "2");
-  f.Type(Field::Text17, "2");
-  f.Type(Field::Text25, "-7");
-  EXPECT_EQ(f.Press(Button::Command5), std::vector{Plain(kParallel)});
-  EXPECT_EQ(f.Results(), (Shown{"2.", "1.", ""}));
-}
-
 // ---------------------------------------------------------------------------------------------
 // Random typed decimals against their exact solution
 

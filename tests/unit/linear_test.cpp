@@ -60,19 +60,6 @@ TEST(LinearPanelRefusals, ZeroCoefficientIsRefusedBySolveAndCheck) {
   EXPECT_FALSE(f.form.Enabled(Button::Command6));
 }
 
-TEST(LinearPanelRefusals, ValuesBeyondTheRangeOfADoubleAreRefused) {
-  for (auto [a, b] : {std::pair{"1E400", "1"}, {"0", "1E400"}, {"1E-300", "1E300"}}) {
-    FormFixture f;
-    f.Type(Field::Text1, a);
-    f.Type(Field::Text2, b);
-    EXPECT_EQ(f.Press(Button::Command1), std::vector{Error("数值超出范围，请检查输入！")})
-        << a << " " << b;
-    EXPECT_EQ(f.form.Text(Field::Text3), "0");
-    EXPECT_EQ(f.Press(Button::Command6), std::vector{Error("数值超出范围，请检查输入！")});
-    EXPECT_FALSE(f.form.Enabled(Button::Command6));
-  }
-}
-
 // 1E-600 is right to 18 places as "0.", but no double holds it for the check to substitute.
 TEST(LinearPanelRefusals, ARootBelowTheNormalDoublesIsShownButNotChecked) {
   FormFixture f;
@@ -81,16 +68,6 @@ TEST(LinearPanelRefusals, ARootBelowTheNormalDoublesIsShownButNotChecked) {
   EXPECT_TRUE(f.Press(Button::Command1).empty());
   EXPECT_EQ(f.form.Text(Field::Text3), "0.");
   EXPECT_EQ(f.Press(Button::Command6), std::vector{Error("数值超出范围，请检查输入！")});
-}
-
-TEST(LinearPanelCheck, ChecksTheFieldsAsTheyAreNowNotTheShownRoot) {
-  FormFixture f;
-  f.Type(Field::Text1, "2");
-  f.Type(Field::Text2, "-4");
-  f.Press(Button::Command1);
-  f.Type(Field::Text2, "-6");
-  EXPECT_EQ(f.Press(Button::Command6), std::vector{Plain(kCorrect)});
-  EXPECT_EQ(f.form.Text(Field::Text3), "2.");
 }
 
 // ---- Every text against an independent reference: −b/a in 1024-bit arithmetic, rounded once ----

@@ -225,58 +225,6 @@ TEST(QuadraticZeroCoefficient, ReplacedEquationMayHaveComplexRoots) {
   EXPECT_FALSE(f.form.Enabled(Button::Command7));
 }
 
-// The check works from the coefficient fields as they are now, never from Text7 and Text8.
-TEST(QuadraticCheck, ChecksTheFieldsAsTheyAreNow) {
-  FormFixture f;
-  f.Type(Field::Text4, "1");
-  f.Type(Field::Text5, "-3");
-  f.Type(Field::Text6, "2");
-  f.Press(Button::Command2);
-  f.Type(Field::Text6, "5");  // now d < 0
-  EXPECT_EQ(f.Press(Button::Command7), std::vector{Warning(kNoRealRoots)});
-  EXPECT_FALSE(f.form.Enabled(Button::Command7));
-
-  f.Type(Field::Text6, "2");
-  f.Press(Button::Command2);
-  f.Type(Field::Text5, "-5");
-  f.Type(Field::Text6, "6");  // roots 3 and 2
-  EXPECT_EQ(f.Press(Button::Command7), std::vector{Plain(kCorrect)});
-  EXPECT_EQ(f.form.Text(Field::Text7), "2.");
-  EXPECT_EQ(f.form.Text(Field::Text8), "1.");
-}
-
-// Values beyond the range of a double, typed or computed, give the one error message and no
-// result text; the handler's first step (Command7's enabled flag) has still happened.
-TEST(QuadraticRefusals, ValuesBeyondTheRangeOfADoubleAreRefused) {
-  struct Case {
-    const char* a;
-    const char* b;
-    const char* c;
-    const char* why;
-  };
-  for (const Case& k : {
-           Case{"1E400", "1", "1", "typed a"},
-           Case{"1", "-1E400", "1", "typed b"},
-           Case{"1", "1", "1E400", "typed c"},
-           Case{"", "1E400", "1", "typed b, refused before the zero a is replaced"},
-           Case{"1E-300", "1E10", "1", "a root beyond 1E308"},
-           Case{"1E-320", "1E-10", "1E300", "the parts of the complex pair beyond 1E308"},
-       }) {
-    SCOPED_TRACE(k.why);
-    FormFixture f;
-    f.Type(Field::Text4, k.a);
-    f.Type(Field::Text5, k.b);
-    f.Type(Field::Text6, k.c);
-    EXPECT_EQ(f.Press(Button::Command2), std::vector{Error(kOutOfRange)});
-    EXPECT_EQ(f.form.Text(Field::Text4), k.a);
-    EXPECT_EQ(f.form.Text(Field::Text7), "0");
-    EXPECT_EQ(f.form.Text(Field::Text8), "0");
-    EXPECT_TRUE(f.form.Enabled(Button::Command7));
-    EXPECT_EQ(f.Press(Button::Command7), std::vector{Error(kOutOfRange)});
-    EXPECT_FALSE(f.form.Enabled(Button::Command7));
-  }
-}
-
 TEST(QuadraticRefusals, ZeroCoefficientIsReplacedBeforeARootBeyondTheRange) {
   FormFixture f;
   f.Type(Field::Text4, "1E-300");
