@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"DoubleRootAtZero", "1", "0", "0", "0.", "0.", kCorrect},
         PanelCase{"SixteenPlaces", "1", "-0.00123456789012345678", "0", "0.0012345678901235", "0.",
                   kCorrect},
-        // The textbook form would show -0.0000000074505806 and call it doubtful.
+        // The small root beside a large one keeps every digit: it is decided exactly.
         PanelCase{"SmallRootBesideALargeOne", "1", "1E8", "1", "-0.00000001", "-100000000.",
                   kCorrect},
         PanelCase{"LargeRoots", "1", "-3E9", "2E18", "2000000000.", "1000000000.", kCorrect},
