@@ -6,6 +6,7 @@ namespace tamrix::view {
 
 const QStringList& SongFamilies() {
   static const QStringList families = {QStringLiteral("SimSun"), QStringLiteral("宋体"),
+                                       QStringLiteral("Noto Serif CJK SC"),
                                        QStringLiteral("AR PL UMing CN")};
   return families;
 }
