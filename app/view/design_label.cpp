@@ -1,6 +1,7 @@
 #include "app/view/design_label.h"
 
 #include <QByteArray>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -27,7 +28,8 @@ qreal TypoAscenderPerEm(const QRawFont& face) {
 }  // namespace
 
 qreal EmBoxAscent(const QFont& font) {
-  const QRawFont face = QRawFont::fromFont(font);
+  // The face that draws the ideographs; Latin text may come from another one before it.
+  const QRawFont face = QRawFont::fromFont(font, QFontDatabase::SimplifiedChinese);
   if (!face.isValid()) return QFontMetricsF(font).ascent();
   // Each face is read once; every size of it shares the fraction.
   static QHash<QString, qreal> per_em_by_face;

@@ -271,7 +271,8 @@ void MainWindowTest::labelsLieBeneathTheControls() {
 }
 
 void MainWindowTest::fontsFollowTheDesign() {
-  const QStringList song = {"SimSun", "宋体", "Noto Serif CJK SC", "AR PL UMing CN"};
+  const QStringList song = {"SimSun", "宋体", "Liberation Serif", "Noto Serif CJK SC",
+                            "AR PL UMing CN"};
   const QFont window_font = window_->font();
   QCOMPARE(window_font.families(), song);
   QCOMPARE(window_font.pointSizeF(), 9.0);
