@@ -5,10 +5,12 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config clang-format
-  # toolkit and the fonts that stand in for 宋体 and 隶书
-  qt6-base-dev libgl-dev fonts-arphic-uming fonts-arphic-ukai
-  # tests: GoogleTest, the multiple-precision references, a virtual display
-  libgtest-dev libmpfr-dev libgmp-dev xvfb xauth
+  # toolkit, its Chinese translation, and the fonts that stand in for 宋体 and 隶书
+  qt6-base-dev libgl-dev qt6-translations-l10n
+  fonts-noto-cjk fonts-liberation2 fonts-arphic-uming fonts-arphic-ukai
+  # tests: GoogleTest, the multiple-precision references, a virtual display, a window manager and
+  # the tools that send it requests
+  libgtest-dev libmpfr-dev libgmp-dev xvfb xauth openbox wmctrl x11-utils
   # the desktop files' validators, the package, the screenshots
   desktop-file-utils appstream dpkg-dev file imagemagick librsvg2-bin xdotool
   # the fuzzer: clang with libFuzzer and the sanitizer runtimes
