@@ -6,7 +6,7 @@
 # Usage: under_openbox.sh PROGRAM [ARGS...]
 set -euo pipefail
 
-for tool in Xvfb openbox wmctrl xdotool xprop; do
+for tool in Xvfb openbox wmctrl xdotool xprop xwininfo; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: $tool is not installed, so no window manager can be tested" >&2
     exit 77
@@ -31,12 +31,12 @@ export DISPLAY=":$(cat "$work/display")"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-# openbox is running once it has put its check window on the root window.
+# openbox is running once wmctrl finds it by its check window on the root window.
 for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  wmctrl -m >/dev/null 2>&1 && break
   sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
+wmctrl -m >/dev/null 2>&1 ||
   { echo "openbox did not start:" >&2; cat "$work/openbox.log" >&2; exit 1; }
 
 QT_QPA_PLATFORM=xcb "$@"

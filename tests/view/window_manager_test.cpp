@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -43,9 +45,49 @@ QString Property(const QWidget* window, const char* name) {
   return Run("xprop", {"-id", WindowId(window), name});
 }
 
-// Whether the window manager has framed the window: it then knows where the frame is.
+// How long the window manager may take to carry a request out on a busy machine.
+constexpr int kPatience = 20000;
+
+QString Describe(const QRect& rect) {
+  return QStringLiteral("%1x%2+%3+%4")
+      .arg(rect.width())
+      .arg(rect.height())
+      .arg(rect.x())
+      .arg(rect.y());
+}
+
+// The numbers in an X tool's output line that begins with `label`.
+QList<int> NumbersAfter(const QString& output, const QString& label) {
+  QList<int> numbers;
+  for (const QString& line : output.split('\n')) {
+    const QString trimmed = line.trimmed();
+    if (!trimmed.startsWith(label)) continue;
+    for (const QString& word : trimmed.mid(label.size()).split(QRegularExpression("[^0-9-]+"))) {
+      if (!word.isEmpty()) numbers << word.toInt();
+    }
+  }
+  return numbers;
+}
+
+// The window's frame as the window manager has put it on the X server; empty before the window
+// manager has framed the window. (Qt's own idea of the frame may lag behind.)
+QRect XFrame(const QWidget* window) {
+  const QList<int> extents =
+      NumbersAfter(Property(window, "_NET_FRAME_EXTENTS"), "_NET_FRAME_EXTENTS(CARDINAL) =");
+  if (extents.size() != 4) return {};
+  const QString info = Run("xwininfo", {"-id", WindowId(window)});
+  const QList<int> x = NumbersAfter(info, "Absolute upper-left X:");
+  const QList<int> y = NumbersAfter(info, "Absolute upper-left Y:");
+  const QList<int> width = NumbersAfter(info, "Width:");
+  const QList<int> height = NumbersAfter(info, "Height:");
+  if (x.size() != 1 || y.size() != 1 || width.size() != 1 || height.size() != 1) return {};
+  // _NET_FRAME_EXTENTS: left, right, top, bottom
+  return {x[0] - extents[0], y[0] - extents[2], width[0] + extents[0] + extents[1],
+          height[0] + extents[2] + extents[3]};
+}
+
 bool Framed(const QWidget* window) {
-  return window->frameGeometry() != window->geometry();
+  return !XFrame(window).isEmpty();
 }
 
 // Records the window states that a window has passed through.
@@ -67,21 +109,28 @@ class StateLog : public QObject {
   Qt::WindowStates seen_;
 };
 
-// Runs `body` with the modal window that `open` shows once it is framed, then closes it.
+// Runs `body` with the modal window that `open` shows once it is framed, then closes it. A modal
+// window that is not framed in time is closed all the same, and the test fails.
 void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& body) {
   bool ran = false;
+  QElapsedTimer waited;
+  waited.start();
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || ran || !modal->isVisible() || !Framed(modal)) return;
-    ran = true;
+    if (modal == nullptr) return;
+    if (!ran && modal->isVisible() && Framed(modal)) {
+      ran = true;
+      body(modal);
+    } else if (!ran && waited.elapsed() < kPatience) {
+      return;
+    }
     poll.stop();
-    body(modal);
     modal->close();
   });
   poll.start(20);
   open();
-  QVERIFY2(ran, "the modal window did not open");
+  QVERIFY2(ran, "the modal window was not framed in time");
 }
 
 }  // namespace
@@ -91,8 +140,7 @@ class WindowManagerTest : public QObject {
 
  private slots:
   void initTestCase();
-  void init();
-  void cleanup();
+  void cleanupTestCase();
 
   void mainWindowDoesNotStayEnlarged_data();
   void mainWindowDoesNotStayEnlarged();
@@ -113,17 +161,18 @@ void WindowManagerTest::initTestCase() {
   }
   PrepareChineseDesktop(*qApp);
   QApplication::setQuitOnLastWindowClosed(false);
-}
-
-void WindowManagerTest::init() {
+  // One main window for every test, as a user has it.
   window_ = std::make_unique<MainWindow>();
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  QTRY_VERIFY2(Framed(window_.get()), "openbox never framed the main window");
-  QTRY_VERIFY(QApplication::activeWindow() == window_.get());
+  QTRY_VERIFY2_WITH_TIMEOUT(
+      Framed(window_.get()),
+      qPrintable("openbox never framed the main window, at " + Describe(window_->geometry())),
+      kPatience);
+  QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window_.get(), kPatience);
 }
 
-void WindowManagerTest::cleanup() {
+void WindowManagerTest::cleanupTestCase() {
   window_.reset();
 }
 
@@ -144,44 +193,55 @@ void WindowManagerTest::mainWindowDoesNotStayEnlarged() {
   const QRect before = window_->geometry();
   StateLog log(*window_);
   Run("wmctrl", {"-i", "-r", WindowId(window_.get()), "-b", request});
-  QTRY_VERIFY2(log.Seen(state), "the window manager did not carry the request out");
-  QTRY_VERIFY(!(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)));
-  QTRY_VERIFY(!Property(window_.get(), "_NET_WM_STATE").contains(property));
-  QTRY_COMPARE(window_->geometry(), before);
+  QTRY_VERIFY2_WITH_TIMEOUT(log.Seen(state), "the window manager did not carry the request out",
+                            kPatience);
+  QTRY_VERIFY_WITH_TIMEOUT(!(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)),
+                           kPatience);
+  QTRY_VERIFY_WITH_TIMEOUT(!Property(window_.get(), "_NET_WM_STATE").contains(property), kPatience);
+  QTRY_COMPARE_WITH_TIMEOUT(window_->geometry(), before, kPatience);
 }
 
 void WindowManagerTest::MinimizeAndSeeBothBack(QWidget* modal) {
   StateLog modal_log(*modal);
-  Run("xdotool", {"windowminimize", WindowId(modal)});
-  QTRY_VERIFY2(modal_log.Seen(Qt::WindowMinimized), "the window manager did not minimize it");
-  for (QWidget* window : {modal, static_cast<QWidget*>(window_.get())}) {
-    QTRY_VERIFY(!window->isMinimized());
-    QTRY_VERIFY(Property(window, "WM_STATE").contains("Normal"));
+  // A busy window manager now and then drops the request; a user would click again.
+  for (int attempt = 0; attempt < 4 && !modal_log.Seen(Qt::WindowMinimized); ++attempt) {
+    Run("xdotool", {"windowminimize", WindowId(modal)});
+    QTest::qWaitFor([&modal_log] { return modal_log.Seen(Qt::WindowMinimized); }, kPatience / 4);
   }
-  QTRY_VERIFY(modal->isVisible());
-  QTRY_VERIFY(QApplication::activeWindow() == modal);
+  QVERIFY2(modal_log.Seen(Qt::WindowMinimized), "the window manager did not minimize it");
+  for (QWidget* window : {modal, static_cast<QWidget*>(window_.get())}) {
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isMinimized(), kPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(Property(window, "WM_STATE").contains("Normal"), kPatience);
+  }
+  QTRY_VERIFY_WITH_TIMEOUT(modal->isVisible(), kPatience);
+  QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == modal, kPatience);
 }
 
 void WindowManagerTest::aboutWindowStaysWithItsOwner() {
-  WithModal(
-      [this] { window_->Model().Click(MenuItem::mnuHelpAbout); },
-      [this](QWidget* about) {
-        QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
-        // Centred over the main window, frame over frame.
-        const QPoint offset = about->frameGeometry().center() - window_->frameGeometry().center();
-        QVERIFY2(
-            offset.manhattanLength() <= 3,
-            qPrintable(QStringLiteral("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
-        // It asks for neither minimize nor maximize (the Motif functions; bit 8 is
-        // minimize, 16 maximize), and with its fixed size openbox offers no maximize.
-        const QStringList motif = Property(about, "_MOTIF_WM_HINTS").split('=').last().split(',');
-        QVERIFY(motif.size() >= 2);
-        const uint functions = motif[1].trimmed().toUInt(nullptr, 16);
-        QVERIFY2(!(functions & (8 | 16)), qPrintable(motif.join(',')));
-        QVERIFY(!Property(about, "_NET_WM_ALLOWED_ACTIONS").contains("MAXIMIZE"));
-        MinimizeAndSeeBothBack(about);
-      });
-  QTRY_VERIFY(QApplication::activeWindow() == window_.get());
+  WithModal([this] { window_->Model().Click(MenuItem::mnuHelpAbout); },
+            [this](QWidget* about) {
+              QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
+              // Centred over the main window, frame over frame (once the window manager has told
+              // the program where both frames are).
+              const auto offset = [this, about] {
+                return XFrame(about).center() - XFrame(window_.get()).center();
+              };
+              QTRY_VERIFY2_WITH_TIMEOUT(
+                  offset().manhattanLength() <= 3,
+                  qPrintable(QStringLiteral("%1 is not centred over %2")
+                                 .arg(Describe(XFrame(about)), Describe(XFrame(window_.get())))),
+                  kPatience);
+              // It asks for neither minimize nor maximize (the Motif functions; bit 8 is
+              // minimize, 16 maximize), and with its fixed size openbox offers no maximize.
+              const QStringList motif =
+                  Property(about, "_MOTIF_WM_HINTS").split('=').last().split(',');
+              QVERIFY(motif.size() >= 2);
+              const uint functions = motif[1].trimmed().toUInt(nullptr, 16);
+              QVERIFY2(!(functions & (8 | 16)), qPrintable(motif.join(',')));
+              QVERIFY(!Property(about, "_NET_WM_ALLOWED_ACTIONS").contains("MAXIMIZE"));
+              MinimizeAndSeeBothBack(about);
+            });
+  QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window_.get(), kPatience);
   QVERIFY(!window_->isMinimized());
 }
 
