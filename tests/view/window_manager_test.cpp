@@ -206,7 +206,8 @@ void WindowManagerTest::MinimizeAndSeeBothBack(QWidget* modal) {
   // A busy window manager now and then drops the request; a user would click again.
   for (int attempt = 0; attempt < 4 && !modal_log.Seen(Qt::WindowMinimized); ++attempt) {
     Run("xdotool", {"windowminimize", WindowId(modal)});
-    QTest::qWaitFor([&modal_log] { return modal_log.Seen(Qt::WindowMinimized); }, kPatience / 4);
+    (void)QTest::qWaitFor([&modal_log] { return modal_log.Seen(Qt::WindowMinimized); },
+                          kPatience / 4);
   }
   QVERIFY2(modal_log.Seen(Qt::WindowMinimized), "the window manager did not minimize it");
   for (QWidget* window : {modal, static_cast<QWidget*>(window_.get())}) {
