@@ -27,19 +27,23 @@ qreal TypoAscenderPerEm(const QRawFont& face) {
 
 }  // namespace
 
-qreal EmBoxAscent(const QFont& font) {
-  // The face that draws the ideographs; Latin text may come from another one before it.
-  const QRawFont face = QRawFont::fromFont(font, QFontDatabase::SimplifiedChinese);
-  if (!face.isValid()) return QFontMetricsF(font).ascent();
-  // Each face is read once; every size of it shares the fraction.
-  static QHash<QString, qreal> per_em_by_face;
-  const QString key = face.familyName() + QLatin1Char('\n') + face.styleName();
-  auto found = per_em_by_face.constFind(key);
-  if (found == per_em_by_face.constEnd()) {
-    found = per_em_by_face.insert(key, TypoAscenderPerEm(face));
+qreal EmBoxAscent(const QFont& font, int logical_dpi) {
+  // The em box is the same in every size and weight of a face, so the fraction is read once for
+  // each font list, from its regular weight: a bold label then loads no bold face for it.
+  static QHash<QString, qreal> per_em_by_families;
+  const QString key = font.families().join(QLatin1Char(','));
+  auto found = per_em_by_families.constFind(key);
+  if (found == per_em_by_families.constEnd()) {
+    QFont regular = font;
+    regular.setWeight(QFont::Normal);
+    // The face that draws the ideographs; Latin text may come from another one before it.
+    const QRawFont face = QRawFont::fromFont(regular, QFontDatabase::SimplifiedChinese);
+    found = per_em_by_families.insert(key, face.isValid() ? TypoAscenderPerEm(face) : 0);
   }
   if (*found == 0) return QFontMetricsF(font).ascent();
-  return *found * face.pixelSize();
+  const qreal pixels =
+      font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * logical_dpi / 72.0;
+  return *found * pixels;
 }
 
 DesignLabel::DesignLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
@@ -52,7 +56,7 @@ void DesignLabel::paintEvent(QPaintEvent*) {
   painter.setFont(font());
   painter.setPen(palette().color(foregroundRole()));
   const QRect box = contentsRect();
-  painter.drawText(QPointF(box.left(), box.top() + EmBoxAscent(font())), text());
+  painter.drawText(QPointF(box.left(), box.top() + EmBoxAscent(font(), logicalDpiY())), text());
 }
 
 }  // namespace tamrix::view

@@ -10,9 +10,10 @@
 
 namespace tamrix::view {
 
-// The distance from the top of the font's em box to its baseline, in the font's pixels: the
-// typographic ascender of the face that draws the font, or its ascent where the face has none.
-qreal EmBoxAscent(const QFont& font);
+// The distance from the top of the font's em box to its baseline, in pixels on a device of the
+// given logical resolution: the typographic ascender of the face that draws the font's ideographs,
+// or the font's ascent where that face has none.
+qreal EmBoxAscent(const QFont& font, int logical_dpi);
 
 class DesignLabel : public QLabel {
   Q_OBJECT
