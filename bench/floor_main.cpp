@@ -36,13 +36,10 @@ int main(int argc, char** argv) {
       bool bold;
     };
     int top = 8;
-    for (const Text& text : {Text{"控制(C) 帮助(H) 状态 2026/12/22", 9, false},
-                             Text{"解一元二次方程：", 10.5, false},
-                             Text{"解得", 10.5, false},
-                             Text{"X+ =0", 12, true},
-                             Text{"X + =0", 14.25, true},
-                             Text{"0 X=", 10.5, true},
-                             Text{"0 -4", 9, true}}) {
+    for (const Text& text :
+         {Text{"控制(C) 帮助(H) 状态 2026/12/22", 9, false}, Text{"解一元二次方程：", 10.5, false},
+          Text{"解得", 10.5, false}, Text{"X+ =0", 12, true}, Text{"X + =0", 14.25, true},
+          Text{"0 X=", 10.5, true}, Text{"0 -4", 9, true}}) {
       auto* label = new QLabel(QString::fromUtf8(text.text), &window);
       label->setFont(tamrix::view::SongFont(text.points, text.bold));
       label->move(16, top);
