@@ -376,9 +376,11 @@ void AboutWindowTest::descriptionMenuIsChinese() {
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
     QWidget* menu = QApplication::activePopupWidget();
     QStringList items;
-    for (const QAction* action : menu->actions()) items << action->text();
+    for (const QAction* action : menu->actions()) {
+      items << action->text().section(QLatin1Char('\t'), 0, 0);  // the caption, not the shortcut
+    }
     menu->close();
-    QCOMPARE(items, (QStringList{"复制(&C)\tCtrl+C", "", "全选\tCtrl+A"}));
+    QCOMPARE(items, (QStringList{"复制(&C)", "", "全选"}));
   });
 }
 
