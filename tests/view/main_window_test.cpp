@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTime>
 #include <QTimer>
+#include <QToolTip>
 #include <functional>
 #include <memory>
 
@@ -277,6 +278,11 @@ void MainWindowTest::fontsFollowTheDesign() {
   QCOMPARE(window_font.families(), song);
   QCOMPARE(window_font.pointSizeF(), 9.0);
   QCOMPARE(window_font.weight(), QFont::Normal);
+  // Menus, message boxes and tooltips are set in the window's font, not in a theme's of their own.
+  for (const char* kind : {"QMenu", "QMenuBar", "QMessageBox", "QTipLabel"}) {
+    QCOMPARE(QApplication::font(kind), window_font);
+  }
+  QCOMPARE(QToolTip::font(), window_font);
 
   for (const ControlDesign& design : kControls) {
     const QWidget* widget = Find(design.name);
