@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/model/menu_commands.h"
+#include "app/view/chinese_desktop.h"
 #include "solvers/panels.h"
 
 namespace tamrix {
@@ -17,6 +18,7 @@ int Module1(int argc, char** argv, const std::function<void(view::MainWindow&)>&
   QApplication::setApplicationName(QStringLiteral("Tamrix"));
   // Lets the desktop match the window to the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tamrix.Tamrix"));
+  view::PrepareChineseDesktop(app);
   Program program;
   view::MainWindow& window = program.Window();
   window.show();

@@ -22,7 +22,9 @@ inline std::string ToUtf8(const QString& text) {
   return text.toUtf8().toStdString();
 }
 
-// 宋体 by its names, then the Debian font that stands in for it.
+// 宋体 by its names, then the Debian fonts that stand in for it: Noto Serif CJK SC, a Song face
+// with the mainland glyph forms and punctuation and a true bold weight, and AR PL UMing CN where
+// that is not installed.
 const QStringList& SongFamilies();
 
 // 宋体 at the given size; bold is weight 700.

@@ -15,12 +15,14 @@
 
 #include "app/view/about_window.h"
 #include "app/view/client_area.h"
+#include "app/view/design_label.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
 #include "app/view/message_box.h"
 #include "app/view/return_presses_button.h"
 #include "app/view/shortcut_guard.h"
 #include "app/view/status_bar.h"
+#include "app/view/window_rules.h"
 #include "app/view/wrapped_caption_button.h"
 
 // Resources of a static library must be registered by hand, from the global namespace.
@@ -50,6 +52,7 @@ MainWindow::MainWindow(FrmMain& model) : model_(model), client_(new ClientArea(m
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
+  KeepFromMaximizing(*this);
   // The window's own font: the default for Chinese text, 宋体 9, which the check buttons, the
   // exponents and printed lines use.
   setFont(SongFont(9, false));
@@ -154,10 +157,7 @@ QPushButton* MainWindow::CreateButton(const ControlDesign& design, QObject& retu
 }
 
 QLabel* MainWindow::CreateLabel(const ControlDesign& design) {
-  auto* label = new QLabel(FromUtf8(design.text), client_);
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return label;
+  return new DesignLabel(FromUtf8(design.text), client_);
 }
 
 void MainWindow::StackControls() {
