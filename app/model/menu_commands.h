@@ -5,7 +5,8 @@ namespace tamrix {
 
 class FrmMain;
 
-// Reset: empties every coefficient field and writes "0" into every result field; nothing else.
+// Reset: empties every coefficient field, writes "0" into every result field and clears its
+// description; nothing else.
 void mnuFileNew_Click(FrmMain& form);
 // Exit: unloads the main window, which ends the program.
 void mnuFileExit_Click(FrmMain& form);

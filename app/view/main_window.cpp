@@ -1,6 +1,8 @@
 #include "app/view/main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
@@ -121,6 +123,7 @@ void MainWindow::BuildControls() {
         edit->setMaxLength(std::numeric_limits<int>::max());
         edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         edit->setReadOnly(design.kind == ControlKind::ResultField);
+        if (design.kind == ControlKind::ResultField) AddCopyExactItem(edit, field);
         edit->installEventFilter(guard);
         connect(edit, &QLineEdit::textEdited, this,
                 [this, field](const QString& text) { model_.SetText(field, text.toStdString()); });
@@ -176,6 +179,24 @@ void MainWindow::BuildControls() {
   }
 }
 
+void MainWindow::AddCopyExactItem(QLineEdit* edit, Field field) {
+  // The field's own menu, with one more item below the usual ones: the whole answer, one line a
+  // root, as the tooltip shows it.
+  edit->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(edit, &QWidget::customContextMenuRequested, edit, [this, edit, field](QPoint at) {
+    QMenu* menu = edit->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    QAction* copy = menu->addAction(QStringLiteral("复制精确解"));
+    copy->setObjectName("copyExact");
+    const QString description = QString::fromStdString(model_.Description(field));
+    copy->setEnabled(!description.isEmpty());
+    connect(copy, &QAction::triggered, edit,
+            [description] { QApplication::clipboard()->setText(description); });
+    menu->popup(edit->mapToGlobal(at));
+  });
+}
+
 void MainWindow::ApplySystemColours() {
   const QPalette& window_palette = palette();
   for (const ControlDesign& design : kControls) {
@@ -229,6 +250,13 @@ void MainWindow::TextChanged(Field field) {
   if (edit->text() == text) return;
   edit->setText(text);
   edit->setCursorPosition(0);
+}
+
+void MainWindow::DescriptionChanged(Field field) {
+  QLineEdit* edit = fields_[Index(field)];
+  const QString description = QString::fromStdString(model_.Description(field));
+  edit->setToolTip(description);
+  edit->setAccessibleDescription(description);
 }
 
 void MainWindow::EnabledChanged(Button button) {

@@ -31,6 +31,7 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
 
  private:
   void TextChanged(Field field) override;
+  void DescriptionChanged(Field field) override;
   void EnabledChanged(Button button) override;
   void LinePrinted(std::size_t line_index) override;
   void ShowMessage(MessageKind kind, std::string_view title, std::string_view text) override;
@@ -39,6 +40,7 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
 
   void BuildMenus();
   void BuildControls();
+  void AddCopyExactItem(QLineEdit* edit, Field field);
   void ApplySystemColours();
   void CentreOnScreen();
   void ReturnFromModal();

@@ -350,12 +350,16 @@ void Driver::Get(const StepArguments& arguments) {
     Error("get: " + arguments.name + " is not a text box, button or label");
     return;
   }
-  WriteLine(JsonObject()
-                .String("control", arguments.name)
-                .String("text", Utf8(*text))
-                .Bool("enabled", control->isEnabled())
-                .Bool("focus", control->hasFocus())
-                .Text());
+  JsonObject line;
+  line.String("control", arguments.name)
+      .String("text", Utf8(*text))
+      .Bool("enabled", control->isEnabled())
+      .Bool("focus", control->hasFocus());
+  // A result field (the read-only text boxes) also tells the panel's whole answer, its tooltip.
+  if (auto* edit = qobject_cast<QLineEdit*>(control); edit != nullptr && edit->isReadOnly()) {
+    line.String("tooltip", Utf8(edit->toolTip()));
+  }
+  WriteLine(line.Text());
 }
 
 void Driver::Focus(const StepArguments&) {
