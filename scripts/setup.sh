@@ -7,6 +7,8 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format
   # toolkit and the fonts that stand in for 宋体 and 隶书
   qt6-base-dev libgl-dev fonts-arphic-uming fonts-arphic-ukai
+  # exact forms of the results: integer factoring
+  libflint-dev
   # tests: GoogleTest, the multiple-precision references, a virtual display
   libgtest-dev libmpfr-dev libgmp-dev xvfb xauth
   # the desktop files' validators, the package, the screenshots

@@ -1,0 +1,285 @@
+#include "solvers/exact_forms.h"
+
+#include <flint/fmpz.h>
+#include <flint/fmpz_factor.h>
+
+#include <vector>
+
+namespace tamrix {
+namespace {
+
+// Trial division goes up to this bound; a cofactor left above it has only larger prime factors.
+constexpr unsigned long kTrialBound = 100000;
+// Such a cofactor with at most this many digits is factored in full.
+constexpr std::size_t kFactorDigits = 40;
+
+const std::vector<unsigned long>& SmallPrimes() {
+  static const std::vector<unsigned long> primes = [] {
+    std::vector<bool> composite(kTrialBound + 1, false);
+    std::vector<unsigned long> found;
+    for (unsigned long n = 2; n <= kTrialBound; ++n) {
+      if (composite[n]) continue;
+      found.push_back(n);
+      for (unsigned long m = n * n; m <= kTrialBound; m += n) composite[m] = true;
+    }
+    return found;
+  }();
+  return primes;
+}
+
+std::optional<PowerSplit> SplitPowerUpTo(const mpz_class& n, unsigned e, std::size_t max_digits) {
+  if (mpz_sizeinbase(n.get_mpz_t(), 10) > max_digits) return std::nullopt;
+  PowerSplit split{1, 1};
+  mpz_class rest = n;
+  bool exhausted = true;
+  for (unsigned long p : SmallPrimes()) {
+    if (rest < mpz_class(p) * p) {
+      exhausted = false;  // the rest is 1 or a prime
+      break;
+    }
+    unsigned count = 0;
+    while (mpz_divisible_ui_p(rest.get_mpz_t(), p) != 0) {
+      mpz_divexact_ui(rest.get_mpz_t(), rest.get_mpz_t(), p);
+      ++count;
+    }
+    for (unsigned i = 0; i < count / e; ++i) split.k *= p;
+    for (unsigned i = 0; i < count % e; ++i) split.r *= p;
+  }
+  if (rest == 1) return split;
+  if (!exhausted || mpz_probab_prime_p(rest.get_mpz_t(), 30) != 0) {
+    split.r *= rest;
+    return split;
+  }
+  // Every prime factor of the rest exceeds the trial bound.
+  mpz_class root;
+  if (mpz_root(root.get_mpz_t(), rest.get_mpz_t(), e) != 0) {
+    split.k *= root;
+    return split;
+  }
+  // A short rest is factored outright, in milliseconds; a long one is left undecided.
+  if (mpz_sizeinbase(rest.get_mpz_t(), 10) > kFactorDigits) return std::nullopt;
+  fmpz_t whole;
+  fmpz_init(whole);
+  fmpz_set_mpz(whole, rest.get_mpz_t());
+  fmpz_factor_t factors;
+  fmpz_factor_init(factors);
+  fmpz_factor(factors, whole);
+  mpz_class prime;
+  for (slong i = 0; i < factors->num; ++i) {
+    fmpz_get_mpz(prime.get_mpz_t(), factors->p + i);
+    for (ulong j = 0; j < factors->exp[i] / e; ++j) split.k *= prime;
+    for (ulong j = 0; j < factors->exp[i] % e; ++j) split.r *= prime;
+  }
+  fmpz_factor_clear(factors);
+  fmpz_clear(whole);
+  return split;
+}
+
+std::string Digits(const mpz_class& n) {
+  return n.get_str();
+}
+
+// The coefficient of a radical: nothing for 1, "-" for -1, the digits otherwise.
+std::string Coefficient(const mpz_class& k) {
+  if (k == 1) return "";
+  if (k == -1) return "-";
+  return Digits(k);
+}
+
+std::optional<ExactForm> Short(std::string text, bool whole) {
+  if (CharacterCount(text) > kMaxExactFormLength) return std::nullopt;
+  return ExactForm{std::move(text), whole};
+}
+
+// A sum of terms over a common positive denominator: "a + b", "(a - b)/S", "a/S" for one term.
+// Each term is given by its sign and its text without sign.
+struct Term {
+  int sign;
+  std::string text;
+};
+
+std::string OverDenominator(const std::vector<Term>& terms, const mpz_class& denominator) {
+  std::string sum;
+  for (const Term& term : terms) {
+    if (sum.empty()) {
+      sum = (term.sign < 0 ? "-" : "") + term.text;
+    } else {
+      sum += (term.sign < 0 ? " - " : " + ") + term.text;
+    }
+  }
+  if (denominator == 1) return sum;
+  if (terms.size() > 1) sum = "(" + sum + ")";
+  return sum + "/" + Digits(denominator);
+}
+
+// For a cube-free r = a·b² (a, b square-free and coprime): the least t with r·t a cube, a²·b, and
+// c = a·b with c³ = r·t.
+struct CubeComplement {
+  mpz_class t;
+  mpz_class c;
+};
+
+std::optional<CubeComplement> CompleteCube(const mpz_class& r) {
+  const auto split = SplitPowerUpTo(r, 2, 3 * (kMaxExactFormLength + 1));
+  if (!split) return std::nullopt;
+  return CubeComplement{split->r * split->r * split->k, split->r * split->k};
+}
+
+// √w = (k / s)·√r with r square-free, k and s coprime and positive; nothing if no split.
+struct Radical {
+  mpz_class k;
+  mpz_class s;
+  mpz_class r;
+};
+
+std::optional<Radical> SquareRootParts(const mpq_class& w) {
+  const auto top = SplitPower(w.get_num(), 2);
+  const auto bottom = SplitPower(w.get_den(), 2);
+  if (!top || !bottom) return std::nullopt;
+  // √(n/d) = √(n·d)/d, and n, d are coprime: the square-free part is r_n·r_d.
+  return Radical{top->k, bottom->k * bottom->r, top->r * bottom->r};
+}
+
+// ∛|v| = (k / s)·∛r with r cube-free, k and s coprime and positive.
+std::optional<Radical> CubeRootParts(const mpq_class& v) {
+  const mpz_class n = abs(v.get_num());
+  const auto top = SplitPower(n, 3);
+  const auto bottom = SplitPower(v.get_den(), 3);
+  if (!top || !bottom) return std::nullopt;
+  // d = k³·r with r cube-free; c³ = r·t for the least t, so ∛(n/d) = ∛(n·t)/(k·c).
+  const auto complement = CompleteCube(bottom->r);
+  if (!complement) return std::nullopt;
+  return Radical{top->k, bottom->k * complement->c, top->r * complement->t};
+}
+
+mpz_class Lcm(const mpz_class& a, const mpz_class& b) {
+  mpz_class result;
+  mpz_lcm(result.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+  return result;
+}
+
+mpz_class Gcd(const mpz_class& a, const mpz_class& b) {
+  mpz_class result;
+  mpz_gcd(result.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+  return result;
+}
+
+int Sign(const mpz_class& n) {
+  return sgn(n) < 0 ? -1 : 1;
+}
+
+// A cube root term K∛R over nothing, as text without sign; "K" alone when R is 1.
+std::string CubeRootText(const mpz_class& k, const mpz_class& r) {
+  if (r == 1) return Digits(k);
+  return Coefficient(k) + "∛" + Digits(r);
+}
+
+}  // namespace
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+std::optional<PowerSplit> SplitPower(const mpz_class& n, unsigned e) {
+  // k and r each appear in the form, and n = k^e·r has at most e times as many digits as the two
+  // together: a longer n cannot have a form within the limit.
+  return SplitPowerUpTo(n, e, e * (kMaxExactFormLength + 1));
+}
+
+std::optional<ExactForm> RationalForm(const mpq_class& value) {
+  if (value.get_den() == 1) return Short(Digits(value.get_num()), true);
+  return Short(Digits(value.get_num()) + "/" + Digits(value.get_den()), false);
+}
+
+std::optional<ExactForm> SurdForm(const mpq_class& u, const mpq_class& w, int s, bool imaginary) {
+  const auto radical = SquareRootParts(w);
+  if (!radical) return std::nullopt;
+  if (radical->r == 1 && !imaginary) return RationalForm(u + s * mpq_class(radical->k, radical->s));
+  // u = P/S and √w = Q√R/S over the common denominator S; then P, Q and S have no common factor.
+  const mpz_class denominator = Lcm(u.get_den(), radical->s);
+  const mpz_class p = u.get_num() * (denominator / u.get_den());
+  const mpz_class q = radical->k * (denominator / radical->s);
+  std::string root = Coefficient(q);
+  if (radical->r != 1) root += "√" + Digits(radical->r);
+  if (imaginary) root += radical->r != 1 ? " i" : "i";
+  std::vector<Term> terms;
+  if (p != 0) terms.push_back({Sign(p), Digits(abs(p))});
+  terms.push_back({s, root});
+  return Short(OverDenominator(terms, denominator), radical->r == 1 && denominator == 1);
+}
+
+std::optional<ExactForm> CubeRootForm(const mpq_class& value) {
+  if (value == 0) return ExactForm{"0", true};
+  const auto radical = CubeRootParts(value);
+  if (!radical) return std::nullopt;
+  const std::vector<Term> terms = {{sgn(value) < 0 ? -1 : 1, CubeRootText(radical->k, radical->r)}};
+  return Short(OverDenominator(terms, radical->s), radical->r == 1 && radical->s == 1);
+}
+
+std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
+  const mpq_class half_q = -q / 2;
+  const mpq_class d = q * q / 4 + p * p * p / 27;
+  const auto root_d = SquareRootParts(d);
+  if (!root_d) return std::nullopt;
+
+  if (root_d->r == 1) {
+    // √D is rational: the sum of the real cube roots of two rationals, s > t.
+    const mpq_class sqrt_d(root_d->k, root_d->s);
+    std::vector<Radical> parts;
+    std::vector<int> signs;
+    for (const mpq_class& radicand : {mpq_class(half_q + sqrt_d), mpq_class(half_q - sqrt_d)}) {
+      if (radicand == 0) continue;
+      const auto radical = CubeRootParts(radicand);
+      if (!radical) return std::nullopt;
+      parts.push_back(*radical);
+      signs.push_back(sgn(radicand) < 0 ? -1 : 1);
+    }
+    mpz_class denominator = 1;
+    for (const Radical& part : parts) denominator = Lcm(denominator, part.s);
+    std::vector<Term> terms;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      terms.push_back(
+          {signs[i], CubeRootText(parts[i].k * (denominator / parts[i].s), parts[i].r)});
+    }
+    return Short(OverDenominator(terms, denominator), false);
+  }
+
+  // −q/2 ± √D = (U ± V√R)/T with T the common denominator; then ∛((U ± V√R)/T) =
+  // ∛((U ± V√R)·t)/(k·c) with T = k³·r, r·t = c³, and a cube factor of the content taken out.
+  const mpz_class t_den = Lcm(half_q.get_den(), root_d->s);
+  const mpz_class u = half_q.get_num() * (t_den / half_q.get_den());
+  const mpz_class v = root_d->k * (t_den / root_d->s);
+  const auto t_split = SplitPower(t_den, 3);
+  if (!t_split) return std::nullopt;
+  const auto complement = CompleteCube(t_split->r);
+  const auto content = SplitPower(abs(Gcd(u, v)), 3);
+  if (!complement || !content) return std::nullopt;
+  const mpz_class cube = content->k * content->k * content->k;
+  const mpz_class a = u * complement->t / cube;
+  const mpz_class b = v * complement->t / cube;
+  mpz_class k = content->k;
+  mpz_class denominator = t_split->k * complement->c;
+  const mpz_class common = Gcd(k, denominator);
+  k /= common;
+  denominator /= common;
+
+  const std::string radical_tail = Coefficient(b) + "√" + Digits(root_d->r) + ")";
+  const std::string prefix = Coefficient(k) + "∛(" + Digits(a);
+  const std::vector<Term> terms = {{1, prefix + " + " + radical_tail},
+                                   {1, prefix + " - " + radical_tail}};
+  return Short(OverDenominator(terms, denominator), false);
+}
+
+std::string AnswerLine(std::string_view name, const std::optional<ExactForm>& form,
+                       const DecimalText& decimal) {
+  std::string line(name);
+  if (form) {
+    line += " = " + form->text;
+    if (form->whole) return line;
+  }
+  return line + (decimal.exact ? " = " : " ≈ ") + decimal.text;
+}
+
+}  // namespace tamrix

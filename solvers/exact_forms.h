@@ -1,0 +1,66 @@
+#pragma once
+// Exact values written the way a textbook writes them: fractions in lowest terms, quadratic surds
+// (P ± Q√R)/S with R square-free, real cube roots K∛R/S with R cube-free, and Cardano's radicals.
+//
+// Every form is built from the exact rational coefficients. A form longer than kMaxExactFormLength
+// characters is left out, and so is one whose simplest form cannot be proven: the square-free (or
+// cube-free) part of a radicand is found by trial division, and a radicand whose large cofactor it
+// cannot settle gets no form rather than one that might not be simplest.
+
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tamrix {
+
+// The longest exact form written, in characters.
+inline constexpr std::size_t kMaxExactFormLength = 60;
+
+// An exact form and whether its value is a whole number (or a complex number whose parts are
+// whole), which is written without a decimal beside it.
+struct ExactForm {
+  std::string text;
+  bool whole = false;
+};
+
+// The number of characters (code points) of a UTF-8 text.
+std::size_t CharacterCount(std::string_view text);
+
+// n = k^e · r with r free of e-th powers, for n > 0 and e = 2 or 3. Nothing when n is too long for
+// any form with k and r to be short, or when trial division leaves a cofactor it cannot settle.
+struct PowerSplit {
+  mpz_class k;
+  mpz_class r;
+};
+std::optional<PowerSplit> SplitPower(const mpz_class& n, unsigned e);
+
+// "-4/3", "2".
+std::optional<ExactForm> RationalForm(const mpq_class& value);
+
+// u + s·√w (imaginary: u + s·√w i), s = +1 or -1, for w > 0: "(3 + √5)/2", "-√2", "-2 - √3",
+// "(-1 + √3 i)/2", "-1 + 2i", "√3 i/2". A square w with a real root gives the rational value.
+std::optional<ExactForm> SurdForm(const mpq_class& u, const mpq_class& w, int s, bool imaginary);
+
+// The real cube root of a rational: "∛2", "-2∛3", "∛4/2", "3".
+std::optional<ExactForm> CubeRootForm(const mpq_class& value);
+
+// Cardano's real root ∛(−q/2 + √D) + ∛(−q/2 − √D) of X³ + pX + q = 0, D = q²/4 + p³/27 > 0, for
+// an equation that has no rational root: "∛2", "∛2 + ∛4", "∛(1 + √2) + ∛(1 - √2)".
+std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q);
+
+// A decimal beside an exact form: its text and whether it is the value exactly.
+struct DecimalText {
+  std::string text;
+  bool exact = false;
+};
+
+// One line of an answer: "X = -4/3 ≈ -1.33333333333333", "X = 1/4 = 0.25", "X = 2",
+// "X2 ≈ -0.629960524947437 + 1.09112363597172 i". Without a form the decimal stands alone, after
+// " = " when it is the value exactly.
+std::string AnswerLine(std::string_view name, const std::optional<ExactForm>& form,
+                       const DecimalText& decimal);
+
+}  // namespace tamrix
