@@ -2,6 +2,8 @@
 
 #include <flint/fmpz.h>
 #include <flint/fmpz_factor.h>
+#include <flint/fmpz_poly.h>
+#include <flint/fmpz_poly_factor.h>
 
 #include <vector>
 
@@ -12,6 +14,9 @@ namespace {
 constexpr unsigned long kTrialBound = 100000;
 // Such a cofactor with at most this many digits is factored in full.
 constexpr std::size_t kFactorDigits = 40;
+// A cubic whose coefficients, made whole, have more digits than this is not factored (the forms of
+// its roots would not be short).
+constexpr std::size_t kCubicFactorDigits = 20000;
 
 const std::vector<unsigned long>& SmallPrimes() {
   static const std::vector<unsigned long> primes = [] {
@@ -73,6 +78,11 @@ std::optional<PowerSplit> SplitPowerUpTo(const mpz_class& n, unsigned e, std::si
   fmpz_factor_clear(factors);
   fmpz_clear(whole);
   return split;
+}
+
+// Whether a number's digits fit in a form at all; longer ones are never written out.
+bool Fits(const mpz_class& n) {
+  return mpz_sizeinbase(n.get_mpz_t(), 10) <= kMaxExactFormLength;
 }
 
 std::string Digits(const mpz_class& n) {
@@ -174,6 +184,53 @@ std::string CubeRootText(const mpz_class& k, const mpz_class& r) {
   return Coefficient(k) + "∛" + Digits(r);
 }
 
+// A rational root of X³ + pX + q = 0, from the linear factors of L·X³ + pL·X + qL over the
+// integers (L the least common denominator); nothing when there is none or the coefficients are
+// too long to factor.
+std::optional<mpq_class> RationalCubicRoot(const mpq_class& p, const mpq_class& q) {
+  const mpz_class l = Lcm(p.get_den(), q.get_den());
+  const mpz_class b = p.get_num() * (l / p.get_den());
+  const mpz_class c = q.get_num() * (l / q.get_den());
+  for (const mpz_class* coefficient : {&l, &b, &c}) {
+    if (mpz_sizeinbase(coefficient->get_mpz_t(), 10) > kCubicFactorDigits) return std::nullopt;
+  }
+  fmpz_poly_t poly;
+  fmpz_poly_init(poly);
+  fmpz_t coefficient;
+  fmpz_init(coefficient);
+  const std::array<const mpz_class*, 4> by_degree = {&c, &b, nullptr, &l};
+  for (slong degree = 0; degree < 4; ++degree) {
+    if (by_degree[degree] == nullptr) continue;
+    fmpz_set_mpz(coefficient, by_degree[degree]->get_mpz_t());
+    fmpz_poly_set_coeff_fmpz(poly, degree, coefficient);
+  }
+  fmpz_poly_factor_t factors;
+  fmpz_poly_factor_init(factors);
+  fmpz_poly_factor(factors, poly);
+  std::optional<mpq_class> root;
+  for (slong i = 0; i < factors->num && !root; ++i) {
+    const fmpz_poly_struct* factor = factors->p + i;
+    if (fmpz_poly_degree(factor) != 1) continue;
+    // a·X + b = 0.
+    mpz_class a;
+    mpz_class b0;
+    fmpz_get_mpz(a.get_mpz_t(), factor->coeffs + 1);
+    fmpz_get_mpz(b0.get_mpz_t(), factor->coeffs);
+    root = mpq_class(-b0, a);
+    root->canonicalize();
+  }
+  fmpz_poly_factor_clear(factors);
+  fmpz_clear(coefficient);
+  fmpz_poly_clear(poly);
+  return root;
+}
+
+// Whether r > u + s·√w, for w > 0 and r not equal to the right side.
+bool Exceeds(const mpq_class& r, const mpq_class& u, int s, const mpq_class& w) {
+  const mpq_class t = r - u;
+  return s > 0 ? sgn(t) > 0 && t * t > w : sgn(t) >= 0 || t * t < w;
+}
+
 }  // namespace
 
 std::size_t CharacterCount(std::string_view text) {
@@ -189,6 +246,7 @@ std::optional<PowerSplit> SplitPower(const mpz_class& n, unsigned e) {
 }
 
 std::optional<ExactForm> RationalForm(const mpq_class& value) {
+  if (!Fits(value.get_num()) || !Fits(value.get_den())) return std::nullopt;
   if (value.get_den() == 1) return Short(Digits(value.get_num()), true);
   return Short(Digits(value.get_num()) + "/" + Digits(value.get_den()), false);
 }
@@ -201,6 +259,7 @@ std::optional<ExactForm> SurdForm(const mpq_class& u, const mpq_class& w, int s,
   const mpz_class denominator = Lcm(u.get_den(), radical->s);
   const mpz_class p = u.get_num() * (denominator / u.get_den());
   const mpz_class q = radical->k * (denominator / radical->s);
+  if (!Fits(p) || !Fits(q) || !Fits(denominator)) return std::nullopt;
   std::string root = Coefficient(q);
   if (radical->r != 1) root += "√" + Digits(radical->r);
   if (imaginary) root += radical->r != 1 ? " i" : "i";
@@ -264,12 +323,38 @@ std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
   const mpz_class common = Gcd(k, denominator);
   k /= common;
   denominator /= common;
+  if (!Fits(a) || !Fits(b) || !Fits(k) || !Fits(denominator)) return std::nullopt;
 
   const std::string radical_tail = Coefficient(b) + "√" + Digits(root_d->r) + ")";
   const std::string prefix = Coefficient(k) + "∛(" + Digits(a);
   const std::vector<Term> terms = {{1, prefix + " + " + radical_tail},
                                    {1, prefix + " - " + radical_tail}};
   return Short(OverDenominator(terms, denominator), false);
+}
+
+std::array<std::optional<ExactForm>, 3> CubicRootForms(const mpq_class& p, const mpq_class& q) {
+  const mpq_class d = q * q / 4 + p * p * p / 27;
+  if (d == 0) {
+    if (p == 0) return {RationalForm(0), RationalForm(0), RationalForm(0)};
+    const mpq_class simple = 3 * q / p;
+    const mpq_class twice = -3 * q / (2 * p);
+    return {RationalForm(simple), RationalForm(twice), RationalForm(twice)};
+  }
+  const auto r = RationalCubicRoot(p, q);
+  if (!r) {
+    if (sgn(d) > 0) return {CardanoForm(p, q), std::nullopt, std::nullopt};
+    return {};
+  }
+  // X³ + pX + q = (X − r)(X² + rX + p + r²), whose roots are u ± √w with u = −r/2.
+  const mpq_class u = -*r / 2;
+  const mpq_class disc = -3 * *r * *r - 4 * p;
+  const mpq_class w = abs(disc) / 4;
+  if (sgn(d) > 0) return {RationalForm(*r), SurdForm(u, w, 1, true), SurdForm(u, w, -1, true)};
+  const auto upper = SurdForm(u, w, 1, false);
+  const auto lower = SurdForm(u, w, -1, false);
+  if (Exceeds(*r, u, 1, w)) return {RationalForm(*r), upper, lower};
+  if (Exceeds(*r, u, -1, w)) return {upper, RationalForm(*r), lower};
+  return {upper, lower, RationalForm(*r)};
 }
 
 std::string AnswerLine(std::string_view name, const std::optional<ExactForm>& form,

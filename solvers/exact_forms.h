@@ -9,6 +9,7 @@
 
 #include <gmpxx.h>
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -50,6 +51,14 @@ std::optional<ExactForm> CubeRootForm(const mpq_class& value);
 // Cardano's real root ∛(−q/2 + √D) + ∛(−q/2 − √D) of X³ + pX + q = 0, D = q²/4 + p³/27 > 0, for
 // an equation that has no rational root: "∛2", "∛2 + ∛4", "∛(1 + √2) + ∛(1 - √2)".
 std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q);
+
+// The exact forms of the three roots of X³ + pX + q = 0 in the order an answer lists them: first
+// the root the panel's field shows (the largest real root; with a double root, the simple one),
+// then the other real roots from the largest down, then a complex pair, the root with the positive
+// imaginary part first. A rational root is found by factoring the equation over the integers; the
+// other two then come from the quadratic factor. Without a rational root the one real root of
+// D > 0 is Cardano's form and every other root has none; a double root is listed twice.
+std::array<std::optional<ExactForm>, 3> CubicRootForms(const mpq_class& p, const mpq_class& q);
 
 // A decimal beside an exact form: its text and whether it is the value exactly.
 struct DecimalText {

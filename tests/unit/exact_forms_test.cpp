@@ -84,6 +84,44 @@ INSTANTIATE_TEST_SUITE_P(
                  "(∛(4050 + 30√18255) + ∛(4050 - 30√18255))/30"},
         FormCase{"NestedTooLong", CardanoForm(Q("1234/10000"), Q("-45678/100000")), "(none)"}));
 
+struct CubicCase {
+  const char* name;
+  const char* p;
+  const char* q;
+  std::array<std::string, 3> roots;
+};
+
+void PrintTo(const CubicCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CubicForms : public ::testing::TestWithParam<CubicCase> {};
+
+TEST_P(CubicForms, ListEveryRootInOrder) {
+  const auto forms = CubicRootForms(Q(GetParam().p), Q(GetParam().q));
+  EXPECT_EQ((std::array{Text(forms[0]), Text(forms[1]), Text(forms[2])}), GetParam().roots);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CubicForms,
+    ::testing::Values(
+        CubicCase{"RationalRootLargest", "-15", "-4", {"4 (whole)", "-2 + √3", "-2 - √3"}},
+        CubicCase{
+            "RationalRootInTheMiddle", "-4", "3", {"(-1 + √13)/2", "1 (whole)", "(-1 - √13)/2"}},
+        CubicCase{"RationalRootSmallest", "-15", "4", {"2 + √3", "2 - √3", "-4 (whole)"}},
+        CubicCase{"ThreeWholeRoots", "-7", "6", {"2 (whole)", "1 (whole)", "-3 (whole)"}},
+        CubicCase{
+            "ThreeWholeRootsBelowZero", "-7", "-6", {"3 (whole)", "-1 (whole)", "-2 (whole)"}},
+        CubicCase{"DoubleRootListedTwice", "-3", "2", {"-2 (whole)", "1 (whole)", "1 (whole)"}},
+        CubicCase{"DoubleRootOfFractions", "-3/4", "-1/4", {"1 (whole)", "-1/2", "-1/2"}},
+        CubicCase{"TripleZero", "0", "0", {"0 (whole)", "0 (whole)", "0 (whole)"}},
+        CubicCase{
+            "RationalRootAndComplexPair", "1", "2", {"-1 (whole)", "(1 + √7 i)/2", "(1 - √7 i)/2"}},
+        CubicCase{
+            "FractionRootAndComplexPair", "1", "-5/8", {"1/2", "(-1 + √19 i)/4", "(-1 - √19 i)/4"}},
+        CubicCase{"CardanoOnly", "0", "-2", {"∛2", "(none)", "(none)"}},
+        CubicCase{"ThreeIrrationalRoots", "-3", "1", {"(none)", "(none)", "(none)"}}));
+
 TEST(SplitPower, SeparatesPowersFromTheFreePart) {
   const auto split = [](const mpz_class& n, unsigned e) {
     const auto parts = SplitPower(n, e);
