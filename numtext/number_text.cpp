@@ -1,10 +1,13 @@
 #include "numtext/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
+#include <cstdlib>
+#include <string>
 #include <system_error>
+#include <utility>
 
 namespace tamrix {
 namespace {
@@ -128,6 +131,48 @@ class Reader {
 constexpr std::int64_t kExponentLimit = 400;
 constexpr std::int64_t kExponentSaturation = std::int64_t{1} << 40;
 
+// The exact value of digits · 10^exponent, the digits without leading zeros and not all zero.
+// Built in lowest terms without a greatest common divisor of two long numbers: with the trailing
+// zeros moved into the exponent, the digits are not divisible by 10, so at most one of the factors
+// 2 and 5 of the denominator 10^k can cancel.
+mpq_class ExactDecimal(std::string_view digits, std::int64_t exponent) {
+  const std::size_t kept = digits.find_last_not_of('0') + 1;
+  exponent += static_cast<std::int64_t>(digits.size() - kept);
+  mpz_class numerator;
+  mpz_set_str(numerator.get_mpz_t(), std::string(digits.substr(0, kept)).c_str(), 10);
+  mpq_class result;
+  if (exponent >= 0) {
+    mpz_ui_pow_ui(result.get_num_mpz_t(), 10, static_cast<unsigned long>(exponent));
+    result.get_num() *= numerator;
+    return result;
+  }
+  const auto k = static_cast<unsigned long>(-exponent);
+  unsigned long twos = k;
+  unsigned long fives = k;
+  const char last = digits[kept - 1];
+  if ((last - '0') % 2 == 0) {
+    const unsigned long cancelled = std::min<unsigned long>(mpz_scan1(numerator.get_mpz_t(), 0), k);
+    numerator >>= cancelled;
+    twos -= cancelled;
+  } else if (last == '5') {
+    mpz_class rest;
+    unsigned long cancelled =
+        mpz_remove(rest.get_mpz_t(), numerator.get_mpz_t(), mpz_class(5).get_mpz_t());
+    if (cancelled > k) {
+      mpz_class extra;
+      mpz_ui_pow_ui(extra.get_mpz_t(), 5, cancelled - k);
+      rest *= extra;
+      cancelled = k;
+    }
+    numerator = rest;
+    fives -= cancelled;
+  }
+  result.get_num() = numerator;
+  mpz_ui_pow_ui(result.get_den_mpz_t(), 5, fives);
+  result.get_den() <<= twos;
+  return result;
+}
+
 }  // namespace
 
 Coefficient ReadCoefficient(std::string_view text) {
@@ -177,10 +222,10 @@ Coefficient ReadCoefficient(std::string_view text) {
   }
 
   const double zero = negative ? -0.0 : 0.0;
-  if (digits.empty()) return {zero, true};
+  if (digits.empty()) return {zero, 0, true};
   const std::int64_t magnitude = point_shift + exponent;  // value = 0.digits * 10^magnitude
-  if (magnitude > kExponentLimit) return {0.0, false};
-  if (magnitude < -kExponentLimit) return {zero, true};
+  if (magnitude > kExponentLimit) return {0.0, 0, false};
+  if (magnitude < -kExponentLimit) return {zero, 0, true};
 
   std::string normal = "0." + digits + "e" + std::to_string(magnitude);
   double value = 0.0;
@@ -188,106 +233,72 @@ Coefficient ReadCoefficient(std::string_view text) {
                                             std::chars_format::general);
   // from_chars leaves the value alone and reports the range for overflow and for underflow to 0.
   if (error == std::errc::result_out_of_range) {
-    return magnitude > 0 ? Coefficient{0.0, false} : Coefficient{zero, true};
+    return magnitude > 0 ? Coefficient{0.0, 0, false} : Coefficient{zero, 0, true};
   }
-  return {negative ? -value : value, true};
+  mpq_class exact = ExactDecimal(digits, magnitude - static_cast<std::int64_t>(digits.size()));
+  if (negative) exact = -exact;
+  return {negative ? -value : value, std::move(exact), true};
 }
 
-namespace {
-
-// The magnitude of a nonzero finite value at 15 significant digits: the digits and the decimal
-// exponent of the first one (value = d.dddddddddddddd * 10^exponent). This is the one rounding of
-// the binary value itself: to nearest, and an exact tie (only a value with 16 significant digits
-// ending in 5, such as 1000000000000005) goes to the even 15th digit, as IEEE rounding does.
-// FormatFixed's later rounding to its places works on these decimal digits.
-struct Significant {
-  std::string digits;
-  int exponent;
-};
-
-Significant FifteenDigits(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::scientific, 14);
-  const std::string_view text(buffer, result.ptr - buffer);  // "d.ddddddddddddddde+XX"
-  const std::size_t e = text.find('e');
-  Significant s;
-  s.digits.push_back(text[0]);
-  s.digits.append(text.substr(2, e - 2));
-  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                  s.exponent);
-  return s;
+std::string FormatFixed(const ExactReal& value, Places places) {
+  const Decimal rounded = value.RoundFixed(kShownDigits, static_cast<int>(places));
+  if (rounded.digits == 0) return "0.";
+  std::string digits = rounded.digits.get_str();
+  long exponent = rounded.exponent;
+  const std::size_t kept = digits.find_last_not_of('0') + 1;
+  exponent += static_cast<long>(digits.size() - kept);
+  digits.resize(kept);
+  std::string text = rounded.negative ? "-" : "";
+  if (exponent >= 0) {
+    return text + digits + std::string(static_cast<std::size_t>(exponent), '0') + ".";
+  }
+  const auto fraction_count = static_cast<std::size_t>(-exponent);
+  if (digits.size() > fraction_count) {
+    const std::size_t split = digits.size() - fraction_count;
+    return text + digits.substr(0, split) + "." + digits.substr(split);
+  }
+  return text + "0." + std::string(fraction_count - digits.size(), '0') + digits;
 }
-
-}  // namespace
 
 std::string FormatFixed(double value, Places places) {
-  if (value == 0.0) return "0.";
-  const Significant s = FifteenDigits(value);
-  const int place_count = static_cast<int>(places);
-
-  // All digits from the first integer position to the last kept place, as a decimal string with
-  // an implied point after `integer_count` digits.
-  const int integer_count = std::max(s.exponent + 1, 0);
-  std::string all(static_cast<std::size_t>(integer_count + place_count), '0');
-  bool round_up = false;
-  for (int i = 0; i < static_cast<int>(s.digits.size()); ++i) {
-    const int position = integer_count - 1 - (s.exponent - i);  // index into `all`
-    if (position < 0) continue;
-    if (position < static_cast<int>(all.size())) {
-      all[position] = s.digits[i];
-    } else if (position == static_cast<int>(all.size())) {
-      round_up = s.digits[i] >= '5';  // a half rounds away from zero
-    }
-  }
-  if (round_up) {
-    int i = static_cast<int>(all.size()) - 1;
-    for (; i >= 0 && all[i] == '9'; --i) all[i] = '0';
-    if (i >= 0) {
-      ++all[i];
-    } else {
-      all.insert(all.begin(), '1');
-    }
-  }
-  const std::size_t split = all.size() - place_count;
-  std::string integer = all.substr(0, split);
-  std::string fraction = all.substr(split);
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  const std::size_t first = integer.find_first_not_of('0');
-  integer = first == std::string::npos ? "0" : integer.substr(first);
-  const bool is_zero = integer == "0" && fraction.empty();
-  return (value < 0 && !is_zero ? "-" : "") + integer + "." + fraction;
+  return FormatFixed(ExactReal(ExactOf(value)), places);
 }
 
 // The exponent form is chosen by the magnitude after rounding to 15 significant digits: from 1E+15
 // up, because the plain form would need integer digits beyond the fifteenth, and below 1E-4 (so
 // .0001 is " .0001" and .00009 is " 9E-05"), because a student reads three zeros after the full
 // stop easily but not a dozen. A value just below 1E-4 that rounds to it is written " .0001".
-std::string FormatGeneral(double value) {
-  if (value == 0.0) return " 0";
-  const Significant s = FifteenDigits(value);
-  std::string digits = s.digits;
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+std::string FormatGeneral(const ExactReal& value) {
+  const Decimal rounded = value.RoundSignificant(kShownDigits);
+  if (rounded.digits == 0) return " 0";
+  std::string digits = rounded.digits.get_str();
+  // The exponent of the first digit.
+  const long leading = rounded.exponent + static_cast<long>(digits.size()) - 1;
+  digits.resize(digits.find_last_not_of('0') + 1);
 
-  std::string text = value < 0 ? "-" : " ";
-  if (s.exponent >= 15 || s.exponent < -4) {
+  std::string text = rounded.negative ? "-" : " ";
+  if (leading >= 15 || leading < -4) {
     text += digits.substr(0, 1);
     if (digits.size() > 1) text.append(".").append(digits, 1);
-    const int magnitude = std::abs(s.exponent);
-    text += s.exponent < 0 ? "E-" : "E+";
+    const long magnitude = std::labs(leading);
+    text += leading < 0 ? "E-" : "E+";
     if (magnitude < 10) text += "0";
     text += std::to_string(magnitude);
-  } else if (s.exponent >= 0) {
-    const std::size_t integer_count = static_cast<std::size_t>(s.exponent) + 1;
+  } else if (leading >= 0) {
+    const std::size_t integer_count = static_cast<std::size_t>(leading) + 1;
     if (digits.size() <= integer_count) {
       text += digits + std::string(integer_count - digits.size(), '0');
     } else {
       text += digits.substr(0, integer_count) + "." + digits.substr(integer_count);
     }
   } else {
-    text.append(".").append(static_cast<std::size_t>(-s.exponent - 1), '0').append(digits);
+    text.append(".").append(static_cast<std::size_t>(-leading - 1), '0').append(digits);
   }
   return text;
+}
+
+std::string FormatGeneral(double value) {
+  return FormatGeneral(ExactReal(ExactOf(value)));
 }
 
 std::string FormatInteger(int value) {

@@ -4,14 +4,21 @@
 // Every handler reads a field with ReadCoefficient and writes a root with FormatFixed (real roots)
 // or FormatGeneral (the parts of a complex root); FormatInteger writes small whole numbers.
 
+#include <gmpxx.h>
+
 #include <string>
 #include <string_view>
+
+#include "numtext/exact_real.h"
 
 namespace tamrix {
 
 // What ReadCoefficient found in a text.
 struct Coefficient {
   double value = 0.0;
+  // The decimal as typed, exactly; 0 when value is 0 (a decimal too small for a double, such as
+  // "1E-400", counts as 0).
+  mpq_class exact;
   // False when the text holds a number beyond the range of a double (such as "1E400"); value is
   // then meaningless and the handler must refuse the input.
   bool in_range = true;
@@ -24,7 +31,7 @@ struct Coefficient {
 // stops and exponent letters, the ideographic full stop and space, and the minus sign U+2212 are
 // read like their ASCII counterparts; bytes that are not UTF-8 end the number. The value is the
 // double nearest to the decimal, however many digits it has; one too small for a double is 0.
-// Independent of the locale.
+// Independent of the locale. The time taken grows no faster than GMP's conversion of the digits.
 Coefficient ReadCoefficient(std::string_view text);
 
 // The place counts of the result fields.
@@ -34,15 +41,22 @@ enum class Places : int {
   Twelve = 12,    // the unknowns of a linear system
 };
 
-// A finite value at 15 significant digits, rounded to the given places (half away from zero),
-// trailing zeros dropped, the full stop always written: 2 -> "2.", -0.5 -> "-0.5". A value that is
-// zero at the given places is written "0." without a sign.
+// The significant digits of the texts.
+inline constexpr int kShownDigits = 15;
+
+// A value rounded once, a half away from zero, to the lesser of 15 significant digits and the
+// given places; trailing zeros dropped, the full stop always written: 2 -> "2.", -0.5 -> "-0.5". A
+// value that is zero at the given places is written "0." without a sign.
+std::string FormatFixed(const ExactReal& value, Places places);
+// The same for the exact value of a finite double.
 std::string FormatFixed(double value, Places places);
 
-// A finite value at 15 significant digits, a blank before non-negative values, no 0 before the
-// full stop: 0.5 -> " .5", -2 -> "-2", 1E+20 -> " 1E+20". Magnitudes of 1E+15 and more and below
-// 1E-4 take the exponent form with at least two exponent digits: 0.0001 -> " .0001", 1E-5 ->
-// " 1E-05".
+// A value rounded once to 15 significant digits, a half away from zero, a blank before
+// non-negative values, no 0 before the full stop: 0.5 -> " .5", -2 -> "-2", 1E+20 -> " 1E+20".
+// Magnitudes of 1E+15 and more and below 1E-4 (after rounding) take the exponent form with at least
+// two exponent digits: 0.0001 -> " .0001", 1E-5 -> " 1E-05".
+std::string FormatGeneral(const ExactReal& value);
+// The same for the exact value of a finite double.
 std::string FormatGeneral(double value);
 
 // A whole number in the 16-bit signed range: 0 -> "0".

@@ -1,6 +1,5 @@
 #include "numtext/tolerance.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace tamrix {
@@ -8,7 +7,7 @@ namespace tamrix {
 bool PassesCheck(double residual, std::initializer_list<double> terms) {
   double size = 0.0;
   for (double term : terms) size += std::fabs(term);
-  return std::fabs(residual) <= CheckTolerance * std::max(1.0, size);
+  return std::fabs(residual) <= CheckTolerance * size;
 }
 
 }  // namespace tamrix

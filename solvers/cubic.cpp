@@ -111,7 +111,8 @@ struct Solved {
 std::optional<Solved> ReadAndSolve(FrmMain& form) {
   const auto coefficients = ReadCoefficients(form, kFields);
   if (!coefficients) return std::nullopt;
-  const auto [p, q] = *coefficients;
+  const double p = (*coefficients)[0].value;
+  const double q = (*coefficients)[1].value;
   return Solved{p, q, SolveIncompleteCubic(p, q)};
 }
 

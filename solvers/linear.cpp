@@ -8,29 +8,32 @@ namespace {
 
 constexpr std::array<Field, 2> kFields = {Field::Text1, Field::Text2};
 
-// Reads and tests the fields as both handlers do; returns the coefficients and the root, or
-// nothing once the user has been told why not.
+// Reads and tests the fields as both handlers do; returns the coefficients as doubles, the exact
+// root and the double nearest to it, or nothing once the user has been told why not.
 struct Solved {
-  double a, b, x;
+  double a, b;
+  ExactReal x;
+  double nearest;
 };
 
 std::optional<Solved> ReadAndSolve(FrmMain& form) {
   const auto coefficients = ReadCoefficients(form, kFields);
   if (!coefficients) return std::nullopt;
-  const auto [a, b] = *coefficients;
-  if (a == 0.0) {
+  const auto& [a, b] = *coefficients;
+  if (a.exact == 0) {
     form.ShowMessage(MessageKind::Plain, msg::kLinearZeroCoefficient);
     return std::nullopt;
   }
-  const double x = SolveLinear(a, b);
-  if (!AllFiniteOrReport(form, {x})) return std::nullopt;
-  return Solved{a, b, x};
+  const std::array x = {ExactReal(SolveLinear(a.exact, b.exact))};
+  const auto nearest = NearestDoublesOrReport(form, x);
+  if (!nearest) return std::nullopt;
+  return Solved{a.value, b.value, x[0], (*nearest)[0]};
 }
 
 }  // namespace
 
-double SolveLinear(double a, double b) {
-  return (b * -1.0) / a;
+mpq_class SolveLinear(const mpq_class& a, const mpq_class& b) {
+  return -b / a;
 }
 
 void Command1_Click(FrmMain& form) {
@@ -44,7 +47,8 @@ void Command6_Click(FrmMain& form) {
   form.SetEnabled(Button::Command6, false);
   const auto solved = ReadAndSolve(form);
   if (!solved) return;
-  const double ax = solved->a * solved->x;
+  if (!HeldByDoublesOrReport(form, std::array{solved->x}, std::array{solved->nearest})) return;
+  const double ax = solved->a * solved->nearest;
   const double residual = ax + solved->b;
   if (!AllFiniteOrReport(form, {ax, residual})) return;
   form.ShowMessage(MessageKind::Plain, PassesCheck(residual, {ax, solved->b})

@@ -1,12 +1,14 @@
 #pragma once
 // The linear equation aX + b = 0.
 
+#include <gmpxx.h>
+
 namespace tamrix {
 
 class FrmMain;
 
-// The root of aX + b = 0 for a != 0: (b * -1) / a. Shared bit for bit by the solve and the check.
-double SolveLinear(double a, double b);
+// The root of aX + b = 0 for a != 0, -b/a exactly. Shared by the solve and the check.
+mpq_class SolveLinear(const mpq_class& a, const mpq_class& b);
 
 // Solve: enables Command6, reads a (Text1) and b (Text2), writes X into Text3.
 void Command1_Click(FrmMain& form);

@@ -259,8 +259,9 @@ constexpr std::array<Field, 12> kFields = {
 std::optional<SystemCoefficients> ReadSystem(FrmMain& form) {
   const auto read = ReadCoefficients(form, kFields);
   if (!read) return std::nullopt;
-  const auto [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = *read;
-  return SystemCoefficients{a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3};
+  const auto& [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = *read;
+  return SystemCoefficients{a1.value, b1.value, c1.value, d1.value, a2.value, b2.value,
+                            c2.value, d2.value, a3.value, b3.value, c3.value, d3.value};
 }
 
 // The solver warns and errs where the check only informs, and the check words a singular reduced

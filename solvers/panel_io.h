@@ -17,14 +17,13 @@ namespace tamrix {
 // Reads the fields in the given order. If any of them holds a number beyond the range of a double,
 // shows the out-of-range error (after all fields have been read) and returns nothing.
 template <std::size_t N>
-std::optional<std::array<double, N>> ReadCoefficients(FrmMain& form,
-                                                      const std::array<Field, N>& fields) {
-  std::array<double, N> values{};
+std::optional<std::array<Coefficient, N>> ReadCoefficients(FrmMain& form,
+                                                           const std::array<Field, N>& fields) {
+  std::array<Coefficient, N> values{};
   bool in_range = true;
   for (std::size_t i = 0; i < N; ++i) {
-    const Coefficient read = ReadCoefficient(form.Text(fields[i]));
-    values[i] = read.value;
-    in_range = in_range && read.in_range;
+    values[i] = ReadCoefficient(form.Text(fields[i]));
+    in_range = in_range && values[i].in_range;
   }
   if (!in_range) {
     form.ShowMessage(MessageKind::Error, msg::kOutOfRange);
@@ -38,5 +37,37 @@ bool AllFinite(std::initializer_list<double> values);
 
 // Whether every value is finite; if not, shows the out-of-range error.
 bool AllFiniteOrReport(FrmMain& form, std::initializer_list<double> values);
+
+// The doubles nearest to exact results, in order; if one of them is beyond the range of a double,
+// shows the out-of-range error and returns nothing.
+template <std::size_t N>
+std::optional<std::array<double, N>> NearestDoublesOrReport(
+    FrmMain& form, const std::array<ExactReal, N>& values) {
+  std::array<double, N> nearest{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::optional<double> value = values[i].NearestDouble();
+    if (!value) {
+      form.ShowMessage(MessageKind::Error, msg::kOutOfRange);
+      return std::nullopt;
+    }
+    nearest[i] = *value;
+  }
+  return nearest;
+}
+
+// Whether the nearest doubles of the roots hold them to full precision, so that a check can
+// substitute them: each is a normal double, or 0 for a root that is exactly 0. If not (a root so
+// small that it lies below the normal doubles), shows the out-of-range error.
+template <std::size_t N>
+bool HeldByDoublesOrReport(FrmMain& form, const std::array<ExactReal, N>& roots,
+                           const std::array<double, N>& nearest) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!std::isnormal(nearest[i]) && roots[i].Sign() != 0) {
+      form.ShowMessage(MessageKind::Error, msg::kOutOfRange);
+      return false;
+    }
+  }
+  return true;
+}
 
 }  // namespace tamrix

@@ -58,7 +58,9 @@ struct Solved {
 std::optional<Solved> ReadAndSolve(FrmMain& form) {
   const auto coefficients = ReadCoefficients(form, kFields);
   if (!coefficients) return std::nullopt;
-  auto [a, b, c] = *coefficients;
+  auto a = (*coefficients)[0].value;
+  const double b = (*coefficients)[1].value;
+  const double c = (*coefficients)[2].value;
   if (a == 0.0) {
     form.ShowMessage(MessageKind::Plain, msg::kQuadraticZeroCoefficient);
     a = 1.0;

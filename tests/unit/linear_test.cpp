@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LinearCase{"NegativeZeroRoot", "3", "", "0.", kCorrect},
                       LinearCase{"HugeRoot", "3E-6", "3E+6", "-1000000000000.", kCorrect},
                       LinearCase{"TinyRoot", "3E+6", "-3E-6", "0.000000000001", kCorrect},
-                      LinearCase{"FullWidthInput", "２", "－４", "2.", kCorrect},
-                      LinearCase{"TinyPositiveRoot", "1E300", "-1E-300", "0.", kCorrect}),
+                      LinearCase{"FullWidthInput", "２", "－４", "2.", kCorrect}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LinearPanelRefusals, ZeroCoefficientIsRefusedBySolveAndCheck) {
@@ -67,6 +66,16 @@ TEST(LinearPanelRefusals, ValuesBeyondTheRangeOfADoubleAreRefused) {
     EXPECT_EQ(f.Press(Button::Command6), std::vector{Error("数值超出范围，请检查输入！")});
     EXPECT_FALSE(f.form.Enabled(Button::Command6));
   }
+}
+
+// 1E-600 is right to 18 places as "0.", but no double holds it for the check to substitute.
+TEST(LinearPanelRefusals, ARootBelowTheNormalDoublesIsShownButNotChecked) {
+  FormFixture f;
+  f.Type(Field::Text1, "1E300");
+  f.Type(Field::Text2, "-1E-300");
+  EXPECT_TRUE(f.Press(Button::Command1).empty());
+  EXPECT_EQ(f.form.Text(Field::Text3), "0.");
+  EXPECT_EQ(f.Press(Button::Command6), std::vector{Error("数值超出范围，请检查输入！")});
 }
 
 TEST(LinearPanelCheck, ChecksTheFieldsAsTheyAreNowNotTheShownRoot) {

@@ -110,6 +110,30 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TenThousandZerosTooSmall", "." + Repeat('0', 10000) + "1", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ReadCoefficientExactly, GivesTheDecimalTypedAsARational) {
+  for (const auto& [text, exact] : {
+           std::pair<std::string, std::string>{"0.1", "1/10"},
+           {"-2.50", "-5/2"},
+           {"１２．５Ｅ－３", "1/80"},
+           {"12 34", "1234"},
+           {".5e1", "5"},
+           {"3E+6", "3000000"},
+           {"-0.0", "0"},
+           {"abc", "0"},
+           {"0.000125", "1/8000"},
+           {"7.5" + Repeat('0', 5000), "15/2"},
+           {"1E-310", "1/1" + Repeat('0', 310)},
+           // A decimal whose double is 0 counts as 0.
+           {"1E-400", "0"},
+           {"2.4703282292062327E-324", "0"},
+       }) {
+    SCOPED_TRACE(text);
+    const Coefficient read = ReadCoefficient(text);
+    EXPECT_TRUE(read.in_range);
+    EXPECT_EQ(read.exact, mpq_class(exact));
+  }
+}
+
 // The exact decimal text of the point halfway between a non-negative double and the next one up
 // (for the largest double, halfway to 2^1024, where the next one would be).
 std::string Midpoint(double low, double high) {
@@ -163,6 +187,8 @@ TEST(ReadCoefficientRounding, TextsAroundHalfwayPointsReadAsTheNearestDouble) {
       EXPECT_EQ(read.in_range, !std::isinf(expected));
       if (read.in_range) {
         EXPECT_EQ(read.value, s * expected);
+        // The exact value, rounded to the nearest double, gives the same double.
+        EXPECT_EQ(ExactReal(read.exact).NearestDouble(), read.value);
       }
     }
   }
@@ -204,15 +230,23 @@ TEST(NumberTextLocale, ACommaLocaleChangesNothing) {
 
 // --- FormatFixed ------------------------------------------------------------------------------
 
+// The exact value of a decimal as typed, or of a double.
+ExactReal Typed(const char* text) {
+  return ExactReal(ReadCoefficient(text).exact);
+}
+ExactReal Exactly(double value) {
+  return ExactReal(ExactOf(value));
+}
+
 struct FixedCase {
   const char* name;
-  double value;
+  ExactReal value;
   Places places;
   std::string text;
 };
 
 std::ostream& operator<<(std::ostream& out, const FixedCase& c) {
-  return out << c.value << " at " << static_cast<int>(c.places);
+  return out << c.name << " at " << static_cast<int>(c.places);
 }
 
 class FormatFixedWrites : public ::testing::TestWithParam<FixedCase> {};
@@ -224,38 +258,51 @@ TEST_P(FormatFixedWrites, TheText) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatFixedWrites,
     ::testing::Values(
-        FixedCase{"Whole", 2, Places::Sixteen, "2."},
-        FixedCase{"NegativeHalf", -0.5, Places::Eighteen, "-0.5"},
-        FixedCase{"Third", 1.0 / 3, Places::Eighteen, "0.333333333333333"},
-        FixedCase{"TwoThirds", 2.0 / 3, Places::Twelve, "0.666666666667"},
-        FixedCase{"TenthPlusFifth", 0.1 + 0.2, Places::Sixteen, "0.3"},
-        FixedCase{"CarryToWhole", 0.9999999999999, Places::Twelve, "1."},
-        FixedCase{"CarryToWholeNegative", -0.9999999999999, Places::Twelve, "-1."},
-        FixedCase{"Million", 3000000, Places::Eighteen, "3000000."},
-        FixedCase{"TenToTheTwentieth", 1E+20, Places::Eighteen, "100000000000000000000."},
-        FixedCase{"Zero", 0.0, Places::Twelve, "0."},
-        FixedCase{"NegativeZero", -1.0 * 0.0, Places::Eighteen, "0."},
-        FixedCase{"NegativeZeroAtThePlaces", -1E-20, Places::Eighteen, "0."},
-        FixedCase{"NegativeHalfPlaceToZero", -2.5E-13, Places::Twelve, "0."},
-        FixedCase{"LeastDenormal", kTrueMin, Places::Eighteen, "0."},
-        FixedCase{"LeastDenormalNegative", -kTrueMin, Places::Eighteen, "0."},
-        // The value is rounded at 15 significant digits first; the carry may add a digit.
-        FixedCase{"FifteenDigitCarry", std::nextafter(10.0, 0.0), Places::Eighteen, "10."},
-        FixedCase{"FifteenDigitCarryAtTheTop", 999999999999999.9, Places::Sixteen,
+        FixedCase{"Whole", Typed("2"), Places::Sixteen, "2."},
+        FixedCase{"NegativeHalf", Typed("-0.5"), Places::Eighteen, "-0.5"},
+        FixedCase{"Third", ExactReal(mpq_class(1, 3)), Places::Eighteen, "0.333333333333333"},
+        FixedCase{"TwoThirds", ExactReal(mpq_class(2, 3)), Places::Twelve, "0.666666666667"},
+        FixedCase{"TenthPlusFifthAsDoubles", Exactly(0.1 + 0.2), Places::Sixteen, "0.3"},
+        FixedCase{"CarryToWhole", Typed("0.9999999999999"), Places::Twelve, "1."},
+        FixedCase{"CarryToWholeNegative", Typed("-0.9999999999999"), Places::Twelve, "-1."},
+        FixedCase{"Million", Typed("3000000"), Places::Eighteen, "3000000."},
+        FixedCase{"TenToTheTwentieth", Typed("1E+20"), Places::Eighteen, "100000000000000000000."},
+        FixedCase{"Zero", Typed("0"), Places::Twelve, "0."},
+        FixedCase{"NegativeZero", Exactly(-1.0 * 0.0), Places::Eighteen, "0."},
+        FixedCase{"NegativeZeroAtThePlaces", Typed("-1E-20"), Places::Eighteen, "0."},
+        FixedCase{"NegativeBelowHalfPlaceToZero", Typed("-2.5E-13"), Places::Twelve, "0."},
+        FixedCase{"LeastDenormal", Exactly(kTrueMin), Places::Eighteen, "0."},
+        FixedCase{"LeastDenormalNegative", Exactly(-kTrueMin), Places::Eighteen, "0."},
+        // Rounding to 15 significant digits may carry into a new digit.
+        FixedCase{"FifteenDigitCarry", Exactly(std::nextafter(10.0, 0.0)), Places::Eighteen, "10."},
+        FixedCase{"FifteenDigitCarryAtTheTop", Typed("999999999999999.9"), Places::Sixteen,
                   "1000000000000000."},
-        FixedCase{"SixteenDigitsCut", 1234567890123456, Places::Eighteen, "1234567890123460."},
-        // An exact tie at the 15th digit goes to the even digit.
-        FixedCase{"FifteenDigitTie", 1000000000000005, Places::Twelve, "1000000000000000."},
-        // A half at the last place rounds away from zero on the 15-digit decimal, even where the
-        // double itself lies below the half (0.12345678901249999..., 4.99999...E-13).
-        FixedCase{"HalfAtTwelve", 0.1234567890125, Places::Twelve, "0.123456789013"},
-        FixedCase{"HalfAtTwelveToFirstPlace", -5E-13, Places::Twelve, "-0.000000000001"},
-        FixedCase{"HalfAtSixteen", 1.23456789012345E-3, Places::Sixteen, "0.0012345678901235"},
-        FixedCase{"HalfAtSixteenEvenDigit", 2.5E-16, Places::Sixteen, "0.0000000000000003"},
-        FixedCase{"HalfAtEighteen", 1.23456789012345E-5, Places::Eighteen, "0.000012345678901235"},
-        FixedCase{"HalfAtEighteenNegative", -2.5E-18, Places::Eighteen, "-0.000000000000000003"},
-        FixedCase{"BelowHalfAtEighteen", 4.9E-19, Places::Eighteen, "0."},
-        FixedCase{"LargestDouble", kMax, Places::Twelve,
+        FixedCase{"SixteenDigitsCut", Typed("1234567890123456"), Places::Eighteen,
+                  "1234567890123460."},
+        FixedCase{"FifteenDigitCarryAtTwelvePlaces", Typed("999.9999999999996"), Places::Twelve,
+                  "1000."},
+        // A half rounds away from zero, at the 15th digit and at the last place alike, and it is
+        // the exact value that is rounded, once: just below a half rounds down.
+        FixedCase{"FifteenDigitHalf", Typed("1000000000000005"), Places::Twelve,
+                  "1000000000000010."},
+        FixedCase{"HalfAtTwelve", Typed("0.1234567890125"), Places::Twelve, "0.123456789013"},
+        FixedCase{"JustBelowHalfAtTwelve", Exactly(0.1234567890125), Places::Twelve,
+                  "0.123456789012"},
+        FixedCase{"HalfAtTwelveToFirstPlace", Typed("-5E-13"), Places::Twelve, "-0.000000000001"},
+        FixedCase{"HalfAtSixteen", Typed("1.23456789012345E-3"), Places::Sixteen,
+                  "0.0012345678901235"},
+        FixedCase{"HalfAtSixteenEvenDigit", Typed("2.5E-16"), Places::Sixteen,
+                  "0.0000000000000003"},
+        FixedCase{"HalfAtEighteen", Typed("1.23456789012345E-5"), Places::Eighteen,
+                  "0.000012345678901235"},
+        FixedCase{"HalfAtEighteenNegative", Typed("-2.5E-18"), Places::Eighteen,
+                  "-0.000000000000000003"},
+        FixedCase{"BelowHalfAtEighteen", Typed("4.9999999999E-19"), Places::Eighteen, "0."},
+        // Rounded once, not to 15 digits first and then to the places.
+        FixedCase{"OnceAtTheDigitsOfTheUnknown", Typed("-14.060518731988473"), Places::Twelve,
+                  "-14.060518731988"},
+        FixedCase{"OnceBelowAHalfPlace", Typed("4.9999999999999999E-13"), Places::Twelve, "0."},
+        FixedCase{"LargestDouble", Exactly(kMax), Places::Twelve,
                   "179769313486232" + Repeat('0', 294) + "."}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -325,10 +372,12 @@ TEST(PassesCheck, ComparesTheResidualWithTheToleranceScaledByTheTerms) {
            Row{"EqualToTheTolerance", CheckTolerance, {0.5, 0.5}, true},
            Row{"JustAboveTheTolerance", above, {0.5, 0.5}, false},
            Row{"NegativeResidual", -above, {0.5}, false},
-           // Terms of at most 1 in all give the absolute test: no smaller bound for small terms.
-           Row{"SmallTermsAbsolute", 0.9e-7, {1e-3, 2e-3}, true},
-           Row{"NoTermsAbsolute", above, {}, false},
-           // Beyond 1 the bound grows with the sum of the terms' magnitudes.
+           // The bound shrinks with small terms as it grows with large ones.
+           Row{"SmallTermsWrongRoot", 0.9e-7, {1e-3, 2e-3}, false},
+           Row{"TinyEquationRoundingResidual", 2e-186, {1e-170, -2e-170, 1e-170}, true},
+           Row{"TinyEquationWrongRoot", 1e-171, {1e-170, -2e-170, 1e-170}, false},
+           Row{"ZeroResidualOfZeroTerms", 0.0, {}, true},
+           Row{"NoTerms", above, {}, false},
            Row{"ScaledEqual", CheckTolerance * 12.0, {-4.0, 8.0}, true},
            Row{"ScaledJustAbove", std::nextafter(CheckTolerance * 12.0, 1.0), {-4.0, 8.0}, false},
            Row{"LargeEquationRoundingResidual", 240.0, {4e18, -6e18, 2e18}, true},

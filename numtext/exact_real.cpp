@@ -1,0 +1,326 @@
+#include "numtext/exact_real.h"
+
+#include <flint/fmpz.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+namespace tamrix {
+namespace {
+
+mpz_class Pow10(unsigned long n) {
+  mpz_class result;
+  mpz_ui_pow_ui(result.get_mpz_t(), 10, n);
+  return result;
+}
+
+// ⌊log10 q⌋ for q > 0: the digit counts give it to within one either way, the comparisons settle
+// it.
+long Log10Floor(const mpq_class& q) {
+  long e = static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), 10)) -
+           static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), 10));
+  // Whether q >= 10^k.
+  const auto at_least = [&q](long k) {
+    if (k >= 0) return q.get_num() >= q.get_den() * Pow10(static_cast<unsigned long>(k));
+    return q.get_num() * Pow10(static_cast<unsigned long>(-k)) >= q.get_den();
+  };
+  while (!at_least(e)) --e;
+  while (at_least(e + 1)) ++e;
+  return e;
+}
+
+// ⌊log2 q⌋ for q > 0.
+long Log2Floor(const mpq_class& q) {
+  long e = static_cast<long>(mpz_sizeinbase(q.get_num_mpz_t(), 2)) -
+           static_cast<long>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
+  const auto at_least = [&q](long k) {
+    if (k >= 0) return q.get_num() >= (mpz_class(q.get_den()) << static_cast<mp_bitcnt_t>(k));
+    return (mpz_class(q.get_num()) << static_cast<mp_bitcnt_t>(-k)) >= q.get_den();
+  };
+  while (!at_least(e)) --e;
+  while (at_least(e + 1)) ++e;
+  return e;
+}
+
+// The number of decimal digits of m > 0.
+long DigitCount(const mpz_class& m) {
+  long count = static_cast<long>(mpz_sizeinbase(m.get_mpz_t(), 10));
+  if (m < Pow10(static_cast<unsigned long>(count - 1))) --count;
+  return count;
+}
+
+// Decimals with a number of significant digits, optionally no finer than a number of places. Every
+// value is written with the exponent of its own grid, so equal values are equal Decimals.
+class DecimalGrid {
+ public:
+  using Value = Decimal;
+  DecimalGrid(int digits, std::optional<int> places) : digits_(digits), places_(places) {}
+
+  // q >= 0, rounded to its grid, a half upwards (q is a magnitude: away from zero).
+  Decimal Round(const mpq_class& q) const {
+    if (q == 0) return Normal(mpz_class(0), 0);
+    const long exponent = Exponent(Log10Floor(q));
+    mpz_class numerator = q.get_num();
+    mpz_class denominator = q.get_den();
+    if (exponent < 0) {
+      numerator *= Pow10(static_cast<unsigned long>(-exponent));
+    } else {
+      denominator *= Pow10(static_cast<unsigned long>(exponent));
+    }
+    mpz_class digits;
+    mpz_class remainder;
+    mpz_tdiv_qr(digits.get_mpz_t(), remainder.get_mpz_t(), numerator.get_mpz_t(),
+                denominator.get_mpz_t());
+    if (2 * remainder >= denominator) ++digits;
+    return Normal(std::move(digits), exponent);
+  }
+  Decimal Successor(const Decimal& v) const { return Normal(v.digits + 1, v.exponent); }
+  // Where rounding switches from v to its successor.
+  mpq_class Switch(const Decimal& v) const { return Exact(2 * v.digits + 1, v.exponent) / 2; }
+  Decimal OnTie(const Decimal&, const Decimal& upper) const { return upper; }
+  static bool Same(const Decimal& x, const Decimal& y) {
+    return x.exponent == y.exponent && x.digits == y.digits;
+  }
+
+ private:
+  // The exponent of the last kept digit for a value whose first digit has exponent `leading`.
+  long Exponent(long leading) const {
+    const long exponent = leading - (digits_ - 1);
+    return places_ ? std::max(exponent, static_cast<long>(-*places_)) : exponent;
+  }
+  // digits · 10^exponent written with the exponent of its grid, which rounding up to a power of
+  // ten can make coarser.
+  Decimal Normal(mpz_class digits, long exponent) const {
+    if (digits == 0) return {false, std::move(digits), places_ ? -*places_ : 0};
+    const long grid = Exponent(exponent + DigitCount(digits) - 1);
+    if (grid > exponent) {
+      digits /= Pow10(static_cast<unsigned long>(grid - exponent));
+      exponent = grid;
+    }
+    return {false, std::move(digits), exponent};
+  }
+  static mpq_class Exact(const mpz_class& digits, long exponent) {
+    if (exponent >= 0) return mpq_class(digits * Pow10(static_cast<unsigned long>(exponent)));
+    mpq_class result(digits, Pow10(static_cast<unsigned long>(-exponent)));
+    result.canonicalize();
+    return result;
+  }
+  int digits_;
+  std::optional<int> places_;
+};
+
+// Non-negative doubles, infinity standing for every value that rounds beyond the largest one.
+class DoubleGrid {
+ public:
+  using Value = double;
+  // q >= 0 to the nearest double, a tie to the even one.
+  double Round(const mpq_class& q) const {
+    if (q == 0) return 0.0;
+    const long binary = Log2Floor(q);
+    if (binary > 1023) return std::numeric_limits<double>::infinity();
+    const long exponent = std::max(binary - 52, -1074L);
+    mpz_class numerator = q.get_num();
+    mpz_class denominator = q.get_den();
+    if (exponent < 0) {
+      numerator <<= static_cast<mp_bitcnt_t>(-exponent);
+    } else {
+      denominator <<= static_cast<mp_bitcnt_t>(exponent);
+    }
+    mpz_class mantissa;
+    mpz_class remainder;
+    mpz_tdiv_qr(mantissa.get_mpz_t(), remainder.get_mpz_t(), numerator.get_mpz_t(),
+                denominator.get_mpz_t());
+    const int half = cmp(2 * remainder, denominator);
+    if (half > 0 || (half == 0 && mpz_odd_p(mantissa.get_mpz_t()))) ++mantissa;
+    // The mantissa has at most 54 bits and is exact as a double; ldexp overflows to infinity.
+    return std::ldexp(mantissa.get_d(), static_cast<int>(exponent));
+  }
+  double Successor(double v) const {
+    return std::nextafter(v, std::numeric_limits<double>::infinity());
+  }
+  mpq_class Switch(double v) const {
+    const double next = Successor(v);
+    // Beyond the largest double the next step would be 2^1024.
+    const mpq_class upper =
+        std::isinf(next) ? ExactOf(v) + ExactOf(std::ldexp(1.0, 970)) * 2 : ExactOf(next);
+    return (ExactOf(v) + upper) / 2;
+  }
+  double OnTie(double lower, double upper) const {
+    return (std::bit_cast<std::uint64_t>(lower) & 1) == 0 ? lower : upper;
+  }
+  static bool Same(double x, double y) { return x == y; }
+};
+
+mpq_class FromArf(const arf_t x) {
+  fmpz_t mantissa;
+  fmpz_t exponent;
+  fmpz_init(mantissa);
+  fmpz_init(exponent);
+  arf_get_fmpz_2exp(mantissa, exponent, x);
+  mpz_class m;
+  fmpz_get_mpz(m.get_mpz_t(), mantissa);
+  const slong e = fmpz_get_si(exponent);
+  fmpz_clear(mantissa);
+  fmpz_clear(exponent);
+  if (e >= 0) return mpq_class(m << static_cast<mp_bitcnt_t>(e));
+  mpq_class result(m, mpz_class(1) << static_cast<mp_bitcnt_t>(-e));
+  result.canonicalize();
+  return result;
+}
+
+int SignOf(const mpq_class& q) {
+  return sgn(q);
+}
+
+// An Arb ball that the constructor and destructor manage.
+class Ball {
+ public:
+  Ball() { arb_init(ball_); }
+  ~Ball() { arb_clear(ball_); }
+  Ball(const Ball&) = delete;
+  Ball& operator=(const Ball&) = delete;
+  arb_ptr get() { return ball_; }
+
+ private:
+  arb_t ball_;
+};
+
+constexpr slong kFirstPrecision = 64;
+
+}  // namespace
+
+mpq_class ExactOf(double value) {
+  mpq_class result(value);  // GMP converts a finite double exactly
+  return result;
+}
+
+void ToBall(arb_t ball, const mpq_class& value, slong precision) {
+  fmpz_t numerator;
+  fmpz_t denominator;
+  fmpz_init(numerator);
+  fmpz_init(denominator);
+  fmpz_set_mpz(numerator, value.get_num_mpz_t());
+  fmpz_set_mpz(denominator, value.get_den_mpz_t());
+  arb_fmpz_div_fmpz(ball, numerator, denominator, precision);
+  fmpz_clear(numerator);
+  fmpz_clear(denominator);
+}
+
+mpq_class Evaluate(const Polynomial& polynomial, const mpq_class& at) {
+  mpq_class result = 0;
+  for (auto it = polynomial.rbegin(); it != polynomial.rend(); ++it) result = result * at + *it;
+  return result;
+}
+
+ExactReal::ExactReal(mpq_class rational) : rational_(std::move(rational)) {}
+
+ExactReal ExactReal::Root(Polynomial polynomial, int slope, Enclosure enclosure) {
+  ExactReal result;
+  result.rational_.reset();
+  result.algebraic_ = std::make_shared<const Algebraic>(
+      Algebraic{std::move(polynomial), slope, std::move(enclosure)});
+  return result;
+}
+
+ExactReal ExactReal::operator-() const {
+  ExactReal result = *this;
+  if (rational_) {
+    result.rational_ = -*rational_;
+  } else {
+    result.negated_ = !negated_;
+  }
+  return result;
+}
+
+namespace {
+
+// The sign of the root that an algebraic number encloses, decided exactly.
+int RootSign(const Polynomial& polynomial, int slope, const Enclosure& enclosure) {
+  Ball ball;
+  for (slong precision = kFirstPrecision;; precision *= 2) {
+    if (!enclosure(ball.get(), precision)) continue;
+    if (arb_is_positive(ball.get())) return 1;
+    if (arb_is_negative(ball.get())) return -1;
+    if (!arb_is_finite(ball.get())) continue;
+    // 0 lies in a ball that holds no other root: the polynomial's sign at 0 tells the side.
+    const int at_zero = SignOf(polynomial[0]);
+    if (at_zero == 0) return 0;
+    return at_zero * slope > 0 ? -1 : 1;
+  }
+}
+
+// |x| rounded on a grid, for an algebraic x = orientation · root with x > 0.
+template <typename Grid>
+typename Grid::Value RoundMagnitude(const Polynomial& polynomial, int slope,
+                                    const Enclosure& enclosure, int orientation, const Grid& grid) {
+  Ball ball;
+  arf_t bound;
+  arf_init(bound);
+  const int magnitude_slope = orientation * slope;
+  for (slong precision = kFirstPrecision;; precision *= 2) {
+    if (!enclosure(ball.get(), precision)) continue;
+    if (orientation < 0) arb_neg(ball.get(), ball.get());
+    if (!arb_is_finite(ball.get()) || !arb_is_positive(ball.get())) continue;
+    arb_get_lbound_arf(bound, ball.get(), precision);
+    const typename Grid::Value low = grid.Round(FromArf(bound));
+    arb_get_ubound_arf(bound, ball.get(), precision);
+    const typename Grid::Value high = grid.Round(FromArf(bound));
+    if (Grid::Same(low, high)) {
+      arf_clear(bound);
+      return low;
+    }
+    if (!Grid::Same(grid.Successor(low), high)) continue;
+    // The one point m where rounding switches lies in a ball that holds no other root.
+    const mpq_class m = grid.Switch(low);
+    const int at_m = SignOf(Evaluate(polynomial, orientation * m));
+    arf_clear(bound);
+    if (at_m == 0) return grid.OnTie(low, high);
+    return at_m * magnitude_slope > 0 ? low : high;
+  }
+}
+
+}  // namespace
+
+int ExactReal::Sign() const {
+  if (rational_) return SignOf(*rational_);
+  const int root = RootSign(algebraic_->polynomial, algebraic_->slope, algebraic_->enclosure);
+  return negated_ ? -root : root;
+}
+
+template <typename Grid>
+typename Grid::Value ExactReal::Magnitude(const Grid& grid, int sign) const {
+  if (rational_) return grid.Round(abs(*rational_));
+  return RoundMagnitude(algebraic_->polynomial, algebraic_->slope, algebraic_->enclosure,
+                        (negated_ ? -1 : 1) * sign, grid);
+}
+
+Decimal ExactReal::RoundSignificant(int digits) const {
+  return RoundDecimal(digits, std::nullopt);
+}
+
+Decimal ExactReal::RoundFixed(int digits, int places) const {
+  return RoundDecimal(digits, places);
+}
+
+Decimal ExactReal::RoundDecimal(int digits, std::optional<int> places) const {
+  const DecimalGrid grid(digits, places);
+  const int sign = Sign();
+  if (sign == 0) return grid.Round(mpq_class(0));
+  Decimal result = Magnitude(grid, sign);
+  result.negative = sign < 0 && result.digits != 0;
+  return result;
+}
+
+std::optional<double> ExactReal::NearestDouble() const {
+  const int sign = Sign();
+  if (sign == 0) return 0.0;
+  const double magnitude = Magnitude(DoubleGrid(), sign);
+  if (std::isinf(magnitude)) return std::nullopt;
+  return sign < 0 ? -magnitude : magnitude;
+}
+
+}  // namespace tamrix

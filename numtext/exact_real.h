@@ -1,0 +1,91 @@
+#pragma once
+// Exact real numbers and their correct rounding.
+//
+// An ExactReal is either a rational, held exactly, or an algebraic number: a simple real root of a
+// polynomial with rational coefficients, known through enclosures (balls of Arb's arithmetic) that
+// can be made as narrow as needed. Rounding it to decimal places, to significant digits or to the
+// nearest double is decided once and correctly: enclosures are narrowed (Ziv's strategy) until they
+// round alike, and where a rounding boundary m lies inside an enclosure that holds no other root of
+// the polynomial, the exact sign of the polynomial at m (a rational) says on which side the number
+// lies, and whether it is m itself (a tie, which only a rational number can produce).
+
+#include <arb.h>
+#include <gmpxx.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tamrix {
+
+// ±digits · 10^exponent, digits >= 0. Zero has digits 0 and negative false.
+struct Decimal {
+  bool negative = false;
+  mpz_class digits;
+  long exponent = 0;
+};
+
+// The coefficients of a polynomial, the constant term first.
+using Polynomial = std::vector<mpq_class>;
+
+// Writes into `ball` an enclosure of a root at `precision` bits and returns true if the ball holds
+// that root and no other real root of its polynomial; returns false when the precision is not
+// enough to tell (the caller then asks again with more bits). As the precision grows the balls must
+// shrink to the root.
+using Enclosure = std::function<bool(arb_t ball, slong precision)>;
+
+class ExactReal {
+ public:
+  ExactReal() : ExactReal(mpq_class(0)) {}
+  explicit ExactReal(mpq_class rational);
+
+  // The simple real root of `polynomial` that `enclosure` encloses, where the derivative of the
+  // polynomial has the sign `slope` (+1 or -1). The root must be irrational or the polynomial must
+  // vanish exactly at it (it always does: it is a root); nothing else is assumed.
+  static ExactReal Root(Polynomial polynomial, int slope, Enclosure enclosure);
+
+  // The value itself when it is known to be rational (every ExactReal made from a rational, and
+  // the roots that the solvers recognise as rational); nothing for an algebraic root.
+  const mpq_class* IfRational() const { return rational_ ? &*rational_ : nullptr; }
+
+  ExactReal operator-() const;
+
+  // -1, 0 or +1, decided exactly.
+  int Sign() const;
+
+  // Rounded to the given number of significant digits, a half away from zero.
+  Decimal RoundSignificant(int digits) const;
+  // Rounded to the lesser of the given significant digits and decimal places (that is, to the
+  // coarser of the two positions), a half away from zero.
+  Decimal RoundFixed(int digits, int places) const;
+  // The double nearest to the value (a tie to the even one), or nothing when that is beyond the
+  // range of a double.
+  std::optional<double> NearestDouble() const;
+
+ private:
+  Decimal RoundDecimal(int digits, std::optional<int> places) const;
+  // |value| on a grid of rounded values (defined where the grids are), for a value of that sign.
+  template <typename Grid>
+  typename Grid::Value Magnitude(const Grid& grid, int sign) const;
+
+  struct Algebraic {
+    Polynomial polynomial;
+    int slope;
+    Enclosure enclosure;
+  };
+  std::optional<mpq_class> rational_;
+  std::shared_ptr<const Algebraic> algebraic_;
+  bool negated_ = false;  // the value is minus the root of algebraic_
+};
+
+// The exact value of a double.
+mpq_class ExactOf(double value);
+
+// Writes a rational into an Arb ball at the given precision.
+void ToBall(arb_t ball, const mpq_class& value, slong precision);
+
+// The value of a polynomial at a rational point, exactly.
+mpq_class Evaluate(const Polynomial& polynomial, const mpq_class& at);
+
+}  // namespace tamrix
