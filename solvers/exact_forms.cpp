@@ -357,14 +357,4 @@ std::array<std::optional<ExactForm>, 3> CubicRootForms(const mpq_class& p, const
   return {upper, lower, RationalForm(*r)};
 }
 
-std::string AnswerLine(std::string_view name, const std::optional<ExactForm>& form,
-                       const DecimalText& decimal) {
-  std::string line(name);
-  if (form) {
-    line += " = " + form->text;
-    if (form->whole) return line;
-  }
-  return line + (decimal.exact ? " = " : " ≈ ") + decimal.text;
-}
-
 }  // namespace tamrix

@@ -60,16 +60,4 @@ std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q);
 // D > 0 is Cardano's form and every other root has none; a double root is listed twice.
 std::array<std::optional<ExactForm>, 3> CubicRootForms(const mpq_class& p, const mpq_class& q);
 
-// A decimal beside an exact form: its text and whether it is the value exactly.
-struct DecimalText {
-  std::string text;
-  bool exact = false;
-};
-
-// One line of an answer: "X = -4/3 ≈ -1.33333333333333", "X = 1/4 = 0.25", "X = 2",
-// "X2 ≈ -0.629960524947437 + 1.09112363597172 i". Without a form the decimal stands alone, after
-// " = " when it is the value exactly.
-std::string AnswerLine(std::string_view name, const std::optional<ExactForm>& form,
-                       const DecimalText& decimal);
-
 }  // namespace tamrix

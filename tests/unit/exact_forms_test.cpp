@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "solvers/answer_lines.h"
+
 namespace tamrix::testing {
 namespace {
 
