@@ -304,7 +304,7 @@ Unknowns EigenSolve(const classic::SystemRows& rows) {
 Unknowns ProgramSystem(const classic::SystemRows& r) {
   const LinearSystemOutcome outcome = SolveLinearSystem(AsCoefficients(r));
   if (!outcome.in_range || outcome.refusal) return std::nullopt;
-  return std::array{outcome.x, outcome.y, outcome.z.value_or(0.0)};
+  return std::array{outcome.x.nearest, outcome.y.nearest, outcome.z ? outcome.z->nearest : 0.0};
 }
 
 std::vector<SystemSolver> SystemSolvers(int n) {

@@ -80,10 +80,11 @@ inline std::array<double, 4> RandomRow(Random& r, int unknowns) {
   return row;
 }
 
-// The rows as the program's linear-system panel holds them.
+// The rows as the program's linear-system panel holds them: each double with its exact value.
 inline SystemCoefficients AsCoefficients(const classic::SystemRows& r) {
-  return {r[0][0], r[0][1], r[0][2], r[0][3], r[1][0], r[1][1],
-          r[1][2], r[1][3], r[2][0], r[2][1], r[2][2], r[2][3]};
+  const auto c = [](double v) { return Coefficient{v, ExactOf(v), true}; };
+  return {c(r[0][0]), c(r[0][1]), c(r[0][2]), c(r[0][3]), c(r[1][0]), c(r[1][1]),
+          c(r[1][2]), c(r[1][3]), c(r[2][0]), c(r[2][1]), c(r[2][2]), c(r[2][3])};
 }
 
 // Random rows 1..n (row 3 empty for two unknowns).

@@ -4,20 +4,26 @@
 // Rows 1 to 3 of the panel hold one equation each. The system has three unknowns as soon as one c
 // is nonzero, otherwise two (rows 1 and 2 by Cramer's rule; row 3 only takes part in the test that
 // X and Y occur at all). Three unknowns are solved by eliminating X with row 1, Cramer's rule on
-// the reduced system in Y and Z, and back-substitution into row 1, and that solution is then
-// refined with its exact residual. The rows are never reordered.
+// the reduced system in Y and Z, and back-substitution into row 1. The rows are never reordered.
+//
+// Everything is computed exactly, in rational arithmetic, from the decimals as typed: every test
+// for zero is exact, and the unknowns are the exact solution of the system the user typed.
 
 #include <optional>
+
+#include "numtext/exact_real.h"
+#include "numtext/number_text.h"
 
 namespace tamrix {
 
 class FrmMain;
 
-// The twelve coefficients; the digit is the row.
+// The twelve coefficients as read from their fields (exactly, and as their nearest doubles); the
+// digit is the row.
 struct SystemCoefficients {
-  double a1, b1, c1, d1;
-  double a2, b2, c2, d2;
-  double a3, b3, c3, d3;
+  Coefficient a1, b1, c1, d1;
+  Coefficient a2, b2, c2, d2;
+  Coefficient a3, b3, c3, d3;
 };
 
 // Why a system is not solved.
@@ -29,25 +35,21 @@ enum class SystemRefusal {
   ReducedSystemSingular,  // three unknowns and the reduced determinant is zero
 };
 
+// An unknown of the solution: its exact value and the double nearest to it.
+struct SystemUnknown {
+  ExactReal exact;
+  double nearest = 0.0;
+};
+
 struct LinearSystemOutcome {
-  // False when a value computed on the way (a determinant, its rounding bound, an unknown) is
-  // beyond the range of a double; nothing else in the outcome holds then.
+  // False when an unknown is beyond the range of a double; nothing else in the outcome holds then.
   bool in_range = true;
   std::optional<SystemRefusal> refusal;
   int unknowns = 0;  // 2 or 3 when solved
-  double x = 0.0;
-  double y = 0.0;
-  std::optional<double> z;  // present for three unknowns
+  SystemUnknown x, y;
+  std::optional<SystemUnknown> z;  // present for three unknowns
 };
 
-// A determinant counts as zero when it is no larger than the rounding errors that the coefficients
-// (decimals rounded to doubles) and its own arithmetic can have left in it: |D| <= 2e(|a1 b2| +
-// |a2 b1|) for two unknowns, |Delta| <= 4e(P2 Q3 + P3 Q2) for three, with Pk = |a1 bk| + |ak b1|,
-// Qk = |a1 ck| + |ak c1| and e the machine epsilon. Otherwise every operation is one double
-// operation in a fixed order, so that the check substitutes exactly what the panel shows. For
-// three unknowns the residual of the solution, computed without rounding errors, is solved for
-// by the same elimination to correct the unknowns, repeatedly while the residual shrinks; a
-// solution whose residual is zero is kept bit for bit.
 LinearSystemOutcome SolveLinearSystem(const SystemCoefficients& s);
 
 enum class CheckVerdict { Correct, Doubtful };
@@ -58,9 +60,10 @@ struct LinearSystemCheck {
   std::optional<CheckVerdict> verdict;  // present unless refused or out of range
 };
 
-// Solves with SolveLinearSystem and substitutes the solution into rows 1 and 2 (and 3 for three
-// unknowns): rk = ((ak X + bk Y) + ck Z) + dk must pass the checks' tolerance test with the terms
-// ak X, bk Y, ck Z and dk in every row.
+// Solves with SolveLinearSystem and substitutes the nearest doubles of the unknowns into rows 1
+// and 2 (and 3 for three unknowns), in doubles, with the doubles nearest to the coefficients:
+// rk = ((ak X + bk Y) + ck Z) + dk must pass the checks' tolerance test with the terms ak X,
+// bk Y, ck Z and dk of its row.
 LinearSystemCheck CheckLinearSystem(const SystemCoefficients& s);
 
 // Solve: enables Command5, reads the twelve fields, writes X, Y and Z into Text22 to Text24.

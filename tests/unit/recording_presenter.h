@@ -2,6 +2,7 @@
 // A presenter for the model tests: records every message box and answers it at once, and keeps
 // one log of what the user would see happen, in order.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct Message {
   std::string text;
   bool operator==(const Message&) const = default;
 };
+
+// How a failing expectation shows a message: its kind and text.
+inline void PrintTo(const Message& m, std::ostream* os) {
+  *os << static_cast<int>(m.kind) << " \"" << m.title << "\" \"" << m.text << "\"";
+}
 
 class RecordingPresenter : public FrmMainPresenter {
  public:
