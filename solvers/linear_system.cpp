@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "numtext/tolerance.h"
+#include "solvers/answer_lines.h"
 #include "solvers/panel_io.h"
 
 namespace tamrix {
@@ -241,6 +242,9 @@ void Command4_Click(FrmMain& form) {
   form.SetText(Field::Text22, FormatFixed(outcome.x.exact, Places::Twelve));
   form.SetText(Field::Text23, FormatFixed(outcome.y.exact, Places::Twelve));
   form.SetText(Field::Text24, outcome.z ? FormatFixed(outcome.z->exact, Places::Twelve) : "");
+  std::string answer = ValueLine("X", outcome.x.exact) + "\n" + ValueLine("Y", outcome.y.exact);
+  if (outcome.z) answer += "\n" + ValueLine("Z", outcome.z->exact);
+  WriteAnswer(form, {Field::Text22, Field::Text23, Field::Text24}, answer);
 }
 
 void Command5_Click(FrmMain& form) {

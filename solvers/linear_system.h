@@ -66,7 +66,8 @@ struct LinearSystemCheck {
 // bk Y, ck Z and dk of its row.
 LinearSystemCheck CheckLinearSystem(const SystemCoefficients& s);
 
-// Solve: enables Command5, reads the twelve fields, writes X, Y and Z into Text22 to Text24.
+// Solve: enables Command5, reads the twelve fields, writes X, Y and Z into Text22 to Text24 with
+// the answer as the description of all three.
 void Command4_Click(FrmMain& form);
 // Check: disables Command5, solves again from the fields and says whether every row is satisfied.
 void Command5_Click(FrmMain& form);
