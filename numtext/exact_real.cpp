@@ -216,13 +216,48 @@ mpq_class Evaluate(const Polynomial& polynomial, const mpq_class& at) {
   return result;
 }
 
+// A root with its polynomial and the narrowest enclosure computed so far: rounding the same root
+// several ways (its sign, a text, the nearest double) starts from what is already known.
+class ExactReal::Algebraic {
+ public:
+  Algebraic(Polynomial polynomial, int slope, Enclosure enclosure)
+      : polynomial_(std::move(polynomial)), slope_(slope), enclosure_(std::move(enclosure)) {
+    arb_init(cached_);
+  }
+  ~Algebraic() { arb_clear(cached_); }
+  Algebraic(const Algebraic&) = delete;
+  Algebraic& operator=(const Algebraic&) = delete;
+
+  const Polynomial& polynomial() const { return polynomial_; }
+  int slope() const { return slope_; }
+
+  // An enclosure at `precision` bits or more; returns the precision used, or 0 when the ball does
+  // not isolate the root.
+  slong Enclose(arb_t ball, slong precision) const {
+    if (cached_precision_ < precision) {
+      cached_isolated_ = enclosure_(cached_, precision);
+      cached_precision_ = precision;
+    }
+    arb_set(ball, cached_);
+    return cached_isolated_ ? cached_precision_ : 0;
+  }
+
+ private:
+  Polynomial polynomial_;
+  int slope_;
+  Enclosure enclosure_;
+  mutable arb_t cached_;
+  mutable slong cached_precision_ = 0;
+  mutable bool cached_isolated_ = false;
+};
+
 ExactReal::ExactReal(mpq_class rational) : rational_(std::move(rational)) {}
 
 ExactReal ExactReal::Root(Polynomial polynomial, int slope, Enclosure enclosure) {
   ExactReal result;
   result.rational_.reset();
-  result.algebraic_ = std::make_shared<const Algebraic>(
-      Algebraic{std::move(polynomial), slope, std::move(enclosure)});
+  result.algebraic_ =
+      std::make_shared<const Algebraic>(std::move(polynomial), slope, std::move(enclosure));
   return result;
 }
 
@@ -239,30 +274,34 @@ ExactReal ExactReal::operator-() const {
 namespace {
 
 // The sign of the root that an algebraic number encloses, decided exactly.
-int RootSign(const Polynomial& polynomial, int slope, const Enclosure& enclosure) {
+template <typename Root>
+int RootSign(const Root& root) {
   Ball ball;
   for (slong precision = kFirstPrecision;; precision *= 2) {
-    if (!enclosure(ball.get(), precision)) continue;
+    const slong used = root.Enclose(ball.get(), precision);
+    if (used == 0) continue;
+    precision = used;
     if (arb_is_positive(ball.get())) return 1;
     if (arb_is_negative(ball.get())) return -1;
     if (!arb_is_finite(ball.get())) continue;
     // 0 lies in a ball that holds no other root: the polynomial's sign at 0 tells the side.
-    const int at_zero = SignOf(polynomial[0]);
+    const int at_zero = SignOf(root.polynomial()[0]);
     if (at_zero == 0) return 0;
-    return at_zero * slope > 0 ? -1 : 1;
+    return at_zero * root.slope() > 0 ? -1 : 1;
   }
 }
 
 // |x| rounded on a grid, for an algebraic x = orientation · root with x > 0.
-template <typename Grid>
-typename Grid::Value RoundMagnitude(const Polynomial& polynomial, int slope,
-                                    const Enclosure& enclosure, int orientation, const Grid& grid) {
+template <typename Root, typename Grid>
+typename Grid::Value RoundMagnitude(const Root& root, int orientation, const Grid& grid) {
   Ball ball;
   arf_t bound;
   arf_init(bound);
-  const int magnitude_slope = orientation * slope;
+  const int magnitude_slope = orientation * root.slope();
   for (slong precision = kFirstPrecision;; precision *= 2) {
-    if (!enclosure(ball.get(), precision)) continue;
+    const slong used = root.Enclose(ball.get(), precision);
+    if (used == 0) continue;
+    precision = used;
     if (orientation < 0) arb_neg(ball.get(), ball.get());
     if (!arb_is_finite(ball.get()) || !arb_is_positive(ball.get())) continue;
     arb_get_lbound_arf(bound, ball.get(), precision);
@@ -276,7 +315,7 @@ typename Grid::Value RoundMagnitude(const Polynomial& polynomial, int slope,
     if (!Grid::Same(grid.Successor(low), high)) continue;
     // The one point m where rounding switches lies in a ball that holds no other root.
     const mpq_class m = grid.Switch(low);
-    const int at_m = SignOf(Evaluate(polynomial, orientation * m));
+    const int at_m = SignOf(Evaluate(root.polynomial(), orientation * m));
     arf_clear(bound);
     if (at_m == 0) return grid.OnTie(low, high);
     return at_m * magnitude_slope > 0 ? low : high;
@@ -287,15 +326,14 @@ typename Grid::Value RoundMagnitude(const Polynomial& polynomial, int slope,
 
 int ExactReal::Sign() const {
   if (rational_) return SignOf(*rational_);
-  const int root = RootSign(algebraic_->polynomial, algebraic_->slope, algebraic_->enclosure);
+  const int root = RootSign(*algebraic_);
   return negated_ ? -root : root;
 }
 
 template <typename Grid>
 typename Grid::Value ExactReal::Magnitude(const Grid& grid, int sign) const {
   if (rational_) return grid.Round(abs(*rational_));
-  return RoundMagnitude(algebraic_->polynomial, algebraic_->slope, algebraic_->enclosure,
-                        (negated_ ? -1 : 1) * sign, grid);
+  return RoundMagnitude(*algebraic_, (negated_ ? -1 : 1) * sign, grid);
 }
 
 Decimal ExactReal::RoundSignificant(int digits) const {

@@ -33,6 +33,9 @@ using Polynomial = std::vector<mpq_class>;
 // that root and no other real root of its polynomial; returns false when the precision is not
 // enough to tell (the caller then asks again with more bits). As the precision grows the balls must
 // shrink to the root.
+//
+// An ExactReal keeps the narrowest enclosure it has computed (copies share it), so it is meant for
+// one thread at a time.
 using Enclosure = std::function<bool(arb_t ball, slong precision)>;
 
 class ExactReal {
@@ -69,11 +72,7 @@ class ExactReal {
   template <typename Grid>
   typename Grid::Value Magnitude(const Grid& grid, int sign) const;
 
-  struct Algebraic {
-    Polynomial polynomial;
-    int slope;
-    Enclosure enclosure;
-  };
+  class Algebraic;
   std::optional<mpq_class> rational_;
   std::shared_ptr<const Algebraic> algebraic_;
   bool negated_ = false;  // the value is minus the root of algebraic_

@@ -1,132 +1,188 @@
 #include "solvers/cubic.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <limits>
+#include <memory>
 
 #include "numtext/tolerance.h"
-#include "solvers/exact_arithmetic.h"
 #include "solvers/panel_io.h"
 
 namespace tamrix {
+
+mpq_class CardanoDiscriminant(const mpq_class& p, const mpq_class& q) {
+  return q * q / 4 + p * p * p / 27;
+}
+
+namespace {
+
+// Arb balls that the constructor and destructor manage.
+template <int N>
+class Balls {
+ public:
+  Balls() {
+    for (auto& b : balls_) arb_init(b);
+  }
+  ~Balls() {
+    for (auto& b : balls_) arb_clear(b);
+  }
+  Balls(const Balls&) = delete;
+  Balls& operator=(const Balls&) = delete;
+  arb_ptr operator[](int i) { return balls_[i]; }
+
+ private:
+  arb_t balls_[N];
+};
+
+struct Equation {
+  mpq_class p, q, d;
+};
+
+// D > 0. Cardano's formula in a form without cancellation: of the radicands −q/2 ± √D the one
+// whose terms have the same sign gives u, the real cube root, and v = −p/(3u) follows from
+// u·v = −p/3. The real root is u + v, for p > 0 (where u and v have opposite signs) written as
+// −q / (u² + v² + p/3), a sum of positive terms; the pair is −(u + v)/2 ± (√3/2)|u − v|·i.
+enum class Part { Real, Re, Im };
+
+bool EncloseCardano(const Equation& e, Part part, arb_t out, slong precision) {
+  Balls<5> b;
+  arb_ptr u = b[0], v = b[1], w = b[2], p = b[3], t = b[4];
+  // |w| = |q|/2 + √D for the radicand w with the sign of −q (or w = √D for q = 0).
+  ToBall(w, e.d, precision);
+  arb_sqrt(w, w, precision);
+  ToBall(t, e.q, precision);
+  arb_mul_2exp_si(t, t, -1);
+  arb_abs(t, t);
+  arb_add(w, w, t, precision);
+  arb_root_ui(u, w, 3, precision);
+  if (e.q > 0) arb_neg(u, u);
+  ToBall(p, e.p, precision);
+  arb_div(v, p, u, precision);
+  arb_div_ui(v, v, 3, precision);
+  arb_neg(v, v);
+  switch (part) {
+    case Part::Real:
+    case Part::Re:
+      if (e.p > 0) {
+        arb_sqr(w, u, precision);
+        arb_sqr(t, v, precision);
+        arb_add(w, w, t, precision);
+        arb_div_ui(t, p, 3, precision);
+        arb_add(w, w, t, precision);
+        ToBall(t, e.q, precision);
+        arb_div(out, t, w, precision);
+        arb_neg(out, out);
+      } else {
+        arb_add(out, u, v, precision);
+      }
+      if (part == Part::Re) {
+        arb_mul_2exp_si(out, out, -1);
+        arb_neg(out, out);
+      }
+      return arb_is_finite(out);  // the only real root of its polynomial
+    case Part::Im:
+      break;
+  }
+  arb_sub(out, u, v, precision);
+  arb_abs(out, out);
+  arb_sqrt_ui(t, 3, precision);
+  arb_mul(out, out, t, precision);
+  arb_mul_2exp_si(out, out, -1);
+  return arb_is_finite(out) && arb_is_positive(out);  // −im, the other real root, is negative
+}
+
+// D < 0, so p < 0: the roots 2√(−p/3)·cos((θ − 2πk)/3) with cos θ = −sign(q)·√(−27q²/(4p³)),
+// largest for k = 0, then k = 1, then k = 2. Balls that are pairwise disjoint hold one root each.
+bool EncloseTrigonometric(const Equation& e, int k, arb_t out, slong precision) {
+  Balls<6> b;
+  arb_ptr theta = b[0], scale = b[1], pi = b[2];
+  arb_ptr roots[3] = {b[3], b[4], b[5]};
+  ToBall(theta, -27 * e.q * e.q / (4 * e.p * e.p * e.p), precision);
+  arb_sqrt(theta, theta, precision);
+  if (e.q > 0) arb_neg(theta, theta);
+  arb_acos(theta, theta, precision);
+  ToBall(scale, -e.p / 3, precision);
+  arb_sqrt(scale, scale, precision);
+  arb_mul_2exp_si(scale, scale, 1);
+  arb_const_pi(pi, precision);
+  for (int i = 0; i < 3; ++i) {
+    arb_mul_ui(roots[i], pi, 2 * static_cast<unsigned>(i), precision);
+    arb_sub(roots[i], theta, roots[i], precision);
+    arb_div_ui(roots[i], roots[i], 3, precision);
+    arb_cos(roots[i], roots[i], precision);
+    arb_mul(roots[i], roots[i], scale, precision);
+    if (!arb_is_finite(roots[i])) return false;
+  }
+  arb_set(out, roots[k]);
+  return !arb_overlaps(roots[0], roots[1]) && !arb_overlaps(roots[1], roots[2]) &&
+         !arb_overlaps(roots[0], roots[2]);
+}
+
+}  // namespace
+
+CubicRoots SolveIncompleteCubic(const mpq_class& p, const mpq_class& q) {
+  CubicRoots roots;
+  const mpq_class d = CardanoDiscriminant(p, q);
+  roots.discriminant_sign = sgn(d);
+  if (roots.discriminant_sign == 0) {
+    // X³ + pX + q = (X − 3q/p)(X + 3q/(2p))², or X³ when p = q = 0.
+    const mpq_class simple = p == 0 ? mpq_class(0) : mpq_class(3 * q / p);
+    const mpq_class twice = -simple / 2;
+    roots.shown = ExactReal(simple);
+    if (simple > twice) {
+      roots.real = {ExactReal(simple), ExactReal(twice), ExactReal(twice)};
+    } else {
+      roots.real = {ExactReal(twice), ExactReal(twice), ExactReal(simple)};
+    }
+    return roots;
+  }
+  const auto e = std::make_shared<const Equation>(Equation{p, q, d});
+  const Polynomial f = {q, p, 0, 1};
+  if (roots.discriminant_sign > 0) {
+    // f rises through its only real root.
+    roots.shown = ExactReal::Root(
+        f, 1, [e](arb_t x, slong prec) { return EncloseCardano(*e, Part::Real, x, prec); });
+    roots.real = {roots.shown};
+    // re = −x/2 is the real root of −f(−2t)/8 = t³ + (p/4)t − q/8. im² = 3x²/4 + p, and
+    // eliminating x gives 64t⁶ − 96p·t⁴ + 36p²·t² − (4p³ + 27q²), whose only positive root is im.
+    const Polynomial re = {-q / 8, p / 4, 0, 1};
+    const Polynomial im = {-(4 * p * p * p + 27 * q * q), 0, 36 * p * p, 0, -96 * p, 0, 64};
+    roots.complex = ComplexRoots{
+        ExactReal::Root(re, 1,
+                        [e](arb_t x, slong prec) { return EncloseCardano(*e, Part::Re, x, prec); }),
+        ExactReal::Root(
+            im, 1, [e](arb_t x, slong prec) { return EncloseCardano(*e, Part::Im, x, prec); })};
+    return roots;
+  }
+  // Three simple roots: f rises through the largest and the smallest and falls through the middle.
+  for (int k = 0; k < 3; ++k) {
+    roots.real.push_back(ExactReal::Root(f, k == 1 ? -1 : 1, [e, k](arb_t x, slong prec) {
+      return EncloseTrigonometric(*e, k, x, prec);
+    }));
+  }
+  roots.shown = roots.real[0];
+  return roots;
+}
+
 namespace {
 
 constexpr std::array<Field, 2> kFields = {Field::Text10, Field::Text11};
 
-// X³ + pX + q with every product and sum carried with its rounding error (fused multiply-adds and
-// two-sums), so that the result is accurate relative to itself rather than to the size of the
-// terms: the residual of a root that is one rounding from exact comes out right, not as noise.
-double AccurateResidual(double p, double q, double x) {
-  const Exact x2 = TwoProduct(x, x);
-  const Exact x3 = TwoProduct(x2.value, x);
-  const Exact px = TwoProduct(p, x);
-  const Exact sum = TwoSum(x3.value, px.value);
-  const Exact total = TwoSum(sum.value, q);
-  return total.value + (((total.error + sum.error) + (x3.error + px.error)) + x2.error * x);
-}
-
-// Both formulas leave a root a few units in the last place from exact, and the trigonometric one
-// more as two roots approach each other (its error in cos θ is magnified). One Newton step with an
-// accurate residual removes nearly all of it. It is kept only if it lowers the residual, so near a
-// double root, where f'(x) vanishes and a step could overshoot, the estimate stands.
-double Refined(double p, double q, double x) {
-  const double residual = AccurateResidual(p, q, x);
-  const double slope = 3.0 * std::pow(x, 2) + p;
-  if (residual == 0.0 || slope == 0.0) return x;
-  const double refined = x - residual / slope;
-  return std::fabs(AccurateResidual(p, q, refined)) < std::fabs(residual) ? refined : x;
-}
-
-// Cardano's discriminant q²/4 + p³/27. Near a double root the two terms nearly cancel and the sum
-// keeps only the rounding errors of the powers, so its sign, which decides between one real root
-// and three, is a coin toss; there the rounding errors are recovered with fused multiply-adds and
-// added back, which makes the sign right unless the exact value is far below a double's precision.
-double Discriminant(double p, double q) {
-  const double half_square = std::pow(q, 2) / 4.0;
-  const double cube_part = std::pow(p, 3) / 27.0;
-  const double d = half_square + cube_part;
-  constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
-  if (std::fabs(d) > 8.0 * kEpsilon * (half_square + std::fabs(cube_part))) return d;
-  // q² = q2.value + q2.error exactly, and q²/4 scales both exactly.
-  const Exact q2 = TwoProduct(q, q);
-  // p³ = p3.value + p3.error + p2.error·p, the last product's own rounding far below what
-  // matters.
-  const Exact p2 = TwoProduct(p, p);
-  const Exact p3 = TwoProduct(p2.value, p);
-  const double cube = p3.value / 27.0;
-  const double cube_error = (std::fma(-cube, 27.0, p3.value) + (p3.error + p2.error * p)) / 27.0;
-  const Exact sum = TwoSum(q2.value / 4.0, cube);
-  return sum.value + (sum.error + (q2.error / 4.0 + cube_error));
-}
-
-// The root of the equation as it stands, for coefficients whose discriminant and every value after
-// it are normal doubles.
-double SolveUnscaled(double p, double q) {
-  const double d = Discriminant(p, q);
-  if (d < 0.0) {
-    // Three real roots (so p < 0): X = 2·√(−p/3)·cos(θ/3 − 2πk/3) with cos θ as below, largest
-    // for k = 0. Rounding can carry cos θ just beyond ±1 when two roots nearly coincide.
-    const double cos_theta = std::clamp((3.0 * q / (2.0 * p)) * std::sqrt(-3.0 / p), -1.0, 1.0);
-    return Refined(p, q, 2.0 * std::sqrt(-p / 3.0) * std::cos(std::acos(cos_theta) / 3.0));
-  }
-  // Cardano: X = u + v with u³, v³ = −q/2 ± √D. Of the two radicands, the one whose terms have
-  // the same sign is taken; the other cube root follows from u·v = −p/3 instead of from its own
-  // radicand, where −q/2 and √D would cancel.
-  const double r = std::sqrt(d);
-  const double w = q >= 0.0 ? -0.5 * q - r : -0.5 * q + r;
-  if (w == 0.0) return 0.0;  // both radicands are 0: p = q = 0
-  const double u = std::cbrt(w);
-  const double v = -p / (3.0 * u);
-  // For p > 0, u and v have opposite signs and u + v would cancel; since u³ + v³ = −q it equals
-  // −q / (u² − u·v + v²), a sum of positive terms.
-  return Refined(p, q, p > 0.0 ? -q / (std::pow(u, 2) + std::pow(v, 2) + p / 3.0) : u + v);
-}
-
-// While the size of the roots, max(√|p|, ∛|q|), lies within 2^±100, q² and p³ stay far inside the
-// normal range of doubles and the equation is solved as it stands.
-constexpr int kUnscaledExponent = 100;
-
-int FloorDiv(int a, int b) {
-  return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-
-// The binary exponent k by which to scale X so that the size of the roots of the rescaled equation
-// lies near 1, or 0 when no rescaling is needed. With X = 2^k·Y the equation becomes
-// Y³ + (p·2^-2k)·Y + q·2^-3k = 0, whose coefficients are exact; without it, q² or p³ of huge
-// coefficients would overflow, and of tiny ones underflow, which would spoil the discriminant
-// (and with it u·v = −p/3) while the root itself is a perfectly ordinary double.
-int ScaleExponent(double p, double q) {
-  constexpr int kNone = std::numeric_limits<int>::min();
-  const int from_p = p == 0.0 ? kNone : FloorDiv(std::ilogb(p), 2);
-  const int from_q = q == 0.0 ? kNone : FloorDiv(std::ilogb(q), 3);
-  const int k = std::max(from_p, from_q);
-  return k == kNone || std::abs(k) <= kUnscaledExponent ? 0 : k;
-}
-
 struct Solved {
-  double p, q, x;
+  double p, q;
+  ExactReal x;     // the root shown
+  double nearest;  // the double nearest to it
 };
 
 std::optional<Solved> ReadAndSolve(FrmMain& form) {
   const auto coefficients = ReadCoefficients(form, kFields);
   if (!coefficients) return std::nullopt;
-  const double p = (*coefficients)[0].value;
-  const double q = (*coefficients)[1].value;
-  return Solved{p, q, SolveIncompleteCubic(p, q)};
+  const auto& [p, q] = *coefficients;
+  const std::array x = {SolveIncompleteCubic(p.exact, q.exact).shown};
+  const auto nearest = NearestDoublesOrReport(form, x);
+  if (!nearest) return std::nullopt;
+  return Solved{p.value, q.value, x[0], (*nearest)[0]};
 }
 
 }  // namespace
-
-double SolveIncompleteCubic(double p, double q) {
-  const int k = ScaleExponent(p, q);
-  if (k == 0) return SolveUnscaled(p, q);
-  // Rescaled, a q that is tiny beside a positive p could be flushed to zero although the root,
-  // about −q/p, is an ordinary double. Since X·(X² + p) = −q, the root is −q/(p + X²) with X² below
-  // (q/p)², here less than 2^-60·p: −q/p is the root to within its own rounding.
-  if (p > 0.0 && q != 0.0 && 2 * std::ilogb(q) - 3 * std::ilogb(p) <= -62) return -q / p;
-  return std::ldexp(SolveUnscaled(std::ldexp(p, -2 * k), std::ldexp(q, -3 * k)), k);
-}
 
 void Command3_Click(FrmMain& form) {
   form.SetEnabled(Button::Command8, true);
@@ -139,11 +195,12 @@ void Command8_Click(FrmMain& form) {
   form.SetEnabled(Button::Command8, false);
   const auto solved = ReadAndSolve(form);
   if (!solved) return;
-  const auto [p, q, x] = *solved;
-  const double x3 = std::pow(x, 3);
-  const double px = p * x;
+  if (!HeldByDoublesOrReport(form, std::array{solved->x}, std::array{solved->nearest})) return;
+  const auto [p, q, x, nearest] = *solved;
+  const double x3 = std::pow(nearest, 3);
+  const double px = p * nearest;
   const double residual = (x3 + px) + q;
-  // The root is always finite, but the cube of a root beyond about 5.6E+102 is not.
+  // The cube of a root beyond about 5.6E+102 is not finite.
   if (!AllFiniteOrReport(form, {x3, px, residual})) return;
   form.ShowMessage(MessageKind::Plain,
                    PassesCheck(residual, {x3, px, q}) ? msg::kCheckCorrect : msg::kCheckDoubtful);

@@ -1,18 +1,36 @@
 #pragma once
 // The incomplete cubic X³ + pX + q = 0.
 
+#include <gmpxx.h>
+
+#include <optional>
+#include <vector>
+
+#include "solvers/roots.h"
+
 namespace tamrix {
 
 class FrmMain;
 
-// One real root of X³ + pX + q = 0, shared bit for bit by the solve and the check. Every real
-// cubic has one: with Cardano's discriminant D = q²/4 + p³/27 negative there are three, and this
-// is the largest of them (trigonometric method); otherwise it is the only real root, or the simple
-// one of a double root (Cardano's formula, arranged so that nothing cancels). Either estimate is
-// then refined by one Newton step. For every finite p and q the result is finite: coefficients so
-// large or so small that the discriminant would leave the range of a double are solved as the
-// same equation rescaled by a power of two.
-double SolveIncompleteCubic(double p, double q);
+// Every root of X³ + pX + q = 0, exactly.
+struct CubicRoots {
+  // The sign of Cardano's discriminant D = q²/4 + p³/27: three distinct real roots when negative,
+  // one real root and a conjugate pair when positive, a multiple root when zero.
+  int discriminant_sign = 0;
+  // The real roots, largest first, each as often as its multiplicity: three, or one when D > 0.
+  std::vector<ExactReal> real;
+  // For D > 0, the other two roots.
+  std::optional<ComplexRoots> complex;
+  // The root that the panel shows: the largest of three distinct real roots, the real root when
+  // there is one, and for D = 0 the root of Cardano's formula, 3q/p (0 when p = q = 0).
+  ExactReal shown;
+};
+
+// q²/4 + p³/27, exactly.
+mpq_class CardanoDiscriminant(const mpq_class& p, const mpq_class& q);
+
+// The roots of X³ + pX + q = 0. Shared by the solve and the check.
+CubicRoots SolveIncompleteCubic(const mpq_class& p, const mpq_class& q);
 
 // Solve: enables Command8, reads p (Text10) and q (Text11), writes X into Text12.
 void Command3_Click(FrmMain& form);

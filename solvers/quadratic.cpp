@@ -1,46 +1,76 @@
 #include "solvers/quadratic.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
-#include <type_traits>
 
 #include "numtext/tolerance.h"
-#include "solvers/exact_arithmetic.h"
 #include "solvers/panel_io.h"
 
 namespace tamrix {
 
-double Discriminant(double a, double b, double c) {
-  // b · b, not a power: the correction below needs the correctly rounded square.
-  const Exact square = TwoProduct(b, b);
-  const Exact product = TwoProduct(4.0 * a, c);
-  const double d = square.value - product.value;
-  // Kahan's method: when b² and 4ac nearly cancel, their difference is exact but has lost the
-  // rounding errors of both products; adding the difference of those errors back makes d correct
-  // to within two units in the last place. Otherwise the plain difference is good enough.
-  if (!std::isfinite(d) || 3.0 * std::fabs(d) >= square.value + std::fabs(product.value)) return d;
-  return d + (square.error - product.error);
+mpq_class Discriminant(const mpq_class& a, const mpq_class& b, const mpq_class& c) {
+  return b * b - 4 * a * c;
 }
 
-QuadraticRoots SolveQuadratic(double a, double b, double c) {
-  double d = Discriminant(a, b, c);
-  if (d < 0.0) {
-    d = d * -1.0;
-    const double re = (-1.0 * b) / (2.0 * a);
-    const double im = std::fabs(std::sqrt(d) / (2.0 * a));
-    return ComplexRoots{re, im};
+namespace {
+
+// The irrational roots of aX² + bX + c with d = b² − 4ac > 0 not a square.
+struct Irrational {
+  mpq_class a, b, c, d;
+};
+
+// Encloses X1 (first) or X2 in balls that are disjoint, so each holds one root. The roots are
+// formed without cancellation: t = −(b + sign(b)·√d)/2 adds magnitudes, t/a is the root whose √d
+// has the sign of −b, and c/t the other (c is not 0, or d would be the square b²).
+bool EncloseRoot(const Irrational& e, bool first, arb_t root, slong precision) {
+  arb_t a, b, c, t, other;
+  arb_init(a);
+  arb_init(b);
+  arb_init(c);
+  arb_init(t);
+  arb_init(other);
+  ToBall(a, e.a, precision);
+  ToBall(b, e.b, precision);
+  ToBall(c, e.c, precision);
+  ToBall(t, e.d, precision);
+  arb_sqrt(t, t, precision);
+  if (e.b < 0) arb_neg(t, t);
+  arb_add(t, t, b, precision);
+  arb_mul_2exp_si(t, t, -1);
+  arb_neg(t, t);
+  // −t carries −√d when b >= 0 (X2) and +√d when b < 0 (X1).
+  const bool t_over_a_is_first = e.b < 0;
+  arb_div(first == t_over_a_is_first ? root : other, t, a, precision);
+  arb_div(first == t_over_a_is_first ? other : root, c, t, precision);
+  const bool isolated = arb_is_finite(root) && arb_is_finite(other) && !arb_overlaps(root, other);
+  arb_clear(a);
+  arb_clear(b);
+  arb_clear(c);
+  arb_clear(t);
+  arb_clear(other);
+  return isolated;
+}
+
+}  // namespace
+
+QuadraticRoots SolveQuadratic(const mpq_class& a, const mpq_class& b, const mpq_class& c) {
+  const mpq_class d = Discriminant(a, b, c);
+  const mpq_class two_a = 2 * a;
+  if (d < 0) {
+    // im = √(−d) / (2|a|) = √(−d / (4a²)).
+    return ComplexRoots{ExactReal(-b / two_a), SquareRoot(-d / (two_a * two_a))};
   }
-  // (−b ± √d)/(2a) subtracts nearly equal numbers in one of the two roots when b² ≫ |4ac|. Instead
-  // t = b + sign(b)·√d adds magnitudes; −t/(2a) is the root whose numerator has √d with the sign
-  // of −b, and 2c/(−t), the same root written from the product of the roots c/a, is the other.
-  const double s = std::sqrt(d);
-  const bool b_negative = b < 0.0;  // a negative zero counts as zero, whose sign is +1
-  const double t = b_negative ? b - s : b + s;
-  if (t == 0.0) return RealRoots{0.0, 0.0};  // b = 0 and d = 0, so c = 0: a double root at 0
-  const double added = -t / (2.0 * a);
-  const double other = (2.0 * c) / -t;
-  // −t = −b − sign(b)·√d: it carries −√d when b ≥ 0 (X2) and +√d when b < 0 (X1).
-  return b_negative ? RealRoots{added, other} : RealRoots{other, added};
+  const ExactReal root_d = SquareRoot(d);
+  if (const mpq_class* s = root_d.IfRational()) {
+    return RealRoots{ExactReal((-b + *s) / two_a), ExactReal((-b - *s) / two_a)};
+  }
+  // f'(X) = 2aX + b is +√d at X1 and −√d at X2.
+  const auto e = std::make_shared<const Irrational>(Irrational{a, b, c, d});
+  const Polynomial f = {c, b, a};
+  return RealRoots{
+      ExactReal::Root(f, 1, [e](arb_t x, slong prec) { return EncloseRoot(*e, true, x, prec); }),
+      ExactReal::Root(f, -1, [e](arb_t x, slong prec) { return EncloseRoot(*e, false, x, prec); })};
 }
 
 namespace {
@@ -48,36 +78,31 @@ namespace {
 constexpr std::array<Field, 3> kFields = {Field::Text4, Field::Text5, Field::Text6};
 
 struct Solved {
-  double a, b, c;
+  double a, b, c;  // as the fields read, a = 1 in place of 0
   QuadraticRoots roots;
+  std::array<double, 2> nearest;  // the doubles nearest to X1 and X2, or to re and im
 };
 
 // Reads the fields and solves, as both handlers do: a zero leading coefficient is replaced by 1
 // after telling the user, and the handler goes on. Returns nothing once the user has been told
-// that a value is beyond the range of a double.
+// that a root is beyond the range of a double.
 std::optional<Solved> ReadAndSolve(FrmMain& form) {
-  const auto coefficients = ReadCoefficients(form, kFields);
+  auto coefficients = ReadCoefficients(form, kFields);
   if (!coefficients) return std::nullopt;
-  auto a = (*coefficients)[0].value;
-  const double b = (*coefficients)[1].value;
-  const double c = (*coefficients)[2].value;
-  if (a == 0.0) {
+  auto& [a, b, c] = *coefficients;
+  if (a.exact == 0) {
     form.ShowMessage(MessageKind::Plain, msg::kQuadraticZeroCoefficient);
-    a = 1.0;
+    a.value = 1.0;
+    a.exact = 1;
     form.SetText(Field::Text4, FormatInteger(1));
   }
-  const QuadraticRoots roots = SolveQuadratic(a, b, c);
-  const bool finite = std::visit(
-      [&form](const auto& r) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(r)>, RealRoots>) {
-          return AllFiniteOrReport(form, {r.x1, r.x2});
-        } else {
-          return AllFiniteOrReport(form, {r.re, r.im});
-        }
-      },
-      roots);
-  if (!finite) return std::nullopt;
-  return Solved{a, b, c, roots};
+  QuadraticRoots roots = SolveQuadratic(a.exact, b.exact, c.exact);
+  const auto* real = std::get_if<RealRoots>(&roots);
+  const auto* complex = std::get_if<ComplexRoots>(&roots);
+  const auto nearest = NearestDoublesOrReport(
+      form, real ? std::array{real->x1, real->x2} : std::array{complex->re, complex->im});
+  if (!nearest) return std::nullopt;
+  return Solved{a.value, b.value, c.value, std::move(roots), *nearest};
 }
 
 }  // namespace
@@ -109,8 +134,9 @@ void Command7_Click(FrmMain& form) {
     form.ShowMessage(MessageKind::Warning, msg::kQuadraticNoRealRoots);
     return;
   }
+  if (!HeldByDoublesOrReport(form, std::array{real->x1, real->x2}, solved->nearest)) return;
   bool passes = true;
-  for (const double x : {real->x1, real->x2}) {
+  for (const double x : solved->nearest) {
     const double ax2 = solved->a * std::pow(x, 2.0);
     const double bx = solved->b * x;
     const double residual = std::fabs((ax2 + bx) + solved->c);

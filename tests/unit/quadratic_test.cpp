@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "big_float.h"
+#include "numtext/number_text.h"
 #include "recording_presenter.h"
+#include "reference.h"
 
 namespace tamrix::testing {
 namespace {
@@ -22,63 +23,74 @@ constexpr const char* kComplexRoots = "请注意：方程有两个共轭虚数�
 constexpr const char* kNoRealRoots = "方程无实数解！";
 constexpr const char* kOutOfRange = "数值超出范围，请检查输入！";
 
-// The Kahan example: b² and 4ac agree in all but their last bits. The exact discriminant is 4; the
-// plain b² − 4ac gives 8, which puts both roots off in their ninth digit.
-constexpr double kKahanA = 94906266.375, kKahanB = 189812534.75, kKahanC = 94906268.375;
+// The text of an exact root at the quadratic panel's places.
+std::string Shown(const ExactReal& x) {
+  return FormatFixed(x, Places::Sixteen);
+}
 
 // ---------------------------------------------------------------------------------------------
-// SolveQuadratic on its own: which root is which, signs of zeros, exact values where they exist.
+// SolveQuadratic on its own: which root is which, and which roots are rational.
 
 TEST(SolveQuadratic, RealRootsFollowTheSignOfTheSquareRoot) {
   struct Case {
-    double a, b, c, x1, x2;
+    int a, b, c;
+    const char* x1;
+    const char* x2;
   };
   for (const Case& k : {
-           Case{1, -3, 2, 2, 1},
-           Case{-1, 3, -2, 1, 2},  // a < 0: X1 (with +√d) is the smaller root
-           Case{1, 3, 2, -1, -2},
-           Case{-1, -3, -2, -2, -1},
-           Case{1, 0, -4, 2, -2},  // b = 0 takes the sign +1
-           Case{1, -0.0, -4, 2, -2},
-           Case{2, 0, -8, 2, -2},
-           Case{1, 2, 1, -1, -1},
-           Case{1, 0, 0, 0, 0},
-           Case{1, -5, 0, 5, 0},
-           Case{1, 5, 0, 0, -5},
-           Case{1, -3e9, 2e18, 2e9, 1e9},
+           Case{1, -3, 2, "2.", "1."},
+           Case{-1, 3, -2, "1.", "2."},  // a < 0: X1 (with +√d) is the smaller root
+           Case{1, 3, 2, "-1.", "-2."},
+           Case{-1, -3, -2, "-2.", "-1."},
+           Case{1, 0, -4, "2.", "-2."},
+           Case{1, 2, 1, "-1.", "-1."},
+           Case{1, 0, 0, "0.", "0."},
+           Case{1, -5, 0, "5.", "0."},
+           Case{1, 5, 0, "0.", "-5."},
+           Case{1, 0, -2, "1.4142135623731", "-1.4142135623731"},
+           Case{-1, 0, 2, "-1.4142135623731", "1.4142135623731"},
        }) {
+    SCOPED_TRACE(::testing::Message() << k.a << " " << k.b << " " << k.c);
     const auto roots = SolveQuadratic(k.a, k.b, k.c);
-    ASSERT_TRUE(std::holds_alternative<RealRoots>(roots)) << k.a << " " << k.b << " " << k.c;
-    EXPECT_EQ(std::get<RealRoots>(roots).x1, k.x1) << k.a << " " << k.b << " " << k.c;
-    EXPECT_EQ(std::get<RealRoots>(roots).x2, k.x2) << k.a << " " << k.b << " " << k.c;
+    ASSERT_TRUE(std::holds_alternative<RealRoots>(roots));
+    EXPECT_EQ(Shown(std::get<RealRoots>(roots).x1), k.x1);
+    EXPECT_EQ(Shown(std::get<RealRoots>(roots).x2), k.x2);
   }
+}
+
+TEST(SolveQuadratic, RootsAreRationalExactlyWhenTheDiscriminantIsASquare) {
+  const auto rational =
+      std::get<RealRoots>(SolveQuadratic(mpq_class(1), mpq_class("-21/10"), mpq_class("11/10")));
+  ASSERT_NE(rational.x1.IfRational(), nullptr);
+  EXPECT_EQ(*rational.x1.IfRational(), mpq_class("11/10"));
+  EXPECT_EQ(*rational.x2.IfRational(), 1);
+  const auto irrational = std::get<RealRoots>(SolveQuadratic(1, 0, -2));
+  EXPECT_EQ(irrational.x1.IfRational(), nullptr);
+  EXPECT_EQ(irrational.x1.NearestDouble(), std::sqrt(2.0));
+  EXPECT_EQ(irrational.x2.NearestDouble(), -std::sqrt(2.0));
+  EXPECT_EQ(Discriminant(1, 0, -2), 8);
 }
 
 TEST(SolveQuadratic, NegativeDiscriminantGivesThePairWithAPositiveImaginaryPart) {
   struct Case {
-    double a, b, c, re, im;
+    int a, b, c;
+    mpq_class re;
+    const char* im;
   };
   for (const Case& k : {
-           Case{1, 2, 5, -1, 2},
-           Case{-1, 2, -5, 1, 2},
-           Case{1, -2, 5, 1, 2},
-           Case{-2, -4, -10, -1, 2},
-           Case{1, 0, 1, 0, 1},
+           Case{1, 2, 5, -1, " 2"},
+           Case{-1, 2, -5, 1, " 2"},
+           Case{1, -2, 5, 1, " 2"},
+           Case{-2, -4, -10, -1, " 2"},
+           Case{1, 0, 1, 0, " 1"},
+           Case{1, 1, 1, mpq_class(-1, 2), " .866025403784439"},
        }) {
+    SCOPED_TRACE(::testing::Message() << k.a << " " << k.b << " " << k.c);
     const auto roots = SolveQuadratic(k.a, k.b, k.c);
-    ASSERT_TRUE(std::holds_alternative<ComplexRoots>(roots)) << k.a << " " << k.b << " " << k.c;
-    EXPECT_EQ(std::get<ComplexRoots>(roots).re, k.re) << k.a << " " << k.b << " " << k.c;
-    EXPECT_EQ(std::get<ComplexRoots>(roots).im, k.im) << k.a << " " << k.b << " " << k.c;
+    ASSERT_TRUE(std::holds_alternative<ComplexRoots>(roots));
+    EXPECT_EQ(*std::get<ComplexRoots>(roots).re.IfRational(), k.re);
+    EXPECT_EQ(FormatGeneral(std::get<ComplexRoots>(roots).im), k.im);
   }
-  EXPECT_TRUE(std::signbit(std::get<ComplexRoots>(SolveQuadratic(1, 0, 1)).re));
-}
-
-TEST(SolveQuadratic, DiscriminantSurvivesCancellation) {
-  EXPECT_EQ(Discriminant(kKahanA, kKahanB, kKahanC), 4.0);
-  const auto roots = std::get<RealRoots>(SolveQuadratic(kKahanA, kKahanB, kKahanC));
-  EXPECT_EQ(roots.x1, -1.0);  // −b/(2a) + 2/(2a) is −1 exactly
-  // b² − 4ac = 1E16 − 4 is a double; the naive subtraction gets it, the correction must keep it.
-  EXPECT_EQ(Discriminant(1, 1e8, 1), 1e16 - 4);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -150,6 +162,24 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"ComplexFractions", "1", "1", "1", "-.5 + .866025403784439 i",
                   "-.5 - .866025403784439 i", nullptr},
         PanelCase{"ComplexSmallImaginaryPart", "1", "0", "1E-10", " 0 + 1E-05 i", " 0 - 1E-05 i",
+                  nullptr},
+        // The equation as typed, not as its doubles: close roots from short decimals.
+        PanelCase{"CloseRootsNotComplex", "1", "-14.0000001", "49.0000007", "7.0000001", "7.",
+                  kCorrect},
+        PanelCase{"CloseRootsNearOne", "1", "-2.0000002", "1.0000002", "1.0000002", "1.", kCorrect},
+        // 0.28822714855129046...: rounded once from the exact root.
+        PanelCase{"TenthLeadingCoefficient", "0.1", "-5.58", "1.6", "55.5117728514487",
+                  "0.28822714855129", kCorrect},
+        // √188/16 = 0.85695682505013051...
+        PanelCase{"ImaginaryPartRoundedOnce", "8", "6", "7", "-.375 + .856956825050131 i",
+                  "-.375 - .856956825050131 i", nullptr},
+        // X² + X − 2 = 0 and X² + 1 = 0, scaled: no product of the coefficients underflows.
+        PanelCase{"TinyScaledEquation", "1E-170", "1E-170", "-2E-170", "1.", "-2.", kCorrect},
+        PanelCase{"TinyComplexPair", "1E-200", "", "1E-200", " 0 + 1 i", " 0 - 1 i", nullptr},
+        // Nor does one overflow: b² and 4ac beyond the range of a double are only intermediates.
+        PanelCase{"HugeCoefficients", "1E200", "1E200", "1E200", "-.5 + .866025403784439 i",
+                  "-.5 - .866025403784439 i", nullptr},
+        PanelCase{"HugeProducts", "1E200", "1", "1E200", "-5E-201 + 1 i", "-5E-201 - 1 i",
                   nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -229,9 +259,6 @@ TEST(QuadraticRefusals, ValuesBeyondTheRangeOfADoubleAreRefused) {
            Case{"1", "-1E400", "1", "typed b"},
            Case{"1", "1", "1E400", "typed c"},
            Case{"", "1E400", "1", "typed b, refused before the zero a is replaced"},
-           Case{"1E200", "1E200", "1E200", "b² and 4ac overflow"},
-           Case{"1", "1E200", "1", "b² overflows"},
-           Case{"1E200", "1", "1E200", "4ac overflows, d = -inf"},
            Case{"1E-300", "1E10", "1", "a root beyond 1E308"},
            Case{"1E-320", "1E-10", "1E300", "the parts of the complex pair beyond 1E308"},
        }) {
@@ -250,12 +277,18 @@ TEST(QuadraticRefusals, ValuesBeyondTheRangeOfADoubleAreRefused) {
   }
 }
 
-TEST(QuadraticRefusals, ZeroCoefficientIsReplacedBeforeAComputedOverflow) {
+TEST(QuadraticRefusals, ZeroCoefficientIsReplacedBeforeARootBeyondTheRange) {
   FormFixture f;
-  f.Type(Field::Text5, "1E200");
-  EXPECT_EQ(f.Press(Button::Command2), (std::vector{Plain(kZeroCoefficient), Error(kOutOfRange)}));
-  EXPECT_EQ(f.form.Text(Field::Text4), "1");
-  EXPECT_EQ(f.form.Text(Field::Text7), "0");
+  f.Type(Field::Text4, "1E-300");
+  f.Type(Field::Text5, "1E10");
+  f.Type(Field::Text6, "1");
+  f.Press(Button::Command2);
+  f.Type(Field::Text4, "0");
+  EXPECT_EQ(f.Press(Button::Command7), (std::vector{Plain(kZeroCoefficient), Plain(kCorrect)}));
+  f.Type(Field::Text4, "");
+  f.Type(Field::Text5, "1E400");
+  EXPECT_EQ(f.Press(Button::Command2), std::vector{Error(kOutOfRange)});
+  EXPECT_EQ(f.form.Text(Field::Text4), "");
 }
 
 // The solve can show a root whose square, needed only by the check, is beyond the range.
@@ -271,123 +304,102 @@ TEST(QuadraticRefusals, CheckRefusesARootWhoseSquareOverflows) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Every root against the true root of the equation with the coefficients as read (the doubles),
-// computed in 640-bit arithmetic.
-//
-// The coefficients stay within 1E-8 and 1E8 in magnitude, so b² and 4ac are exact in 106 bits and
-// the exact b² − 4ac spans at most about 215 bits (checked below: every MPFR step of it must be
-// exact). The textbook reference (−b ± √D)/(2a) loses at most about 110 bits to cancellation, which
-// leaves far more than the 53 that a comparison in units of the last place needs. Within that
-// range no product, correction term or discriminant comes near the subnormal numbers, where
-// Kahan's method would lose its accuracy.
+// Every text against an independent reference: the decimals typed, exactly, and the roots in
+// 640-bit arithmetic, rounded once.
 
-// A fixed generator spelled out here, so that the cases are the same with every library.
-class Random {
- public:
-  double Unit() {  // uniform in [0, 1)
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<double>(state_ >> 11) * 0x1p-53;
-  }
-  double Between(double lo, double hi) { return lo + (hi - lo) * Unit(); }
-  double Sign() { return Unit() < 0.5 ? -1.0 : 1.0; }
-  // ±10^e with e uniform in [lo, hi).
-  double Magnitude(double lo, double hi) { return Sign() * std::pow(10.0, Between(lo, hi)); }
-
- private:
-  std::uint64_t state_ = 20240229;
+struct Quadratic {
+  TypedDecimal a, b, c;
 };
 
-struct Triple {
-  double a, b, c;
+struct Expected {
+  bool real;
+  std::string x1, x2;
 };
 
-std::vector<Triple> RandomTriples() {
-  Random random;
-  std::vector<Triple> triples;
-  // Any triple of magnitudes from 1E-8 to 1E8: real and complex roots.
-  for (int i = 0; i < 1500; ++i) {
-    triples.push_back({random.Magnitude(-8, 8), random.Magnitude(-8, 8), random.Magnitude(-8, 8)});
+Expected Reference(const Quadratic& e) {
+  const mpq_class d = e.b.exact * e.b.exact - 4 * e.a.exact * e.c.exact;
+  const Big a = BigOf(e.a.exact), b = BigOf(e.b.exact), two_a = a + a;
+  Big s;
+  if (d >= 0) {
+    mpfr_sqrt(s.get(), BigOf(d).get(), MPFR_RNDN);
+    return {true, FixedText((s - b) / two_a, 16), FixedText((Big() - b - s) / two_a, 16)};
   }
-  // b² ≫ |4ac|, by up to 1E16: one root much smaller than the other.
-  while (triples.size() < 3000) {
-    const double ea = random.Between(-8, 8), ec = random.Between(-8, 8);
-    const double eb = (ea + ec) / 2 + random.Between(2, 8);
-    if (eb >= 8) continue;
-    triples.push_back({random.Sign() * std::pow(10.0, ea), random.Sign() * std::pow(10.0, eb),
-                       random.Sign() * std::pow(10.0, ec)});
-  }
-  // Near-double roots r and r(1 + δ), |δ| from 2^-20 down to 2^-60 and 0, as rounded coefficients:
-  // b² and 4ac agree in nearly all their digits, and d decides between real and complex.
-  while (triples.size() < 4500) {
-    const double a = random.Magnitude(-2, 2);
-    const double r1 = random.Magnitude(-3, 3);
-    const double delta =
-        random.Unit() < 0.1 ? 0.0 : random.Sign() * std::exp2(-random.Between(20, 60));
-    const double r2 = r1 * (1 + delta);
-    triples.push_back({a, -a * (r1 + r2), (a * r1) * r2});
-  }
-  return triples;
+  mpfr_sqrt(s.get(), BigOf(-d).get(), MPFR_RNDN);
+  const std::string re = GeneralText((Big() - b) / two_a);
+  const std::string im = GeneralText(Abs(s / two_a));
+  return {false, re + " +" + im + " i", re + " -" + im + " i"};
 }
 
-TEST(SolveQuadraticAccuracy, EveryRootIsWithinFourUlpsOfTheTrueRoot) {
-  double worst_d = 0, worst_root = 0;
-  int real_count = 0;
-  for (const Triple& t : RandomTriples()) {
-    SCOPED_TRACE(::testing::Message()
-                 << std::hexfloat << "a=" << t.a << " b=" << t.b << " c=" << t.c);
-    Big a(t.a), b(t.b), c(t.c), exact_d, four_ac;
-    ASSERT_EQ(mpfr_sqr(exact_d.get(), b.get(), MPFR_RNDN), 0);
-    ASSERT_EQ(mpfr_mul(four_ac.get(), a.get(), c.get(), MPFR_RNDN), 0);
-    mpfr_mul_2ui(four_ac.get(), four_ac.get(), 2, MPFR_RNDN);
-    ASSERT_EQ(mpfr_sub(exact_d.get(), exact_d.get(), four_ac.get(), MPFR_RNDN), 0);
+// Solves and checks on the panel and compares every text with the reference. With the doubles
+// nearest to the exact roots the check passes.
+void ExpectTheExactTexts(FormFixture& f, const Quadratic& e) {
+  SCOPED_TRACE(e.a.text + " " + e.b.text + " " + e.c.text);
+  const Expected expected = Reference(e);
+  f.Type(Field::Text4, e.a.text);
+  f.Type(Field::Text5, e.b.text);
+  f.Type(Field::Text6, e.c.text);
+  EXPECT_EQ(f.Press(Button::Command2),
+            expected.real ? std::vector<Message>{} : std::vector{Warning(kComplexRoots)});
+  EXPECT_EQ(f.form.Text(Field::Text7), expected.x1);
+  EXPECT_EQ(f.form.Text(Field::Text8), expected.x2);
+  if (expected.real) {
+    EXPECT_EQ(f.Press(Button::Command7), std::vector{Plain(kCorrect)});
+  }
+}
 
-    const double d = Discriminant(t.a, t.b, t.c);
-    const double d_ulps = UlpsFrom(d, exact_d);
-    EXPECT_LE(d_ulps, 2.0) << "d=" << d;
-    worst_d = std::max(worst_d, d_ulps);
+constexpr int kCasesPerKind = 2000;
 
-    const auto roots = SolveQuadratic(t.a, t.b, t.c);
-    Big root, two_a, s;
-    mpfr_mul_2ui(two_a.get(), a.get(), 1, MPFR_RNDN);
-    if (mpfr_sgn(exact_d.get()) >= 0) {
-      ASSERT_TRUE(std::holds_alternative<RealRoots>(roots));
-      const RealRoots& x = std::get<RealRoots>(roots);
-      ++real_count;
-      mpfr_sqrt(s.get(), exact_d.get(), MPFR_RNDN);
-      for (const auto& [value, sign] : {std::pair{x.x1, 1}, std::pair{x.x2, -1}}) {
-        // (−b ± √D) / (2a)
-        if (sign > 0) {
-          mpfr_sub(root.get(), s.get(), b.get(), MPFR_RNDN);
-        } else {
-          mpfr_add(root.get(), s.get(), b.get(), MPFR_RNDN);
-          mpfr_neg(root.get(), root.get(), MPFR_RNDN);
-        }
-        mpfr_div(root.get(), root.get(), two_a.get(), MPFR_RNDN);
-        const double ulps = UlpsFrom(value, root);
-        EXPECT_LE(ulps, 4.0) << (sign > 0 ? "X1=" : "X2=") << value;
-        worst_root = std::max(worst_root, ulps);
-      }
+// Coefficients of up to four digits, three of them after the point.
+TEST(QuadraticPanelProperty, OrdinaryDecimalsShowTheExactRootsRoundedOnce) {
+  RandomDecimals random(11);
+  FormFixture f;
+  for (int i = 0; i < kCasesPerKind; ++i) {
+    ExpectTheExactTexts(
+        f, {Typed(random.Short(4, 3, true)), Typed(random.Short(4, 3)), Typed(random.Short(4, 3))});
+  }
+}
+
+// Roots r and r + δ with δ from 1E-5 to 9E-7, and pairs r ± √ε or r ± √ε·i with ε down to 1E-14
+// (and 0): discriminants near zero on either side, made of short decimals.
+TEST(QuadraticPanelProperty, CloseRootsShowTheExactRootsRoundedOnce) {
+  RandomDecimals random(12);
+  FormFixture f;
+  for (int i = 0; i < kCasesPerKind; ++i) {
+    const mpq_class a = random.Short(2, 1, true);
+    const mpq_class r = random.Short(3, 2);
+    mpz_class scale;
+    if (i % 2 == 0) {
+      mpz_ui_pow_ui(scale.get_mpz_t(), 10, 5 + random.Below(3));
+      const mpq_class delta(mpz_class(1 + random.Below(9)), scale);
+      const mpq_class r2 = random.Coin() ? mpq_class(r + delta) : mpq_class(r - delta);
+      ExpectTheExactTexts(f, {Typed(a), Typed(-a * (r + r2)), Typed(a * r * r2)});
     } else {
-      ASSERT_TRUE(std::holds_alternative<ComplexRoots>(roots));
-      const ComplexRoots& z = std::get<ComplexRoots>(roots);
-      mpfr_neg(root.get(), b.get(), MPFR_RNDN);
-      mpfr_div(root.get(), root.get(), two_a.get(), MPFR_RNDN);
-      const double re_ulps = UlpsFrom(z.re, root);
-      mpfr_neg(s.get(), exact_d.get(), MPFR_RNDN);
-      mpfr_sqrt(s.get(), s.get(), MPFR_RNDN);
-      mpfr_div(root.get(), s.get(), two_a.get(), MPFR_RNDN);
-      mpfr_abs(root.get(), root.get(), MPFR_RNDN);
-      const double im_ulps = UlpsFrom(z.im, root);
-      EXPECT_LE(re_ulps, 4.0) << "re=" << z.re;
-      EXPECT_LE(im_ulps, 4.0) << "im=" << z.im;
-      worst_root = std::max({worst_root, re_ulps, im_ulps});
+      mpz_ui_pow_ui(scale.get_mpz_t(), 10, 10 + random.Below(5));
+      mpq_class epsilon(mpz_class(random.Below(10)), scale);
+      epsilon.canonicalize();
+      if (random.Coin()) epsilon = -epsilon;
+      ExpectTheExactTexts(f, {Typed(a), Typed(-2 * a * r), Typed(a * (r * r + epsilon))});
     }
   }
-  RecordProperty("worst_discriminant_ulps", std::to_string(worst_d));
-  RecordProperty("worst_root_ulps", std::to_string(worst_root));
-  RecordProperty("real_cases", real_count);
-  EXPECT_GT(real_count, 1000);  // both kinds are well represented
-  EXPECT_LT(real_count, 4000);
+}
+
+// Roots and leading coefficients of up to 17 digits, from 1E-16 to 1E+17: the check passes with
+// the nearest doubles whatever the conditioning.
+TEST(QuadraticPanelProperty, TheCheckPassesWithTheNearestDoubles) {
+  RandomDecimals random(13);
+  FormFixture f;
+  for (int i = 0; i < kCasesPerKind; ++i) {
+    const mpq_class a = random.Short(17, 16, true);
+    const mpq_class r1 = random.Short(17, 16, true);
+    const mpq_class r2 = random.Short(17, 16, true);
+    const Quadratic e{Typed(a), Typed(-a * (r1 + r2)), Typed(a * r1 * r2)};
+    f.Type(Field::Text4, e.a.text);
+    f.Type(Field::Text5, e.b.text);
+    f.Type(Field::Text6, e.c.text);
+    f.Press(Button::Command2);
+    EXPECT_EQ(f.Press(Button::Command7), std::vector{Plain(kCorrect)})
+        << e.a.text << " " << e.b.text << " " << e.c.text;
+  }
 }
 
 }  // namespace
