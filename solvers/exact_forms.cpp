@@ -33,7 +33,7 @@ const std::vector<unsigned long>& SmallPrimes() {
 }
 
 std::optional<PowerSplit> SplitPowerUpTo(const mpz_class& n, unsigned e, std::size_t max_digits) {
-  if (mpz_sizeinbase(n.get_mpz_t(), 10) > max_digits) return std::nullopt;
+  if (sgn(n) <= 0 || mpz_sizeinbase(n.get_mpz_t(), 10) > max_digits) return std::nullopt;
   PowerSplit split{1, 1};
   mpz_class rest = n;
   bool exhausted = true;
@@ -98,7 +98,7 @@ std::string Coefficient(const mpz_class& k) {
 
 std::optional<ExactForm> Short(std::string text, bool whole) {
   if (CharacterCount(text) > kMaxExactFormLength) return std::nullopt;
-  return ExactForm{std::move(text), whole};
+  return ExactForm{std::move(text), whole, std::nullopt};
 }
 
 // A sum of terms over a common positive denominator: "a + b", "(a - b)/S", "a/S" for one term.
@@ -247,11 +247,16 @@ std::optional<PowerSplit> SplitPower(const mpz_class& n, unsigned e) {
 
 std::optional<ExactForm> RationalForm(const mpq_class& value) {
   if (!Fits(value.get_num()) || !Fits(value.get_den())) return std::nullopt;
-  if (value.get_den() == 1) return Short(Digits(value.get_num()), true);
-  return Short(Digits(value.get_num()) + "/" + Digits(value.get_den()), false);
+  const bool whole = value.get_den() == 1;
+  auto form = Short(
+      whole ? Digits(value.get_num()) : Digits(value.get_num()) + "/" + Digits(value.get_den()),
+      whole);
+  if (form) form->rational = value;
+  return form;
 }
 
 std::optional<ExactForm> SurdForm(const mpq_class& u, const mpq_class& w, int s, bool imaginary) {
+  if (w == 0) return RationalForm(u);
   const auto radical = SquareRootParts(w);
   if (!radical) return std::nullopt;
   if (radical->r == 1 && !imaginary) return RationalForm(u + s * mpq_class(radical->k, radical->s));
@@ -270,7 +275,7 @@ std::optional<ExactForm> SurdForm(const mpq_class& u, const mpq_class& w, int s,
 }
 
 std::optional<ExactForm> CubeRootForm(const mpq_class& value) {
-  if (value == 0) return ExactForm{"0", true};
+  if (value == 0) return RationalForm(0);
   const auto radical = CubeRootParts(value);
   if (!radical) return std::nullopt;
   const std::vector<Term> terms = {{sgn(value) < 0 ? -1 : 1, CubeRootText(radical->k, radical->r)}};

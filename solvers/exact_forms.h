@@ -21,10 +21,11 @@ namespace tamrix {
 inline constexpr std::size_t kMaxExactFormLength = 60;
 
 // An exact form and whether its value is a whole number (or a complex number whose parts are
-// whole), which is written without a decimal beside it.
+// whole), which is written without a decimal beside it; and the value itself when it is rational.
 struct ExactForm {
   std::string text;
   bool whole = false;
+  std::optional<mpq_class> rational;
 };
 
 // The number of characters (code points) of a UTF-8 text.

@@ -142,10 +142,10 @@ TEST(SplitPower, SeparatesPowersFromTheFreePart) {
 }
 
 TEST(AnswerLine, PutsTheDecimalBesideTheForm) {
-  EXPECT_EQ(AnswerLine("X", ExactForm{"2", true}, {"2", true}), "X = 2");
-  EXPECT_EQ(AnswerLine("X", ExactForm{"-4/3", false}, {"-1.33333333333333", false}),
+  EXPECT_EQ(AnswerLine("X", RationalForm(2), {"2", true}), "X = 2");
+  EXPECT_EQ(AnswerLine("X", RationalForm(Q("-4/3")), {"-1.33333333333333", false}),
             "X = -4/3 ≈ -1.33333333333333");
-  EXPECT_EQ(AnswerLine("X", ExactForm{"1/4", false}, {"0.25", true}), "X = 1/4 = 0.25");
+  EXPECT_EQ(AnswerLine("X", RationalForm(Q("1/4")), {"0.25", true}), "X = 1/4 = 0.25");
   EXPECT_EQ(AnswerLine("X1", std::nullopt, {"1.53208888623796", false}), "X1 ≈ 1.53208888623796");
   EXPECT_EQ(AnswerLine("X", std::nullopt, {"1" + std::string(70, '0'), true}),
             "X = 1" + std::string(70, '0'));
