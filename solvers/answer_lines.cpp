@@ -14,8 +14,9 @@ mpq_class ValueOf(const Decimal& decimal) {
   return decimal.negative ? mpq_class(-value) : value;
 }
 
-}  // namespace
-
+// The value rounded once to 15 significant digits in the pattern of FormatFixed, without the full
+// stop after a whole number ("-0.5", "1.4142135623731", "4"); exact when the value is a rational
+// (known to the caller, or to the value itself) that the decimal equals.
 DecimalText DecimalOf(const ExactReal& value, const mpq_class* rational) {
   const Decimal rounded = value.RoundSignificant(kShownDigits);
   std::string text = FixedText(rounded);
@@ -24,9 +25,7 @@ DecimalText DecimalOf(const ExactReal& value, const mpq_class* rational) {
   return {std::move(text), rational != nullptr && ValueOf(rounded) == *rational};
 }
 
-DecimalText ComplexDecimalOf(const DecimalText& re, const DecimalText& im, int s) {
-  return {re.text + (s > 0 ? " + " : " - ") + im.text + " i", re.exact && im.exact};
-}
+}  // namespace
 
 std::string AnswerLine(std::string_view name, const std::optional<ExactForm>& form,
                        const DecimalText& decimal) {
@@ -38,10 +37,27 @@ std::string AnswerLine(std::string_view name, const std::optional<ExactForm>& fo
   return line + (decimal.exact ? " = " : " ≈ ") + decimal.text;
 }
 
+std::string RealLine(std::string_view name, const std::optional<ExactForm>& form,
+                     const ExactReal& value) {
+  const mpq_class* rational = form && form->rational ? &form->rational->first : nullptr;
+  return AnswerLine(name, form, DecimalOf(value, rational));
+}
+
+std::string ComplexLine(std::string_view name, const std::optional<ExactForm>& form,
+                        const ExactReal& re, const ExactReal& im, int s) {
+  std::optional<mpq_class> magnitude;
+  if (form && form->rational) magnitude = abs(form->rational->second);
+  const DecimalText re_text =
+      DecimalOf(re, form && form->rational ? &form->rational->first : nullptr);
+  const DecimalText im_text = DecimalOf(im, magnitude ? &*magnitude : nullptr);
+  return AnswerLine(name, form,
+                    {re_text.text + (s > 0 ? " + " : " - ") + im_text.text + " i",
+                     re_text.exact && im_text.exact});
+}
+
 std::string ValueLine(std::string_view name, const ExactReal& value) {
   const mpq_class* rational = value.IfRational();
-  return AnswerLine(name, rational != nullptr ? RationalForm(*rational) : std::nullopt,
-                    DecimalOf(value));
+  return RealLine(name, rational != nullptr ? RationalForm(*rational) : std::nullopt, value);
 }
 
 void WriteAnswer(FrmMain& form, std::initializer_list<Field> fields, const std::string& answer) {

@@ -21,19 +21,20 @@ struct DecimalText {
   bool exact = false;
 };
 
-// A real value rounded once to 15 significant digits in the pattern of FormatFixed, without the
-// full stop after a whole number: "-0.5", "1.4142135623731", "4". It is exact when the value is
-// a rational (known to the caller, or to the value itself) that the decimal equals.
-DecimalText DecimalOf(const ExactReal& value, const mpq_class* rational = nullptr);
-// re + s·im·i with im > 0, s = +1 or -1: "-0.5 + 0.866025403784439 i".
-DecimalText ComplexDecimalOf(const DecimalText& re, const DecimalText& im, int s);
-
 // One line of an answer: "X = -4/3 ≈ -1.33333333333333", "X = 1/4 = 0.25", "X = 2",
 // "X2 ≈ -0.629960524947437 + 1.09112363597172 i". Without a form the decimal stands alone, after
 // " = " when it is the value exactly.
 std::string AnswerLine(std::string_view name, const std::optional<ExactForm>& form,
                        const DecimalText& decimal);
 
+// The line of a real root with the given form: "X1 = (3 + √5)/2 ≈ 2.61803398874989". Its decimal
+// is exact when the root is a rational (as the form or the value knows) that the decimal equals.
+std::string RealLine(std::string_view name, const std::optional<ExactForm>& form,
+                     const ExactReal& value);
+// The line of the root re + s·im·i (im > 0, s = +1 or -1) with the given form:
+// "X1 = (-1 + √3 i)/2 ≈ -0.5 + 0.866025403784439 i".
+std::string ComplexLine(std::string_view name, const std::optional<ExactForm>& form,
+                        const ExactReal& re, const ExactReal& im, int s);
 // The line of a value, with its exact form when it is rational: "X = 3/4 = 0.75".
 std::string ValueLine(std::string_view name, const ExactReal& value);
 

@@ -189,9 +189,6 @@ std::optional<Solved> ReadAndSolve(FrmMain& form) {
 // the other real roots from the largest down, then the complex pair, + before −.
 std::string Answer(const Solved& solved) {
   const auto forms = CubicRootForms(solved.exact_p, solved.exact_q);
-  const auto decimal = [&forms](std::size_t i, const ExactReal& value) {
-    return DecimalOf(value, forms[i] && forms[i]->rational ? &*forms[i]->rational : nullptr);
-  };
   const CubicRoots& roots = solved.roots;
   std::vector<const ExactReal*> real = {&roots.shown};
   // The real roots come largest first; the one shown leaves them once (for D = 0 it is the simple
@@ -210,13 +207,11 @@ std::string Answer(const Solved& solved) {
   std::string answer;
   for (std::size_t i = 0; i < real.size(); ++i) {
     if (i > 0) answer += "\n";
-    answer += AnswerLine("X" + std::to_string(i + 1), forms[i], decimal(i, *real[i]));
+    answer += RealLine("X" + std::to_string(i + 1), forms[i], *real[i]);
   }
-  if (roots.complex) {
-    const DecimalText re = DecimalOf(roots.complex->re);
-    const DecimalText im = DecimalOf(roots.complex->im);
-    answer += "\n" + AnswerLine("X2", forms[1], ComplexDecimalOf(re, im, 1)) + "\n" +
-              AnswerLine("X3", forms[2], ComplexDecimalOf(re, im, -1));
+  if (const auto& pair = roots.complex) {
+    answer += "\n" + ComplexLine("X2", forms[1], pair->re, pair->im, 1) + "\n" +
+              ComplexLine("X3", forms[2], pair->re, pair->im, -1);
   }
   return answer;
 }

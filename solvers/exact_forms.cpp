@@ -251,7 +251,7 @@ std::optional<ExactForm> RationalForm(const mpq_class& value) {
   auto form = Short(
       whole ? Digits(value.get_num()) : Digits(value.get_num()) + "/" + Digits(value.get_den()),
       whole);
-  if (form) form->rational = value;
+  if (form) form->rational = {value, 0};
   return form;
 }
 
@@ -271,7 +271,9 @@ std::optional<ExactForm> SurdForm(const mpq_class& u, const mpq_class& w, int s,
   std::vector<Term> terms;
   if (p != 0) terms.push_back({Sign(p), Digits(abs(p))});
   terms.push_back({s, root});
-  return Short(OverDenominator(terms, denominator), radical->r == 1 && denominator == 1);
+  auto form = Short(OverDenominator(terms, denominator), radical->r == 1 && denominator == 1);
+  if (form && radical->r == 1) form->rational = {u, s * mpq_class(radical->k, radical->s)};
+  return form;
 }
 
 std::optional<ExactForm> CubeRootForm(const mpq_class& value) {

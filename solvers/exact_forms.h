@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tamrix {
 
@@ -21,11 +22,12 @@ namespace tamrix {
 inline constexpr std::size_t kMaxExactFormLength = 60;
 
 // An exact form and whether its value is a whole number (or a complex number whose parts are
-// whole), which is written without a decimal beside it; and the value itself when it is rational.
+// whole), which is written without a decimal beside it; and the value's real and imaginary parts
+// when both are rational (the imaginary part 0 for a real value).
 struct ExactForm {
   std::string text;
   bool whole = false;
-  std::optional<mpq_class> rational;
+  std::optional<std::pair<mpq_class, mpq_class>> rational;
 };
 
 // The number of characters (code points) of a UTF-8 text.

@@ -115,16 +115,14 @@ std::string Answer(const std::array<mpq_class, 3>& coefficients, const Quadratic
   const mpq_class d = Discriminant(a, b, c);
   const mpq_class w = abs(d) / (two_a * two_a);
   if (const auto* complex = std::get_if<ComplexRoots>(&roots)) {
-    const DecimalText re = DecimalOf(complex->re);
-    const DecimalText im = DecimalOf(complex->im);
-    return AnswerLine("X1", SurdForm(u, w, 1, true), ComplexDecimalOf(re, im, 1)) + "\n" +
-           AnswerLine("X2", SurdForm(u, w, -1, true), ComplexDecimalOf(re, im, -1));
+    return ComplexLine("X1", SurdForm(u, w, 1, true), complex->re, complex->im, 1) + "\n" +
+           ComplexLine("X2", SurdForm(u, w, -1, true), complex->re, complex->im, -1);
   }
   // X1 belongs to +√d: u + √w when a > 0, u − √w when a < 0.
   const int s = sgn(a);
   const auto& real = std::get<RealRoots>(roots);
-  return AnswerLine("X1", SurdForm(u, w, s, false), DecimalOf(real.x1)) + "\n" +
-         AnswerLine("X2", SurdForm(u, w, -s, false), DecimalOf(real.x2));
+  return RealLine("X1", SurdForm(u, w, s, false), real.x1) + "\n" +
+         RealLine("X2", SurdForm(u, w, -s, false), real.x2);
 }
 
 }  // namespace

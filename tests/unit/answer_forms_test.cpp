@@ -62,11 +62,16 @@ bool Near(const Complex& x, const Complex& y) {
 // small radicands of small coefficients.
 bool PowerFree(const mpz_class& n, unsigned power) {
   if (n <= 1) return false;
-  for (mpz_class p = 2; p * p <= n; ++p) {
-    mpz_class pk;
-    mpz_pow_ui(pk.get_mpz_t(), p.get_mpz_t(), power);
-    if (pk > n) break;
-    if (n % pk == 0) return false;
+  if (!n.fits_ulong_p()) {
+    ADD_FAILURE() << "radicand " << n.get_str() << " too large for this test";
+    return false;
+  }
+  const unsigned long value = n.get_ui();
+  for (unsigned long p = 2; p * p <= value; ++p) {
+    unsigned long pk = 1;
+    for (unsigned i = 0; i < power; ++i) pk *= p;
+    if (pk > value) break;
+    if (value % pk == 0) return false;
   }
   return true;
 }
@@ -403,6 +408,208 @@ TEST(AnswerForms, LinearEquations) {
     const mpq_class x = -b / a;
     CheckLine(ParseLine(lines[0]), "X", {FromRational(x), 0.0}, x, true);
   }
+}
+
+std::optional<mpq_class> RationalSquareRoot(const mpq_class& value) {
+  if (sgn(value) < 0 || mpz_perfect_square_p(value.get_num_mpz_t()) == 0 ||
+      mpz_perfect_square_p(value.get_den_mpz_t()) == 0) {
+    return std::nullopt;
+  }
+  mpz_class num, den;
+  mpz_sqrt(num.get_mpz_t(), value.get_num_mpz_t());
+  mpz_sqrt(den.get_mpz_t(), value.get_den_mpz_t());
+  return mpq_class(num, den);
+}
+
+TEST(AnswerForms, QuadraticEquations) {
+  Coefficients random(12);
+  for (int i = 0; i < kCases; ++i) {
+    const auto [a_text, a] = random.Next(true);
+    const auto [b_text, b] = random.Next(false);
+    const auto [c_text, c] = random.Next(false);
+    SCOPED_TRACE(a_text + " X² + " + b_text + " X + " + c_text);
+    FormFixture f;
+    f.Type(Field::Text4, a_text);
+    f.Type(Field::Text5, b_text);
+    f.Type(Field::Text6, c_text);
+    f.Press(Button::Command2);
+    const auto lines = SplitLines(f.form.Description(Field::Text7));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(f.form.Description(Field::Text8), f.form.Description(Field::Text7));
+    const mpq_class d = b * b - 4 * a * c;
+    const Big re = FromRational(-b / (2 * a));
+    const Big root_d = Sqrt(FromRational(abs(d)));
+    const Big over = FromRational(2 * a);
+    const auto exact_root_d = RationalSquareRoot(abs(d));
+    for (int k = 0; k < 2; ++k) {
+      const std::string name = k == 0 ? "X1" : "X2";
+      const int s = k == 0 ? 1 : -1;
+      if (sgn(d) >= 0) {
+        // X1 belongs to +√d.
+        const Complex root{(FromRational(-b) + Big(static_cast<double>(s)) * root_d) / over, 0.0};
+        std::optional<mpq_class> rational;
+        if (exact_root_d) rational = (-b + s * *exact_root_d) / (2 * a);
+        CheckLine(ParseLine(lines[k]), name, root, rational, true);
+      } else {
+        const Complex root{re, Big(static_cast<double>(s)) * Abs(root_d / over)};
+        CheckLine(ParseLine(lines[k]), name, root, std::nullopt, true);
+      }
+    }
+  }
+}
+
+// The rational roots of X³ + pX + q = 0, by the rational root theorem on L·X³ + pL·X + qL.
+std::vector<mpq_class> RationalCubicRoots(const mpq_class& p, const mpq_class& q) {
+  mpz_class l;
+  mpz_lcm(l.get_mpz_t(), p.get_den_mpz_t(), q.get_den_mpz_t());
+  const mpz_class c = abs(mpz_class(q.get_num() * (l / q.get_den())));
+  const auto divisors = [](const mpz_class& n) {
+    std::vector<mpz_class> found;
+    for (mpz_class k = 1; k * k <= n; ++k) {
+      if (n % k != 0) continue;
+      found.push_back(k);
+      if (k * k != n) found.push_back(n / k);
+    }
+    return found;
+  };
+  std::vector<mpq_class> roots;
+  std::vector<mpq_class> candidates = {0};
+  for (const mpz_class& n : divisors(c)) {
+    for (const mpz_class& m : divisors(l)) {
+      candidates.emplace_back(n, m);
+      candidates.emplace_back(-n, m);
+    }
+  }
+  for (mpq_class& x : candidates) {
+    x.canonicalize();
+    if (x * x * x + p * x + q == 0 && std::find(roots.begin(), roots.end(), x) == roots.end()) {
+      roots.push_back(x);
+    }
+  }
+  return roots;
+}
+
+TEST(AnswerForms, IncompleteCubics) {
+  Coefficients random(13);
+  for (int i = 0; i < kCases; ++i) {
+    const auto [p_text, p] = random.Next(false);
+    const auto [q_text, q] = random.Next(false);
+    SCOPED_TRACE("X³ + " + p_text + " X + " + q_text);
+    FormFixture f;
+    f.Type(Field::Text10, p_text);
+    f.Type(Field::Text11, q_text);
+    f.Press(Button::Command3);
+    const auto lines = SplitLines(f.form.Description(Field::Text12));
+    ASSERT_EQ(lines.size(), 3u);
+    const mpq_class d = q * q / 4 + p * p * p / 27;
+    const std::vector<mpq_class> rational_roots = RationalCubicRoots(p, q);
+    // The roots in the order of the answer, and which of them are rational.
+    std::vector<Complex> roots;
+    if (d == 0) {
+      const mpq_class simple = p == 0 ? mpq_class(0) : mpq_class(3 * q / p);
+      const mpq_class twice = -simple / 2;
+      for (const mpq_class& x : {simple, twice, twice}) roots.push_back({FromRational(x), 0.0});
+    } else if (sgn(d) > 0) {
+      // Cardano's formula, then Newton's steps, which undo any cancellation in it.
+      const Big half_q = FromRational(-q / 2);
+      const Big root_d = Sqrt(FromRational(d));
+      Big x = Cbrt(half_q + root_d) + Cbrt(half_q - root_d);
+      const Big big_p = FromRational(p);
+      const Big big_q = FromRational(q);
+      for (int step = 0; step < 12; ++step) {
+        x = x - (x * x * x + big_p * x + big_q) / (Big(3.0) * x * x + big_p);
+      }
+      const Big im = Sqrt(Big(0.75) * x * x + FromRational(p));
+      roots = {{x, 0.0}, {Big(-0.5) * x, im}, {Big(-0.5) * x, Big(0.0) - im}};
+    } else {
+      // 2√(−p/3)·cos((θ − 2πk)/3) with cos θ = (3q/(2p))·√(−3/p), largest first.
+      Big theta = FromRational(3 * q / (2 * p)) * Sqrt(FromRational(-3 / p));
+      mpfr_acos(theta.get(), theta.get(), MPFR_RNDN);
+      Big pi;
+      mpfr_const_pi(pi.get(), MPFR_RNDN);
+      const Big scale = Big(2.0) * Sqrt(FromRational(-p / 3));
+      for (int k = 0; k < 3; ++k) {
+        Big angle = (theta - Big(2.0 * k) * pi) / Big(3.0);
+        mpfr_cos(angle.get(), angle.get(), MPFR_RNDN);
+        roots.push_back({scale * angle, 0.0});
+      }
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+      std::optional<mpq_class> rational;
+      if (mpfr_zero_p(roots[k].im.get())) {
+        for (const mpq_class& r : rational_roots) {
+          if (Near(roots[k].re, FromRational(r))) rational = r;
+        }
+      }
+      const Line line = ParseLine(lines[k]);
+      CheckLine(line, "X" + std::to_string(k + 1), roots[k], rational, !rational_roots.empty());
+      // Without a rational root only Cardano's real root has a closed form.
+      if (rational_roots.empty() && (k > 0 || sgn(d) < 0)) {
+        EXPECT_FALSE(line.form.has_value());
+      }
+    }
+  }
+}
+
+TEST(AnswerForms, LinearSystems) {
+  Coefficients random(14);
+  int solved = 0;
+  for (int i = 0; i < kCases; ++i) {
+    const bool three = i % 2 == 1;
+    // Rows (a, b, c, d) of aX + bY + cZ + d = 0; c only for three unknowns.
+    std::array<std::array<mpq_class, 4>, 3> rows;
+    FormFixture f;
+    const std::array<std::array<Field, 4>, 3> fields = {
+        {{Field::Text13, Field::Text14, Field::Text15, Field::Text9},
+         {Field::Text16, Field::Text17, Field::Text18, Field::Text25},
+         {Field::Text19, Field::Text20, Field::Text21, Field::Text26}}};
+    std::string typed;
+    for (int r = 0; r < (three ? 3 : 2); ++r) {
+      for (int col = 0; col < 4; ++col) {
+        if (col == 2 && !three) continue;
+        const auto [text, value] = random.Next(col == 0 && r == 0);
+        rows[r][col] = value;
+        f.Type(fields[r][col], text);
+        typed += text + (col == 3 ? "; " : " ");
+      }
+    }
+    SCOPED_TRACE(typed);
+    f.Press(Button::Command4);
+    const std::string answer = f.form.Description(Field::Text22);
+    // Gaussian elimination on the unknowns' columns, exactly.
+    const int n = three ? 3 : 2;
+    const std::array<int, 3> columns = {0, 1, 2};
+    std::vector<std::vector<mpq_class>> m(n, std::vector<mpq_class>(n + 1));
+    for (int r = 0; r < n; ++r) {
+      for (int col = 0; col < n; ++col) m[r][col] = rows[r][columns[col]];
+      m[r][n] = -rows[r][3];
+    }
+    bool singular = false;
+    for (int col = 0; col < n && !singular; ++col) {
+      int pivot = col;
+      while (pivot < n && m[pivot][col] == 0) ++pivot;
+      if (pivot == n) {
+        singular = true;
+        break;
+      }
+      std::swap(m[col], m[pivot]);
+      for (int r = 0; r < n; ++r) {
+        if (r == col || m[r][col] == 0) continue;
+        const mpq_class factor = m[r][col] / m[col][col];
+        for (int k = col; k <= n; ++k) m[r][k] -= factor * m[col][k];
+      }
+    }
+    if (singular || answer.empty()) continue;
+    ++solved;
+    const auto lines = SplitLines(answer);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) {
+      const mpq_class x = m[k][n] / m[k][k];
+      CheckLine(ParseLine(lines[k]), std::string(1, "XYZ"[k]), {FromRational(x), 0.0}, x, true);
+    }
+    for (Field field : {Field::Text23, Field::Text24}) EXPECT_EQ(f.form.Description(field), answer);
+  }
+  EXPECT_GT(solved, kCases / 2);
 }
 
 }  // namespace
