@@ -30,7 +30,7 @@ DecimalText DecimalOf(const ExactReal& value, const mpq_class* rational) {
 std::string AnswerLine(std::string_view name, const std::optional<ExactForm>& form,
                        const DecimalText& decimal) {
   std::string line(name);
-  if (form) {
+  if (form && !form->text.empty()) {
     line += " = " + form->text;
     if (form->whole) return line;
   }

@@ -96,9 +96,13 @@ std::string Coefficient(const mpz_class& k) {
   return Digits(k);
 }
 
-std::optional<ExactForm> Short(std::string text, bool whole) {
-  if (CharacterCount(text) > kMaxExactFormLength) return std::nullopt;
-  return ExactForm{std::move(text), whole, std::nullopt};
+// The form, without its text when that is too long; nothing at all for a value that is then known
+// no better than its decimal.
+std::optional<ExactForm> Short(std::string text, bool whole,
+                               std::optional<std::pair<mpq_class, mpq_class>> rational) {
+  if (CharacterCount(text) > kMaxExactFormLength) text.clear();
+  if (text.empty() && !rational) return std::nullopt;
+  return ExactForm{std::move(text), whole, std::move(rational)};
 }
 
 // A sum of terms over a common positive denominator: "a + b", "(a - b)/S", "a/S" for one term.
@@ -246,42 +250,52 @@ std::optional<PowerSplit> SplitPower(const mpz_class& n, unsigned e) {
 }
 
 std::optional<ExactForm> RationalForm(const mpq_class& value) {
-  if (!Fits(value.get_num()) || !Fits(value.get_den())) return std::nullopt;
   const bool whole = value.get_den() == 1;
-  auto form = Short(
-      whole ? Digits(value.get_num()) : Digits(value.get_num()) + "/" + Digits(value.get_den()),
-      whole);
-  if (form) form->rational = {value, 0};
-  return form;
+  std::string text;
+  if (Fits(value.get_num()) && Fits(value.get_den())) {
+    text =
+        whole ? Digits(value.get_num()) : Digits(value.get_num()) + "/" + Digits(value.get_den());
+  }
+  return Short(std::move(text), whole, std::pair{value, mpq_class(0)});
 }
 
 std::optional<ExactForm> SurdForm(const mpq_class& u, const mpq_class& w, int s, bool imaginary) {
   if (w == 0) return RationalForm(u);
-  const auto radical = SquareRootParts(w);
+  // A square is seen at once, however long; other radicands are split into square and square-free.
+  std::optional<Radical> radical;
+  if (mpz_perfect_square_p(w.get_num_mpz_t()) != 0 &&
+      mpz_perfect_square_p(w.get_den_mpz_t()) != 0) {
+    radical = Radical{sqrt(w.get_num()), sqrt(w.get_den()), 1};
+  } else {
+    radical = SquareRootParts(w);
+  }
   if (!radical) return std::nullopt;
-  if (radical->r == 1 && !imaginary) return RationalForm(u + s * mpq_class(radical->k, radical->s));
+  const mpq_class root_w(radical->k, radical->s);
+  if (radical->r == 1 && !imaginary) return RationalForm(u + s * root_w);
+  std::optional<std::pair<mpq_class, mpq_class>> rational;
+  if (radical->r == 1) rational = {u, s * root_w};
   // u = P/S and √w = Q√R/S over the common denominator S; then P, Q and S have no common factor.
   const mpz_class denominator = Lcm(u.get_den(), radical->s);
   const mpz_class p = u.get_num() * (denominator / u.get_den());
   const mpz_class q = radical->k * (denominator / radical->s);
-  if (!Fits(p) || !Fits(q) || !Fits(denominator)) return std::nullopt;
+  const bool whole = radical->r == 1 && denominator == 1;
+  if (!Fits(p) || !Fits(q) || !Fits(denominator)) return Short("", whole, std::move(rational));
   std::string root = Coefficient(q);
   if (radical->r != 1) root += "√" + Digits(radical->r);
   if (imaginary) root += radical->r != 1 ? " i" : "i";
   std::vector<Term> terms;
   if (p != 0) terms.push_back({Sign(p), Digits(abs(p))});
   terms.push_back({s, root});
-  auto form = Short(OverDenominator(terms, denominator), radical->r == 1 && denominator == 1);
-  if (form && radical->r == 1) form->rational = {u, s * mpq_class(radical->k, radical->s)};
-  return form;
+  return Short(OverDenominator(terms, denominator), whole, std::move(rational));
 }
 
 std::optional<ExactForm> CubeRootForm(const mpq_class& value) {
   if (value == 0) return RationalForm(0);
   const auto radical = CubeRootParts(value);
   if (!radical) return std::nullopt;
+  if (radical->r == 1) return RationalForm(sgn(value) * mpq_class(radical->k, radical->s));
   const std::vector<Term> terms = {{sgn(value) < 0 ? -1 : 1, CubeRootText(radical->k, radical->r)}};
-  return Short(OverDenominator(terms, radical->s), radical->r == 1 && radical->s == 1);
+  return Short(OverDenominator(terms, radical->s), false, std::nullopt);
 }
 
 std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
@@ -309,7 +323,7 @@ std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
       terms.push_back(
           {signs[i], CubeRootText(parts[i].k * (denominator / parts[i].s), parts[i].r)});
     }
-    return Short(OverDenominator(terms, denominator), false);
+    return Short(OverDenominator(terms, denominator), false, std::nullopt);
   }
 
   // −q/2 ± √D = (U ± V√R)/T with T the common denominator; then ∛((U ± V√R)/T) =
@@ -336,7 +350,7 @@ std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
   const std::string prefix = Coefficient(k) + "∛(" + Digits(a);
   const std::vector<Term> terms = {{1, prefix + " + " + radical_tail},
                                    {1, prefix + " - " + radical_tail}};
-  return Short(OverDenominator(terms, denominator), false);
+  return Short(OverDenominator(terms, denominator), false, std::nullopt);
 }
 
 std::array<std::optional<ExactForm>, 3> CubicRootForms(const mpq_class& p, const mpq_class& q) {

@@ -23,7 +23,9 @@ inline constexpr std::size_t kMaxExactFormLength = 60;
 
 // An exact form and whether its value is a whole number (or a complex number whose parts are
 // whole), which is written without a decimal beside it; and the value's real and imaginary parts
-// when both are rational (the imaginary part 0 for a real value).
+// when both are rational (the imaginary part 0 for a real value). The text is empty when the form
+// is longer than the limit: the value is then written as its decimal alone. The functions below
+// give no form at all for a value that is known no better than by its decimal.
 struct ExactForm {
   std::string text;
   bool whole = false;

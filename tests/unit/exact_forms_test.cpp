@@ -11,7 +11,8 @@ namespace tamrix::testing {
 namespace {
 
 std::string Text(const std::optional<ExactForm>& form) {
-  return form ? form->text + (form->whole ? " (whole)" : "") : "(none)";
+  if (!form) return "(none)";
+  return (form->text.empty() ? "(too long)" : form->text) + (form->whole ? " (whole)" : "");
 }
 
 mpq_class Q(const char* text) {
@@ -47,7 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"Zero", RationalForm(Q("0")), "0 (whole)"},
         FormCase{"SixtyDigits", RationalForm(Q(std::string(60, '7').c_str())),
                  std::string(60, '7') + " (whole)"},
-        FormCase{"SixtyOneDigitsLeftOut", RationalForm(Q(std::string(61, '7').c_str())), "(none)"},
+        // A longer form is left out, and the value stays known to be that rational.
+        FormCase{"SixtyOneDigitsLeftOut", RationalForm(Q(std::string(61, '7').c_str())),
+                 "(too long) (whole)"},
+        FormCase{"LongSquareRootStaysRational",
+                 SurdForm(Q("0"), Q(("1" + std::string(300, '0')).c_str()), -1, false),
+                 "(too long) (whole)"},
         // Surds u ± √w: the common denominator outside, no common factor left.
         FormCase{"SurdOverDenominator", SurdForm(Q("3/2"), Q("5/4"), 1, false), "(3 + √5)/2"},
         FormCase{"SurdMinus", SurdForm(Q("3/2"), Q("5/4"), -1, false), "(3 - √5)/2"},
