@@ -39,6 +39,7 @@ std::string AnswerLine(std::string_view name, const std::optional<ExactForm>& fo
 
 std::string RealLine(std::string_view name, const std::optional<ExactForm>& form,
                      const ExactReal& value) {
+  if (!form && value.IfRational() != nullptr) return ValueLine(name, value);
   const mpq_class* rational = form && form->rational ? &form->rational->first : nullptr;
   return AnswerLine(name, form, DecimalOf(value, rational));
 }
@@ -57,7 +58,8 @@ std::string ComplexLine(std::string_view name, const std::optional<ExactForm>& f
 
 std::string ValueLine(std::string_view name, const ExactReal& value) {
   const mpq_class* rational = value.IfRational();
-  return RealLine(name, rational != nullptr ? RationalForm(*rational) : std::nullopt, value);
+  return AnswerLine(name, rational != nullptr ? RationalForm(*rational) : std::nullopt,
+                    DecimalOf(value, rational));
 }
 
 void WriteAnswer(FrmMain& form, std::initializer_list<Field> fields, const std::string& answer) {

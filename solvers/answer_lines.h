@@ -27,8 +27,9 @@ struct DecimalText {
 std::string AnswerLine(std::string_view name, const std::optional<ExactForm>& form,
                        const DecimalText& decimal);
 
-// The line of a real root with the given form: "X1 = (3 + √5)/2 ≈ 2.61803398874989". Its decimal
-// is exact when the root is a rational (as the form or the value knows) that the decimal equals.
+// The line of a real root with the given form: "X1 = (3 + √5)/2 ≈ 2.61803398874989"; without a
+// form, a root known to be rational gets its own. Its decimal is exact when the root is a rational
+// (as the form or the value knows) that the decimal equals.
 std::string RealLine(std::string_view name, const std::optional<ExactForm>& form,
                      const ExactReal& value);
 // The line of the root re + s·im·i (im > 0, s = +1 or -1) with the given form:

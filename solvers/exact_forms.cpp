@@ -14,9 +14,6 @@ namespace {
 constexpr unsigned long kTrialBound = 100000;
 // Such a cofactor with at most this many digits is factored in full.
 constexpr std::size_t kFactorDigits = 40;
-// A cubic whose coefficients, made whole, have more digits than this is not factored (the forms of
-// its roots would not be short).
-constexpr std::size_t kCubicFactorDigits = 20000;
 
 const std::vector<unsigned long>& SmallPrimes() {
   static const std::vector<unsigned long> primes = [] {
@@ -195,9 +192,6 @@ std::optional<mpq_class> RationalCubicRoot(const mpq_class& p, const mpq_class& 
   const mpz_class l = Lcm(p.get_den(), q.get_den());
   const mpz_class b = p.get_num() * (l / p.get_den());
   const mpz_class c = q.get_num() * (l / q.get_den());
-  for (const mpz_class* coefficient : {&l, &b, &c}) {
-    if (mpz_sizeinbase(coefficient->get_mpz_t(), 10) > kCubicFactorDigits) return std::nullopt;
-  }
   fmpz_poly_t poly;
   fmpz_poly_init(poly);
   fmpz_t coefficient;
@@ -353,7 +347,24 @@ std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
   return Short(OverDenominator(terms, denominator), false, std::nullopt);
 }
 
+bool ShortCoefficients(std::initializer_list<const mpq_class*> coefficients) {
+  for (const mpq_class* c : coefficients) {
+    if (mpz_sizeinbase(c->get_num_mpz_t(), 10) > kFormCoefficientDigits ||
+        mpz_sizeinbase(c->get_den_mpz_t(), 10) > kFormCoefficientDigits) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::array<std::optional<ExactForm>, 3> CubicRootForms(const mpq_class& p, const mpq_class& q) {
+  if (!ShortCoefficients({&p, &q})) {
+    // Only the root 0 of X·(X² + p) is sure to be short: the first of one real root, the middle
+    // of three (±√−p beside it).
+    if (q != 0 || p == 0) return {};
+    if (sgn(p) > 0) return {RationalForm(0), std::nullopt, std::nullopt};
+    return {std::nullopt, RationalForm(0), std::nullopt};
+  }
   const mpq_class d = q * q / 4 + p * p * p / 27;
   if (d == 0) {
     if (p == 0) return {RationalForm(0), RationalForm(0), RationalForm(0)};

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,9 @@ namespace tamrix {
 
 // The longest exact form written, in characters.
 inline constexpr std::size_t kMaxExactFormLength = 60;
+// Coefficients with more digits than this (in a numerator or a denominator) are not searched for
+// the forms of irrational roots, which would hardly be short, and the search would take long.
+inline constexpr std::size_t kFormCoefficientDigits = 20000;
 
 // An exact form and whether its value is a whole number (or a complex number whose parts are
 // whole), which is written without a decimal beside it; and the value's real and imaginary parts
@@ -57,12 +61,16 @@ std::optional<ExactForm> CubeRootForm(const mpq_class& value);
 // an equation that has no rational root: "∛2", "∛2 + ∛4", "∛(1 + √2) + ∛(1 - √2)".
 std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q);
 
+// Whether no coefficient has more digits than kFormCoefficientDigits.
+bool ShortCoefficients(std::initializer_list<const mpq_class*> coefficients);
+
 // The exact forms of the three roots of X³ + pX + q = 0 in the order an answer lists them: first
 // the root the panel's field shows (the largest real root; with a double root, the simple one),
 // then the other real roots from the largest down, then a complex pair, the root with the positive
 // imaginary part first. A rational root is found by factoring the equation over the integers; the
 // other two then come from the quadratic factor. Without a rational root the one real root of
-// D > 0 is Cardano's form and every other root has none; a double root is listed twice.
+// D > 0 is Cardano's form and every other root has none; a double root is listed twice. For long
+// coefficients only the root 0 (q = 0) has a form.
 std::array<std::optional<ExactForm>, 3> CubicRootForms(const mpq_class& p, const mpq_class& q);
 
 }  // namespace tamrix

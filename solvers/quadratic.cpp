@@ -110,19 +110,27 @@ std::optional<Solved> ReadAndSolve(FrmMain& form) {
 // X1 and X2 exactly, (−b ± √d)/(2a) = u ± √w with u = −b/(2a) and w = |d|/(4a²), and as decimals.
 std::string Answer(const std::array<mpq_class, 3>& coefficients, const QuadraticRoots& roots) {
   const auto& [a, b, c] = coefficients;
+  const auto* real = std::get_if<RealRoots>(&roots);
+  const auto* complex = std::get_if<ComplexRoots>(&roots);
+  if (!ShortCoefficients({&a, &b, &c})) {
+    if (complex) {
+      return ComplexLine("X1", std::nullopt, complex->re, complex->im, 1) + "\n" +
+             ComplexLine("X2", std::nullopt, complex->re, complex->im, -1);
+    }
+    return RealLine("X1", std::nullopt, real->x1) + "\n" + RealLine("X2", std::nullopt, real->x2);
+  }
   const mpq_class two_a = 2 * a;
   const mpq_class u = -b / two_a;
   const mpq_class d = Discriminant(a, b, c);
   const mpq_class w = abs(d) / (two_a * two_a);
-  if (const auto* complex = std::get_if<ComplexRoots>(&roots)) {
+  if (complex) {
     return ComplexLine("X1", SurdForm(u, w, 1, true), complex->re, complex->im, 1) + "\n" +
            ComplexLine("X2", SurdForm(u, w, -1, true), complex->re, complex->im, -1);
   }
   // X1 belongs to +√d: u + √w when a > 0, u − √w when a < 0.
   const int s = sgn(a);
-  const auto& real = std::get<RealRoots>(roots);
-  return RealLine("X1", SurdForm(u, w, s, false), real.x1) + "\n" +
-         RealLine("X2", SurdForm(u, w, -s, false), real.x2);
+  return RealLine("X1", SurdForm(u, w, s, false), real->x1) + "\n" +
+         RealLine("X2", SurdForm(u, w, -s, false), real->x2);
 }
 
 }  // namespace

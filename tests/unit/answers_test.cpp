@@ -137,6 +137,21 @@ INSTANTIATE_TEST_SUITE_P(
                    kSystem,
                    {"X = 31/30 ≈ 1.03333333333333", "Y = 2", "Z = 89/30 ≈ 2.96666666666667"}}));
 
+TEST(AnswersOfLongCoefficients, KeepTheirRationalRoots) {
+  // 25002 digits each: no forms are sought, but roots known to be rational keep theirs.
+  const std::string ones = "1." + std::string(25000, '0') + "1";
+  FormFixture f;
+  f.Type(Field::Text4, ones);
+  f.Type(Field::Text5, "0");
+  f.Type(Field::Text6, "-4." + std::string(25000, '0') + "4");  // -4a, so X² = 4
+  f.Press(Button::Command2);
+  EXPECT_EQ(f.form.Description(Field::Text7), "X1 = 2\nX2 = -2");
+  f.Type(Field::Text10, "-" + ones);
+  f.Type(Field::Text11, "0");
+  f.Press(Button::Command3);
+  EXPECT_EQ(f.form.Description(Field::Text12), "X1 ≈ 1\nX2 = 0\nX3 ≈ -1");
+}
+
 // The linear panel solved for 3X + 4 = 0, its answer in Text3.
 constexpr const char* kLinearAnswer = "X = -4/3 ≈ -1.33333333333333";
 
