@@ -1,5 +1,7 @@
 #include "solvers/answer_lines.h"
 
+#include <cstdlib>
+
 #include "numtext/number_text.h"
 
 namespace tamrix {

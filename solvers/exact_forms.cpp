@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include "solvers/cubic.h"
+
 namespace tamrix {
 namespace {
 
@@ -186,8 +188,7 @@ std::string CubeRootText(const mpz_class& k, const mpz_class& r) {
 }
 
 // A rational root of X³ + pX + q = 0, from the linear factors of L·X³ + pL·X + qL over the
-// integers (L the least common denominator); nothing when there is none or the coefficients are
-// too long to factor.
+// integers (L the least common denominator); nothing when there is none.
 std::optional<mpq_class> RationalCubicRoot(const mpq_class& p, const mpq_class& q) {
   const mpz_class l = Lcm(p.get_den(), q.get_den());
   const mpz_class b = p.get_num() * (l / p.get_den());
@@ -294,7 +295,7 @@ std::optional<ExactForm> CubeRootForm(const mpq_class& value) {
 
 std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
   const mpq_class half_q = -q / 2;
-  const mpq_class d = q * q / 4 + p * p * p / 27;
+  const mpq_class d = CardanoDiscriminant(p, q);
   const auto root_d = SquareRootParts(d);
   if (!root_d) return std::nullopt;
 
@@ -365,7 +366,7 @@ std::array<std::optional<ExactForm>, 3> CubicRootForms(const mpq_class& p, const
     if (sgn(p) > 0) return {RationalForm(0), std::nullopt, std::nullopt};
     return {std::nullopt, RationalForm(0), std::nullopt};
   }
-  const mpq_class d = q * q / 4 + p * p * p / 27;
+  const mpq_class d = CardanoDiscriminant(p, q);
   if (d == 0) {
     if (p == 0) return {RationalForm(0), RationalForm(0), RationalForm(0)};
     const mpq_class simple = 3 * q / p;
