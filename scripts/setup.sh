@@ -11,6 +11,9 @@ packages=(
   libflint-dev
   # tests: GoogleTest, the multiple-precision references, a virtual display
   libgtest-dev libmpfr-dev libgmp-dev xvfb xauth
+  # tests of what assistive technology meets: Qt's platform interface, a session bus, the AT-SPI bus
+  # and its Python client
+  qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi
   # the desktop files' validators, the package, the screenshots
   desktop-file-utils appstream dpkg-dev file imagemagick librsvg2-bin xdotool
   # the fuzzer: clang with libFuzzer and the sanitizer runtimes

@@ -50,8 +50,8 @@ struct ControlDesign {
   DesignFont font;
   DesignColour fore_colour;
   DesignColour back_colour;
-  // What a screen reader says for a text box or button: its panel and its part in the equation;
-  // empty for a label, which never takes the focus.
+  // What a screen reader says for a text box or button: its panel and its part in the equation, a
+  // solve button's caption too; empty for a label, which never takes the focus.
   std::string_view accessible_name;
 };
 

@@ -70,6 +70,7 @@ MainWindow::MainWindow() : model_(*this), client_(new ClientArea(model_, this)) 
   BuildMenus();
   BuildControls();
   ApplySystemColours();
+  NameWindowParts(*this);
 
   resize(Pixels(kClientWidth), menuBar()->sizeHint().height() + Pixels(kClientHeight));
   fields_[Index(Field::Text1)]->setFocus();
@@ -125,8 +126,9 @@ void MainWindow::BuildControls() {
         edit->setReadOnly(design.kind == ControlKind::ResultField);
         if (design.kind == ControlKind::ResultField) AddCopyExactItem(edit, field);
         edit->installEventFilter(guard);
-        connect(edit, &QLineEdit::textEdited, this,
-                [this, field](const QString& text) { model_.SetText(field, text.toStdString()); });
+        connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
+          if (!showing_model_text_) model_.SetText(field, text.toStdString());
+        });
         fields_[Index(field)] = edit;
         widget = edit;
         break;
@@ -138,7 +140,7 @@ void MainWindow::BuildControls() {
                                 : new QPushButton(caption, client_);
         push->setEnabled(model_.Enabled(button));
         push->installEventFilter(return_presses);
-        connect(push, &QPushButton::clicked, this, [this, button] { model_.Click(button); });
+        connect(push, &QPushButton::clicked, this, [this, button] { Press(button); });
         buttons_[Index(button)] = push;
         widget = push;
         break;
@@ -243,11 +245,23 @@ void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
 }
 
+void MainWindow::Press(Button button) {
+  if (!IsSolveButton(button)) {
+    model_.Click(button);
+    return;
+  }
+  spoken_results_.SolveStarting(button, messages_shown_);
+  model_.Click(button);
+  spoken_results_.SolveEnded(messages_shown_);
+}
+
 void MainWindow::TextChanged(Field field) {
+  spoken_results_.FieldChanged(field);
   QLineEdit* edit = fields_[Index(field)];
   const QString text = QString::fromStdString(model_.Text(field));
   // What the user typed comes back here unchanged and is left alone, cursor and all.
   if (edit->text() == text) return;
+  const QScopedValueRollback showing(showing_model_text_, true);
   edit->setText(text);
   edit->setCursorPosition(0);
 }
@@ -260,7 +274,13 @@ void MainWindow::DescriptionChanged(Field field) {
 }
 
 void MainWindow::EnabledChanged(Button button) {
-  buttons_[Index(button)]->setEnabled(model_.Enabled(button));
+  QPushButton* push = buttons_[Index(button)];
+  const bool enabled = model_.Enabled(button);
+  // A button that disables itself would hand the focus on to the next panel; it stays in its own.
+  if (!enabled && focusWidget() == push) {
+    buttons_[Index(SolveButtonOf(button))]->setFocus(Qt::OtherFocusReason);
+  }
+  push->setEnabled(enabled);
 }
 
 void MainWindow::LinePrinted(std::size_t) {
@@ -268,6 +288,7 @@ void MainWindow::LinePrinted(std::size_t) {
 }
 
 void MainWindow::ShowMessage(MessageKind kind, std::string_view title, std::string_view text) {
+  ++messages_shown_;
   ShowMessageBox(this, kind, title, text);
   ReturnFromModal();
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The Qt view of frmMain. It owns the model, shows every change of it at once, and turns the user's
-// presses into Click events; what the user types goes into the model as it is typed.
+// presses into Click events; every change of a field's text, however it was made (typing, paste,
+// undo, an input method, assistive technology), goes into the model as it happens.
 
 #include <QMainWindow>
 #include <array>
 
 #include "app/model/frm_main.h"
+#include "app/view/screen_reader.h"
 
 class QLineEdit;
 class QPushButton;
@@ -44,11 +46,16 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   void ApplySystemColours();
   void CentreOnScreen();
   void ReturnFromModal();
+  void Press(Button button);
 
   FrmMain model_;
   ClientArea* client_;
   std::array<QLineEdit*, kFieldCount> fields_{};
   std::array<QPushButton*, kButtonCount> buttons_{};
+  SpokenResults spoken_results_{model_, buttons_};
+  int messages_shown_ = 0;
+  // Set while the view shows a text of the model, which is not a new edit.
+  bool showing_model_text_ = false;
   QList<QAction*> menu_actions_;
   bool shown_ = false;
   bool closing_ = false;

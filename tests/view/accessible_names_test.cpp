@@ -1,6 +1,7 @@
 // What a screen reader says for the controls of both windows, on the offscreen platform: every
 // control that can take the focus has a name of its own, which says which panel and which part of
-// the equation it is.
+// the equation it is, and nothing in the main window's tree is nameless or of a role that screen
+// readers do not know.
 
 #include <QAccessible>
 #include <QApplication>
@@ -8,8 +9,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
 #include <memory>
 
 #include "app/view/design_table.h"
@@ -60,6 +63,7 @@ class AccessibleNamesTest : public QObject {
   void mainWindowNames_data();
   void mainWindowNames();
   void aboutWindowControlsHaveDistinctNames();
+  void everyObjectHasAKnownRoleAndAName();
 
  private:
   std::unique_ptr<MainWindow> main_;
@@ -92,7 +96,7 @@ void AccessibleNamesTest::mainWindowNames_data() {
   QTest::newRow("linear a") << "Text1"
                             << "一元一次方程 一次项系数 a";
   QTest::newRow("linear solve") << "Command1"
-                                << "解一元一次方程";
+                                << "解一元一次方程 X=";
   QTest::newRow("linear check") << "Command6"
                                 << "验算一元一次方程";
   QTest::newRow("quadratic a") << "Text4"
@@ -107,12 +111,18 @@ void AccessibleNamesTest::mainWindowNames_data() {
                                   << "二/三元一次方程组 第1个方程 常数项";
   QTest::newRow("system row 2 b") << "Text17"
                                   << "二/三元一次方程组 第2个方程 Y 的系数";
+  QTest::newRow("quadratic solve") << "Command2"
+                                   << "解一元二次方程 X1= X2=";
+  QTest::newRow("system row 1 c") << "Text15"
+                                  << "二/三元一次方程组 第1个方程 Z 的系数 可选";
+  QTest::newRow("system row 3 a") << "Text19"
+                                  << "二/三元一次方程组 第3个方程 X 的系数 可选";
   QTest::newRow("system row 3 c") << "Text21"
-                                  << "二/三元一次方程组 第3个方程 Z 的系数";
+                                  << "二/三元一次方程组 第3个方程 Z 的系数 可选";
   QTest::newRow("system Z") << "Text24"
                             << "二/三元一次方程组 结果 Z";
   QTest::newRow("system solve") << "Command4"
-                                << "解二/三元一次方程组";
+                                << "解二/三元一次方程组 解得";
 }
 
 void AccessibleNamesTest::mainWindowNames() {
@@ -143,6 +153,26 @@ void AccessibleNamesTest::aboutWindowControlsHaveDistinctNames() {
   const QMap<QString, QString> expected = {{"Text1", "关于窗口 简单说明"},
                                            {"cmdOK", "关于窗口 确定"}};
   QCOMPARE(names, expected);
+}
+
+void AccessibleNamesTest::everyObjectHasAKnownRoleAndAName() {
+  // The roles that AT-SPI has no role for; screen readers present them as "unknown".
+  const QSet<QAccessible::Role> unknown = {
+      QAccessible::NoRole, QAccessible::Grip,      QAccessible::Sound, QAccessible::Cursor,
+      QAccessible::Caret,  QAccessible::Indicator, QAccessible::Clock, QAccessible::UserRole};
+  // Objects that only group others, or only divide them, need no name of their own.
+  const QSet<QAccessible::Role> unnamed = {QAccessible::Client, QAccessible::Separator};
+  QStringList faults;
+  const std::function<void(QAccessibleInterface*, const QString&)> walk =
+      [&](QAccessibleInterface* object, const QString& path) {
+        const QString name = object->text(QAccessible::Name);
+        const QString here = path + "/" + (name.isEmpty() ? QString::number(object->role()) : name);
+        if (unknown.contains(object->role())) faults << here + " has no known role";
+        if (name.isEmpty() && !unnamed.contains(object->role())) faults << here + " has no name";
+        for (int i = 0; i < object->childCount(); ++i) walk(object->child(i), here);
+      };
+  walk(QAccessible::queryAccessibleInterface(main_.get()), QString());
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 }  // namespace tamrix::view

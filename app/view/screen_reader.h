@@ -1,0 +1,68 @@
+#pragma once
+// What a screen reader needs beyond each control's own name.
+//
+// A solve writes its result into read-only fields that do not have the focus, and screen readers
+// speak changes only at the focus: the button that was pressed. So after a solve the button's
+// accessible description says the result ("X = 2.", "X1 = 2.，X2 = 1."), made from the result
+// fields' texts in the model, and Qt's DescriptionChanged event (sent once more with its text on
+// the AT-SPI bus, where Qt's own leaves the text out) tells the screen reader. A refused
+// solve leaves it as it was, as it leaves the fields (its message box has said why); a result
+// field rewritten by anything else (Reset) clears it.
+//
+// A check button disables itself as its first step; Qt would then hand the focus on to the next
+// panel, so the focus goes to its own panel's solve button instead.
+//
+// Qt leaves a few parts of the main window unnamed, and the size grip of unknown role; they get
+// names and a role here.
+
+#include <QString>
+#include <array>
+#include <string>
+
+#include "app/model/controls.h"
+
+class QMainWindow;
+class QPushButton;
+
+namespace tamrix {
+class FrmMain;
+}
+
+namespace tamrix::view {
+
+// The solve button of the panel that `button` belongs to.
+Button SolveButtonOf(Button button);
+bool IsSolveButton(Button button);
+
+// What the solve button's panel shows as its result, read from the model: each result field that
+// is not empty as "X = 2.", joined by "，".
+QString SpokenResult(const FrmMain& model, Button solve);
+
+// Presents the results of the solve buttons at the buttons themselves.
+class SpokenResults {
+ public:
+  SpokenResults(const FrmMain& model, const std::array<QPushButton*, kButtonCount>& buttons)
+      : model_(model), buttons_(buttons) {}
+
+  // Called around the Click of a solve button, with the number of message boxes shown so far.
+  void SolveStarting(Button solve, int messages_shown);
+  void SolveEnded(int messages_shown);
+
+  // A field's text has changed in the model.
+  void FieldChanged(Field field);
+
+ private:
+  const FrmMain& model_;
+  const std::array<QPushButton*, kButtonCount>& buttons_;
+  // The solve under way, the results it found when it started and the messages shown by then.
+  Button solving_ = Button::Command1;
+  bool in_solve_ = false;
+  std::array<std::string, 3> results_before_;
+  int messages_before_ = 0;
+};
+
+// Names the menu bar, its menus, the status bar and its size grip, which Qt leaves unnamed, and
+// gives the size grip a role that screen readers know.
+void NameWindowParts(QMainWindow& window);
+
+}  // namespace tamrix::view

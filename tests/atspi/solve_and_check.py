@@ -1,0 +1,329 @@
+#!/usr/bin/python3
+"""Drives the real program as a screen reader user's tools do, over the AT-SPI bus.
+
+Starts an X server, a D-Bus session and the AT-SPI bus of their own, runs the program with its
+accessibility on, and through pyatspi (the interfaces Orca, on-screen keyboards and dictation
+use): puts coefficients into fields through EditableText, presses the solve button through its
+action with the focus on it and hears the result in the button's description-changed event,
+presses the check button, reads the message box as an alert and closes it, and finds the focus
+back in the panel's solve button. Last it walks the program's tree for objects of unknown role or
+without a name, and ends the program by its Exit menu item.
+
+    solve_and_check.py PROGRAM
+
+Exits 0 when everything held, 1 when something did not (the reason on stderr), and 77 (skipped)
+when the machine lacks what the test needs: Xvfb, dbus-daemon, at-spi-bus-launcher or pyatspi.
+Every process it starts is ended when it ends, also on a timeout.
+"""
+
+import importlib.util
+import os
+import random
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+STEP_TIMEOUT = 20  # seconds for any one thing to happen
+TOTAL_TIMEOUT = 100  # seconds for the whole test; ctest allows 120
+
+BUS_LAUNCHER_PLACES = ["/usr/libexec/at-spi-bus-launcher",
+                       "/usr/lib/at-spi2-core/at-spi-bus-launcher"]
+
+
+class Failure(Exception):
+    pass
+
+
+def skip(reason):
+    print("SKIPPED: " + reason, file=sys.stderr)
+    sys.exit(SKIP)
+
+
+class Processes:
+    """The processes this test started, each in a process group of its own, ended in reverse."""
+
+    def __init__(self):
+        self.started = []
+
+    def start(self, args, **kwargs):
+        process = subprocess.Popen(args, start_new_session=True, **kwargs)
+        self.started.append(process)
+        return process
+
+    def end(self, process):
+        if process.poll() is None:
+            os.killpg(process.pid, signal.SIGTERM)
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+        self.started.remove(process)
+
+    def end_all(self):
+        for process in reversed(self.started):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        deadline = time.monotonic() + 5
+        for process in reversed(self.started):
+            try:
+                process.wait(timeout=max(0.1, deadline - time.monotonic()))
+            except subprocess.TimeoutExpired:
+                try:
+                    os.killpg(process.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+                process.wait()
+
+
+def start_x_server(processes):
+    """An Xvfb of its own on a free display, away from the low numbers that other servers take
+    first; a display another server holds, or one whose socket does not answer, is passed over.
+    The server is not reset when its last client leaves (the probe here, say), which would refuse
+    the program's connection while it starts again."""
+    first = random.randrange(300, 900)
+    for number in range(first, first + 20):
+        read_end, write_end = os.pipe()
+        server = processes.start(["Xvfb", ":%d" % number, "-displayfd", str(write_end),
+                                  "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                                  "-noreset"],
+                                 pass_fds=[write_end],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as displays:
+            ready = displays.readline().strip() == str(number)
+        if ready and server.poll() is None and answers("/tmp/.X11-unix/X%d" % number):
+            return ":%d" % number
+        processes.end(server)
+    raise Failure("no display for Xvfb")
+
+
+def answers(socket_path):
+    try:
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+            probe.settimeout(2)
+            probe.connect(socket_path)
+        return True
+    except OSError:
+        return False
+
+
+def start_session_bus(processes):
+    bus = processes.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    address = bus.stdout.readline().strip()
+    if not address:
+        raise Failure("dbus-daemon did not start")
+    return address
+
+
+def wait_for_bus_name(address, name):
+    """Waits until `name` has an owner on the bus at `address`."""
+    from gi.repository import Gio, GLib
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    try:
+        def owned():
+            reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                  "org.freedesktop.DBus", "NameHasOwner",
+                                  GLib.Variant("(s)", (name,)), GLib.VariantType("(b)"),
+                                  Gio.DBusCallFlags.NONE, 1000, None)
+            return reply.unpack()[0]
+        wait_for(name + " on the session bus", owned, lambda: None)
+    finally:
+        bus.close_sync(None)
+
+
+def wait_for(what, check, pump):
+    """Runs pump() until check() gives something true, and returns it."""
+    deadline = time.monotonic() + STEP_TIMEOUT
+    while time.monotonic() < deadline:
+        pump()
+        found = check()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise Failure("timed out waiting for " + what)
+
+
+def run():
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import GLib
+    import pyatspi
+
+    context = GLib.MainContext.default()
+
+    def pump():
+        while context.iteration(False):
+            pass
+
+    heard = []
+
+    def on_description(event):
+        heard.append((event.source.name, event.any_data))
+
+    pyatspi.Registry.registerEventListener(on_description,
+                                           "object:property-change:accessible-description")
+
+    def find_app():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Tamrix":
+                return app
+        return None
+
+    def find(root, name, role=None):
+        return pyatspi.findDescendant(
+            root, lambda o: o.name == name and (role is None or o.getRole() == role))
+
+    def text_of(obj):
+        text = obj.queryText()
+        return text.getText(0, text.characterCount)
+
+    def focused(obj):
+        return obj.getState().contains(pyatspi.STATE_FOCUSED)
+
+    def press(button):
+        action = button.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if "Press" not in names:
+            raise Failure("%s offers no Press action: %s" % (button.name, names))
+        action.doAction(names.index("Press"))
+
+    def expect(what, actual, wanted):
+        if actual != wanted:
+            raise Failure("%s: %r, expected %r" % (what, actual, wanted))
+        print("ok: %s is %r" % (what, actual))
+
+    app = wait_for("the program on the AT-SPI bus", find_app, pump)
+    frame = wait_for("the main window", lambda: find(app, "TamrixV2.0", pyatspi.ROLE_FRAME), pump)
+    a = find(frame, "一元一次方程 一次项系数 a")
+    b = find(frame, "一元一次方程 常数项 b")
+    result = find(frame, "一元一次方程 结果 X")
+    solve = find(frame, "解一元一次方程 X=")
+    check = find(frame, "验算一元一次方程")
+    for name, control in [("a", a), ("b", b), ("X", result), ("solve", solve), ("check", check)]:
+        if control is None:
+            raise Failure("the linear panel's %s is not in the tree" % name)
+
+    # Text put in as assistive input does: the whole contents set, and an insertion.
+    a.queryEditableText().setTextContents("2")
+    b.queryEditableText().insertText(0, "-4", 2)
+    expect("the a field", text_of(a), "2")
+    expect("the b field", text_of(b), "-4")
+
+    # The solve pressed with the focus on it: the result comes as the button's description.
+    solve.queryComponent().grabFocus()
+    wait_for("the focus on the solve button", lambda: focused(solve), pump)
+    press(solve)
+    wait_for("the result at the solve button", lambda: (solve.name, "X = 2.") in heard, pump)
+    expect("the solve button's description", solve.description, "X = 2.")
+    expect("the result field", text_of(result), "2.")
+
+    # The check: its message box is an alert with the verdict; after OK the focus is in the panel.
+    check.queryComponent().grabFocus()
+    wait_for("the focus on the check button", lambda: focused(check), pump)
+    press(check)
+    alert = wait_for("the check's message box",
+                     lambda: pyatspi.findDescendant(
+                         app, lambda o: o.getRole() == pyatspi.ROLE_ALERT), pump)
+    verdict = pyatspi.findDescendant(alert, lambda o: o.getRole() == pyatspi.ROLE_LABEL
+                                     and o.name == "计算正确")
+    if verdict is None:
+        raise Failure("the alert does not say 计算正确")
+    print("ok: the alert says 计算正确")
+    ok = pyatspi.findDescendant(alert, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    press(ok)
+    wait_for("the focus back on the solve button", lambda: focused(solve), pump)
+    print("ok: the focus is back on the solve button")
+    expect("the check button's sensitivity",
+           check.getState().contains(pyatspi.STATE_SENSITIVE), False)
+
+    # Nothing in the main window's tree is of unknown role, and nothing but containers and
+    # separators lacks a name.
+    faults = []
+
+    def walk(obj, path):
+        role = obj.getRole()
+        here = path + "/" + (obj.name or obj.getRoleName())
+        if role == pyatspi.ROLE_UNKNOWN:
+            faults.append(here + " has an unknown role")
+        if not obj.name and role not in (pyatspi.ROLE_FILLER, pyatspi.ROLE_SEPARATOR):
+            faults.append(here + " has no name")
+        for child in obj:
+            walk(child, here)
+
+    walk(frame, "")
+    if faults:
+        raise Failure("; ".join(faults))
+    print("ok: every object has a known role and, unless it only groups others, a name")
+
+    press(find(frame, "退出(X)", pyatspi.ROLE_MENU_ITEM))
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program = sys.argv[1]
+    bus_launcher = next((p for p in BUS_LAUNCHER_PLACES if os.access(p, os.X_OK)), None)
+    for tool in ["Xvfb", "dbus-daemon"]:
+        if shutil.which(tool) is None:
+            skip(tool + " is not installed")
+    if bus_launcher is None:
+        skip("at-spi-bus-launcher (at-spi2-core) is not installed")
+    # Only whether it is there: imported, it would look for the AT-SPI bus before there is one.
+    if importlib.util.find_spec("pyatspi") is None:
+        skip("pyatspi (python3-pyatspi) is not installed for " + sys.executable)
+
+    processes = Processes()
+
+    def on_timeout(signum, frame):
+        raise Failure("the whole test took longer than %d seconds" % TOTAL_TIMEOUT)
+
+    signal.signal(signal.SIGALRM, on_timeout)
+    signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(1))
+    signal.alarm(TOTAL_TIMEOUT)
+    runtime_dir = tempfile.mkdtemp(prefix="tamrix-atspi-")
+    try:
+        os.environ["DISPLAY"] = start_x_server(processes)
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(processes)
+        os.environ["XDG_RUNTIME_DIR"] = runtime_dir
+        processes.start([bus_launcher, "--launch-immediately"],
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Both the program and this test then find the one AT-SPI bus it started.
+        wait_for_bus_name(os.environ["DBUS_SESSION_BUS_ADDRESS"], "org.a11y.Bus")
+        program_env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        program_output = open(os.path.join(runtime_dir, "program.txt"), "w")
+        program_process = processes.start([program], env=program_env, stdout=program_output,
+                                          stderr=subprocess.STDOUT)
+        run()
+        code = program_process.wait(timeout=STEP_TIMEOUT)
+        if code != 0:
+            raise Failure("the program ended with %d" % code)
+        print("ok: the program ended by Exit")
+        return 0
+    except Failure as failure:
+        print("FAILED: %s" % failure, file=sys.stderr)
+        output = os.path.join(runtime_dir, "program.txt")
+        if os.path.exists(output):
+            with open(output) as lines:
+                print("--- what the program wrote\n" + lines.read(), file=sys.stderr)
+        return 1
+    finally:
+        signal.alarm(0)
+        processes.end_all()
+        shutil.rmtree(runtime_dir, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
