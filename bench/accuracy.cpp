@@ -124,10 +124,10 @@ std::vector<QuadraticSolver> QuadraticSolvers() {
   return {
       {"program",
        [](const Quadratic& e) -> QuadraticRoots {
-         const auto roots = SolveQuadratic(e.a, e.b, e.c);
+         const auto roots = SolveQuadratic(ExactOf(e.a), ExactOf(e.b), ExactOf(e.c));
          const auto* real = std::get_if<RealRoots>(&roots);
          if (real == nullptr) return std::nullopt;
-         return std::pair{real->x1, real->x2};
+         return std::pair{*real->x1.NearestDouble(), *real->x2.NearestDouble()};
        }},
       {"classic", [](const Quadratic& e) { return classic::Quadratic(e.a, e.b, e.c); }},
       {"GSL",
@@ -212,7 +212,10 @@ struct CubicSolver {
 
 std::vector<CubicSolver> CubicSolvers() {
   return {
-      {"program", [](const Cubic& e) { return std::optional{SolveIncompleteCubic(e.p, e.q)}; }},
+      {"program",
+       [](const Cubic& e) {
+         return SolveIncompleteCubic(ExactOf(e.p), ExactOf(e.q)).shown.NearestDouble();
+       }},
       {"classic", [](const Cubic& e) { return classic::IncompleteCubic(e.p, e.q); }},
       {"GSL",
        [](const Cubic& e) -> std::optional<double> {

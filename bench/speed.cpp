@@ -15,15 +15,18 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "app/model/frm_main.h"
 #include "bench/bench_cases.h"
 #include "bench/bench_random.h"
+#include "bench/double_baseline.h"
 #include "bench/mp_reference.h"
 #include "numtext/number_text.h"
-#include "solvers/cubic.h"
 #include "solvers/linear_system.h"
-#include "solvers/quadratic.h"
+#include "solvers/panels.h"
 
 namespace tamrix::bench {
 namespace {
@@ -181,15 +184,87 @@ void ToChars(benchmark::State& state) {
 
 // ---- The program ------------------------------------------------------------------------------
 
-void SolveQuadraticBench(benchmark::State& state) {
-  Cycle(state, Quadratics(),
-        [](const Quadratic& e) { benchmark::DoNotOptimize(SolveQuadratic(e.a, e.b, e.c)); });
+class QuietPresenter : public FrmMainPresenter {
+ public:
+  void ShowMessage(MessageKind, std::string_view, std::string_view) override {}
+};
+
+// Short decimals as a student types them: up to three digits before the point and one to three
+// after, of either sign ("-12.75", "3.1", "0.004").
+const std::vector<std::string>& ShortDecimals() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> t;
+    Random random(kSeed + 8);
+    char buffer[16];
+    while (t.size() < kInputs) {
+      const int places = 1 + static_cast<int>(random.Uniform(0, 3));
+      std::snprintf(buffer, sizeof buffer, "%.*f", places, random.Sign() * random.Uniform(0, 1000));
+      t.emplace_back(buffer);
+    }
+    return t;
+  }();
+  return texts;
 }
 
-void SolveIncompleteCubicBench(benchmark::State& state, const std::vector<Cubic>& inputs) {
-  Cycle(state, inputs,
-        [](const Cubic& e) { benchmark::DoNotOptimize(SolveIncompleteCubic(e.p, e.q)); });
+// A panel's fields typed with short decimals, then its solve and its check pressed, through the
+// window model; the handlers' steps are exactly those behind the window's buttons.
+template <std::size_t N>
+void PanelSolveAndCheck(benchmark::State& state, std::array<Field, N> fields, Button solve,
+                        Button check) {
+  QuietPresenter presenter;
+  FrmMain form(presenter);
+  ConnectPanelHandlers(form);
+  const auto& texts = ShortDecimals();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    for (const Field field : fields) {
+      form.SetText(field, texts[i]);
+      i = (i + 1) & (kInputs - 1);
+    }
+    form.Click(solve);
+    form.Click(check);
+  }
 }
+
+// The same fields solved and checked in doubles (bench/double_baseline.cpp).
+template <std::size_t N, class Call>
+void BaselineSolveAndCheck(benchmark::State& state, Call call) {
+  const auto& texts = ShortDecimals();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    std::array<std::string_view, N> fields;
+    for (auto& field : fields) {
+      field = texts[i];
+      i = (i + 1) & (kInputs - 1);
+    }
+    benchmark::DoNotOptimize(std::apply(call, fields));
+  }
+}
+
+// One field of a megabyte of digits ("1." and random digits), the others short; the solve alone.
+template <std::size_t N>
+void PanelSolveWithAMegabyteField(benchmark::State& state, std::array<Field, N> fields,
+                                  Button solve) {
+  std::string huge = "1.";
+  Random random(kSeed + 9);
+  while (huge.size() < 1000000) huge.push_back(static_cast<char>('0' + random.Uniform(0, 10)));
+  QuietPresenter presenter;
+  FrmMain form(presenter);
+  ConnectPanelHandlers(form);
+  for (std::size_t k = 0; k < N; ++k) form.SetText(fields[k], k == 0 ? huge : ShortDecimals()[k]);
+  for (auto _ : state) form.Click(solve);
+}
+
+void ReadCoefficientMegabyte(benchmark::State& state) {
+  std::string huge = "1.";
+  Random random(kSeed + 9);
+  while (huge.size() < 1000000) huge.push_back(static_cast<char>('0' + random.Uniform(0, 10)));
+  for (auto _ : state) benchmark::DoNotOptimize(ReadCoefficient(huge));
+}
+
+constexpr std::array kLinearFields = {Field::Text1, Field::Text2};
+constexpr std::array kQuadraticFields = {Field::Text4, Field::Text5, Field::Text6};
+constexpr std::array kCubicFields = {Field::Text10, Field::Text11};
 
 template <int N>
 void SolveLinearSystemBench(benchmark::State& state) {
@@ -203,9 +278,11 @@ void ReadCoefficientBench(benchmark::State& state) {
         [](const std::string& text) { benchmark::DoNotOptimize(ReadCoefficient(text)); });
 }
 
+// The exact value of a double written with 15 significant digits.
 void FormatFixedBench(benchmark::State& state) {
-  Cycle(state, Values(),
-        [](double v) { benchmark::DoNotOptimize(FormatFixed(v, Places::Sixteen)); });
+  Cycle(state, Values(), [](double v) {
+    benchmark::DoNotOptimize(FormatFixed(ExactReal(ExactOf(v)), Places::Sixteen));
+  });
 }
 
 // Which benchmark is measured against which: the program's first, the library's second.
@@ -214,9 +291,9 @@ struct Pair {
   const char* library;
 };
 constexpr std::array kPairs = {
-    Pair{"SolveQuadratic", "gsl_poly_solve_quadratic"},
-    Pair{"SolveIncompleteCubic/one_real", "gsl_poly_solve_cubic/one_real"},
-    Pair{"SolveIncompleteCubic/three_real", "gsl_poly_solve_cubic/three_real"},
+    Pair{"linear/solve_and_check", "baseline_double/linear/solve_and_check"},
+    Pair{"quadratic/solve_and_check", "baseline_double/quadratic/solve_and_check"},
+    Pair{"cubic/solve_and_check", "baseline_double/cubic/solve_and_check"},
     Pair{"SolveLinearSystem/2_unknowns", "Eigen_Matrix2d_partialPivLu"},
     Pair{"SolveLinearSystem/3_unknowns", "Eigen_Matrix3d_partialPivLu"},
     Pair{"ReadCoefficient", "strtod"},
@@ -237,15 +314,39 @@ void Register() {
   add("strtod", Strtod);
   add("snprintf_%.15g", Snprintf);
   add("to_chars_general_15", ToChars);
-  add("SolveQuadratic", SolveQuadraticBench);
-  add("SolveIncompleteCubic/one_real",
-      [](benchmark::State& s) { SolveIncompleteCubicBench(s, OneRealRoot()); });
-  add("SolveIncompleteCubic/three_real",
-      [](benchmark::State& s) { SolveIncompleteCubicBench(s, ThreeRealRootCases()); });
+  add("linear/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kLinearFields, Button::Command1, Button::Command6);
+  });
+  add("quadratic/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kQuadraticFields, Button::Command2, Button::Command7);
+  });
+  add("cubic/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kCubicFields, Button::Command3, Button::Command8);
+  });
+  add("baseline_double/linear/solve_and_check",
+      [](benchmark::State& s) { BaselineSolveAndCheck<2>(s, baseline::LinearSolveAndCheck); });
+  add("baseline_double/quadratic/solve_and_check",
+      [](benchmark::State& s) { BaselineSolveAndCheck<3>(s, baseline::QuadraticSolveAndCheck); });
+  add("baseline_double/cubic/solve_and_check",
+      [](benchmark::State& s) { BaselineSolveAndCheck<2>(s, baseline::CubicSolveAndCheck); });
   add("SolveLinearSystem/2_unknowns", SolveLinearSystemBench<2>);
   add("SolveLinearSystem/3_unknowns", SolveLinearSystemBench<3>);
   add("ReadCoefficient", ReadCoefficientBench);
   add("FormatFixed/16", FormatFixedBench);
+  // A megabyte of digits: milliseconds, so a few iterations each.
+  const auto add_slow = [](const char* name, auto&& function) {
+    benchmark::RegisterBenchmark(name, function)->Unit(benchmark::kMillisecond)->Iterations(5);
+  };
+  add_slow("ReadCoefficient/1MB", ReadCoefficientMegabyte);
+  add_slow("linear/solve/1MB_field", [](benchmark::State& s) {
+    PanelSolveWithAMegabyteField(s, kLinearFields, Button::Command1);
+  });
+  add_slow("quadratic/solve/1MB_field", [](benchmark::State& s) {
+    PanelSolveWithAMegabyteField(s, kQuadraticFields, Button::Command2);
+  });
+  add_slow("cubic/solve/1MB_field", [](benchmark::State& s) {
+    PanelSolveWithAMegabyteField(s, kCubicFields, Button::Command3);
+  });
 }
 
 // Google Benchmark's console table, then the pairs' times and ratios.

@@ -300,10 +300,6 @@ std::string FormatGeneral(const ExactReal& value) {
   return text;
 }
 
-std::string FormatGeneral(double value) {
-  return FormatGeneral(ExactReal(ExactOf(value)));
-}
-
 std::string FormatInteger(int value) {
   return std::to_string(value);
 }

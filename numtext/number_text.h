@@ -58,8 +58,6 @@ std::string FormatFixed(double value, Places places);
 // Magnitudes of 1E+15 and more and below 1E-4 (after rounding) take the exponent form with at least
 // two exponent digits: 0.0001 -> " .0001", 1E-5 -> " 1E-05".
 std::string FormatGeneral(const ExactReal& value);
-// The same for the exact value of a finite double.
-std::string FormatGeneral(double value);
 
 // A whole number in the 16-bit signed range: 0 -> "0".
 std::string FormatInteger(int value);

@@ -10,10 +10,6 @@
 
 namespace tamrix {
 
-mpq_class CardanoDiscriminant(const mpq_class& p, const mpq_class& q) {
-  return q * q / 4 + p * p * p / 27;
-}
-
 namespace {
 
 // Arb balls that the constructor and destructor manage.
@@ -35,8 +31,22 @@ class Balls {
 };
 
 struct Equation {
-  mpq_class p, q, d;
+  mpq_class p, q;
 };
+
+// Cardano's discriminant D = q²/4 + p³/27 as a ball, from balls of p and q.
+void EncloseDiscriminant(const Equation& e, arb_t d, arb_t p, arb_t q, slong precision) {
+  ToBall(p, e.p, precision);
+  ToBall(q, e.q, precision);
+  arb_t cube;
+  arb_init(cube);
+  arb_pow_ui(cube, p, 3, precision);
+  arb_div_ui(cube, cube, 27, precision);
+  arb_sqr(d, q, precision);
+  arb_mul_2exp_si(d, d, -2);
+  arb_add(d, d, cube, precision);
+  arb_clear(cube);
+}
 
 // D > 0. Cardano's formula in a form without cancellation: of the radicands −q/2 ± √D the one
 // whose terms have the same sign gives u, the real cube root, and v = −p/(3u) follows from
@@ -48,15 +58,13 @@ bool EncloseCardano(const Equation& e, Part part, arb_t out, slong precision) {
   Balls<5> b;
   arb_ptr u = b[0], v = b[1], w = b[2], p = b[3], t = b[4];
   // |w| = |q|/2 + √D for the radicand w with the sign of −q (or w = √D for q = 0).
-  ToBall(w, e.d, precision);
-  arb_sqrt(w, w, precision);
-  ToBall(t, e.q, precision);
+  EncloseDiscriminant(e, w, p, t, precision);
+  arb_sqrtpos(w, w, precision);  // D > 0
   arb_mul_2exp_si(t, t, -1);
   arb_abs(t, t);
   arb_add(w, w, t, precision);
   arb_root_ui(u, w, 3, precision);
   if (e.q > 0) arb_neg(u, u);
-  ToBall(p, e.p, precision);
   arb_div(v, p, u, precision);
   arb_div_ui(v, v, 3, precision);
   arb_neg(v, v);
@@ -94,14 +102,19 @@ bool EncloseCardano(const Equation& e, Part part, arb_t out, slong precision) {
 // D < 0, so p < 0: the roots 2√(−p/3)·cos((θ − 2πk)/3) with cos θ = −sign(q)·√(−27q²/(4p³)),
 // largest for k = 0, then k = 1, then k = 2. Balls that are pairwise disjoint hold one root each.
 bool EncloseTrigonometric(const Equation& e, int k, arb_t out, slong precision) {
-  Balls<6> b;
-  arb_ptr theta = b[0], scale = b[1], pi = b[2];
+  Balls<8> b;
+  arb_ptr theta = b[0], scale = b[1], pi = b[2], p = b[6], q = b[7];
   arb_ptr roots[3] = {b[3], b[4], b[5]};
-  ToBall(theta, -27 * e.q * e.q / (4 * e.p * e.p * e.p), precision);
-  arb_sqrt(theta, theta, precision);
+  // cos² θ = −27q²/(4p³) = 1 + 27D/(−p³).
+  EncloseDiscriminant(e, theta, p, q, precision);
+  arb_pow_ui(scale, p, 3, precision);
+  arb_div(theta, theta, scale, precision);
+  arb_mul_si(theta, theta, -27, precision);
+  arb_add_ui(theta, theta, 1, precision);
+  arb_sqrtpos(theta, theta, precision);  // cos² θ >= 0, and it is exactly 0 when q = 0
   if (e.q > 0) arb_neg(theta, theta);
   arb_acos(theta, theta, precision);
-  ToBall(scale, -e.p / 3, precision);
+  arb_div_si(scale, p, -3, precision);
   arb_sqrt(scale, scale, precision);
   arb_mul_2exp_si(scale, scale, 1);
   arb_const_pi(pi, precision);
@@ -122,8 +135,12 @@ bool EncloseTrigonometric(const Equation& e, int k, arb_t out, slong precision) 
 
 CubicRoots SolveIncompleteCubic(const mpq_class& p, const mpq_class& q) {
   CubicRoots roots;
-  const mpq_class d = CardanoDiscriminant(p, q);
-  roots.discriminant_sign = sgn(d);
+  // With p = P/A and q = Q/B in lowest terms, 108·A³·B²·D = 27·Q²·A³ + 4·P³·B²: integers only, no
+  // greatest common divisors of long numbers.
+  const mpz_class &P = p.get_num(), &A = p.get_den(), &Q = q.get_num(), &B = q.get_den();
+  const mpz_class a3 = A * A * A, b2 = B * B;
+  const mpz_class scaled_d = 27 * Q * Q * a3 + 4 * P * P * P * b2;
+  roots.discriminant_sign = sgn(scaled_d);
   if (roots.discriminant_sign == 0) {
     // X³ + pX + q = (X − 3q/p)(X + 3q/(2p))², or X³ when p = q = 0.
     const mpq_class simple = p == 0 ? mpq_class(0) : mpq_class(3 * q / p);
@@ -136,7 +153,7 @@ CubicRoots SolveIncompleteCubic(const mpq_class& p, const mpq_class& q) {
     }
     return roots;
   }
-  const auto e = std::make_shared<const Equation>(Equation{p, q, d});
+  const auto e = std::make_shared<const Equation>(Equation{p, q});
   const Polynomial f = {q, p, 0, 1};
   if (roots.discriminant_sign > 0) {
     // f rises through its only real root.
@@ -144,9 +161,16 @@ CubicRoots SolveIncompleteCubic(const mpq_class& p, const mpq_class& q) {
         f, 1, [e](arb_t x, slong prec) { return EncloseCardano(*e, Part::Real, x, prec); });
     roots.real = {roots.shown};
     // re = −x/2 is the real root of −f(−2t)/8 = t³ + (p/4)t − q/8. im² = 3x²/4 + p, and
-    // eliminating x gives 64t⁶ − 96p·t⁴ + 36p²·t² − (4p³ + 27q²), whose only positive root is im.
+    // eliminating x gives 64t⁶ − 96p·t⁴ + 36p²·t² − (4p³ + 27q²), whose only positive root is im;
+    // here multiplied by A³·B² to integers.
     const Polynomial re = {-q / 8, p / 4, 0, 1};
-    const Polynomial im = {-(4 * p * p * p + 27 * q * q), 0, 36 * p * p, 0, -96 * p, 0, 64};
+    const Polynomial im = {mpq_class(-scaled_d),
+                           0,
+                           mpq_class(36 * P * P * A * b2),
+                           0,
+                           mpq_class(-96 * P * A * A * b2),
+                           0,
+                           mpq_class(64 * a3 * b2)};
     roots.complex = ComplexRoots{
         ExactReal::Root(re, 1,
                         [e](arb_t x, slong prec) { return EncloseCardano(*e, Part::Re, x, prec); }),

@@ -26,9 +26,6 @@ struct CubicRoots {
   ExactReal shown;
 };
 
-// q²/4 + p³/27, exactly.
-mpq_class CardanoDiscriminant(const mpq_class& p, const mpq_class& q);
-
 // The roots of X³ + pX + q = 0. Shared by the solve and the check.
 CubicRoots SolveIncompleteCubic(const mpq_class& p, const mpq_class& q);
 

@@ -1,7 +1,6 @@
 // Fuzzes everything a user can type: the bytes become coefficient texts, every panel is solved and
 // checked through the window model, and whatever the program shows must be well formed.
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -51,17 +50,27 @@ void CheckResultFields(const FrmMain& form) {
   }
 }
 
-// A finite value survives being written and read back, to the digits the text keeps.
-void CheckRoundTrip(double value) {
-  if (!std::isfinite(value)) return;
-  const double back = ReadCoefficient(FormatGeneral(value)).value;
-  if (std::fabs(back - value) > 1e-14 * std::fabs(value))
-    Fail("general round trip", FormatGeneral(value));
+// Whether a text reads back as `exact` to within `error`. A rounded text may lie beyond the range
+// of a double or below its least value (where it reads as 0) although the value typed did not.
+bool ReadsBackWithin(const std::string& text, const mpq_class& exact, const mpq_class& error) {
+  const Coefficient back = ReadCoefficient(text);
+  if (!back.in_range || (back.exact == 0 && exact != 0)) return true;
+  return abs(back.exact - exact) <= error;
+}
+
+// A value typed survives being written and read back, to the digits the text keeps: the general
+// text is within half a unit of its 15th digit of the exact value, the fixed one also within half a
+// unit of its 18th place.
+void CheckRoundTrip(const mpq_class& exact) {
+  const ExactReal value(exact);
+  const mpq_class digit_error = abs(exact) * mpq_class(5, 1000000000000000);
+  const std::string general = FormatGeneral(value);
+  if (!testing::IsGeneralText(general)) Fail("general text", general);
+  if (!ReadsBackWithin(general, exact, digit_error)) Fail("general round trip", general);
   const std::string fixed = FormatFixed(value, Places::Eighteen);
   if (!testing::IsFixedText(fixed, 18)) Fail("fixed text", fixed);
-  const double fixed_back = ReadCoefficient(fixed).value;
-  if (std::fabs(fixed_back - value) > 1e-14 * std::fabs(value) + 0.5e-18)
-    Fail("fixed round trip", fixed);
+  const mpq_class half_place(1, mpz_class("2000000000000000000"));
+  if (!ReadsBackWithin(fixed, exact, digit_error + half_place)) Fail("fixed round trip", fixed);
 }
 
 }  // namespace
@@ -77,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (const std::string& text : texts) {
     const Coefficient read = ReadCoefficient(text);
-    if (read.in_range) CheckRoundTrip(read.value);
+    if (read.in_range) CheckRoundTrip(read.exact);
   }
 
   CheckingPresenter presenter;

@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "0.201245212371153"},
         CubicCase{"NearDoubleRoot", "-11.114322289425251", "14.261742564246669",
                   "-3.84955794681679"},
+        // The largest of 1.00018261863298..., 0.99981747025590... and -2.00000008888888...
+        CubicCase{"CloseRootsFromShortDecimals", "-3.0000003", "2.0000002", "1.00018261863298"},
         // q² ≫ p³: −q/2 + √D cancels, and for p > 0 so would u + v.
         CubicCase{"CancellingRadicand", "2", "1E+8", "-464.157447071485"},
         CubicCase{"CancellingCubeRoots", "1E+8", "1", "-0.00000001"},
@@ -153,7 +155,6 @@ TEST(SolveIncompleteCubic, GivesEveryRoot) {
   EXPECT_EQ(*twice.real[2].IfRational(), -2);
   EXPECT_EQ(*twice.shown.IfRational(), -2);
   EXPECT_EQ(*SolveIncompleteCubic(0, 0).shown.IfRational(), 0);
-  EXPECT_EQ(CardanoDiscriminant(-3, 2), 0);
 }
 
 // Roots that are rational though the discriminant is not 0 are still exact: the rounding is

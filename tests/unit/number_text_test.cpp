@@ -30,6 +30,14 @@ std::string Repeat(char c, std::size_t count) {
   return std::string(count, c);
 }
 
+// The exact value of a decimal as typed, or of a double.
+ExactReal Typed(const char* text) {
+  return ExactReal(ReadCoefficient(text).exact);
+}
+ExactReal Exactly(double value) {
+  return ExactReal(ExactOf(value));
+}
+
 // --- ReadCoefficient --------------------------------------------------------------------------
 
 struct ReadCase {
@@ -215,28 +223,20 @@ class GlobalLocale {
 };
 
 TEST(NumberTextLocale, ACommaLocaleChangesNothing) {
-  // from_chars and to_chars are locale-independent by definition, and std::to_string of an int
-  // writes no grouping; this shows it where the machine has a locale with a decimal comma.
+  // from_chars is locale-independent by definition, GMP writes bare digits and std::to_string of
+  // an int writes no grouping; this shows it where the machine has a locale with a decimal comma.
   const GlobalLocale german("de_DE.UTF-8");
   if (!german.active()) GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine";
   ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(ReadCoefficient("2.5").value, 2.5);
   EXPECT_EQ(ReadCoefficient("2,5").value, 2.0);
-  EXPECT_EQ(FormatFixed(-1234.5, Places::Eighteen), "-1234.5");
-  EXPECT_EQ(FormatGeneral(1234.5), " 1234.5");
-  EXPECT_EQ(FormatGeneral(1.5E+20), " 1.5E+20");
+  EXPECT_EQ(FormatFixed(Exactly(-1234.5), Places::Eighteen), "-1234.5");
+  EXPECT_EQ(FormatGeneral(Exactly(1234.5)), " 1234.5");
+  EXPECT_EQ(FormatGeneral(Exactly(1.5E+20)), " 1.5E+20");
   EXPECT_EQ(FormatInteger(-32768), "-32768");
 }
 
 // --- FormatFixed ------------------------------------------------------------------------------
-
-// The exact value of a decimal as typed, or of a double.
-ExactReal Typed(const char* text) {
-  return ExactReal(ReadCoefficient(text).exact);
-}
-ExactReal Exactly(double value) {
-  return ExactReal(ExactOf(value));
-}
 
 struct FixedCase {
   const char* name;
@@ -321,7 +321,7 @@ std::ostream& operator<<(std::ostream& out, const GeneralCase& c) {
 class FormatGeneralWrites : public ::testing::TestWithParam<GeneralCase> {};
 
 TEST_P(FormatGeneralWrites, TheText) {
-  EXPECT_EQ(FormatGeneral(GetParam().value), GetParam().text);
+  EXPECT_EQ(FormatGeneral(Exactly(GetParam().value)), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
