@@ -263,10 +263,6 @@ std::string FixedText(const Decimal& rounded) {
   return text + "0." + std::string(fraction_count - digits.size(), '0') + digits;
 }
 
-std::string FormatFixed(double value, Places places) {
-  return FormatFixed(ExactReal(ExactOf(value)), places);
-}
-
 // The exponent form is chosen by the magnitude after rounding to 15 significant digits: from 1E+15
 // up, because the plain form would need integer digits beyond the fifteenth, and below 1E-4 (so
 // .0001 is " .0001" and .00009 is " 9E-05"), because a student reads three zeros after the full

@@ -50,8 +50,6 @@ inline constexpr int kShownDigits = 15;
 std::string FormatFixed(const ExactReal& value, Places places);
 // A rounded decimal in the pattern of FormatFixed: 2 -> "2.", -0.5 -> "-0.5", 0 -> "0.".
 std::string FixedText(const Decimal& rounded);
-// The same for the exact value of a finite double.
-std::string FormatFixed(double value, Places places);
 
 // A value rounded once to 15 significant digits, a half away from zero, a blank before
 // non-negative values, no 0 before the full stop: 0.5 -> " .5", -2 -> "-2", 1E+20 -> " 1E+20".

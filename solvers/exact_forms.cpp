@@ -7,8 +7,6 @@
 
 #include <vector>
 
-#include "solvers/cubic.h"
-
 namespace tamrix {
 namespace {
 
@@ -224,6 +222,11 @@ std::optional<mpq_class> RationalCubicRoot(const mpq_class& p, const mpq_class& 
   return root;
 }
 
+// Cardano's discriminant of X³ + pX + q = 0.
+mpq_class Discriminant(const mpq_class& p, const mpq_class& q) {
+  return q * q / 4 + p * p * p / 27;
+}
+
 // Whether r > u + s·√w, for w > 0 and r not equal to the right side.
 bool Exceeds(const mpq_class& r, const mpq_class& u, int s, const mpq_class& w) {
   const mpq_class t = r - u;
@@ -295,7 +298,7 @@ std::optional<ExactForm> CubeRootForm(const mpq_class& value) {
 
 std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
   const mpq_class half_q = -q / 2;
-  const mpq_class d = CardanoDiscriminant(p, q);
+  const mpq_class d = Discriminant(p, q);
   const auto root_d = SquareRootParts(d);
   if (!root_d) return std::nullopt;
 
@@ -366,7 +369,7 @@ std::array<std::optional<ExactForm>, 3> CubicRootForms(const mpq_class& p, const
     if (sgn(p) > 0) return {RationalForm(0), std::nullopt, std::nullopt};
     return {std::nullopt, RationalForm(0), std::nullopt};
   }
-  const mpq_class d = CardanoDiscriminant(p, q);
+  const mpq_class d = Discriminant(p, q);
   if (d == 0) {
     if (p == 0) return {RationalForm(0), RationalForm(0), RationalForm(0)};
     const mpq_class simple = 3 * q / p;

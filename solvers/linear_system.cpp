@@ -47,32 +47,23 @@ WholeRow Whole(const Coefficient& a, const Coefficient& b, const Coefficient& c,
   return {scaled(a), scaled(b), scaled(c), scaled(d)};
 }
 
-// numerator / denominator, or nothing when its nearest double is beyond the range of a double.
-std::optional<SystemUnknown> UnknownOf(const mpz_class& numerator, const mpz_class& denominator) {
+// numerator / denominator with its nearest double, which is infinite beyond the range of a double
+// (as rounding to nearest makes it).
+SystemUnknown UnknownOf(const mpz_class& numerator, const mpz_class& denominator) {
   mpq_class value(numerator, denominator);
   value.canonicalize();
   ExactReal exact(std::move(value));
-  const std::optional<double> nearest = exact.NearestDouble();
-  if (!nearest) return std::nullopt;
-  return SystemUnknown{std::move(exact), *nearest};
+  const double nearest = exact.NearestDouble().value_or(exact.Sign() * HUGE_VAL);
+  return {std::move(exact), nearest};
 }
 
-LinearSystemOutcome Solved(std::optional<SystemUnknown> x, std::optional<SystemUnknown> y) {
-  if (!x || !y) return OutOfRange();
+LinearSystemOutcome Solved(SystemUnknown x, SystemUnknown y, std::optional<SystemUnknown> z) {
+  if (!AllFinite({x.nearest, y.nearest, z ? z->nearest : 0.0})) return OutOfRange();
   LinearSystemOutcome outcome;
-  outcome.unknowns = 2;
-  outcome.x = std::move(*x);
-  outcome.y = std::move(*y);
-  return outcome;
-}
-
-LinearSystemOutcome Solved(std::optional<SystemUnknown> x, std::optional<SystemUnknown> y,
-                           std::optional<SystemUnknown> z) {
-  if (!z) return OutOfRange();
-  LinearSystemOutcome outcome = Solved(std::move(x), std::move(y));
-  if (!outcome.in_range) return outcome;
-  outcome.unknowns = 3;
-  outcome.z = std::move(*z);
+  outcome.unknowns = z ? 3 : 2;
+  outcome.x = std::move(x);
+  outcome.y = std::move(y);
+  outcome.z = std::move(z);
   return outcome;
 }
 
@@ -93,12 +84,21 @@ LinearSystemOutcome SolveTwo(const WholeRow& r1, const WholeRow& r2) {
     return Refused(agree ? SystemRefusal::InfinitelySolvable : SystemRefusal::ParallelLines);
   }
   return Solved(UnknownOf(r1.b * r2.d - r2.b * r1.d, det),
-                UnknownOf(r2.a * r1.d - r1.a * r2.d, det));
+                UnknownOf(r2.a * r1.d - r1.a * r2.d, det), std::nullopt);
+}
+
+// numerator / divisor for a divisor known to divide it.
+mpz_class Exactly(const mpz_class& numerator, const mpz_class& divisor) {
+  mpz_class quotient;
+  mpz_divexact(quotient.get_mpz_t(), numerator.get_mpz_t(), divisor.get_mpz_t());
+  return quotient;
 }
 
 // Row k times a1 minus row 1 times ak removes X (k = 2, 3); Cramer's rule on the reduced rows
-// B2 Y + C2 Z + D2 = 0, B3 Y + C3 Z + D3 = 0 gives Y = ny / Delta and Z = nz / Delta, and row 1
-// gives X = -(b1 Y + c1 Z + d1) / a1.
+// B2 Y + C2 Z + D2 = 0, B3 Y + C3 Z + D3 = 0 gives Y and Z over Delta = B2 C3 - B3 C2, and row 1
+// gives X = -(b1 Y + c1 Z + d1) / a1. Delta is a1 times the determinant of the system, and the
+// numerators of Y and Z are a1 times their determinants in Cramer's rule on the whole system;
+// dividing a1 out of them halves the numbers that follow when a coefficient has many digits.
 LinearSystemOutcome SolveThree(const WholeRow& r1, const WholeRow& r2, const WholeRow& r3) {
   if (r1.a == 0) return Refused(SystemRefusal::FirstXCoefficientZero);
   const mpz_class b2 = r1.a * r2.b - r2.a * r1.b, c2 = r1.a * r2.c - r2.a * r1.c,
@@ -107,10 +107,12 @@ LinearSystemOutcome SolveThree(const WholeRow& r1, const WholeRow& r2, const Who
                   d3 = r1.a * r3.d - r3.a * r1.d;
   const mpz_class delta = b2 * c3 - b3 * c2;
   if (delta == 0) return Refused(SystemRefusal::ReducedSystemSingular);
-  const mpz_class ny = c2 * d3 - c3 * d2;
-  const mpz_class nz = b3 * d2 - b2 * d3;
-  const mpz_class nx = -(r1.b * ny + r1.c * nz + r1.d * delta);
-  return Solved(UnknownOf(nx, r1.a * delta), UnknownOf(ny, delta), UnknownOf(nz, delta));
+  const mpz_class det = Exactly(delta, r1.a);
+  const mpz_class ny = Exactly(c2 * d3 - c3 * d2, r1.a);
+  const mpz_class nz = Exactly(b3 * d2 - b2 * d3, r1.a);
+  // X det = -(b1 ny + c1 nz + d1 det) / a1 is the whole number of Cramer's rule for X.
+  const mpz_class nx = Exactly(-(r1.b * ny + r1.c * nz + r1.d * det), r1.a);
+  return Solved(UnknownOf(nx, det), UnknownOf(ny, det), UnknownOf(nz, det));
 }
 
 // Whether a row's residual passes, or nothing when a term, the residual or the size of the terms
@@ -189,11 +191,8 @@ LinearSystemCheck CheckLinearSystem(const SystemCoefficients& s) {
     check.refusal = solved.refusal;
     return check;
   }
-  // A nonzero unknown below the normal doubles is not held by its nearest double to full
-  // precision, and no residual of it would say anything.
-  const auto held = [](const SystemUnknown& u) {
-    return std::isnormal(u.nearest) || u.exact.Sign() == 0;
-  };
+  // A residual of an unknown that its nearest double does not hold would say nothing.
+  const auto held = [](const SystemUnknown& u) { return HeldByDouble(u.exact, u.nearest); };
   if (!held(solved.x) || !held(solved.y) || (solved.z && !held(*solved.z))) {
     check.in_range = false;
     return check;

@@ -55,7 +55,9 @@ LinearSystemOutcome SolveLinearSystem(const SystemCoefficients& s);
 enum class CheckVerdict { Correct, Doubtful };
 
 struct LinearSystemCheck {
-  bool in_range = true;  // as in LinearSystemOutcome, also for the residuals and their terms
+  // As in LinearSystemOutcome, and false also when a nonzero unknown lies below the normal doubles
+  // (which hold it to fewer digits) or a residual or its terms are beyond the range of a double.
+  bool in_range = true;
   std::optional<SystemRefusal> refusal;
   std::optional<CheckVerdict> verdict;  // present unless refused or out of range
 };

@@ -55,14 +55,19 @@ std::optional<std::array<double, N>> NearestDoublesOrReport(
   return nearest;
 }
 
-// Whether the nearest doubles of the roots hold them to full precision, so that a check can
-// substitute them: each is a normal double, or 0 for a root that is exactly 0. If not (a root so
-// small that it lies below the normal doubles), shows the out-of-range error.
+// Whether the nearest double of a root holds it to full precision, so that a check can substitute
+// it: a normal double, or 0 for a root that is exactly 0 (not a root so small that it lies below
+// the normal doubles).
+inline bool HeldByDouble(const ExactReal& root, double nearest) {
+  return std::isnormal(nearest) || root.Sign() == 0;
+}
+
+// Whether every root is held by its nearest double; if not, shows the out-of-range error.
 template <std::size_t N>
 bool HeldByDoublesOrReport(FrmMain& form, const std::array<ExactReal, N>& roots,
                            const std::array<double, N>& nearest) {
   for (std::size_t i = 0; i < N; ++i) {
-    if (!std::isnormal(nearest[i]) && roots[i].Sign() != 0) {
+    if (!HeldByDouble(roots[i], nearest[i])) {
       form.ShowMessage(MessageKind::Error, msg::kOutOfRange);
       return false;
     }

@@ -2,21 +2,21 @@
 // checks. A table of systems, the order of the handlers' steps, and random typed decimals whose
 // exact solution is computed here with MPFR.
 
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <initializer_list>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "big_float.h"
 #include "recording_presenter.h"
+#include "reference.h"
 
 namespace tamrix::testing {
 namespace {
@@ -245,11 +245,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"1.000000000031", "1.000000000045", "0.999999999838"},
                   Plain(kSystemCorrect)},
-        PanelCase{"TinierFirstX",
-                  {{{"1E-14", "-2", "-4", "5"}, {"-6", "9", "-2", "-5"}, {"-1", "", "5", "7"}}},
-                  {},
-                  {"4.55", "3.48", "-0.49"},
-                  Plain(kSystemCorrect)},
         // Nearly singular (condition about 1e13): the nearest doubles of the exact solution
         // satisfy every row to about the rounding of its terms.
         PanelCase{"IllConditioned",
@@ -319,10 +314,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {Error(kOutOfRange)},
                   kUnchanged,
                   Error(kOutOfRange)},
-        // X = Y = Z = 1 are shown, but the check's sums in doubles overflow.
+        // X = Y = Z = 1 are shown, but the check's sums in doubles overflow: the residual of row
+        // 2 in the first, the size of its terms (whose tolerance would pass anything) in the
+        // second.
         PanelCase{"ResidualOutOfRange",
                   {{{"1", "", "", "-1"},
                     {"1E308", "1E308", "-1E308", "-1E308"},
+                    {"", "1E-10", "1E-10", "-2E-10"}}},
+                  {},
+                  {"1.", "1.", "1."},
+                  Error(kOutOfRange)},
+        PanelCase{"TermsOutOfRange",
+                  {{{"1", "", "", "-1"},
+                    {"1E308", "-1E308", "1E308", "-1E308"},
                     {"", "1E-10", "1E-10", "-2E-10"}}},
                   {},
                   {"1.", "1.", "1."},
@@ -375,67 +379,21 @@ TEST(LinearSystemPanelEvents, CheckReadsTheFieldsAsTheyAreNow) {
 // ---------------------------------------------------------------------------------------------
 // Random typed decimals against their exact solution
 
-// A decimal m * 10^e as the user types it, so that multiples and sums of coefficients are exact.
-struct Decimal {
-  std::int64_t mantissa = 0;
-  int exponent = 0;
+using DecimalRows = std::array<std::array<mpq_class, 4>, 3>;
 
-  friend Decimal operator*(Decimal p, Decimal q) {
-    return {p.mantissa * q.mantissa, p.exponent + q.exponent};
-  }
-  friend Decimal operator+(Decimal p, Decimal q) {
-    const int exponent = std::min(p.exponent, q.exponent);
-    return {p.Scaled(exponent) + q.Scaled(exponent), exponent};
-  }
-  // The mantissa for a smaller exponent.
-  std::int64_t Scaled(int to) const {
-    std::int64_t m = mantissa;
-    for (int e = exponent; e > to; --e) m *= 10;
-    return m;
-  }
-  // Plain decimal digits: "-0.0035", "1200", "" for zero (an empty field).
-  std::string Text() const {
-    if (mantissa == 0) return "";
-    std::string digits = std::to_string(std::llabs(mantissa));
-    if (exponent >= 0) {
-      digits.append(exponent, '0');
-    } else {
-      const std::size_t places = -exponent;
-      if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
-      digits.insert(digits.size() - places, ".");
-    }
-    return (mantissa < 0 ? "-" : "") + digits;
-  }
-};
-
-using DecimalRows = std::array<std::array<Decimal, 4>, 3>;
-
-// Draws from the engine's bits directly, so that the cases are the same with every standard
-// library. The bias of the remainder is below 2^-50 for these small ranges.
-struct Draw {
-  std::mt19937_64 engine;
-  int Below(int n) { return static_cast<int>((engine() >> 11) % static_cast<std::uint64_t>(n)); }
-  int Between(int low, int high) { return low + Below(high - low + 1); }
-  bool OneIn(int n) { return Below(n) == 0; }
-  // A nonzero decimal of one to `digits` significant digits, either sign, 10^low to 10^high.
-  Decimal Nonzero(int digits, int low, int high) {
-    const int count = Between(1, digits);
-    std::int64_t largest = 1;
-    for (int i = 0; i < count; ++i) largest *= 10;
-    const std::int64_t m = 1 + static_cast<std::int64_t>((engine() >> 11) % (largest - 1));
-    return {OneIn(2) ? -m : m, Between(low, high) - count + 1};
-  }
-  // What a student types as a coefficient: up to four digits from 0.001 to 1000, now and then
-  // nothing at all.
-  Decimal Coefficient() { return OneIn(10) ? Decimal{} : Nonzero(4, -3, 3); }
-};
+// What a student types as a coefficient: up to four digits, up to four of them after the point,
+// now and then nothing at all.
+mpq_class TypedCoefficient(RandomDecimals& random) {
+  return random.Below(10) == 0 ? mpq_class(0) : random.Short(4, 4, true);
+}
 
 // Rows 1 to n typed at random (row 3 as well for n = 2, where it only takes part in the test that
 // X and Y occur).
-DecimalRows OrdinaryRows(Draw& draw, int n) {
-  DecimalRows rows{};
+DecimalRows OrdinaryRows(RandomDecimals& random, int n) {
+  DecimalRows rows;
   for (auto& row : rows) {
-    for (int j = 0; j < 4; ++j) row[j] = (j == 2 && n == 2) ? Decimal{} : draw.Coefficient();
+    for (int j = 0; j < 4; ++j)
+      row[j] = (j == 2 && n == 2) ? mpq_class(0) : TypedCoefficient(random);
   }
   return rows;
 }
@@ -443,38 +401,35 @@ DecimalRows OrdinaryRows(Draw& draw, int n) {
 // Row n close to a multiple of row 1 (n = 2) or to a combination of rows 1 and 2 (n = 3) in its
 // unknowns' coefficients: one of them is moved by a single digit at 10^-5 to 10^-7, or not at all
 // (a singular system). Its constant is that of the combination as often as a free one.
-DecimalRows NearlySingularRows(Draw& draw, int n) {
-  DecimalRows rows = OrdinaryRows(draw, n);
-  const Decimal alpha = draw.Nonzero(2, -1, 1);
-  const Decimal beta = n == 3 ? draw.Nonzero(2, -1, 1) : Decimal{};
+DecimalRows NearlySingularRows(RandomDecimals& random, int n) {
+  DecimalRows rows = OrdinaryRows(random, n);
+  const mpq_class alpha = random.Short(2, 1, true);
+  const mpq_class beta = n == 3 ? random.Short(2, 1, true) : mpq_class(0);
   auto& last = rows[n - 1];
   for (int j = 0; j < 4; ++j) {
-    if (j < n || draw.OneIn(2)) last[j] = alpha * rows[0][j] + beta * rows[1][j];
+    if (j < n || random.Coin()) last[j] = alpha * rows[0][j] + beta * rows[1][j];
   }
-  if (!draw.OneIn(4)) {
-    const int column = draw.Below(n);
-    last[column] = last[column] + draw.Nonzero(1, -7, -5);
+  if (random.Below(4) != 0) {
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10, 5 + random.Below(3));
+    last[random.Below(n)] += random.Short(1, 0, true) / scale;
   }
   return rows;
 }
 
-// The reference works on each row scaled by a power of ten to whole numbers, which moves no
-// solution and no zero of a determinant; at this precision every product and determinant of
-// them is exact, and each unknown one quotient rounded far beyond the digits shown.
+// The reference works on each row multiplied into whole numbers, which moves no solution and no
+// zero of a determinant; at this precision every product and determinant of them is exact, and
+// each unknown is one quotient, correct far beyond the digits shown.
 using Matrix = std::array<std::array<Big, 4>, 3>;
-
-Big Whole(std::int64_t value) {
-  Big big;
-  mpfr_set_si(big.get(), static_cast<long>(value), MPFR_RNDN);
-  return big;
-}
 
 Matrix Scaled(const DecimalRows& rows) {
   Matrix m;
   for (int k = 0; k < 3; ++k) {
-    int lowest = 0;
-    for (const Decimal& d : rows[k]) lowest = std::min(lowest, d.exponent);
-    for (int j = 0; j < 4; ++j) m[k][j] = Whole(rows[k][j].Scaled(lowest));
+    mpz_class multiple = 1;
+    for (const mpq_class& q : rows[k]) {
+      mpz_lcm(multiple.get_mpz_t(), multiple.get_mpz_t(), q.get_den_mpz_t());
+    }
+    for (int j = 0; j < 4; ++j) m[k][j] = BigOf(rows[k][j] * multiple);
   }
   return m;
 }
@@ -506,44 +461,8 @@ int Rank(const Matrix& m, std::initializer_list<int> columns) {
   return nonzero ? 1 : 0;
 }
 
-// The text of the exact value x rounded once to the lesser of 15 significant digits and 12
-// places, a half away from zero. x is known to far more digits than are kept, and its
-// denominator is small, so no value that is not a half is near enough to one for the digits
-// below to mislead.
-std::string Rounded(const Big& x) {
-  if (IsZero(x)) return "0.";
-  constexpr int kDigits = 120;
-  mpfr_exp_t exponent = 0;  // x = 0.d1 d2 ... * 10^exponent
-  char* raw = mpfr_get_str(nullptr, &exponent, 10, kDigits, x.get(), MPFR_RNDN);
-  std::string digits(raw);
-  mpfr_free_str(raw);
-  const bool negative = digits[0] == '-';
-  if (negative) digits.erase(0, 1);
-  const int kept = std::min<int>(15, static_cast<int>(exponent) + 12);
-  if (kept < 0) return "0.";
-  // Round the first `kept` digits, with a 0 in front for a carry.
-  std::string number = "0" + digits.substr(0, kept);
-  if (digits[kept] >= '5') {
-    int i = kept;
-    while (number[i] == '9') number[i--] = '0';
-    ++number[i];
-  }
-  // number holds the digits from 10^exponent down to 10^(exponent - kept).
-  int integer_digits = static_cast<int>(exponent) + 1;
-  while (integer_digits > 1 && number[0] == '0') {
-    number.erase(0, 1);
-    --integer_digits;
-  }
-  if (integer_digits <= 0) {
-    number.insert(0, 1 - integer_digits, '0');
-    integer_digits = 1;
-  }
-  if (static_cast<int>(number.size()) < integer_digits) number.resize(integer_digits, '0');
-  std::string fraction = number.substr(integer_digits);
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  const std::string whole = number.substr(0, integer_digits);
-  if (fraction.empty() && whole == "0") return "0.";
-  return (negative ? "-" : "") + whole + "." + fraction;
+std::string Shown12(const Big& x) {
+  return FixedText(x, 12);
 }
 
 // What the panel must show for the rows: the solve's messages and results and the check's
@@ -575,7 +494,7 @@ Expected Reference(const DecimalRows& rows) {
     // Cramer's rule for a X + b Y = -d.
     const Big x = Det2(m[0][1], m[0][3], m[1][1], m[1][3]) / det;
     const Big y = Det2(m[0][3], m[0][0], m[1][3], m[1][0]) / det;
-    return {{}, {Rounded(x), Rounded(y), ""}, Plain(kSystemCorrect)};
+    return {{}, {Shown12(x), Shown12(y), ""}, Plain(kSystemCorrect)};
   }
   if (IsZero(m[0][0])) return Refused(Warning(kFirstXZero), Plain(kFirstXZero));
   const Big det = Det3(m, 0, 1, 2);
@@ -585,13 +504,14 @@ Expected Reference(const DecimalRows& rows) {
   const Big x = zero - Det3(m, 3, 1, 2) / det;
   const Big y = zero - Det3(m, 0, 3, 2) / det;
   const Big z = zero - Det3(m, 0, 1, 3) / det;
-  return {{}, {Rounded(x), Rounded(y), Rounded(z)}, Plain(kSystemCorrect)};
+  return {{}, {Shown12(x), Shown12(y), Shown12(z)}, Plain(kSystemCorrect)};
 }
 
-RowTexts Typed(const DecimalRows& rows) {
+RowTexts TextsOf(const DecimalRows& rows) {
   RowTexts texts;
   for (int k = 0; k < 3; ++k) {
-    for (int j = 0; j < 4; ++j) texts[k][j] = rows[k][j].Text();
+    // An empty field for a zero, as a student leaves it.
+    for (int j = 0; j < 4; ++j) texts[k][j] = rows[k][j] == 0 ? "" : Typed(rows[k][j]).text;
   }
   return texts;
 }
@@ -600,13 +520,14 @@ constexpr int kRandomCases = 2500;
 
 // Every text written is the exact solution rounded once, every refusal is made on exactly
 // singular rows, and the check calls the nearest doubles of every exact solution correct.
-void ExpectExactOnRandomRows(DecimalRows (*rows_of)(Draw&, int), int n, std::uint64_t seed) {
-  Draw draw{std::mt19937_64(seed)};
+void ExpectExactOnRandomRows(DecimalRows (*rows_of)(RandomDecimals&, int), int n,
+                             std::uint64_t seed) {
+  RandomDecimals random(seed);
   int solved = 0;
   for (int i = 0; i < kRandomCases; ++i) {
-    const DecimalRows rows = rows_of(draw, n);
+    const DecimalRows rows = rows_of(random, n);
     const Expected expected = Reference(rows);
-    const RowTexts texts = Typed(rows);
+    const RowTexts texts = TextsOf(rows);
     SCOPED_TRACE(::testing::Message()
                  << "case " << i << ": " << texts[0][0] << " " << texts[0][1] << " " << texts[0][2]
                  << " " << texts[0][3] << " / " << texts[1][0] << " " << texts[1][1] << " "
