@@ -14,6 +14,8 @@ namespace {
 constexpr unsigned long kTrialBound = 100000;
 // Such a cofactor with at most this many digits is factored in full.
 constexpr std::size_t kFactorDigits = 40;
+// The number of primes below 1000, which trial division tries first.
+constexpr std::size_t kFewPrimes = 168;
 
 const std::vector<unsigned long>& SmallPrimes() {
   static const std::vector<unsigned long> primes = [] {
@@ -29,37 +31,38 @@ const std::vector<unsigned long>& SmallPrimes() {
   return primes;
 }
 
-std::optional<PowerSplit> SplitPowerUpTo(const mpz_class& n, unsigned e, std::size_t max_digits) {
-  if (sgn(n) <= 0 || mpz_sizeinbase(n.get_mpz_t(), 10) > max_digits) return std::nullopt;
-  PowerSplit split{1, 1};
-  mpz_class rest = n;
-  bool exhausted = true;
-  for (unsigned long p : SmallPrimes()) {
-    if (rest < mpz_class(p) * p) {
-      exhausted = false;  // the rest is 1 or a prime
-      break;
-    }
+// Divides the primes SmallPrimes()[from, to) out of rest into split. True when rest is left with
+// prime factors beyond them only, false when it is left 1 or a prime (a prime squared exceeded it).
+bool DivideOut(mpz_class& rest, unsigned e, std::size_t from, std::size_t to, PowerSplit& split) {
+  const std::vector<unsigned long>& primes = SmallPrimes();
+  for (std::size_t i = from; i < to; ++i) {
+    const unsigned long p = primes[i];
+    if (rest < mpz_class(p) * p) return false;
     unsigned count = 0;
     while (mpz_divisible_ui_p(rest.get_mpz_t(), p) != 0) {
       mpz_divexact_ui(rest.get_mpz_t(), rest.get_mpz_t(), p);
       ++count;
     }
-    for (unsigned i = 0; i < count / e; ++i) split.k *= p;
-    for (unsigned i = 0; i < count % e; ++i) split.r *= p;
+    for (unsigned j = 0; j < count / e; ++j) split.k *= p;
+    for (unsigned j = 0; j < count % e; ++j) split.r *= p;
   }
-  if (rest == 1) return split;
-  if (!exhausted || mpz_probab_prime_p(rest.get_mpz_t(), 30) != 0) {
+  return true;
+}
+
+// Puts a rest that has no prime factor below some bound into split, if it is 1, a prime, an e-th
+// power or short enough to factor outright (in milliseconds); false when it is none of these.
+bool Settle(const mpz_class& rest, unsigned e, PowerSplit& split) {
+  if (rest == 1) return true;
+  if (mpz_probab_prime_p(rest.get_mpz_t(), 30) != 0) {
     split.r *= rest;
-    return split;
+    return true;
   }
-  // Every prime factor of the rest exceeds the trial bound.
   mpz_class root;
   if (mpz_root(root.get_mpz_t(), rest.get_mpz_t(), e) != 0) {
     split.k *= root;
-    return split;
+    return true;
   }
-  // A short rest is factored outright, in milliseconds; a long one is left undecided.
-  if (mpz_sizeinbase(rest.get_mpz_t(), 10) > kFactorDigits) return std::nullopt;
+  if (mpz_sizeinbase(rest.get_mpz_t(), 10) > kFactorDigits) return false;
   fmpz_t whole;
   fmpz_init(whole);
   fmpz_set_mpz(whole, rest.get_mpz_t());
@@ -74,7 +77,25 @@ std::optional<PowerSplit> SplitPowerUpTo(const mpz_class& n, unsigned e, std::si
   }
   fmpz_factor_clear(factors);
   fmpz_clear(whole);
-  return split;
+  return true;
+}
+
+std::optional<PowerSplit> SplitPowerUpTo(const mpz_class& n, unsigned e, std::size_t max_digits) {
+  if (sgn(n) <= 0 || mpz_sizeinbase(n.get_mpz_t(), 10) > max_digits) return std::nullopt;
+  PowerSplit split{1, 1};
+  mpz_class rest = n;
+  // The primes below 1000 first; what they leave is settled at once when it can be, and otherwise
+  // divided by the rest of the primes up to the trial bound.
+  const std::size_t few = kFewPrimes;
+  const std::size_t all = SmallPrimes().size();
+  for (const auto& [from, to] : {std::pair{std::size_t{0}, few}, std::pair{few, all}}) {
+    if (!DivideOut(rest, e, from, to, split)) {
+      split.r *= rest;  // 1 or a prime
+      return split;
+    }
+    if (Settle(rest, e, split)) return split;
+  }
+  return std::nullopt;
 }
 
 // Whether a number's digits fit in a form at all; longer ones are never written out.
