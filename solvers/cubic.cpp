@@ -218,10 +218,12 @@ std::string Answer(const Solved& solved) {
   // The real roots come largest first; the one shown leaves them once (for D = 0 it is the simple
   // root, wherever it stands among them).
   bool shown_left = false;
+  const mpq_class* shown = roots.shown.IfRational();
   for (const ExactReal& root : roots.real) {
+    const mpq_class* value = root.IfRational();
     const bool is_shown = roots.discriminant_sign != 0
                               ? &root == &roots.real.front()
-                              : *root.IfRational() == *roots.shown.IfRational();
+                              : value != nullptr && shown != nullptr && *value == *shown;
     if (is_shown && !shown_left) {
       shown_left = true;
       continue;
