@@ -7,8 +7,8 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format
   # toolkit and the fonts that stand in for 宋体 and 隶书
   qt6-base-dev libgl-dev fonts-arphic-uming fonts-arphic-ukai
-  # exact forms of the results: integer factoring
-  libflint-dev
+  # exact arithmetic: GMP's C++ classes, FLINT (integer factoring) and Arb (balls) on it
+  libgmp-dev libflint-dev libflint-arb-dev
   # tests: GoogleTest, the multiple-precision references, a virtual display
   libgtest-dev libmpfr-dev libgmp-dev xvfb xauth
   # tests of what assistive technology meets: Qt's platform interface, a session bus, the AT-SPI bus
