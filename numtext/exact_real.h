@@ -44,8 +44,8 @@ class ExactReal {
   explicit ExactReal(mpq_class rational);
 
   // The simple real root of `polynomial` that `enclosure` encloses, where the derivative of the
-  // polynomial has the sign `slope` (+1 or -1). The root must be irrational or the polynomial must
-  // vanish exactly at it (it always does: it is a root); nothing else is assumed.
+  // polynomial has the sign `slope` (+1 or -1). The root may be rational or not: one that lies on a
+  // rounding boundary (or at 0) is recognised there by the polynomial's exact value.
   static ExactReal Root(Polynomial polynomial, int slope, Enclosure enclosure);
 
   // The value itself when it is known to be rational (every ExactReal made from a rational, and

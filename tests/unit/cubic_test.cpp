@@ -243,5 +243,27 @@ TEST(CubicPanelProperty, CloseRootsShowTheExactRootRoundedOnce) {
   }
 }
 
+// Roots of up to 17 digits from 1E-16 to 1E+17, and pairs of them a relative 1E-8 to 1E-16
+// apart: the check passes with the nearest double of the shown root whatever the conditioning.
+TEST(CubicPanelProperty, TheCheckPassesWithTheNearestDoubles) {
+  RandomDecimals random(23);
+  FormFixture f;
+  for (int i = 0; i < kCasesPerKind; ++i) {
+    const mpq_class r1 = random.Short(17, 16, true);
+    mpq_class r2 = random.Short(17, 16, true);
+    if (i % 2 == 1) {
+      mpz_class scale;
+      mpz_ui_pow_ui(scale.get_mpz_t(), 10, 8 + random.Below(9));
+      r2 = r1 + r1 * mpq_class(mpz_class(1 + random.Below(9)), scale);
+    }
+    const mpq_class r3 = -(r1 + r2);
+    const TypedDecimal p = Typed(r1 * r2 + r1 * r3 + r2 * r3), q = Typed(-r1 * r2 * r3);
+    f.Type(Field::Text10, p.text);
+    f.Type(Field::Text11, q.text);
+    f.Press(Button::Command3);
+    EXPECT_EQ(f.Press(Button::Command8), std::vector{Plain(kCorrect)}) << p.text << " " << q.text;
+  }
+}
+
 }  // namespace
 }  // namespace tamrix::testing

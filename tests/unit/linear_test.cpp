@@ -141,5 +141,25 @@ TEST(LinearPanelProperty, RootsOnAHalfShowTheExactRootRoundedOnce) {
   }
 }
 
+// Coefficients of up to 17 digits times powers of ten from 1E-100 to 1E+100: the check passes
+// with the nearest double of the root.
+TEST(LinearPanelProperty, TheCheckPassesWithTheNearestDoubles) {
+  RandomDecimals random(33);
+  FormFixture f;
+  const auto scaled = [&random](mpq_class value) {
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10, random.Below(101));
+    return random.Coin() ? mpq_class(value * scale) : mpq_class(value / scale);
+  };
+  for (int i = 0; i < kCasesPerKind; ++i) {
+    const TypedDecimal a = Typed(scaled(random.Short(17, 16, true)));
+    const TypedDecimal b = Typed(scaled(random.Short(17, 16)));
+    f.Type(Field::Text1, a.text);
+    f.Type(Field::Text2, b.text);
+    f.Press(Button::Command1);
+    EXPECT_EQ(f.Press(Button::Command6), std::vector{Plain(kCorrect)}) << a.text << " " << b.text;
+  }
+}
+
 }  // namespace
 }  // namespace tamrix::testing
