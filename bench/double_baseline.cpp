@@ -1,10 +1,12 @@
 #include "bench/double_baseline.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace tamrix::bench::baseline {
 namespace {
@@ -153,6 +155,126 @@ double SolveCubic(double p, double q) {
   return std::ldexp(SolveUnscaled(std::ldexp(p, -2 * k), std::ldexp(q, -3 * k)), k);
 }
 
+// ---- Linear systems: zero tests within the rounding errors, a refined elimination ----
+
+using Row = std::array<double, 4>;  // a, b, c, d
+using Rows = std::array<Row, 3>;
+using Unknowns = std::array<double, 3>;
+
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+
+// p q - r s with the sum of the products' magnitudes, the scale of its rounding errors.
+struct Cross {
+  double value;
+  double size;
+};
+
+Cross CrossOf(double p, double q, double r, double s) {
+  const double first = p * q, second = r * s;
+  return {first - second, std::fabs(first) + std::fabs(second)};
+}
+
+bool IsRoundingZero(const Cross& c) {
+  return std::fabs(c.value) <= 2.0 * kEpsilon * c.size;
+}
+
+// The reduced rows (k times a1 minus row 1 times ak) and their determinant.
+struct Reduced {
+  double b2, c2, b3, c3, delta;
+};
+
+// Cramer's rule on the reduced rows for Y and Z with constants d2, d3, then row 1 for X.
+Unknowns Substitute(const Rows& r, const Reduced& m, double d1, double d2, double d3) {
+  const double y = (m.c2 * d3 - m.c3 * d2) / m.delta;
+  const double z = (m.b3 * d2 - m.b2 * d3) / m.delta;
+  return {((-r[0][1]) * y) / r[0][0] - (r[0][2] * z) / r[0][0] - d1 / r[0][0], y, z};
+}
+
+// a X + b Y + c Z + d without rounding errors until the last addition.
+double ExactResidual(const Row& row, const Unknowns& u) {
+  std::array<double, 8> parts{};
+  int count = 0;
+  const auto add = [&](double term) {
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+      const Exact sum = TwoSum(term, parts[i]);
+      term = sum.value;
+      if (sum.error != 0.0) parts[kept++] = sum.error;
+    }
+    parts[kept++] = term;
+    count = kept;
+  };
+  for (int j = 0; j < 3; ++j) {
+    const Exact product = TwoProduct(row[j], u[j]);
+    add(product.error);
+    add(product.value);
+  }
+  add(row[3]);
+  double value = 0.0;
+  for (int i = 0; i < count; ++i) value += parts[i];
+  return value;
+}
+
+// The largest residual relative to the largest coefficient of its row.
+double ResidualNorm(const Rows& r, const Unknowns& u, Unknowns& residuals) {
+  double norm = 0.0;
+  for (int k = 0; k < 3; ++k) {
+    residuals[k] = ExactResidual(r[k], u);
+    const double largest = std::max({std::fabs(r[k][0]), std::fabs(r[k][1]), std::fabs(r[k][2])});
+    norm = std::max(norm, std::fabs(residuals[k]) / largest);
+  }
+  return norm;
+}
+
+// Corrections from the exact residuals by the same elimination, X's from the row with the largest
+// X coefficient, while the residuals shrink.
+Unknowns Refine(const Rows& r, const Reduced& m, Unknowns best) {
+  int x_row = 0;
+  for (int k = 1; k < 3; ++k) {
+    if (std::fabs(r[k][0]) > std::fabs(r[x_row][0])) x_row = k;
+  }
+  Unknowns residuals{};
+  double norm = ResidualNorm(r, best, residuals);
+  for (int i = 0; i < 8 && norm > 0.0 && std::isfinite(norm); ++i) {
+    const auto [r1, r2, r3] = residuals;
+    Unknowns e = Substitute(r, m, r1, CrossOf(r[0][0], r2, r[1][0], r1).value,
+                            CrossOf(r[0][0], r3, r[2][0], r1).value);
+    e[0] = -((residuals[x_row] + r[x_row][1] * e[1]) + r[x_row][2] * e[2]) / r[x_row][0];
+    const Unknowns next = {best[0] + e[0], best[1] + e[1], best[2] + e[2]};
+    Unknowns next_residuals{};
+    const double next_norm = ResidualNorm(r, next, next_residuals);
+    if (!(next_norm < norm)) break;
+    best = next;
+    residuals = next_residuals;
+    norm = next_norm;
+  }
+  return best;
+}
+
+// The unknowns, or nothing for a refused system.
+std::optional<Unknowns> SolveSystem(const Rows& r) {
+  const auto [a1, b1, c1, d1] = r[0];
+  const auto [a2, b2, c2, d2] = r[1];
+  const auto [a3, b3, c3, d3] = r[2];
+  if ((a1 == 0 && a2 == 0 && a3 == 0) || (b1 == 0 && b2 == 0 && b3 == 0)) return std::nullopt;
+  if (c1 == 0 && c2 == 0 && c3 == 0) {
+    const Cross det = CrossOf(a1, b2, a2, b1);
+    if (IsRoundingZero(det)) return std::nullopt;
+    return Unknowns{(b1 * d2 - b2 * d1) / det.value, (a2 * d1 - a1 * d2) / det.value, 0.0};
+  }
+  if (a1 == 0) return std::nullopt;
+  const Cross rb2 = CrossOf(a1, b2, a2, b1), rc2 = CrossOf(a1, c2, a2, c1);
+  const Cross rb3 = CrossOf(a1, b3, a3, b1), rc3 = CrossOf(a1, c3, a3, c1);
+  const double delta = rb2.value * rc3.value - rb3.value * rc2.value;
+  if (std::fabs(delta) <= 4.0 * kEpsilon * (rb2.size * rc3.size + rb3.size * rc2.size)) {
+    return std::nullopt;
+  }
+  const Reduced m = {rb2.value, rc2.value, rb3.value, rc3.value, delta};
+  const Unknowns base =
+      Substitute(r, m, d1, CrossOf(a1, d2, a2, d1).value, CrossOf(a1, d3, a3, d1).value);
+  return Refine(r, m, base);
+}
+
 }  // namespace
 
 std::vector<std::string> LinearSolveAndCheck(std::string_view a_text, std::string_view b_text) {
@@ -195,6 +317,25 @@ std::vector<std::string> CubicSolveAndCheck(std::string_view p_text, std::string
   const double x = SolveCubic(p, q);
   const double x3 = std::pow(x, 3), px = p * x;
   return {Text(x), Passes((x3 + px) + q, {x3, px, q}) ? "1" : "0"};
+}
+
+std::vector<std::string> LinearSystemSolveAndCheck(const std::array<std::string_view, 12>& texts) {
+  Rows r{};
+  for (int i = 0; i < 12; ++i) r[i / 4][i % 4] = Read(texts[i]);
+  const std::optional<Unknowns> solved = SolveSystem(r);
+  if (!solved) return {};
+  const bool three = r[0][2] != 0 || r[1][2] != 0 || r[2][2] != 0;
+  const auto [x, y, z] = *solved;
+  bool passes = true;
+  for (int k = 0; k < (three ? 3 : 2); ++k) {
+    const auto [a, b, c, d] = r[k];
+    const double ax = a * x, by = b * y, cz = c * z;
+    passes = Passes(((ax + by) + cz) + d, {ax, by, cz, d}) && passes;
+  }
+  std::vector<std::string> shown = {Text(x), Text(y)};
+  if (three) shown.push_back(Text(z));
+  shown.push_back(passes ? "1" : "0");
+  return shown;
 }
 
 }  // namespace tamrix::bench::baseline

@@ -25,11 +25,8 @@
 #include "bench/double_baseline.h"
 #include "bench/mp_reference.h"
 #include "numtext/number_text.h"
-#include "numtext/tolerance.h"
-#include "solvers/cubic.h"
 #include "solvers/linear_system.h"
 #include "solvers/panels.h"
-#include "solvers/quadratic.h"
 
 namespace tamrix::bench {
 namespace {
@@ -110,90 +107,6 @@ const std::vector<double>& Values() {
     return v;
   }();
   return values;
-}
-
-// ---- The linear-system panel ------------------------------------------------------------------
-
-// The twelve fields of the panel in the order of SystemCoefficients: a1 b1 c1 d1, a2 ... d3.
-using SystemTexts = std::array<std::string, 12>;
-constexpr std::array<Field, 12> kSystemFields = {
-    Field::Text13, Field::Text14, Field::Text15, Field::Text9,  Field::Text16, Field::Text17,
-    Field::Text18, Field::Text25, Field::Text19, Field::Text20, Field::Text21, Field::Text26};
-
-// A short decimal as a student types it: one to three digits, up to two of them after the point,
-// either sign ("-4.2", "17", "0.25").
-std::string ShortDecimal(Random& random) {
-  const int digits = 1 + static_cast<int>(3 * random.Unit());
-  const int places = static_cast<int>((std::min(digits, 2) + 1) * random.Unit());
-  int whole = 1 + static_cast<int>((std::pow(10, digits) - 1) * random.Unit());
-  std::string text = std::to_string(whole);
-  if (places > 0) {
-    text.insert(0, places + 1 > static_cast<int>(text.size()) ? places + 1 - text.size() : 0, '0');
-    text.insert(text.size() - places, ".");
-  }
-  return (random.Sign() < 0 ? "-" : "") + text;
-}
-
-// Systems of short decimals in n unknowns (row 3 and every c empty for two).
-const std::vector<SystemTexts>& ShortSystems(int unknowns) {
-  const auto draw = [](std::uint64_t seed, int n) {
-    Random random(seed);
-    std::vector<SystemTexts> systems(kInputs);
-    for (SystemTexts& t : systems) {
-      for (int i = 0; i < 12; ++i) {
-        if (i / 4 < n && (n == 3 || i % 4 != 2)) t[i] = ShortDecimal(random);
-      }
-    }
-    return systems;
-  };
-  static const auto two = draw(kSeed + 8, 2);
-  static const auto three = draw(kSeed + 9, 3);
-  return unknowns == 2 ? two : three;
-}
-
-SystemCoefficients ReadSystem(const SystemTexts& t) {
-  std::array<Coefficient, 12> c;
-  for (int i = 0; i < 12; ++i) c[i] = ReadCoefficient(t[i]);
-  return {c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11]};
-}
-
-// The same systems as the panel reads them, and as their doubles.
-const std::vector<SystemCoefficients>& ShortCoefficients(int unknowns) {
-  const auto read = [](int n) {
-    std::vector<SystemCoefficients> read;
-    for (const SystemTexts& t : ShortSystems(n)) read.push_back(ReadSystem(t));
-    return read;
-  };
-  static const auto two = read(2);
-  static const auto three = read(3);
-  return unknowns == 2 ? two : three;
-}
-const std::vector<classic::SystemRows>& ShortRows(int unknowns) {
-  const auto read = [](int n) {
-    std::vector<classic::SystemRows> rows;
-    for (const SystemTexts& t : ShortSystems(n)) {
-      classic::SystemRows r{};
-      for (int i = 0; i < 12; ++i) r[i / 4][i % 4] = ReadCoefficient(t[i]).value;
-      rows.push_back(r);
-    }
-    return rows;
-  };
-  static const auto two = read(2);
-  static const auto three = read(3);
-  return unknowns == 2 ? two : three;
-}
-
-// One field of a million digits, the point after the first (a value near 7). Row 1's X
-// coefficient takes part in every product of the elimination, the last constant in a few.
-SystemTexts OneMegabyteField(int field) {
-  Random random(kSeed + 10);
-  std::string digits(1000000, '0');
-  for (char& d : digits) d = static_cast<char>('0' + static_cast<int>(10 * random.Unit()));
-  digits[0] = '7';
-  digits[1] = '.';
-  SystemTexts t = {"1", "1", "1", "-6", "1", "-1", "1", "-2", "2", "1", "-1", "-1"};
-  t[field] = digits;
-  return t;
 }
 
 // Calls `call` on the inputs in turn; the loop costs an index increment and mask per call.
@@ -352,72 +265,19 @@ void ReadCoefficientMegabyte(benchmark::State& state) {
 constexpr std::array kLinearFields = {Field::Text1, Field::Text2};
 constexpr std::array kQuadraticFields = {Field::Text4, Field::Text5, Field::Text6};
 constexpr std::array kCubicFields = {Field::Text10, Field::Text11};
+// The linear-system panel's rows a, b, c, d, row 1 first; two unknowns leave every c and row 3
+// empty.
+constexpr std::array kSystemFields = {Field::Text13, Field::Text14, Field::Text15, Field::Text9,
+                                      Field::Text16, Field::Text17, Field::Text18, Field::Text25,
+                                      Field::Text19, Field::Text20, Field::Text21, Field::Text26};
+constexpr std::array kPairFields = {Field::Text13, Field::Text14, Field::Text9,
+                                    Field::Text16, Field::Text17, Field::Text25};
 
 template <int N>
 void SolveLinearSystemBench(benchmark::State& state) {
   Cycle(state, Systems(N), [](const classic::SystemRows& rows) {
     benchmark::DoNotOptimize(SolveLinearSystem(AsCoefficients(rows)));
   });
-}
-
-// The computation of a solve and its check from the coefficients read: the exact solution, and
-// the residuals of its nearest doubles after solving again.
-template <int N>
-void LinearSystemExactBench(benchmark::State& state) {
-  Cycle(state, ShortCoefficients(N), [](const SystemCoefficients& s) {
-    benchmark::DoNotOptimize(SolveLinearSystem(s));
-    benchmark::DoNotOptimize(CheckLinearSystem(s));
-  });
-}
-
-// The same in doubles: the elimination with exact zero tests, and the residuals of the rows after
-// solving again.
-template <int N>
-void LinearSystemDoubleBench(benchmark::State& state) {
-  Cycle(state, ShortRows(N), [](const classic::SystemRows& rows) {
-    benchmark::DoNotOptimize(classic::LinearSystem(rows));
-    const auto solved = classic::LinearSystem(rows);
-    if (!solved) return;
-    const auto [x, y, z] = *solved;
-    bool correct = true;
-    for (int k = 0; k < N; ++k) {
-      const auto [a, b, c, d] = rows[k];
-      const double ax = a * x, by = b * y, cz = c * z;
-      correct = correct && PassesCheck(((ax + by) + cz) + d, {ax, by, cz, d});
-    }
-    benchmark::DoNotOptimize(correct);
-  });
-}
-
-// A button press of each: the solve's and the check's handlers on the window model, from the
-// texts of the fields to the texts and the message they show.
-class SilentPresenter : public FrmMainPresenter {
- public:
-  void ShowMessage(MessageKind, std::string_view, std::string_view) override {}
-};
-
-void Press(FrmMain& form, const SystemTexts& texts, Button button) {
-  for (int i = 0; i < 12; ++i) form.SetText(kSystemFields[i], texts[i]);
-  form.Click(button);
-}
-
-template <int N>
-void LinearSystemPressesBench(benchmark::State& state) {
-  SilentPresenter presenter;
-  FrmMain form(presenter);
-  ConnectPanelHandlers(form);
-  Cycle(state, ShortSystems(N), [&](const SystemTexts& texts) {
-    Press(form, texts, Button::Command4);
-    Press(form, texts, Button::Command5);
-  });
-}
-
-void LinearSystemMegabyteBench(benchmark::State& state, int field) {
-  SilentPresenter presenter;
-  FrmMain form(presenter);
-  ConnectPanelHandlers(form);
-  const SystemTexts texts = OneMegabyteField(field);
-  for (auto _ : state) Press(form, texts, Button::Command4);
 }
 
 void ReadCoefficientBench(benchmark::State& state) {
@@ -441,10 +301,12 @@ constexpr std::array kPairs = {
     Pair{"linear/solve_and_check", "baseline_double/linear/solve_and_check"},
     Pair{"quadratic/solve_and_check", "baseline_double/quadratic/solve_and_check"},
     Pair{"cubic/solve_and_check", "baseline_double/cubic/solve_and_check"},
+    Pair{"linear_system/2_unknowns/solve_and_check",
+         "baseline_double/linear_system/2_unknowns/solve_and_check"},
+    Pair{"linear_system/3_unknowns/solve_and_check",
+         "baseline_double/linear_system/3_unknowns/solve_and_check"},
     Pair{"SolveLinearSystem/2_unknowns", "Eigen_Matrix2d_partialPivLu"},
     Pair{"SolveLinearSystem/3_unknowns", "Eigen_Matrix3d_partialPivLu"},
-    Pair{"LinearSystem/2_unknowns_exact", "LinearSystem/2_unknowns_double"},
-    Pair{"LinearSystem/3_unknowns_exact", "LinearSystem/3_unknowns_double"},
     Pair{"ReadCoefficient", "strtod"},
     Pair{"FormatFixed/16", "snprintf_%.15g"},
 };
@@ -478,22 +340,23 @@ void Register() {
       [](benchmark::State& s) { BaselineSolveAndCheck<3>(s, baseline::QuadraticSolveAndCheck); });
   add("baseline_double/cubic/solve_and_check",
       [](benchmark::State& s) { BaselineSolveAndCheck<2>(s, baseline::CubicSolveAndCheck); });
+  add("linear_system/2_unknowns/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kPairFields, Button::Command4, Button::Command5);
+  });
+  add("linear_system/3_unknowns/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kSystemFields, Button::Command4, Button::Command5);
+  });
+  add("baseline_double/linear_system/2_unknowns/solve_and_check", [](benchmark::State& s) {
+    BaselineSolveAndCheck<6>(s, [](auto a1, auto b1, auto d1, auto a2, auto b2, auto d2) {
+      return baseline::LinearSystemSolveAndCheck({a1, b1, "", d1, a2, b2, "", d2, "", "", "", ""});
+    });
+  });
+  add("baseline_double/linear_system/3_unknowns/solve_and_check", [](benchmark::State& s) {
+    BaselineSolveAndCheck<12>(
+        s, [](auto... texts) { return baseline::LinearSystemSolveAndCheck({texts...}); });
+  });
   add("SolveLinearSystem/2_unknowns", SolveLinearSystemBench<2>);
   add("SolveLinearSystem/3_unknowns", SolveLinearSystemBench<3>);
-  add("LinearSystem/2_unknowns_exact", LinearSystemExactBench<2>);
-  add("LinearSystem/2_unknowns_double", LinearSystemDoubleBench<2>);
-  add("LinearSystem/3_unknowns_exact", LinearSystemExactBench<3>);
-  add("LinearSystem/3_unknowns_double", LinearSystemDoubleBench<3>);
-  add("LinearSystemPresses/2_unknowns", LinearSystemPressesBench<2>);
-  add("LinearSystemPresses/3_unknowns", LinearSystemPressesBench<3>);
-  for (const auto& [name, field] : {std::pair{"a1", 0}, std::pair{"d3", 11}}) {
-    benchmark::RegisterBenchmark(
-        (std::string("LinearSystemSolve/1MB_") + name).c_str(),
-        [field = field](benchmark::State& s) { LinearSystemMegabyteBench(s, field); })
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->Repetitions(5);
-  }
   add("ReadCoefficient", ReadCoefficientBench);
   add("FormatFixed/16", FormatFixedBench);
   // A megabyte of digits: milliseconds, so a few iterations each.
@@ -509,6 +372,10 @@ void Register() {
   });
   add_slow("cubic/solve/1MB_field", [](benchmark::State& s) {
     PanelSolveWithAMegabyteField(s, kCubicFields, Button::Command3);
+  });
+  // Row 1's X coefficient, which enters every product of the elimination.
+  add_slow("linear_system/solve/1MB_field", [](benchmark::State& s) {
+    PanelSolveWithAMegabyteField(s, kSystemFields, Button::Command4);
   });
 }
 

@@ -7,24 +7,41 @@
 namespace tamrix {
 namespace {
 
-mpq_class ValueOf(const Decimal& decimal) {
+// Whether a decimal equals numerator / denominator (denominator nonzero), compared across without
+// reducing either side: ±digits·10^e·denominator = numerator.
+bool Equals(const Decimal& decimal, const mpz_class& numerator, const mpz_class& denominator) {
   mpz_class power;
   mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(decimal.exponent)));
-  mpq_class value =
-      decimal.exponent >= 0 ? mpq_class(decimal.digits * power) : mpq_class(decimal.digits, power);
-  value.canonicalize();
-  return decimal.negative ? mpq_class(-value) : value;
+  mpz_class left = decimal.negative ? mpz_class(-decimal.digits) : decimal.digits;
+  mpz_class right = numerator;
+  if (decimal.exponent >= 0) {
+    left *= power;
+  } else {
+    right *= power;
+  }
+  return left * denominator == right;
 }
 
 // The value rounded once to 15 significant digits in the pattern of FormatFixed, without the full
-// stop after a whole number ("-0.5", "1.4142135623731", "4"); exact when the value is a rational
-// (known to the caller, or to the value itself) that the decimal equals.
-DecimalText DecimalOf(const ExactReal& value, const mpq_class* rational) {
+// stop after a whole number ("-0.5", "1.4142135623731", "4"); exact when the value is the quotient
+// (known to the caller, or the rational that the value itself knows) that the decimal equals.
+DecimalText DecimalOf(const ExactReal& value, const mpz_class* numerator,
+                      const mpz_class* denominator) {
   const Decimal rounded = value.RoundSignificant(kShownDigits);
   std::string text = FixedText(rounded);
   if (text.back() == '.') text.pop_back();
-  if (rational == nullptr) rational = value.IfRational();
-  return {std::move(text), rational != nullptr && ValueOf(rounded) == *rational};
+  if (numerator == nullptr) {
+    if (const mpq_class* rational = value.IfRational()) {
+      numerator = &rational->get_num();
+      denominator = &rational->get_den();
+    }
+  }
+  return {std::move(text), numerator != nullptr && Equals(rounded, *numerator, *denominator)};
+}
+
+DecimalText DecimalOf(const ExactReal& value, const mpq_class* rational) {
+  if (rational == nullptr) return DecimalOf(value, nullptr, nullptr);
+  return DecimalOf(value, &rational->get_num(), &rational->get_den());
 }
 
 }  // namespace
@@ -62,6 +79,17 @@ std::string ValueLine(std::string_view name, const ExactReal& value) {
   const mpq_class* rational = value.IfRational();
   return AnswerLine(name, rational != nullptr ? RationalForm(*rational) : std::nullopt,
                     DecimalOf(value, rational));
+}
+
+std::string QuotientLine(std::string_view name, const mpz_class& numerator,
+                         const mpz_class& denominator, const ExactReal& value) {
+  if (mpz_sizeinbase(numerator.get_mpz_t(), 10) > kFormCoefficientDigits ||
+      mpz_sizeinbase(denominator.get_mpz_t(), 10) > kFormCoefficientDigits) {
+    return AnswerLine(name, std::nullopt, DecimalOf(value, &numerator, &denominator));
+  }
+  mpq_class quotient(numerator, denominator);
+  quotient.canonicalize();
+  return AnswerLine(name, RationalForm(quotient), DecimalOf(value, &quotient));
 }
 
 void WriteAnswer(FrmMain& form, std::initializer_list<Field> fields, const std::string& answer) {

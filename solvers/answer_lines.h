@@ -39,6 +39,12 @@ std::string ComplexLine(std::string_view name, const std::optional<ExactForm>& f
 // The line of a value, with its exact form when it is rational: "X = 3/4 = 0.75".
 std::string ValueLine(std::string_view name, const ExactReal& value);
 
+// The line of the quotient numerator / denominator (not necessarily in lowest terms), which
+// `value` holds: "X = 3/4 = 0.75". Its form is sought only for terms within
+// kFormCoefficientDigits digits, since reducing long ones would take long.
+std::string QuotientLine(std::string_view name, const mpz_class& numerator,
+                         const mpz_class& denominator, const ExactReal& value);
+
 // Writes the answer as the description of each of the panel's result fields.
 void WriteAnswer(FrmMain& form, std::initializer_list<Field> fields, const std::string& answer);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -26,9 +27,9 @@ LinearSystemOutcome Refused(SystemRefusal refusal) {
 }
 
 // A row aX + bY + cZ + d = 0 times the least common multiple of its denominators: whole numbers,
-// so that the arithmetic below needs no common factors cancelled until the unknowns are formed.
-// A row times a nonzero number has the same solutions, and every determinant below is the one of
-// the typed rows times a nonzero number, so zero exactly when that one is.
+// so that everything below is products and differences of whole numbers, with no fractions to
+// reduce. A row times a nonzero number has the same solutions, and every determinant below is the
+// one of the typed rows times a nonzero number, so zero exactly when that one is.
 struct WholeRow {
   mpz_class a, b, c, d;
 };
@@ -48,13 +49,30 @@ WholeRow Whole(const Coefficient& a, const Coefficient& b, const Coefficient& c,
 }
 
 // numerator / denominator with its nearest double, which is infinite beyond the range of a double
-// (as rounding to nearest makes it).
+// (as rounding to nearest makes it). The quotient is held as the root of denominator X -
+// numerator, which ExactReal rounds through enclosures and the exact sign of that polynomial at
+// the rounding boundaries: no common factor is cancelled, which for coefficients of many digits
+// would cost far more than everything else.
 SystemUnknown UnknownOf(const mpz_class& numerator, const mpz_class& denominator) {
-  mpq_class value(numerator, denominator);
-  value.canonicalize();
-  ExactReal exact(std::move(value));
+  struct Quotient {
+    mpz_class numerator, denominator;
+  };
+  const auto quotient = std::make_shared<const Quotient>(Quotient{numerator, denominator});
+  const Enclosure enclosure = [quotient](arb_t ball, slong precision) {
+    fmpz_t n, d;
+    fmpz_init(n);
+    fmpz_init(d);
+    fmpz_set_mpz(n, quotient->numerator.get_mpz_t());
+    fmpz_set_mpz(d, quotient->denominator.get_mpz_t());
+    arb_fmpz_div_fmpz(ball, n, d, precision);
+    fmpz_clear(n);
+    fmpz_clear(d);
+    return true;  // the only root of a linear polynomial
+  };
+  ExactReal exact =
+      ExactReal::Root({mpq_class(-numerator), mpq_class(denominator)}, sgn(denominator), enclosure);
   const double nearest = exact.NearestDouble().value_or(exact.Sign() * HUGE_VAL);
-  return {std::move(exact), nearest};
+  return {std::move(exact), nearest, numerator, denominator};
 }
 
 LinearSystemOutcome Solved(SystemUnknown x, SystemUnknown y, std::optional<SystemUnknown> z) {
@@ -241,8 +259,11 @@ void Command4_Click(FrmMain& form) {
   form.SetText(Field::Text22, FormatFixed(outcome.x.exact, Places::Twelve));
   form.SetText(Field::Text23, FormatFixed(outcome.y.exact, Places::Twelve));
   form.SetText(Field::Text24, outcome.z ? FormatFixed(outcome.z->exact, Places::Twelve) : "");
-  std::string answer = ValueLine("X", outcome.x.exact) + "\n" + ValueLine("Y", outcome.y.exact);
-  if (outcome.z) answer += "\n" + ValueLine("Z", outcome.z->exact);
+  const auto line = [](std::string_view name, const SystemUnknown& u) {
+    return QuotientLine(name, u.numerator, u.denominator, u.exact);
+  };
+  std::string answer = line("X", outcome.x) + "\n" + line("Y", outcome.y);
+  if (outcome.z) answer += "\n" + line("Z", *outcome.z);
   WriteAnswer(form, {Field::Text22, Field::Text23, Field::Text24}, answer);
 }
 

@@ -35,10 +35,13 @@ enum class SystemRefusal {
   ReducedSystemSingular,  // three unknowns and the reduced determinant is zero
 };
 
-// An unknown of the solution: its exact value and the double nearest to it.
+// An unknown of the solution: its exact value, the double nearest to it, and the quotient it is.
 struct SystemUnknown {
   ExactReal exact;
   double nearest = 0.0;
+  // The unknown is numerator / denominator, not necessarily in lowest terms.
+  mpz_class numerator;
+  mpz_class denominator;
 };
 
 struct LinearSystemOutcome {

@@ -143,6 +143,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"1.", "1.", ""},
                   Plain(kSystemCorrect)},
+        // The same 30 places further on, where the doubles of the rows are one line.
+        PanelCase{
+            "NearlyParallelBeyondDoubles",
+            {{{"1", "1", "", "-2"},
+              {"1", "1.000000000000000000000000000001", "", "-2.000000000000000000000000000001"},
+              kBlank}},
+            {},
+            {"1.", "1.", ""},
+            Plain(kSystemCorrect)},
         // X = -305/4 and Y = 1229/24 = 51.2083333333333|3.
         PanelCase{"ExactQuarters",
                   {{{"-1.6", "-2.4", "", "0.9"}, {"-5.3", "-7.8", "", "-4.7"}, kBlank}},
@@ -155,6 +164,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"-14.060518731988", "29.622478386167", ""},
                   Plain(kSystemCorrect)},
+        // Halves, rounded away from zero: at the twelfth place, and at the fifteenth digit.
+        PanelCase{"HalfAtTheTwelfthPlace",
+                  {{{"2", "", "", "-0.000000000001"}, {"", "2", "", "0.000000000001"}, kBlank}},
+                  {},
+                  {"0.000000000001", "-0.000000000001", ""},
+                  Plain(kSystemCorrect)},
+        PanelCase{
+            "HalfAtTheFifteenthDigit",
+            {{{"2", "", "", "-246913.578024691"}, {"", "-2", "", "-246913.578024691"}, kBlank}},
+            {},
+            {"123456.789012346", "-123456.789012346", ""},
+            Plain(kSystemCorrect)},
         PanelCase{"BillionNegativeResidual",
                   {{{"2", "1", "", "-1000000000"}, {"1", "3", "", "-3"}, kBlank}},
                   {},
