@@ -150,6 +150,14 @@ TEST(AnswersOfLongCoefficients, KeepTheirRationalRoots) {
   f.Type(Field::Text11, "0");
   f.Press(Button::Command3);
   EXPECT_EQ(f.form.Description(Field::Text12), "X1 ≈ 1\nX2 = 0\nX3 ≈ -1");
+  // aX - a = 0 with X + Y - 3 = 0: the unknowns' decimals are exact.
+  f.Type(Field::Text13, ones);
+  f.Type(Field::Text9, "-" + ones);
+  f.Type(Field::Text16, "1");
+  f.Type(Field::Text17, "1");
+  f.Type(Field::Text25, "-3");
+  f.Press(Button::Command4);
+  EXPECT_EQ(f.form.Description(Field::Text22), "X = 1\nY = 2");
 }
 
 // The linear panel solved for 3X + 4 = 0, its answer in Text3.
