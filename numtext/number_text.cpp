@@ -241,7 +241,10 @@ Coefficient ReadCoefficient(std::string_view text) {
 }
 
 std::string FormatFixed(const ExactReal& value, Places places) {
-  const Decimal rounded = value.RoundFixed(kShownDigits, static_cast<int>(places));
+  return FixedText(value.RoundFixed(kShownDigits, static_cast<int>(places)));
+}
+
+std::string FixedText(const Decimal& rounded) {
   if (rounded.digits == 0) return "0.";
   std::string digits = rounded.digits.get_str();
   long exponent = rounded.exponent;

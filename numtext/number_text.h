@@ -48,6 +48,8 @@ inline constexpr int kShownDigits = 15;
 // given places; trailing zeros dropped, the full stop always written: 2 -> "2.", -0.5 -> "-0.5". A
 // value that is zero at the given places is written "0." without a sign.
 std::string FormatFixed(const ExactReal& value, Places places);
+// A rounded decimal in the pattern of FormatFixed: 2 -> "2.", -0.5 -> "-0.5", 0 -> "0.".
+std::string FixedText(const Decimal& rounded);
 
 // A value rounded once to 15 significant digits, a half away from zero, a blank before
 // non-negative values, no 0 before the full stop: 0.5 -> " .5", -2 -> "-2", 1E+20 -> " 1E+20".

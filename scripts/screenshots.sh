@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the screenshots in docs/: the main window after a typical session and the About window, each
-# at scale 1 and at scale 2 (QT_SCALE_FACTOR=2), on a virtual X display.
+# Takes the screenshots in docs/: the main window after a typical session, the same window with the
+# tooltip of the cubic's result field showing, and the About window, each at scale 1 and at scale 2
+# (QT_SCALE_FACTOR=2), on a virtual X display.
 #
 # The main window is driven through tamrix-drive as a user would work it, and saved by the driver's
 # own screenshot step. The driver closes every modal window as soon as it opens, so the About
@@ -60,6 +61,27 @@ main_window() {
   echo "$2"
 }
 
+# answer_tooltip SCALE PATH: the same session, then the pointer rests on the cubic's result field
+# until its tooltip, the whole answer, shows. The driver reads its script as it comes, so the
+# screenshot step is written only once the tooltip is up.
+answer_tooltip() {
+  QT_SCALE_FACTOR=$1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" bash -c '
+    set -euo pipefail
+    {
+      grep -v "^screenshot" <<<"$3"
+      sleep 2
+      main=$(timeout 20 xdotool search --sync --name "^TamrixV2\.0$" | head -1)
+      eval "$(xdotool getwindowgeometry --shell "$main")"
+      # Near the left end of Text12 (840, 3000 twips), below the menu bar.
+      xdotool mousemove $((X + 70 * $4)) $((Y + 230 * $4))
+      sleep 0.3
+      xdotool mousemove $((X + 72 * $4)) $((Y + 231 * $4))
+      sleep 2
+      printf "screenshot \"%s\"\n" "$2"
+    } | "$1" >/dev/null' answer_tooltip "$driver" "$2" "$(session "$2")" "$1"
+  echo "$2"
+}
+
 # about_window SCALE PATH
 about_window() {
   QT_SCALE_FACTOR=$1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" bash -c '
@@ -79,5 +101,7 @@ about_window() {
 
 main_window 1 "$docs/main-window.png"
 main_window 2 "$docs/main-window@2x.png"
+answer_tooltip 1 "$docs/answer-tooltip.png"
+answer_tooltip 2 "$docs/answer-tooltip@2x.png"
 about_window 1 "$docs/about-window.png"
 about_window 2 "$docs/about-window@2x.png"

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "numtext/tolerance.h"
+#include "solvers/answer_lines.h"
+#include "solvers/exact_forms.h"
 #include "solvers/panel_io.h"
 
 namespace tamrix {
@@ -193,18 +195,52 @@ constexpr std::array<Field, 2> kFields = {Field::Text10, Field::Text11};
 
 struct Solved {
   double p, q;
-  ExactReal x;     // the root shown
-  double nearest;  // the double nearest to it
+  mpq_class exact_p, exact_q;
+  CubicRoots roots;
+  double nearest;  // the double nearest to the root shown
 };
 
 std::optional<Solved> ReadAndSolve(FrmMain& form) {
   const auto coefficients = ReadCoefficients(form, kFields);
   if (!coefficients) return std::nullopt;
   const auto& [p, q] = *coefficients;
-  const std::array x = {SolveIncompleteCubic(p.exact, q.exact).shown};
-  const auto nearest = NearestDoublesOrReport(form, x);
+  CubicRoots roots = SolveIncompleteCubic(p.exact, q.exact);
+  const auto nearest = NearestDoublesOrReport(form, std::array{roots.shown});
   if (!nearest) return std::nullopt;
-  return Solved{p.value, q.value, x[0], (*nearest)[0]};
+  return Solved{p.value, q.value, p.exact, q.exact, std::move(roots), (*nearest)[0]};
+}
+
+// Every root, exactly where it has a short closed form, and as decimals: X1 the root shown, then
+// the other real roots from the largest down, then the complex pair, + before −.
+std::string Answer(const Solved& solved) {
+  const auto forms = CubicRootForms(solved.exact_p, solved.exact_q);
+  const CubicRoots& roots = solved.roots;
+  std::vector<const ExactReal*> real = {&roots.shown};
+  // The real roots come largest first; the one shown leaves them once (for D = 0 it is the simple
+  // root, wherever it stands among them).
+  bool shown_left = false;
+  const mpq_class* shown = roots.shown.IfRational();
+  for (const ExactReal& root : roots.real) {
+    const mpq_class* value = root.IfRational();
+    const bool is_shown = roots.discriminant_sign != 0
+                              ? &root == &roots.real.front()
+                              : value != nullptr && shown != nullptr && *value == *shown;
+    if (is_shown && !shown_left) {
+      shown_left = true;
+      continue;
+    }
+    real.push_back(&root);
+  }
+  std::string answer;
+  for (std::size_t i = 0; i < real.size(); ++i) {
+    if (i > 0) answer += "\n";
+    answer += RealLine("X" + std::to_string(i + 1), forms[i], *real[i]);
+  }
+  if (const auto& pair = roots.complex) {
+    answer += "\n" + ComplexLine("X2", forms[1], pair->re, pair->im, 1) + "\n" +
+              ComplexLine("X3", forms[2], pair->re, pair->im, -1);
+  }
+  return answer;
 }
 
 }  // namespace
@@ -213,15 +249,20 @@ void Command3_Click(FrmMain& form) {
   form.SetEnabled(Button::Command8, true);
   const auto solved = ReadAndSolve(form);
   if (!solved) return;
-  form.SetText(Field::Text12, FormatFixed(solved->x, Places::Eighteen));
+  form.SetText(Field::Text12, FormatFixed(solved->roots.shown, Places::Eighteen));
+  WriteAnswer(form, {Field::Text12}, Answer(*solved));
 }
 
 void Command8_Click(FrmMain& form) {
   form.SetEnabled(Button::Command8, false);
   const auto solved = ReadAndSolve(form);
   if (!solved) return;
-  if (!HeldByDoublesOrReport(form, std::array{solved->x}, std::array{solved->nearest})) return;
-  const auto [p, q, x, nearest] = *solved;
+  if (!HeldByDoublesOrReport(form, std::array{solved->roots.shown}, std::array{solved->nearest})) {
+    return;
+  }
+  const double p = solved->p;
+  const double q = solved->q;
+  const double nearest = solved->nearest;
   const double x3 = std::pow(nearest, 3);
   const double px = p * nearest;
   const double residual = (x3 + px) + q;

@@ -1,6 +1,7 @@
 #include "solvers/linear.h"
 
 #include "numtext/tolerance.h"
+#include "solvers/answer_lines.h"
 #include "solvers/panel_io.h"
 
 namespace tamrix {
@@ -41,6 +42,7 @@ void Command1_Click(FrmMain& form) {
   const auto solved = ReadAndSolve(form);
   if (!solved) return;
   form.SetText(Field::Text3, FormatFixed(solved->x, Places::Eighteen));
+  WriteAnswer(form, {Field::Text3}, ValueLine("X", solved->x));
 }
 
 void Command6_Click(FrmMain& form) {

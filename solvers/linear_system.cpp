@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "numtext/tolerance.h"
+#include "solvers/answer_lines.h"
 #include "solvers/panel_io.h"
 
 namespace tamrix {
@@ -71,7 +72,7 @@ SystemUnknown UnknownOf(const mpz_class& numerator, const mpz_class& denominator
   ExactReal exact =
       ExactReal::Root({mpq_class(-numerator), mpq_class(denominator)}, sgn(denominator), enclosure);
   const double nearest = exact.NearestDouble().value_or(exact.Sign() * HUGE_VAL);
-  return {std::move(exact), nearest};
+  return {std::move(exact), nearest, numerator, denominator};
 }
 
 LinearSystemOutcome Solved(SystemUnknown x, SystemUnknown y, std::optional<SystemUnknown> z) {
@@ -275,6 +276,12 @@ void Command4_Click(FrmMain& form) {
   form.SetText(Field::Text22, FormatFixed(outcome->x.exact, Places::Twelve));
   form.SetText(Field::Text23, FormatFixed(outcome->y.exact, Places::Twelve));
   form.SetText(Field::Text24, outcome->z ? FormatFixed(outcome->z->exact, Places::Twelve) : "");
+  const auto line = [](std::string_view name, const SystemUnknown& u) {
+    return QuotientLine(name, u.numerator, u.denominator, u.exact);
+  };
+  std::string answer = line("X", outcome->x) + "\n" + line("Y", outcome->y);
+  if (outcome->z) answer += "\n" + line("Z", *outcome->z);
+  WriteAnswer(form, {Field::Text22, Field::Text23, Field::Text24}, answer);
 }
 
 void Command5_Click(FrmMain& form) {

@@ -35,10 +35,13 @@ enum class SystemRefusal {
   ReducedSystemSingular,  // three unknowns and the reduced determinant is zero
 };
 
-// An unknown of the solution: its exact value and the double nearest to it.
+// An unknown of the solution: its exact value, the double nearest to it, and the quotient it is.
 struct SystemUnknown {
   ExactReal exact;
   double nearest = 0.0;
+  // The unknown is numerator / denominator, not necessarily in lowest terms.
+  mpz_class numerator;
+  mpz_class denominator;
 };
 
 struct LinearSystemOutcome {
@@ -68,7 +71,8 @@ struct LinearSystemCheck {
 // bk Y, ck Z and dk of its row.
 LinearSystemCheck CheckLinearSystem(const SystemCoefficients& s);
 
-// Solve: enables Command5, reads the twelve fields, writes X, Y and Z into Text22 to Text24.
+// Solve: enables Command5, reads the twelve fields, writes X, Y and Z into Text22 to Text24 with
+// the answer as the description of all three.
 void Command4_Click(FrmMain& form);
 // Check: disables Command5, solves again from the fields and says whether every row is satisfied.
 void Command5_Click(FrmMain& form);

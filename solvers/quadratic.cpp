@@ -5,6 +5,7 @@
 #include <string>
 
 #include "numtext/tolerance.h"
+#include "solvers/answer_lines.h"
 #include "solvers/panel_io.h"
 
 namespace tamrix {
@@ -78,7 +79,8 @@ namespace {
 constexpr std::array<Field, 3> kFields = {Field::Text4, Field::Text5, Field::Text6};
 
 struct Solved {
-  double a, b, c;  // as the fields read, a = 1 in place of 0
+  double a, b, c;                  // as the fields read, a = 1 in place of 0
+  std::array<mpq_class, 3> exact;  // a, b and c exactly
   QuadraticRoots roots;
   std::array<double, 2> nearest;  // the doubles nearest to X1 and X2, or to re and im
 };
@@ -102,7 +104,33 @@ std::optional<Solved> ReadAndSolve(FrmMain& form) {
   const auto nearest = NearestDoublesOrReport(
       form, real ? std::array{real->x1, real->x2} : std::array{complex->re, complex->im});
   if (!nearest) return std::nullopt;
-  return Solved{a.value, b.value, c.value, std::move(roots), *nearest};
+  return Solved{a.value, b.value, c.value, {a.exact, b.exact, c.exact}, std::move(roots), *nearest};
+}
+
+// X1 and X2 exactly, (−b ± √d)/(2a) = u ± √w with u = −b/(2a) and w = |d|/(4a²), and as decimals.
+std::string Answer(const std::array<mpq_class, 3>& coefficients, const QuadraticRoots& roots) {
+  const auto& [a, b, c] = coefficients;
+  const auto* real = std::get_if<RealRoots>(&roots);
+  const auto* complex = std::get_if<ComplexRoots>(&roots);
+  if (!ShortCoefficients({&a, &b, &c})) {
+    if (complex) {
+      return ComplexLine("X1", std::nullopt, complex->re, complex->im, 1) + "\n" +
+             ComplexLine("X2", std::nullopt, complex->re, complex->im, -1);
+    }
+    return RealLine("X1", std::nullopt, real->x1) + "\n" + RealLine("X2", std::nullopt, real->x2);
+  }
+  const mpq_class two_a = 2 * a;
+  const mpq_class u = -b / two_a;
+  const mpq_class d = Discriminant(a, b, c);
+  const mpq_class w = abs(d) / (two_a * two_a);
+  if (complex) {
+    return ComplexLine("X1", SurdForm(u, w, 1, true), complex->re, complex->im, 1) + "\n" +
+           ComplexLine("X2", SurdForm(u, w, -1, true), complex->re, complex->im, -1);
+  }
+  // X1 belongs to +√d: u + √w when a > 0, u − √w when a < 0.
+  const int s = sgn(a);
+  return RealLine("X1", SurdForm(u, w, s, false), real->x1) + "\n" +
+         RealLine("X2", SurdForm(u, w, -s, false), real->x2);
 }
 
 }  // namespace
@@ -118,11 +146,13 @@ void Command2_Click(FrmMain& form) {
     const std::string im = FormatGeneral(complex->im);
     form.SetText(Field::Text7, re + " +" + im + " i");
     form.SetText(Field::Text8, re + " -" + im + " i");
+    WriteAnswer(form, {Field::Text7, Field::Text8}, Answer(solved->exact, solved->roots));
     return;
   }
   const auto& real = std::get<RealRoots>(solved->roots);
   form.SetText(Field::Text7, FormatFixed(real.x1, Places::Sixteen));
   form.SetText(Field::Text8, FormatFixed(real.x2, Places::Sixteen));
+  WriteAnswer(form, {Field::Text7, Field::Text8}, Answer(solved->exact, solved->roots));
 }
 
 void Command7_Click(FrmMain& form) {

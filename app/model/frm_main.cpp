@@ -22,6 +22,17 @@ void FrmMain::SetText(Field field, std::string text) {
   if (presenter_ != nullptr) presenter_->TextChanged(field);
 }
 
+const std::string& FrmMain::Description(Field field) const {
+  return descriptions_[Index(field)];
+}
+
+void FrmMain::SetDescription(Field field, std::string description) {
+  std::string& current = descriptions_[Index(field)];
+  if (current == description) return;
+  current = std::move(description);
+  if (presenter_ != nullptr) presenter_->DescriptionChanged(field);
+}
+
 bool FrmMain::Enabled(Button button) const {
   return enabled_[Index(button)];
 }

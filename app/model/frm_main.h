@@ -2,10 +2,12 @@
 // frmMain, the main window as a model.
 //
 // The model holds everything a handler can change: the text of every text box, the enabled flag of
-// every button and the lines printed on the window's surface. Handlers reach the screen only
-// through its operations (Text, SetText, SetEnabled, ShowMessage, PrintLine); a presenter (the Qt
-// view, or a test's recorder) is told of every change and shows the modal windows. The model knows
-// no handler of its own: whoever starts the program connects them (Module1, or a test).
+// every button, the description of every result field (the panel's whole answer, shown as the
+// field's tooltip) and the lines printed on the window's surface. Handlers reach the screen only
+// through its operations (Text, SetText, SetDescription, SetEnabled, ShowMessage, PrintLine); a
+// presenter (the Qt view, or a test's recorder) is told of every change and shows the modal
+// windows. The model knows no handler of its own: whoever starts the program connects them
+// (Module1, or a test).
 
 #include <array>
 #include <cstddef>
@@ -24,6 +26,7 @@ class FrmMainPresenter {
  public:
   virtual ~FrmMainPresenter() = default;
   virtual void TextChanged(Field) {}
+  virtual void DescriptionChanged(Field) {}
   virtual void EnabledChanged(Button) {}
   virtual void LinePrinted(std::size_t /*line_index*/) {}
   virtual void ShowMessage(MessageKind kind, std::string_view title, std::string_view text) = 0;
@@ -49,6 +52,9 @@ class FrmMain {
   // The handlers' operations.
   const std::string& Text(Field field) const;
   void SetText(Field field, std::string text);
+  // A field's description: one line per unknown or root, joined by "\n"; empty when it has none.
+  const std::string& Description(Field field) const;
+  void SetDescription(Field field, std::string description);
   bool Enabled(Button button) const;
   void SetEnabled(Button button, bool enabled);
   void ShowMessage(MessageKind kind, std::string_view text);
@@ -71,6 +77,7 @@ class FrmMain {
  private:
   FrmMainPresenter* presenter_ = nullptr;
   std::array<std::string, kFieldCount> texts_;
+  std::array<std::string, kFieldCount> descriptions_;
   std::array<bool, kButtonCount> enabled_{};
   std::array<ClickHandler, kButtonCount> handlers_{};
   std::array<ClickHandler, kMenuItemCount> menu_handlers_{};

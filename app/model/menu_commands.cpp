@@ -13,7 +13,10 @@ void ConnectMenuHandlers(FrmMain& form) {
 
 void mnuFileNew_Click(FrmMain& form) {
   for (Field field : kCoefficientFields) form.SetText(field, "");
-  for (Field field : kResultFields) form.SetText(field, FormatInteger(0));
+  for (Field field : kResultFields) {
+    form.SetText(field, FormatInteger(0));
+    form.SetDescription(field, "");
+  }
 }
 
 void mnuFileExit_Click(FrmMain& form) {

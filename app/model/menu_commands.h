@@ -8,7 +8,8 @@ class FrmMain;
 // Sets the Click handler of every menu item to its command below.
 void ConnectMenuHandlers(FrmMain& form);
 
-// Reset: empties every coefficient field and writes "0" into every result field; nothing else.
+// Reset: empties every coefficient field, writes "0" into every result field and clears its
+// description; nothing else.
 void mnuFileNew_Click(FrmMain& form);
 // Exit: unloads the main window, which ends the program.
 void mnuFileExit_Click(FrmMain& form);

@@ -1,6 +1,8 @@
 #include "app/view/main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
@@ -133,6 +135,7 @@ QLineEdit* MainWindow::CreateField(const ControlDesign& design, QObject& shortcu
   edit->setMaxLength(std::numeric_limits<int>::max());
   edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   edit->setReadOnly(design.kind == ControlKind::ResultField);
+  if (design.kind == ControlKind::ResultField) AddCopyExactItem(edit, field);
   edit->installEventFilter(&shortcut_guard);
   connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
     if (!showing_model_text_) model_.SetText(field, ToUtf8(text));
@@ -180,6 +183,24 @@ void MainWindow::ChainTabOrder() {
     setTabOrder(client_->findChild<QWidget*>(FromUtf8(kTabOrder[i - 1])),
                 client_->findChild<QWidget*>(FromUtf8(kTabOrder[i])));
   }
+}
+
+void MainWindow::AddCopyExactItem(QLineEdit* edit, Field field) {
+  // The field's own menu, with one more item below the usual ones: the whole answer, one line a
+  // root, as the tooltip shows it.
+  edit->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(edit, &QWidget::customContextMenuRequested, edit, [this, edit, field](QPoint at) {
+    QMenu* menu = edit->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    QAction* copy = menu->addAction(QStringLiteral("复制精确解"));
+    copy->setObjectName("copyExact");
+    const QString description = FromUtf8(model_.Description(field));
+    copy->setEnabled(!description.isEmpty());
+    connect(copy, &QAction::triggered, edit,
+            [description] { QApplication::clipboard()->setText(description); });
+    menu->popup(edit->mapToGlobal(at));
+  });
 }
 
 void MainWindow::ApplySystemColours() {
@@ -247,6 +268,13 @@ void MainWindow::TextChanged(Field field) {
   const QScopedValueRollback showing(showing_model_text_, true);
   edit->setText(text);
   edit->setCursorPosition(0);
+}
+
+void MainWindow::DescriptionChanged(Field field) {
+  QLineEdit* edit = fields_[Index(field)];
+  const QString description = FromUtf8(model_.Description(field));
+  edit->setToolTip(description);
+  edit->setAccessibleDescription(description);
 }
 
 void MainWindow::EnabledChanged(Button button) {

@@ -36,6 +36,7 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
 
  private:
   void TextChanged(Field field) override;
+  void DescriptionChanged(Field field) override;
   void EnabledChanged(Button button) override;
   void LinePrinted(std::size_t line_index) override;
   void ShowMessage(MessageKind kind, std::string_view title, std::string_view text) override;
@@ -48,6 +49,7 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   QLineEdit* CreateField(const ControlDesign& design, QObject& shortcut_guard);
   QPushButton* CreateButton(const ControlDesign& design, QObject& return_presses);
   QLabel* CreateLabel(const ControlDesign& design);
+  void AddCopyExactItem(QLineEdit* edit, Field field);
   // Which control stands above which, where they overlap.
   void StackControls();
   // The order Tab visits the controls in.

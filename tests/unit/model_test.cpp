@@ -15,6 +15,7 @@ TEST(FrmMainDesignState, FieldsButtonsAndSurface) {
   for (Button button : {Button::Command1, Button::Command2, Button::Command3, Button::Command4})
     EXPECT_TRUE(f.form.Enabled(button)) << Name(button);
   for (Button button : kCheckButtons) EXPECT_FALSE(f.form.Enabled(button)) << Name(button);
+  for (Field field : kResultFields) EXPECT_EQ(f.form.Description(field), "") << Name(field);
   EXPECT_TRUE(f.form.PrintedLines().empty());
 }
 
@@ -82,6 +83,13 @@ TEST(MenuCommands, ResetRestoresEveryFieldAndNothingElse) {
   f.form.PrintLine("next");
   EXPECT_EQ(f.form.PrintedLines(), (std::vector<std::string>{"line", "next"}));
   EXPECT_TRUE(f.presenter.messages.empty());
+}
+
+TEST(MenuCommands, ResetClearsTheResultFieldsDescriptions) {
+  FormFixture f;
+  for (Field field : kResultFields) f.form.SetDescription(field, "X = 2");
+  f.form.Click(MenuItem::mnuFileNew);
+  for (Field field : kResultFields) EXPECT_EQ(f.form.Description(field), "") << Name(field);
 }
 
 TEST(MenuCommands, ExitUnloadsAndAboutOpensTheAboutWindow) {

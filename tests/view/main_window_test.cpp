@@ -4,6 +4,7 @@
 
 #include "app/view/main_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -96,6 +97,7 @@ class MainWindowTest : public QObject {
   void typingGoesIntoTheModel();
   void modelChangesShowAtOnce();
   void resultFieldsAreReadOnlyButSelectable();
+  void resultFieldsShowTheirDescription();
   void buttonsRaiseClicks();
   void returnPressesTheFocusedButtonOnly();
   void messageBox_data();
@@ -535,6 +537,53 @@ void MainWindowTest::resultFieldsAreReadOnlyButSelectable() {
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2."));
 }
 
+void MainWindowTest::resultFieldsShowTheirDescription() {
+  auto* edit = Find<QLineEdit>("Text7");
+  const auto context_menu = [edit] {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4),
+                            edit->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(edit, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return std::unique_ptr<QMenu, void (*)(QMenu*)>(menu, [](QMenu* m) {
+      if (m != nullptr) m->close();
+    });
+  };
+  const auto copy_exact = [](QMenu* menu) { return menu->findChild<QAction*>("copyExact"); };
+
+  // Nothing to copy before a solve.
+  {
+    const auto menu = context_menu();
+    QVERIFY(menu != nullptr);
+    QVERIFY(copy_exact(menu.get()) != nullptr);
+    QCOMPARE(copy_exact(menu.get())->text(), QStringLiteral("复制精确解"));
+    QVERIFY(!copy_exact(menu.get())->isEnabled());
+  }
+
+  const QString answer = QStringLiteral("X1 = √2 ≈ 1.4142135623731\nX2 = -√2 ≈ -1.4142135623731");
+  window_->Model().SetDescription(Field::Text7, answer.toStdString());
+  QCOMPARE(edit->toolTip(), answer);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->text(QAccessible::Description), answer);
+  {
+    const auto menu = context_menu();
+    QVERIFY(menu != nullptr);
+    // The usual items stay: copying the selection and selecting all.
+    QStringList usual;
+    for (QAction* action : menu->actions()) {
+      if (!action->isSeparator() && action != copy_exact(menu.get())) usual << action->text();
+    }
+    QVERIFY2(usual.size() >= 2, qPrintable(usual.join(", ")));
+    QApplication::clipboard()->clear();
+    copy_exact(menu.get())->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), answer);
+  }
+
+  window_->Model().SetDescription(Field::Text7, "");
+  QCOMPARE(edit->toolTip(), QString());
+  QCOMPARE(accessible->text(QAccessible::Description), QString());
+}
+
 void MainWindowTest::buttonsRaiseClicks() {
   Type("Text1", QStringLiteral("2"));
   Type("Text2", QStringLiteral("-4"));
@@ -639,7 +688,7 @@ void MainWindowTest::contextMenus_data() {
   QTest::newRow("coefficient field")
       << "Text4" << QStringList{"撤销(&U)", "重做(&R)", "", "剪切(&T)", "复制(&C)",
                                 "粘贴(&P)", "删除",     "", "全选"};
-  QTest::newRow("result field") << "Text7" << QStringList{"复制(&C)", "", "全选"};
+  QTest::newRow("result field") << "Text7" << QStringList{"复制(&C)", "", "全选", "", "复制精确解"};
 }
 
 void MainWindowTest::contextMenus() {

@@ -351,10 +351,15 @@ void Driver::Get(const StepArguments& arguments) {
     Error("get: " + arguments.name + " is not a text box, button or label");
     return;
   }
-  WriteLine(JsonLine({{"control", arguments.name},
-                      {"text", ToUtf8(*text)},
-                      {"enabled", control->isEnabled()},
-                      {"focus", control->hasFocus()}}));
+  Json line = {{"control", arguments.name},
+               {"text", ToUtf8(*text)},
+               {"enabled", control->isEnabled()},
+               {"focus", control->hasFocus()}};
+  // A result field (the read-only text boxes) also tells the panel's whole answer, its tooltip.
+  if (auto* edit = qobject_cast<QLineEdit*>(control); edit != nullptr && edit->isReadOnly()) {
+    line["tooltip"] = ToUtf8(edit->toolTip());
+  }
+  WriteLine(JsonLine(line));
 }
 
 void Driver::Focus(const StepArguments&) {

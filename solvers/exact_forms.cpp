@@ -1,0 +1,417 @@
+#include "solvers/exact_forms.h"
+
+#include <flint/fmpz.h>
+#include <flint/fmpz_factor.h>
+#include <flint/fmpz_poly.h>
+#include <flint/fmpz_poly_factor.h>
+
+#include <vector>
+
+namespace tamrix {
+namespace {
+
+// Trial division goes up to this bound; a cofactor left above it has only larger prime factors.
+constexpr unsigned long kTrialBound = 100000;
+// Such a cofactor with at most this many digits is factored in full.
+constexpr std::size_t kFactorDigits = 40;
+// The number of primes below 1000, which trial division tries first.
+constexpr std::size_t kFewPrimes = 168;
+
+const std::vector<unsigned long>& SmallPrimes() {
+  static const std::vector<unsigned long> primes = [] {
+    std::vector<bool> composite(kTrialBound + 1, false);
+    std::vector<unsigned long> found;
+    for (unsigned long n = 2; n <= kTrialBound; ++n) {
+      if (composite[n]) continue;
+      found.push_back(n);
+      for (unsigned long m = n * n; m <= kTrialBound; m += n) composite[m] = true;
+    }
+    return found;
+  }();
+  return primes;
+}
+
+// Divides the primes SmallPrimes()[from, to) out of rest into split. True when rest is left with
+// prime factors beyond them only, false when it is left 1 or a prime (a prime squared exceeded it).
+bool DivideOut(mpz_class& rest, unsigned e, std::size_t from, std::size_t to, PowerSplit& split) {
+  const std::vector<unsigned long>& primes = SmallPrimes();
+  for (std::size_t i = from; i < to; ++i) {
+    const unsigned long p = primes[i];
+    if (rest < mpz_class(p) * p) return false;
+    unsigned count = 0;
+    while (mpz_divisible_ui_p(rest.get_mpz_t(), p) != 0) {
+      mpz_divexact_ui(rest.get_mpz_t(), rest.get_mpz_t(), p);
+      ++count;
+    }
+    for (unsigned j = 0; j < count / e; ++j) split.k *= p;
+    for (unsigned j = 0; j < count % e; ++j) split.r *= p;
+  }
+  return true;
+}
+
+// Puts a rest that has no prime factor below some bound into split, if it is 1, a prime, an e-th
+// power or short enough to factor outright (in milliseconds); false when it is none of these.
+bool Settle(const mpz_class& rest, unsigned e, PowerSplit& split) {
+  if (rest == 1) return true;
+  if (mpz_probab_prime_p(rest.get_mpz_t(), 30) != 0) {
+    split.r *= rest;
+    return true;
+  }
+  mpz_class root;
+  if (mpz_root(root.get_mpz_t(), rest.get_mpz_t(), e) != 0) {
+    split.k *= root;
+    return true;
+  }
+  if (mpz_sizeinbase(rest.get_mpz_t(), 10) > kFactorDigits) return false;
+  fmpz_t whole;
+  fmpz_init(whole);
+  fmpz_set_mpz(whole, rest.get_mpz_t());
+  fmpz_factor_t factors;
+  fmpz_factor_init(factors);
+  fmpz_factor(factors, whole);
+  mpz_class prime;
+  for (slong i = 0; i < factors->num; ++i) {
+    fmpz_get_mpz(prime.get_mpz_t(), factors->p + i);
+    for (ulong j = 0; j < factors->exp[i] / e; ++j) split.k *= prime;
+    for (ulong j = 0; j < factors->exp[i] % e; ++j) split.r *= prime;
+  }
+  fmpz_factor_clear(factors);
+  fmpz_clear(whole);
+  return true;
+}
+
+std::optional<PowerSplit> SplitPowerUpTo(const mpz_class& n, unsigned e, std::size_t max_digits) {
+  if (sgn(n) <= 0 || mpz_sizeinbase(n.get_mpz_t(), 10) > max_digits) return std::nullopt;
+  PowerSplit split{1, 1};
+  mpz_class rest = n;
+  // The primes below 1000 first; what they leave is settled at once when it can be, and otherwise
+  // divided by the rest of the primes up to the trial bound.
+  const std::size_t few = kFewPrimes;
+  const std::size_t all = SmallPrimes().size();
+  for (const auto& [from, to] : {std::pair{std::size_t{0}, few}, std::pair{few, all}}) {
+    if (!DivideOut(rest, e, from, to, split)) {
+      split.r *= rest;  // 1 or a prime
+      return split;
+    }
+    if (Settle(rest, e, split)) return split;
+  }
+  return std::nullopt;
+}
+
+// Whether a number's digits fit in a form at all; longer ones are never written out.
+bool Fits(const mpz_class& n) {
+  return mpz_sizeinbase(n.get_mpz_t(), 10) <= kMaxExactFormLength;
+}
+
+std::string Digits(const mpz_class& n) {
+  return n.get_str();
+}
+
+// The coefficient of a radical: nothing for 1, "-" for -1, the digits otherwise.
+std::string Coefficient(const mpz_class& k) {
+  if (k == 1) return "";
+  if (k == -1) return "-";
+  return Digits(k);
+}
+
+// The form, without its text when that is too long; nothing at all for a value that is then known
+// no better than its decimal.
+std::optional<ExactForm> Short(std::string text, bool whole,
+                               std::optional<std::pair<mpq_class, mpq_class>> rational) {
+  if (CharacterCount(text) > kMaxExactFormLength) text.clear();
+  if (text.empty() && !rational) return std::nullopt;
+  return ExactForm{std::move(text), whole, std::move(rational)};
+}
+
+// A sum of terms over a common positive denominator: "a + b", "(a - b)/S", "a/S" for one term.
+// Each term is given by its sign and its text without sign.
+struct Term {
+  int sign;
+  std::string text;
+};
+
+std::string OverDenominator(const std::vector<Term>& terms, const mpz_class& denominator) {
+  std::string sum;
+  for (const Term& term : terms) {
+    if (sum.empty()) {
+      sum = (term.sign < 0 ? "-" : "") + term.text;
+    } else {
+      sum += (term.sign < 0 ? " - " : " + ") + term.text;
+    }
+  }
+  if (denominator == 1) return sum;
+  if (terms.size() > 1) sum = "(" + sum + ")";
+  return sum + "/" + Digits(denominator);
+}
+
+// For a cube-free r = a·b² (a, b square-free and coprime): the least t with r·t a cube, a²·b, and
+// c = a·b with c³ = r·t.
+struct CubeComplement {
+  mpz_class t;
+  mpz_class c;
+};
+
+std::optional<CubeComplement> CompleteCube(const mpz_class& r) {
+  const auto split = SplitPowerUpTo(r, 2, 3 * (kMaxExactFormLength + 1));
+  if (!split) return std::nullopt;
+  return CubeComplement{split->r * split->r * split->k, split->r * split->k};
+}
+
+// √w = (k / s)·√r with r square-free, k and s coprime and positive; nothing if no split.
+struct Radical {
+  mpz_class k;
+  mpz_class s;
+  mpz_class r;
+};
+
+std::optional<Radical> SquareRootParts(const mpq_class& w) {
+  const auto top = SplitPower(w.get_num(), 2);
+  const auto bottom = SplitPower(w.get_den(), 2);
+  if (!top || !bottom) return std::nullopt;
+  // √(n/d) = √(n·d)/d, and n, d are coprime: the square-free part is r_n·r_d.
+  return Radical{top->k, bottom->k * bottom->r, top->r * bottom->r};
+}
+
+// ∛|v| = (k / s)·∛r with r cube-free, k and s coprime and positive.
+std::optional<Radical> CubeRootParts(const mpq_class& v) {
+  const mpz_class n = abs(v.get_num());
+  const auto top = SplitPower(n, 3);
+  const auto bottom = SplitPower(v.get_den(), 3);
+  if (!top || !bottom) return std::nullopt;
+  // d = k³·r with r cube-free; c³ = r·t for the least t, so ∛(n/d) = ∛(n·t)/(k·c).
+  const auto complement = CompleteCube(bottom->r);
+  if (!complement) return std::nullopt;
+  return Radical{top->k, bottom->k * complement->c, top->r * complement->t};
+}
+
+mpz_class Lcm(const mpz_class& a, const mpz_class& b) {
+  mpz_class result;
+  mpz_lcm(result.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+  return result;
+}
+
+mpz_class Gcd(const mpz_class& a, const mpz_class& b) {
+  mpz_class result;
+  mpz_gcd(result.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+  return result;
+}
+
+int Sign(const mpz_class& n) {
+  return sgn(n) < 0 ? -1 : 1;
+}
+
+// A cube root term K∛R over nothing, as text without sign; "K" alone when R is 1.
+std::string CubeRootText(const mpz_class& k, const mpz_class& r) {
+  if (r == 1) return Digits(k);
+  return Coefficient(k) + "∛" + Digits(r);
+}
+
+// A rational root of X³ + pX + q = 0, from the linear factors of L·X³ + pL·X + qL over the
+// integers (L the least common denominator); nothing when there is none.
+std::optional<mpq_class> RationalCubicRoot(const mpq_class& p, const mpq_class& q) {
+  const mpz_class l = Lcm(p.get_den(), q.get_den());
+  const mpz_class b = p.get_num() * (l / p.get_den());
+  const mpz_class c = q.get_num() * (l / q.get_den());
+  fmpz_poly_t poly;
+  fmpz_poly_init(poly);
+  fmpz_t coefficient;
+  fmpz_init(coefficient);
+  const std::array<const mpz_class*, 4> by_degree = {&c, &b, nullptr, &l};
+  for (slong degree = 0; degree < 4; ++degree) {
+    if (by_degree[degree] == nullptr) continue;
+    fmpz_set_mpz(coefficient, by_degree[degree]->get_mpz_t());
+    fmpz_poly_set_coeff_fmpz(poly, degree, coefficient);
+  }
+  fmpz_poly_factor_t factors;
+  fmpz_poly_factor_init(factors);
+  fmpz_poly_factor(factors, poly);
+  std::optional<mpq_class> root;
+  for (slong i = 0; i < factors->num && !root; ++i) {
+    const fmpz_poly_struct* factor = factors->p + i;
+    if (fmpz_poly_degree(factor) != 1) continue;
+    // a·X + b = 0.
+    mpz_class a;
+    mpz_class b0;
+    fmpz_get_mpz(a.get_mpz_t(), factor->coeffs + 1);
+    fmpz_get_mpz(b0.get_mpz_t(), factor->coeffs);
+    root = mpq_class(-b0, a);
+    root->canonicalize();
+  }
+  fmpz_poly_factor_clear(factors);
+  fmpz_clear(coefficient);
+  fmpz_poly_clear(poly);
+  return root;
+}
+
+// Cardano's discriminant of X³ + pX + q = 0.
+mpq_class Discriminant(const mpq_class& p, const mpq_class& q) {
+  return q * q / 4 + p * p * p / 27;
+}
+
+// Whether r > u + s·√w, for w > 0 and r not equal to the right side.
+bool Exceeds(const mpq_class& r, const mpq_class& u, int s, const mpq_class& w) {
+  const mpq_class t = r - u;
+  return s > 0 ? sgn(t) > 0 && t * t > w : sgn(t) >= 0 || t * t < w;
+}
+
+}  // namespace
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+std::optional<PowerSplit> SplitPower(const mpz_class& n, unsigned e) {
+  // k and r each appear in the form, and n = k^e·r has at most e times as many digits as the two
+  // together: a longer n cannot have a form within the limit.
+  return SplitPowerUpTo(n, e, e * (kMaxExactFormLength + 1));
+}
+
+std::optional<ExactForm> RationalForm(const mpq_class& value) {
+  const bool whole = value.get_den() == 1;
+  std::string text;
+  if (Fits(value.get_num()) && Fits(value.get_den())) {
+    text =
+        whole ? Digits(value.get_num()) : Digits(value.get_num()) + "/" + Digits(value.get_den());
+  }
+  return Short(std::move(text), whole, std::pair{value, mpq_class(0)});
+}
+
+std::optional<ExactForm> SurdForm(const mpq_class& u, const mpq_class& w, int s, bool imaginary) {
+  if (w == 0) return RationalForm(u);
+  // A square is seen at once, however long; other radicands are split into square and square-free.
+  std::optional<Radical> radical;
+  if (mpz_perfect_square_p(w.get_num_mpz_t()) != 0 &&
+      mpz_perfect_square_p(w.get_den_mpz_t()) != 0) {
+    radical = Radical{sqrt(w.get_num()), sqrt(w.get_den()), 1};
+  } else {
+    radical = SquareRootParts(w);
+  }
+  if (!radical) return std::nullopt;
+  const mpq_class root_w(radical->k, radical->s);
+  if (radical->r == 1 && !imaginary) return RationalForm(u + s * root_w);
+  std::optional<std::pair<mpq_class, mpq_class>> rational;
+  if (radical->r == 1) rational = {u, s * root_w};
+  // u = P/S and √w = Q√R/S over the common denominator S; then P, Q and S have no common factor.
+  const mpz_class denominator = Lcm(u.get_den(), radical->s);
+  const mpz_class p = u.get_num() * (denominator / u.get_den());
+  const mpz_class q = radical->k * (denominator / radical->s);
+  const bool whole = radical->r == 1 && denominator == 1;
+  if (!Fits(p) || !Fits(q) || !Fits(denominator)) return Short("", whole, std::move(rational));
+  std::string root = Coefficient(q);
+  if (radical->r != 1) root += "√" + Digits(radical->r);
+  if (imaginary) root += radical->r != 1 ? " i" : "i";
+  std::vector<Term> terms;
+  if (p != 0) terms.push_back({Sign(p), Digits(abs(p))});
+  terms.push_back({s, root});
+  return Short(OverDenominator(terms, denominator), whole, std::move(rational));
+}
+
+std::optional<ExactForm> CubeRootForm(const mpq_class& value) {
+  if (value == 0) return RationalForm(0);
+  const auto radical = CubeRootParts(value);
+  if (!radical) return std::nullopt;
+  if (radical->r == 1) return RationalForm(sgn(value) * mpq_class(radical->k, radical->s));
+  const std::vector<Term> terms = {{sgn(value) < 0 ? -1 : 1, CubeRootText(radical->k, radical->r)}};
+  return Short(OverDenominator(terms, radical->s), false, std::nullopt);
+}
+
+std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
+  const mpq_class half_q = -q / 2;
+  const mpq_class d = Discriminant(p, q);
+  const auto root_d = SquareRootParts(d);
+  if (!root_d) return std::nullopt;
+
+  if (root_d->r == 1) {
+    // √D is rational: the sum of the real cube roots of two rationals, s > t.
+    const mpq_class sqrt_d(root_d->k, root_d->s);
+    std::vector<Radical> parts;
+    std::vector<int> signs;
+    for (const mpq_class& radicand : {mpq_class(half_q + sqrt_d), mpq_class(half_q - sqrt_d)}) {
+      if (radicand == 0) continue;
+      const auto radical = CubeRootParts(radicand);
+      if (!radical) return std::nullopt;
+      parts.push_back(*radical);
+      signs.push_back(sgn(radicand) < 0 ? -1 : 1);
+    }
+    mpz_class denominator = 1;
+    for (const Radical& part : parts) denominator = Lcm(denominator, part.s);
+    std::vector<Term> terms;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      terms.push_back(
+          {signs[i], CubeRootText(parts[i].k * (denominator / parts[i].s), parts[i].r)});
+    }
+    return Short(OverDenominator(terms, denominator), false, std::nullopt);
+  }
+
+  // −q/2 ± √D = (U ± V√R)/T with T the common denominator; then ∛((U ± V√R)/T) =
+  // ∛((U ± V√R)·t)/(k·c) with T = k³·r, r·t = c³, and a cube factor of the content taken out.
+  const mpz_class t_den = Lcm(half_q.get_den(), root_d->s);
+  const mpz_class u = half_q.get_num() * (t_den / half_q.get_den());
+  const mpz_class v = root_d->k * (t_den / root_d->s);
+  const auto t_split = SplitPower(t_den, 3);
+  if (!t_split) return std::nullopt;
+  const auto complement = CompleteCube(t_split->r);
+  const auto content = SplitPower(abs(Gcd(u, v)), 3);
+  if (!complement || !content) return std::nullopt;
+  const mpz_class cube = content->k * content->k * content->k;
+  const mpz_class a = u * complement->t / cube;
+  const mpz_class b = v * complement->t / cube;
+  mpz_class k = content->k;
+  mpz_class denominator = t_split->k * complement->c;
+  const mpz_class common = Gcd(k, denominator);
+  k /= common;
+  denominator /= common;
+  if (!Fits(a) || !Fits(b) || !Fits(k) || !Fits(denominator)) return std::nullopt;
+
+  const std::string radical_tail = Coefficient(b) + "√" + Digits(root_d->r) + ")";
+  const std::string prefix = Coefficient(k) + "∛(" + Digits(a);
+  const std::vector<Term> terms = {{1, prefix + " + " + radical_tail},
+                                   {1, prefix + " - " + radical_tail}};
+  return Short(OverDenominator(terms, denominator), false, std::nullopt);
+}
+
+bool ShortCoefficients(std::initializer_list<const mpq_class*> coefficients) {
+  for (const mpq_class* c : coefficients) {
+    if (mpz_sizeinbase(c->get_num_mpz_t(), 10) > kFormCoefficientDigits ||
+        mpz_sizeinbase(c->get_den_mpz_t(), 10) > kFormCoefficientDigits) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::array<std::optional<ExactForm>, 3> CubicRootForms(const mpq_class& p, const mpq_class& q) {
+  if (!ShortCoefficients({&p, &q})) {
+    // Only the root 0 of X·(X² + p) is sure to be short: the first of one real root, the middle
+    // of three (±√−p beside it).
+    if (q != 0 || p == 0) return {};
+    if (sgn(p) > 0) return {RationalForm(0), std::nullopt, std::nullopt};
+    return {std::nullopt, RationalForm(0), std::nullopt};
+  }
+  const mpq_class d = Discriminant(p, q);
+  if (d == 0) {
+    if (p == 0) return {RationalForm(0), RationalForm(0), RationalForm(0)};
+    const mpq_class simple = 3 * q / p;
+    const mpq_class twice = -3 * q / (2 * p);
+    return {RationalForm(simple), RationalForm(twice), RationalForm(twice)};
+  }
+  const auto r = RationalCubicRoot(p, q);
+  if (!r) {
+    if (sgn(d) > 0) return {CardanoForm(p, q), std::nullopt, std::nullopt};
+    return {};
+  }
+  // X³ + pX + q = (X − r)(X² + rX + p + r²), whose roots are u ± √w with u = −r/2.
+  const mpq_class u = -*r / 2;
+  const mpq_class disc = -3 * *r * *r - 4 * p;
+  const mpq_class w = abs(disc) / 4;
+  if (sgn(d) > 0) return {RationalForm(*r), SurdForm(u, w, 1, true), SurdForm(u, w, -1, true)};
+  const auto upper = SurdForm(u, w, 1, false);
+  const auto lower = SurdForm(u, w, -1, false);
+  if (Exceeds(*r, u, 1, w)) return {RationalForm(*r), upper, lower};
+  if (Exceeds(*r, u, -1, w)) return {upper, RationalForm(*r), lower};
+  return {upper, lower, RationalForm(*r)};
+}
+
+}  // namespace tamrix
