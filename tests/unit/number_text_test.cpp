@@ -14,12 +14,12 @@
 #include <limits>
 #include <locale>
 #include <ostream>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "numtext/tolerance.h"
+#include "tests/support/random.h"
 
 // The C library keeps the search list it builds from LOCPATH when it loads a locale; LeakSanitizer,
 // in the sanitizer builds, is told that this is not the program's leak.
@@ -178,12 +178,12 @@ std::string Midpoint(double low, double high) {
 // Texts at, just above and just below a halfway point, with 10,000-digit tails where a reader that
 // kept only some of the digits would round the wrong way.
 TEST(ReadCoefficientRounding, TextsAroundHalfwayPointsReadAsTheNearestDouble) {
-  std::mt19937_64 random(20240611);
+  testing::Random random(20240611);
   std::vector<double> lows = {0.0, kTrueMin, 1E-315, 2.2250738585072009E-308,
                               0.1, 1.0,      3e6,    std::nextafter(kMax, 0.0),
                               kMax};
   while (lows.size() < 60) {
-    const double d = std::bit_cast<double>(random() >> 1);  // positive, any exponent
+    const double d = std::bit_cast<double>(random.Bits() >> 1);  // positive, any exponent
     if (d < kMax) lows.push_back(d);
   }
   const std::string tail = Repeat('0', 10000) + "1";
