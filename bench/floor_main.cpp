@@ -1,8 +1,9 @@
 // The floor of the toolkit for the start-up benchmark: a bare QWidget of the given size (the main
 // window's, "WIDTHxHEIGHT" as the start-up program prints it), shown the same way and measured by
-// the same probe. With "cjk" it also shows one label of Chinese text in the program's Song font
-// family, which shows how much of the program's start-up any window with Chinese text pays for
-// its font.
+// the same probe. With "cjk" it also shows a few labels of the window's Chinese and Latin texts,
+// one in each font that the window's first paint draws with (宋体 at 9, 10.5, 12 and 14.25
+// points, regular and bold, from the program's own font list): what any window with this text in
+// these fonts pays for them.
 //
 // Usage: tamrix_bench_floor [WIDTHxHEIGHT [cjk]]
 
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "app/view/design_look.h"
 #include "bench/first_paint_probe.h"
 
 int main(int argc, char** argv) {
@@ -28,13 +30,21 @@ int main(int argc, char** argv) {
   QWidget window;
   window.resize(width, height);
   if (args.size() > 2 && args[2] == QStringLiteral("cjk")) {
-    auto* label = new QLabel(QStringLiteral("解一元二次方程："), &window);
-    QFont font;
-    font.setFamilies(
-        {QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN")});
-    font.setPointSizeF(10.5);
-    label->setFont(font);
-    label->move(16, 8);
+    struct Text {
+      const char* text;
+      double points;
+      bool bold;
+    };
+    int top = 8;
+    for (const Text& text :
+         {Text{"控制(C) 帮助(H) 状态 2026/12/22", 9, false}, Text{"解一元二次方程：", 10.5, false},
+          Text{"解得", 10.5, false}, Text{"X+ =0", 12, true}, Text{"X + =0", 14.25, true},
+          Text{"0 X=", 10.5, true}, Text{"0 -4", 9, true}}) {
+      auto* label = new QLabel(QString::fromUtf8(text.text), &window);
+      label->setFont(tamrix::view::SongFont(text.points, text.bold));
+      label->move(16, top);
+      top += 28;
+    }
   }
   window.show();
   new tamrix::bench::FirstPaintProbe(window);

@@ -1,10 +1,12 @@
 #!/bin/bash
-# Start-up and memory of the program's main window against the floor of the toolkit (a bare
-# QWidget of the same size), under a private Xvfb server: RUNS runs of each, interleaved (the
-# order rotated every round), after one warm-up run of each that is not counted. Prints the median
-# wall time from launch to the first paint and the median peak resident memory at that moment, and
-# their ratios. A third program, the floor with one label of Chinese text, is measured alongside
-# for context: it shows the share of the font that any Chinese window needs.
+# Start-up and memory of the program's main window against its floor: a window of the same size
+# showing a few labels of the window's Chinese and Latin texts in each of the fonts its first
+# paint uses, which is what any window with this text in these fonts pays for them. Runs under a
+# private Xvfb server: RUNS runs of each, interleaved (the order rotated every round), after one
+# warm-up run of each that is not counted. Prints the median wall time from launch to the first
+# paint and the median peak resident memory at that moment, and their ratios to the floor. A bare
+# QWidget of the same size, which draws no text, is measured alongside for context: it shows the
+# share of the fonts.
 #
 # Usage: bench/startup.sh [BUILD_DIR (default build/bench)] [RUNS (default 30)]
 set -euo pipefail
@@ -89,16 +91,16 @@ floor_kb=$(median "$work/floor" 2)
 cjk_kb=$(median "$work/cjk" 2)
 
 echo "Start-up under Xvfb (1280x1024x24), $runs runs each, interleaved; window $size"
-printf '%-36s %14s %14s %11s %10s %9s\n' "" "first paint ms" "peak RSS MiB" "time/floor" "RSS/floor" "shown ms"
-printf '%-36s %14.1f %14s %11s %10s %9.1f\n' "tamrix main window (Module1)" "$program_ms" "$(mib "$program_kb")" \
-  "$(ratio "$program_ms" "$floor_ms")" "$(ratio "$program_kb" "$floor_kb")" "$program_shown_ms"
-printf '%-36s %14.1f %14s %11s %10s %9.1f\n' "floor: bare QWidget, same size" "$floor_ms" "$(mib "$floor_kb")" 1.00 1.00 \
-  "$floor_shown_ms"
-printf '%-36s %14.1f %14s %11s %10s %9.1f\n' "context: floor + one Chinese label" "$cjk_ms" "$(mib "$cjk_kb")" \
-  "$(ratio "$cjk_ms" "$floor_ms")" "$(ratio "$cjk_kb" "$floor_kb")" "$cjk_shown_ms"
-echo "(medians; the ratios are to the bare floor; shown ms: from launch until the window was made and"
-echo " shown, before the event loop ran)"
-for name in startup floor cjk; do
+printf '%-40s %14s %14s %11s %10s %9s\n' "" "first paint ms" "peak RSS MiB" "time/floor" "RSS/floor" "shown ms"
+printf '%-40s %14.1f %14s %11s %10s %9.1f\n' "tamrix main window (Module1)" "$program_ms" "$(mib "$program_kb")" \
+  "$(ratio "$program_ms" "$cjk_ms")" "$(ratio "$program_kb" "$cjk_kb")" "$program_shown_ms"
+printf '%-40s %14.1f %14s %11s %10s %9.1f\n' "floor: the window's texts in its fonts" "$cjk_ms" "$(mib "$cjk_kb")" 1.00 1.00 \
+  "$cjk_shown_ms"
+printf '%-40s %14.1f %14s %11s %10s %9.1f\n' "context: bare QWidget, no text" "$floor_ms" "$(mib "$floor_kb")" \
+  "$(ratio "$floor_ms" "$cjk_ms")" "$(ratio "$floor_kb" "$cjk_kb")" "$floor_shown_ms"
+echo "(medians; the ratios are to the floor with text; shown ms: from launch until the window was made"
+echo " and shown, before the event loop ran)"
+for name in startup cjk floor; do
   printf '%-8s first paint ms: min %s, max %s\n' "$name" "$(sort -g "$work/$name" | head -1 | cut -d' ' -f1)" \
     "$(sort -g "$work/$name" | tail -1 | cut -d' ' -f1)"
 done

@@ -38,8 +38,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_STRIP_FILES ON)
-# The libraries come from the binary itself (dpkg-shlibdeps); the fonts are the ones the window's
-# font fallbacks name for 宋体 and 隶书, which no library dependency brings in.
+# The libraries come from the binary itself (dpkg-shlibdeps). No library dependency brings in the
+# fonts that the window's font fallbacks name for 宋体 (Noto Serif CJK SC with Liberation Serif for
+# Latin, AR PL UMing) and 隶书 (AR PL UKai), nor Qt's Chinese translation of its own texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, fonts-arphic-ukai")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-noto-cjk, fonts-liberation2, fonts-arphic-uming, fonts-arphic-ukai, qt6-translations-l10n")
 include(CPack)

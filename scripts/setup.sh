@@ -5,12 +5,12 @@ set -euo pipefail
 packages=(
   # build; exact arithmetic: GMP's C++ classes, Arb on FLINT
   cmake ninja-build g++ pkg-config clang-format libgmp-dev libflint-dev libflint-arb-dev
-  # toolkit and the fonts that stand in for 宋体 and 隶书
-  qt6-base-dev libgl-dev fonts-arphic-uming fonts-arphic-ukai
-  # exact arithmetic: GMP's C++ classes, FLINT (integer factoring) and Arb (balls) on it
-  libgmp-dev libflint-dev libflint-arb-dev
-  # tests: GoogleTest, the multiple-precision references, a virtual display
-  libgtest-dev libmpfr-dev xvfb xauth
+  # toolkit, its Chinese translation, and the fonts that stand in for 宋体 and 隶书
+  qt6-base-dev libgl-dev qt6-translations-l10n
+  fonts-noto-cjk fonts-liberation2 fonts-arphic-uming fonts-arphic-ukai
+  # tests: GoogleTest, the multiple-precision references, a virtual display, a window manager and
+  # the tools that send it requests
+  libgtest-dev libmpfr-dev xvfb xauth openbox wmctrl x11-utils
   # tests of what assistive technology meets: Qt's platform interface, a session bus, the AT-SPI bus
   # and its Python client
   qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi

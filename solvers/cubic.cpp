@@ -105,13 +105,14 @@ bool EncloseTrigonometric(const Equation& e, int k, arb_t out, slong precision) 
   Balls<8> b;
   arb_ptr theta = b[0], scale = b[1], pi = b[2], p = b[6], q = b[7];
   arb_ptr roots[3] = {b[3], b[4], b[5]};
-  // cos² θ = −27q²/(4p³) = 1 + 27D/(−p³).
-  EncloseDiscriminant(e, theta, p, q, precision);
+  ToBall(p, e.p, precision);
+  ToBall(q, e.q, precision);
+  arb_sqr(theta, q, precision);
   arb_pow_ui(scale, p, 3, precision);
   arb_div(theta, theta, scale, precision);
   arb_mul_si(theta, theta, -27, precision);
-  arb_add_ui(theta, theta, 1, precision);
-  arb_sqrtpos(theta, theta, precision);  // cos² θ >= 0, and it is exactly 0 when q = 0
+  arb_mul_2exp_si(theta, theta, -2);     // cos² θ = −27q²/(4p³)
+  arb_sqrtpos(theta, theta, precision);  // which is not negative
   if (e.q > 0) arb_neg(theta, theta);
   arb_acos(theta, theta, precision);
   arb_div_si(scale, p, -3, precision);

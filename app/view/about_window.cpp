@@ -13,9 +13,11 @@
 #include <string_view>
 
 #include "app/view/about_text.h"
+#include "app/view/design_label.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
 #include "app/view/version.h"
+#include "app/view/window_rules.h"
 #include "numtext/message.h"
 #include "numtext/number_text.h"
 
@@ -27,10 +29,8 @@ QRect TwipRect(int left, int top, int width, int height) {
 }
 
 QLabel* AddLabel(QWidget* parent, const char* name, QRect geometry, std::string_view text) {
-  auto* label = new QLabel(FromUtf8(text), parent);
+  auto* label = new DesignLabel(FromUtf8(text), parent);
   label->setObjectName(name);
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setGeometry(geometry);
   return label;
 }
@@ -134,6 +134,8 @@ void FrmAbout::Form_Load() {
 
 void ShowAboutWindow(QWidget* owner) {
   FrmAbout frm_about(owner);
+  CentreOverOwner(frm_about);
+  KeepWithOwner(frm_about);
   frm_about.exec();
 }
 

@@ -5,8 +5,9 @@
 namespace tamrix::view {
 
 const QStringList& SongFamilies() {
-  static const QStringList families = {QStringLiteral("SimSun"), QStringLiteral("宋体"),
-                                       QStringLiteral("AR PL UMing CN")};
+  static const QStringList families = {
+      QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("Liberation Serif"),
+      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("AR PL UMing CN")};
   return families;
 }
 

@@ -18,7 +18,9 @@ inline QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// 宋体 by its names, then the Debian font that stands in for it.
+// 宋体 by its names, then the Debian fonts that stand in for it: Noto Serif CJK SC, a Song face
+// with the mainland glyph forms and punctuation and a true bold weight, and AR PL UMing CN where
+// that is not installed.
 const QStringList& SongFamilies();
 
 // 宋体 at the given size; bold is weight 700.

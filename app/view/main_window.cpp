@@ -18,12 +18,14 @@
 
 #include "app/view/about_window.h"
 #include "app/view/client_area.h"
+#include "app/view/design_label.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
 #include "app/view/message_box.h"
 #include "app/view/return_presses_button.h"
 #include "app/view/shortcut_guard.h"
 #include "app/view/status_bar.h"
+#include "app/view/window_rules.h"
 #include "app/view/wrapped_caption_button.h"
 #include "solvers/panels.h"
 
@@ -60,6 +62,7 @@ MainWindow::MainWindow() : model_(*this), client_(new ClientArea(model_, this)) 
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
+  KeepFromMaximizing(*this);
   // The window's own font: the default for Chinese text, 宋体 9, which the check buttons, the
   // exponents and printed lines use.
   setFont(SongFont(9, false));
@@ -146,10 +149,7 @@ void MainWindow::BuildControls() {
         break;
       }
       case ControlKind::Label: {
-        auto* label = new QLabel(caption, client_);
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        widget = label;
+        widget = new DesignLabel(caption, client_);
         break;
       }
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/view/chinese_desktop.h"
 #include "app/view/main_window.h"
 
 namespace tamrix::view {
@@ -11,6 +12,7 @@ int Module1(int argc, char** argv, const std::function<void(MainWindow&)>& befor
   QApplication::setApplicationName(QStringLiteral("Tamrix"));
   // Lets the desktop match the window to the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.tamrix.Tamrix"));
+  PrepareChineseDesktop(app);
   MainWindow window;
   window.show();
   window.activateWindow();

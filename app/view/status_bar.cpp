@@ -6,6 +6,7 @@
 #include <QTime>
 #include <QTimer>
 
+#include "app/view/chinese_desktop.h"
 #include "app/view/design_table.h"
 
 namespace tamrix::view {
@@ -41,8 +42,8 @@ StatusBar::StatusBar(QWidget* parent)
 }
 
 void StatusBar::ShowClock() {
-  const QLocale locale = QLocale::system();
-  date_->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+  // The Chinese short form, 2026/12/22, as everything else in the window is Chinese.
+  date_->setText(ProgramLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
   time_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
 }
 

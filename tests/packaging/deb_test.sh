@@ -19,9 +19,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || { echo "Version: $(field Version)" >&2; status=1; }
 depends=$(field Depends)
 echo "Depends: $depends"
-# The fonts of the window's font fallbacks, and the libraries that dpkg-shlibdeps finds in the binary.
-for package in fonts-arphic-uming fonts-arphic-ukai libqt6widgets6 libqt6gui6 libqt6core6 libc6 \
-  libgmp10 libflint17 libflint-arb2; do
+# The fonts of the window's font fallbacks, Qt's Chinese translation, and the libraries that
+# dpkg-shlibdeps finds in the binary.
+for package in fonts-noto-cjk fonts-liberation2 fonts-arphic-uming fonts-arphic-ukai \
+  qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libc6 libgmp10 libflint17 \
+  libflint-arb2; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || { echo "Depends lacks $package" >&2; status=1; }
 done
 [ $status -eq 0 ] || exit 1

@@ -1,8 +1,10 @@
 // frmAbout on the offscreen platform: its frame, controls, texts, focus, how it closes, that it
 // blocks the main window while open, and that every opening loads a fresh window.
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFontInfo>
 #include <QFrame>
@@ -13,6 +15,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -21,6 +25,7 @@
 #include <string>
 
 #include "app/view/about_text.h"
+#include "app/view/chinese_desktop.h"
 #include "app/view/main_window.h"
 
 namespace tamrix::view {
@@ -117,6 +122,7 @@ class AboutWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void cleanup();
 
@@ -129,6 +135,7 @@ class AboutWindowTest : public QObject {
   void closes_data();
   void closes();
   void descriptionIsReadOnlyButSelectableAndScrollable();
+  void descriptionMenuIsChinese();
   void everyOpeningLoadsAFreshWindow();
   void mainWindowTakesNoInputWhileOpen();
 
@@ -140,6 +147,10 @@ class AboutWindowTest : public QObject {
   QTimer watchdog_;
   QStringList unexpected_;
 };
+
+void AboutWindowTest::initTestCase() {
+  PrepareChineseDesktop(*qApp);
+}
 
 void AboutWindowTest::init() {
   unexpected_.clear();
@@ -338,17 +349,39 @@ void AboutWindowTest::descriptionIsReadOnlyButSelectableAndScrollable() {
     QTest::keySequence(window, QKeySequence::Copy);
     QCOMPARE(QApplication::clipboard()->text(), kDescriptionLines.join('\n') + '\n');
 
-    // The text is longer than the box; the vertical scroll bar reaches its end.
+    // The text is longer than the box; Ctrl+End scrolls down until its end is in view. (The bar
+    // may have a step left: blank lines are shorter than lines of Chinese text.)
     QScrollBar* bar = text1->verticalScrollBar();
     QVERIFY(bar->isVisible());
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), 0);
     QTest::keyClick(window, Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(bar->value() > 0);
+    QVERIFY(text1->viewport()->rect().contains(text1->cursorRect()));
+    const QTextCursor last_words(text1->document()->findBlockByNumber(14));  // "更可观。 "
+    QVERIFY(text1->viewport()->rect().contains(text1->cursorRect(last_words)));
     QCOMPARE(QApplication::focusWidget(), text1);
   });
   // None of those keys closed the window.
   QVERIFY(session.open_after_body);
+}
+
+void AboutWindowTest::descriptionMenuIsChinese() {
+  RunAbout(*main_, [](QDialog* about) {
+    auto* text1 = Child<QPlainTextEdit>(about, "Text1");
+    QVERIFY(text1 != nullptr);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, text1->viewport()->rect().center(),
+                            text1->viewport()->mapToGlobal(text1->viewport()->rect().center()));
+    QApplication::sendEvent(text1->viewport(), &event);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QWidget* menu = QApplication::activePopupWidget();
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+      items << action->text().section(QLatin1Char('\t'), 0, 0);  // the caption, not the shortcut
+    }
+    menu->close();
+    QCOMPARE(items, (QStringList{"复制(&C)", "", "全选"}));
+  });
 }
 
 void AboutWindowTest::everyOpeningLoadsAFreshWindow() {

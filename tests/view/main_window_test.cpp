@@ -25,9 +25,11 @@
 #include <QTest>
 #include <QTime>
 #include <QTimer>
+#include <QToolTip>
 #include <functional>
 #include <memory>
 
+#include "app/view/chinese_desktop.h"
 #include "app/view/client_area.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
@@ -102,6 +104,8 @@ class MainWindowTest : public QObject {
   void messageBox_data();
   void messageBox();
   void menus();
+  void contextMenus_data();
+  void contextMenus();
   void accessLettersOpenAndChoose();
   void ctrlNResetsFromAnyField();
   void ctrlHOpensAboutAndErasesNothing();
@@ -139,6 +143,7 @@ class MainWindowTest : public QObject {
 };
 
 void MainWindowTest::initTestCase() {
+  PrepareChineseDesktop(*qApp);
   // Exit closes the window under test; the test program itself goes on.
   QApplication::setQuitOnLastWindowClosed(false);
 }
@@ -269,11 +274,17 @@ void MainWindowTest::labelsLieBeneathTheControls() {
 }
 
 void MainWindowTest::fontsFollowTheDesign() {
-  const QStringList song = {"SimSun", "宋体", "AR PL UMing CN"};
+  const QStringList song = {"SimSun", "宋体", "Liberation Serif", "Noto Serif CJK SC",
+                            "AR PL UMing CN"};
   const QFont window_font = window_->font();
   QCOMPARE(window_font.families(), song);
   QCOMPARE(window_font.pointSizeF(), 9.0);
   QCOMPARE(window_font.weight(), QFont::Normal);
+  // Menus, message boxes and tooltips are set in the window's font, not in a theme's of their own.
+  for (const char* kind : {"QMenu", "QMenuBar", "QMessageBox", "QTipLabel"}) {
+    QCOMPARE(QApplication::font(kind), window_font);
+  }
+  QCOMPARE(QToolTip::font(), window_font);
 
   for (const ControlDesign& design : kControls) {
     const QWidget* widget = Find(design.name);
@@ -558,6 +569,8 @@ void MainWindowTest::messageBox() {
     QCOMPARE(box->buttons().size(), 1);
     QCOMPARE(box->standardButton(box->buttons().front()), QMessageBox::Ok);
     QCOMPARE(box->defaultButton(), box->buttons().front());
+    QCOMPARE(box->buttons().front()->text(), QStringLiteral("确定"));
+    QVERIFY(box->buttons().front()->icon().isNull());
     QTest::keyClick(box, Qt::Key_Return);
   });
   window_->Model().ShowMessage(kind, "数值超出范围，请检查输入！");
@@ -592,6 +605,35 @@ void MainWindowTest::menus() {
   for (QAction* action : {items[0], items[2], about}) {
     QVERIFY(action->isEnabled() && action->isVisible() && !action->isCheckable());
   }
+}
+
+void MainWindowTest::contextMenus_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<QStringList>("items");
+  QTest::newRow("coefficient field")
+      << "Text4" << QStringList{"撤销(&U)", "重做(&R)", "", "剪切(&T)", "复制(&C)",
+                                "粘贴(&P)", "删除",     "", "全选"};
+  QTest::newRow("result field") << "Text7" << QStringList{"复制(&C)", "", "全选"};
+}
+
+void MainWindowTest::contextMenus() {
+  // The right mouse button opens the field's menu of Qt's own, in Chinese whatever the locale. The
+  // items show their shortcuts after a tab, except Cut: Ctrl+X is the Exit command's.
+  QFETCH(QString, field);
+  QFETCH(QStringList, items);
+  QWidget* edit = Find(field.toStdString());
+  QContextMenuEvent event(QContextMenuEvent::Mouse, edit->rect().center(),
+                          edit->mapToGlobal(edit->rect().center()));
+  QApplication::sendEvent(edit, &event);
+  QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+  QWidget* popup = QApplication::activePopupWidget();
+  QStringList shown;
+  for (const QAction* action : popup->actions()) {
+    shown << action->text().section(QLatin1Char('\t'), 0, 0);
+    if (shown.back() == QStringLiteral("剪切(&T)")) QCOMPARE(action->text(), shown.back());
+  }
+  popup->close();
+  QCOMPARE(shown, items);
 }
 
 void MainWindowTest::accessLettersOpenAndChoose() {
@@ -681,6 +723,8 @@ void MainWindowTest::printedLinesStackBeneathTheControls() {
   const int line_height = QFontMetrics(window_->font()).height();
   QCOMPARE(static_cast<const ClientArea*>(client)->PrintedLineTop(1), line_height);
   const QRect text1 = Find("Text1")->geometry();
+  // The rounded corners of the field's frame let the surface show through.
+  const QRect text1_inside = text1.adjusted(2, 2, -2, -2);
   QRect changed;
   QSet<int> rows;
   int dark = 0;
@@ -690,7 +734,7 @@ void MainWindowTest::printedLinesStackBeneathTheControls() {
       changed |= QRect(x, y, 1, 1);
       if (IsDark(after.pixelColor(x, y))) ++dark;
       rows << y / line_height;
-      QVERIFY2(!text1.contains(x, y), "printed text shows through Text1");
+      QVERIFY2(!text1_inside.contains(x, y), "printed text shows through Text1");
     }
   }
   QCOMPARE(rows, (QSet<int>{0, 1}));  // two lines, one below the other, nothing below them
@@ -749,7 +793,8 @@ void MainWindowTest::statusBar() {
   auto* time = bar->findChild<QLabel*>("Panel3");
   QVERIFY(text != nullptr && date != nullptr && time != nullptr);
   QCOMPARE(text->text(), QStringLiteral("状态"));
-  QCOMPARE(date->text(), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  // The Chinese short form whatever the locale: 2026/12/22, 2027/1/5.
+  QCOMPARE(date->text(), QDate::currentDate().toString(QStringLiteral("yyyy/M/d")));
   QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(time->text()).hasMatch());
   const QTime shown = QTime::fromString(time->text(), QStringLiteral("HH:mm"));
   QVERIFY(qAbs(shown.secsTo(QTime::currentTime())) < 120);
