@@ -613,7 +613,7 @@ void MainWindowTest::contextMenus_data() {
   QTest::newRow("coefficient field")
       << "Text4" << QStringList{"撤销(&U)", "重做(&R)", "", "剪切(&T)", "复制(&C)",
                                 "粘贴(&P)", "删除",     "", "全选"};
-  QTest::newRow("result field") << "Text7" << QStringList{"复制(&C)", "", "全选"};
+  QTest::newRow("result field") << "Text7" << QStringList{"复制(&C)", "", "全选", "", "复制精确解"};
 }
 
 void MainWindowTest::contextMenus() {
