@@ -1,9 +1,9 @@
 #include "solvers/exact_forms.h"
 
 #include <flint/fmpz.h>
-#include <flint/fmpz_factor.h>
 #include <flint/fmpz_poly.h>
 #include <flint/fmpz_poly_factor.h>
+#include <flint/ulong_extras.h>
 
 #include <vector>
 
@@ -12,8 +12,6 @@ namespace {
 
 // Trial division goes up to this bound; a cofactor left above it has only larger prime factors.
 constexpr unsigned long kTrialBound = 100000;
-// Such a cofactor with at most this many digits is factored in full.
-constexpr std::size_t kFactorDigits = 40;
 // The number of primes below 1000, which trial division tries first.
 constexpr std::size_t kFewPrimes = 168;
 
@@ -31,70 +29,123 @@ const std::vector<unsigned long>& SmallPrimes() {
   return primes;
 }
 
-// Divides the primes SmallPrimes()[from, to) out of rest into split. True when rest is left with
-// prime factors beyond them only, false when it is left 1 or a prime (a prime squared exceeded it).
-bool DivideOut(mpz_class& rest, unsigned e, std::size_t from, std::size_t to, PowerSplit& split) {
-  const std::vector<unsigned long>& primes = SmallPrimes();
-  for (std::size_t i = from; i < to; ++i) {
-    const unsigned long p = primes[i];
-    if (rest < mpz_class(p) * p) return false;
-    unsigned count = 0;
-    while (mpz_divisible_ui_p(rest.get_mpz_t(), p) != 0) {
-      mpz_divexact_ui(rest.get_mpz_t(), rest.get_mpz_t(), p);
-      ++count;
-    }
-    for (unsigned j = 0; j < count / e; ++j) split.k *= p;
-    for (unsigned j = 0; j < count % e; ++j) split.r *= p;
-  }
-  return true;
+// Puts the factors p^count into split.
+void AddPrime(unsigned long p, unsigned count, unsigned e, PowerSplit& split) {
+  for (unsigned j = 0; j < count / e; ++j) split.k *= p;
+  for (unsigned j = 0; j < count % e; ++j) split.r *= p;
 }
 
-// Puts a rest that has no prime factor below some bound into split, if it is 1, a prime, an e-th
-// power or short enough to factor outright (in milliseconds); false when it is none of these.
-bool Settle(const mpz_class& rest, unsigned e, PowerSplit& split) {
+// Divides p out of rest as often as it goes, into split.
+void DivideOut(mpz_class& rest, unsigned long p, unsigned e, PowerSplit& split) {
+  unsigned count = 0;
+  while (mpz_divisible_ui_p(rest.get_mpz_t(), p) != 0) {
+    mpz_divexact_ui(rest.get_mpz_t(), rest.get_mpz_t(), p);
+    ++count;
+  }
+  AddPrime(p, count, e, split);
+}
+
+// The prime factors of a number of one machine word, with their exponents, from FLINT.
+n_factor_t WordFactors(unsigned long n) {
+  n_factor_t factors;
+  n_factor_init(&factors);
+  n_factor(&factors, n, 1);
+  return factors;
+}
+
+// Whether a composite rest of one machine word is factored (which can take FLINT a fraction of a
+// millisecond) or left over, for a caller that first sees whether the form could be short at all.
+enum class Words { Factor, Leave };
+
+// A split with what it left over: n = k^e·r·open, open 1 unless Words::Leave left a word.
+struct Split {
+  PowerSplit parts;
+  mpz_class open = 1;
+};
+
+// Puts a rest without a prime factor up to `bound` into split when its factors are settled: 1, a
+// prime, an e-th power, a product of two primes (below bound³) or a number of one machine word.
+// False for a longer rest of several large primes.
+bool Settle(const mpz_class& rest, unsigned e, unsigned long bound, Words words, Split& split) {
   if (rest == 1) return true;
-  if (mpz_probab_prime_p(rest.get_mpz_t(), 30) != 0) {
-    split.r *= rest;
+  if (mpz_probab_prime_p(rest.get_mpz_t(), 25) != 0) {
+    split.parts.r *= rest;
     return true;
   }
   mpz_class root;
   if (mpz_root(root.get_mpz_t(), rest.get_mpz_t(), e) != 0) {
-    split.k *= root;
+    split.parts.k *= root;
     return true;
   }
-  if (mpz_sizeinbase(rest.get_mpz_t(), 10) > kFactorDigits) return false;
-  fmpz_t whole;
-  fmpz_init(whole);
-  fmpz_set_mpz(whole, rest.get_mpz_t());
-  fmpz_factor_t factors;
-  fmpz_factor_init(factors);
-  fmpz_factor(factors, whole);
-  mpz_class prime;
-  for (slong i = 0; i < factors->num; ++i) {
-    fmpz_get_mpz(prime.get_mpz_t(), factors->p + i);
-    for (ulong j = 0; j < factors->exp[i] / e; ++j) split.k *= prime;
-    for (ulong j = 0; j < factors->exp[i] % e; ++j) split.r *= prime;
+  // Below bound³ the rest is two primes: distinct ones (a square would be an e-th power for e = 2),
+  // or a square, which is free of cubes.
+  if (rest < mpz_class(bound) * bound * bound) {
+    split.parts.r *= rest;
+    return true;
   }
-  fmpz_factor_clear(factors);
-  fmpz_clear(whole);
+  if (!rest.fits_ulong_p()) return false;
+  if (words == Words::Leave) {
+    split.open = rest;
+    return true;
+  }
+  const n_factor_t factors = WordFactors(rest.get_ui());
+  for (int i = 0; i < factors.num; ++i) {
+    AddPrime(factors.p[i], static_cast<unsigned>(factors.exp[i]), e, split.parts);
+  }
   return true;
 }
 
-std::optional<PowerSplit> SplitPowerUpTo(const mpz_class& n, unsigned e, std::size_t max_digits) {
+// The product of the primes from 1000 up to the trial bound, a number of some 143000 bits: its
+// greatest common divisor with a rest holds the rest's prime factors among them, found in one
+// division instead of thousands.
+const mpz_class& LargerSmallPrimesProduct() {
+  static const mpz_class product = [] {
+    const std::vector<unsigned long>& primes = SmallPrimes();
+    // Pairwise products, so that the multiplications stay balanced.
+    std::vector<mpz_class> level(primes.begin() + kFewPrimes, primes.end());
+    while (level.size() > 1) {
+      std::vector<mpz_class> next;
+      for (std::size_t i = 0; i + 1 < level.size(); i += 2) next.push_back(level[i] * level[i + 1]);
+      if (level.size() % 2 == 1) next.push_back(level.back());
+      level = std::move(next);
+    }
+    return level.front();
+  }();
+  return product;
+}
+
+std::optional<Split> SplitPowerUpTo(const mpz_class& n, unsigned e, std::size_t max_digits,
+                                    Words words) {
   if (sgn(n) <= 0 || mpz_sizeinbase(n.get_mpz_t(), 10) > max_digits) return std::nullopt;
-  PowerSplit split{1, 1};
+  Split split{{1, 1}};
   mpz_class rest = n;
-  // The primes below 1000 first; what they leave is settled at once when it can be, and otherwise
-  // divided by the rest of the primes up to the trial bound.
-  const std::size_t few = kFewPrimes;
-  const std::size_t all = SmallPrimes().size();
-  for (const auto& [from, to] : {std::pair{std::size_t{0}, few}, std::pair{few, all}}) {
-    if (!DivideOut(rest, e, from, to, split)) {
-      split.r *= rest;  // 1 or a prime
+  const std::vector<unsigned long>& primes = SmallPrimes();
+  // The primes below 1000 one by one, until one squared exceeds the rest (then 1 or a prime).
+  for (std::size_t i = 0; i < kFewPrimes; ++i) {
+    if (mpz_cmp_ui(rest.get_mpz_t(), primes[i] * primes[i]) < 0) {
+      split.parts.r *= rest;
       return split;
     }
-    if (Settle(rest, e, split)) return split;
+    DivideOut(rest, primes[i], e, split.parts);
   }
+  // A rest longer than a word is settled now when it can be; a word waits for the larger primes,
+  // which leave less to factor.
+  if (!rest.fits_ulong_p() && Settle(rest, e, primes[kFewPrimes - 1], words, split)) return split;
+  // The larger primes up to the trial bound that divide the rest: their product is the common
+  // divisor with the product of all of them.
+  mpz_class found;
+  mpz_gcd(found.get_mpz_t(), rest.get_mpz_t(), LargerSmallPrimesProduct().get_mpz_t());
+  if (found.fits_ulong_p()) {
+    const n_factor_t factors = WordFactors(found.get_ui());
+    for (int i = 0; i < factors.num; ++i) DivideOut(rest, factors.p[i], e, split.parts);
+  } else {
+    for (std::size_t i = kFewPrimes; i < primes.size(); ++i) {
+      if (mpz_divisible_ui_p(found.get_mpz_t(), primes[i]) != 0) {
+        DivideOut(rest, primes[i], e, split.parts);
+      }
+    }
+  }
+  if (Settle(rest, e, primes.back(), words, split)) return split;
   return std::nullopt;
 }
 
@@ -152,24 +203,39 @@ struct CubeComplement {
 };
 
 std::optional<CubeComplement> CompleteCube(const mpz_class& r) {
-  const auto split = SplitPowerUpTo(r, 2, 3 * (kMaxExactFormLength + 1));
+  const auto split = SplitPowerUpTo(r, 2, 3 * (kMaxExactFormLength + 1), Words::Factor);
   if (!split) return std::nullopt;
-  return CubeComplement{split->r * split->r * split->k, split->r * split->k};
+  const PowerSplit& parts = split->parts;
+  return CubeComplement{parts.r * parts.r * parts.k, parts.r * parts.k};
 }
 
-// √w = (k / s)·√r with r square-free, k and s coprime and positive; nothing if no split.
+// √w = (k / s)·√(r·open) with r square-free, k and s coprime and positive; open is a factor of
+// the numerator that Words::Leave left unsplit (1 otherwise). Nothing if no split.
 struct Radical {
   mpz_class k;
   mpz_class s;
   mpz_class r;
+  mpz_class open = 1;
 };
 
-std::optional<Radical> SquareRootParts(const mpq_class& w) {
-  const auto top = SplitPower(w.get_num(), 2);
+std::optional<Radical> SquareRootParts(const mpq_class& w, Words words) {
+  const auto top = SplitPowerUpTo(w.get_num(), 2, 2 * (kMaxExactFormLength + 1), words);
   const auto bottom = SplitPower(w.get_den(), 2);
   if (!top || !bottom) return std::nullopt;
   // √(n/d) = √(n·d)/d, and n, d are coprime: the square-free part is r_n·r_d.
-  return Radical{top->k, bottom->k * bottom->r, top->r * bottom->r};
+  return Radical{top->parts.k, bottom->k * bottom->r, top->parts.r * bottom->r, top->open};
+}
+
+// The radical as if what was left unsplit were square-free. Its form is longer than the true one
+// by at most as many characters as the left-over factor has digits for each time √R is written.
+Radical AsIfSquareFree(Radical radical) {
+  radical.r *= radical.open;
+  radical.open = 1;
+  return radical;
+}
+
+std::size_t DigitCount(const mpz_class& n) {
+  return mpz_sizeinbase(n.get_mpz_t(), 10);
 }
 
 // ∛|v| = (k / s)·∛r with r cube-free, k and s coprime and positive.
@@ -254,6 +320,27 @@ bool Exceeds(const mpq_class& r, const mpq_class& u, int s, const mpq_class& w) 
   return s > 0 ? sgn(t) > 0 && t * t > w : sgn(t) >= 0 || t * t < w;
 }
 
+// The texts of u + √w and u − √w, √w = (k/s)·√r, over the common denominator S, u = P/S and
+// √w = Q√R/S, so that P, Q and S have no common factor; nothing when a number is too long to fit.
+std::optional<std::array<std::string, 2>> SurdTexts(const mpq_class& u, const Radical& radical,
+                                                    bool imaginary) {
+  const mpz_class denominator = Lcm(u.get_den(), radical.s);
+  const mpz_class p = u.get_num() * (denominator / u.get_den());
+  const mpz_class q = radical.k * (denominator / radical.s);
+  if (!Fits(p) || !Fits(q) || !Fits(denominator) || !Fits(radical.r)) return std::nullopt;
+  std::string root = Coefficient(q);
+  if (radical.r != 1) root += "√" + Digits(radical.r);
+  if (imaginary) root += radical.r != 1 ? " i" : "i";
+  std::array<std::string, 2> texts;
+  for (int i = 0; i < 2; ++i) {
+    std::vector<Term> terms;
+    if (p != 0) terms.push_back({Sign(p), Digits(abs(p))});
+    terms.push_back({i == 0 ? 1 : -1, root});
+    texts[i] = OverDenominator(terms, denominator);
+  }
+  return texts;
+}
+
 }  // namespace
 
 std::size_t CharacterCount(std::string_view text) {
@@ -265,7 +352,9 @@ std::size_t CharacterCount(std::string_view text) {
 std::optional<PowerSplit> SplitPower(const mpz_class& n, unsigned e) {
   // k and r each appear in the form, and n = k^e·r has at most e times as many digits as the two
   // together: a longer n cannot have a form within the limit.
-  return SplitPowerUpTo(n, e, e * (kMaxExactFormLength + 1));
+  const auto split = SplitPowerUpTo(n, e, e * (kMaxExactFormLength + 1), Words::Factor);
+  if (!split) return std::nullopt;
+  return split->parts;
 }
 
 std::optional<ExactForm> RationalForm(const mpq_class& value) {
@@ -278,34 +367,38 @@ std::optional<ExactForm> RationalForm(const mpq_class& value) {
   return Short(std::move(text), whole, std::pair{value, mpq_class(0)});
 }
 
-std::optional<ExactForm> SurdForm(const mpq_class& u, const mpq_class& w, int s, bool imaginary) {
-  if (w == 0) return RationalForm(u);
+std::array<std::optional<ExactForm>, 2> SurdForms(const mpq_class& u, const mpq_class& w,
+                                                  bool imaginary) {
+  if (w == 0) return {RationalForm(u), RationalForm(u)};
   // A square is seen at once, however long; other radicands are split into square and square-free.
   std::optional<Radical> radical;
   if (mpz_perfect_square_p(w.get_num_mpz_t()) != 0 &&
       mpz_perfect_square_p(w.get_den_mpz_t()) != 0) {
-    radical = Radical{sqrt(w.get_num()), sqrt(w.get_den()), 1};
+    radical = Radical{sqrt(w.get_num()), sqrt(w.get_den()), 1, 1};
   } else {
-    radical = SquareRootParts(w);
+    radical = SquareRootParts(w, Words::Leave);
+    // Factoring what was left is worth it only if the form could then be short.
+    if (radical && radical->open != 1) {
+      const auto longest = SurdTexts(u, AsIfSquareFree(*radical), imaginary);
+      if (!longest ||
+          CharacterCount((*longest)[0]) > kMaxExactFormLength + DigitCount(radical->open)) {
+        return {};
+      }
+      radical = SquareRootParts(w, Words::Factor);
+    }
   }
-  if (!radical) return std::nullopt;
+  if (!radical) return {};
   const mpq_class root_w(radical->k, radical->s);
-  if (radical->r == 1 && !imaginary) return RationalForm(u + s * root_w);
-  std::optional<std::pair<mpq_class, mpq_class>> rational;
-  if (radical->r == 1) rational = {u, s * root_w};
-  // u = P/S and √w = Q√R/S over the common denominator S; then P, Q and S have no common factor.
-  const mpz_class denominator = Lcm(u.get_den(), radical->s);
-  const mpz_class p = u.get_num() * (denominator / u.get_den());
-  const mpz_class q = radical->k * (denominator / radical->s);
-  const bool whole = radical->r == 1 && denominator == 1;
-  if (!Fits(p) || !Fits(q) || !Fits(denominator)) return Short("", whole, std::move(rational));
-  std::string root = Coefficient(q);
-  if (radical->r != 1) root += "√" + Digits(radical->r);
-  if (imaginary) root += radical->r != 1 ? " i" : "i";
-  std::vector<Term> terms;
-  if (p != 0) terms.push_back({Sign(p), Digits(abs(p))});
-  terms.push_back({s, root});
-  return Short(OverDenominator(terms, denominator), whole, std::move(rational));
+  if (radical->r == 1 && !imaginary) return {RationalForm(u + root_w), RationalForm(u - root_w)};
+  const bool whole = radical->r == 1 && Lcm(u.get_den(), radical->s) == 1;
+  const auto texts = SurdTexts(u, *radical, imaginary);
+  std::array<std::optional<ExactForm>, 2> forms;
+  for (int i = 0; i < 2; ++i) {
+    std::optional<std::pair<mpq_class, mpq_class>> rational;
+    if (radical->r == 1) rational = {u, i == 0 ? root_w : mpq_class(-root_w)};
+    forms[i] = Short(texts ? (*texts)[i] : "", whole, std::move(rational));
+  }
+  return forms;
 }
 
 std::optional<ExactForm> CubeRootForm(const mpq_class& value) {
@@ -320,10 +413,10 @@ std::optional<ExactForm> CubeRootForm(const mpq_class& value) {
 std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
   const mpq_class half_q = -q / 2;
   const mpq_class d = Discriminant(p, q);
-  const auto root_d = SquareRootParts(d);
+  auto root_d = SquareRootParts(d, Words::Leave);
   if (!root_d) return std::nullopt;
 
-  if (root_d->r == 1) {
+  if (root_d->r == 1 && root_d->open == 1) {
     // √D is rational: the sum of the real cube roots of two rationals, s > t.
     const mpq_class sqrt_d(root_d->k, root_d->s);
     std::vector<Radical> parts;
@@ -349,12 +442,30 @@ std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
   // ∛((U ± V√R)·t)/(k·c) with T = k³·r, r·t = c³, and a cube factor of the content taken out.
   const mpz_class t_den = Lcm(half_q.get_den(), root_d->s);
   const mpz_class u = half_q.get_num() * (t_den / half_q.get_den());
-  const mpz_class v = root_d->k * (t_den / root_d->s);
   const auto t_split = SplitPower(t_den, 3);
   if (!t_split) return std::nullopt;
   const auto complement = CompleteCube(t_split->r);
+  if (!complement) return std::nullopt;
+  if (root_d->open != 1) {
+    // Whatever the factor left over holds, the form writes "∛(A ± B√R)" twice, joined by " + ",
+    // with A = U·t/k³ and B²·R = D·T²·t²/k⁶ for a cube k³ dividing U: factoring the rest is worth
+    // it only if that much could be short.
+    const auto u_cubes = SplitPower(abs(u), 3);
+    if (!u_cubes) return std::nullopt;
+    const mpz_class most_cube = u_cubes->k * u_cubes->k * u_cubes->k;
+    const mpz_class a_least = abs(u) * complement->t / most_cube;
+    const mpq_class root_norm = d * t_den * t_den * complement->t * complement->t;
+    const mpz_class b2r_least = root_norm.get_num() / (most_cube * most_cube);
+    // B and R together have at least half as many digits as B²·R.
+    const std::size_t least =
+        2 * (DigitCount(a_least) - 1) + 2 * ((DigitCount(b2r_least) - 1) / 2) + 17;
+    if (least > kMaxExactFormLength) return std::nullopt;
+    root_d = SquareRootParts(d, Words::Factor);
+    if (!root_d || root_d->r == 1) return std::nullopt;
+  }
+  const mpz_class v = root_d->k * (t_den / root_d->s);
   const auto content = SplitPower(abs(Gcd(u, v)), 3);
-  if (!complement || !content) return std::nullopt;
+  if (!content) return std::nullopt;
   const mpz_class cube = content->k * content->k * content->k;
   const mpz_class a = u * complement->t / cube;
   const mpz_class b = v * complement->t / cube;
@@ -406,9 +517,11 @@ std::array<std::optional<ExactForm>, 3> CubicRootForms(const mpq_class& p, const
   const mpq_class u = -*r / 2;
   const mpq_class disc = -3 * *r * *r - 4 * p;
   const mpq_class w = abs(disc) / 4;
-  if (sgn(d) > 0) return {RationalForm(*r), SurdForm(u, w, 1, true), SurdForm(u, w, -1, true)};
-  const auto upper = SurdForm(u, w, 1, false);
-  const auto lower = SurdForm(u, w, -1, false);
+  if (sgn(d) > 0) {
+    const auto pair = SurdForms(u, w, true);
+    return {RationalForm(*r), pair[0], pair[1]};
+  }
+  const auto [upper, lower] = SurdForms(u, w, false);
   if (Exceeds(*r, u, 1, w)) return {RationalForm(*r), upper, lower};
   if (Exceeds(*r, u, -1, w)) return {upper, RationalForm(*r), lower};
   return {upper, lower, RationalForm(*r)};

@@ -50,9 +50,10 @@ std::optional<PowerSplit> SplitPower(const mpz_class& n, unsigned e);
 // "-4/3", "2".
 std::optional<ExactForm> RationalForm(const mpq_class& value);
 
-// u + s·√w (imaginary: u + s·√w i), s = +1 or -1, for w > 0: "(3 + √5)/2", "-√2", "-2 - √3",
-// "(-1 + √3 i)/2", "-1 + 2i", "√3 i/2". A square w with a real root gives the rational value.
-std::optional<ExactForm> SurdForm(const mpq_class& u, const mpq_class& w, int s, bool imaginary);
+// u + √w and u − √w (imaginary: u ± √w i) for w >= 0: "(3 + √5)/2", "-√2", "-2 - √3",
+// "(-1 + √3 i)/2", "-1 + 2i", "√3 i/2". A square w with real roots gives the rational values.
+std::array<std::optional<ExactForm>, 2> SurdForms(const mpq_class& u, const mpq_class& w,
+                                                  bool imaginary);
 
 // The real cube root of a rational: "∛2", "-2∛3", "∛4/2", "3".
 std::optional<ExactForm> CubeRootForm(const mpq_class& value);

@@ -123,14 +123,15 @@ std::string Answer(const std::array<mpq_class, 3>& coefficients, const Quadratic
   const mpq_class u = -b / two_a;
   const mpq_class d = Discriminant(a, b, c);
   const mpq_class w = abs(d) / (two_a * two_a);
+  const auto forms = SurdForms(u, w, complex != nullptr);
   if (complex) {
-    return ComplexLine("X1", SurdForm(u, w, 1, true), complex->re, complex->im, 1) + "\n" +
-           ComplexLine("X2", SurdForm(u, w, -1, true), complex->re, complex->im, -1);
+    return ComplexLine("X1", forms[0], complex->re, complex->im, 1) + "\n" +
+           ComplexLine("X2", forms[1], complex->re, complex->im, -1);
   }
   // X1 belongs to +√d: u + √w when a > 0, u − √w when a < 0.
-  const int s = sgn(a);
-  return RealLine("X1", SurdForm(u, w, s, false), real->x1) + "\n" +
-         RealLine("X2", SurdForm(u, w, -s, false), real->x2);
+  const bool upward = sgn(a) > 0;
+  return RealLine("X1", forms[upward ? 0 : 1], real->x1) + "\n" +
+         RealLine("X2", forms[upward ? 1 : 0], real->x2);
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ std::string Text(const std::optional<ExactForm>& form) {
   return (form->text.empty() ? "(too long)" : form->text) + (form->whole ? " (whole)" : "");
 }
 
+// u + s·√w (imaginary: u + s·√w i).
+std::optional<ExactForm> SurdForm(const mpq_class& u, const mpq_class& w, int s, bool imaginary) {
+  return SurdForms(u, w, imaginary)[s > 0 ? 0 : 1];
+}
+
 mpq_class Q(const char* text) {
   mpq_class value(text);
   value.canonicalize();
@@ -39,6 +44,8 @@ TEST_P(ExactFormText, IsTheSimplestForm) {
 
 const mpz_class kPrime1("1000000007");
 const mpz_class kPrime2("1000000009");
+const mpz_class kWordPrime1("1000003");
+const mpz_class kWordPrime2("1000033");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExactFormText,
@@ -68,10 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"HalfComplex", SurdForm(Q("-1/2"), Q("1/4"), 1, true), "(-1 + i)/2"},
         FormCase{"ComplexSurd", SurdForm(Q("-1/2"), Q("3/4"), -1, true), "(-1 - √3 i)/2"},
         FormCase{"PureImaginarySurd", SurdForm(Q("0"), Q("3/4"), 1, true), "√3 i/2"},
-        // Large prime factors: found by factoring the cofactor that trial division leaves.
+        // Large prime factors: a cofactor of one word that trial division leaves is factored; a
+        // longer one of two large primes is left undecided, and the form out.
         FormCase{"LargeSquareFactor",
-                 SurdForm(Q("0"), mpq_class(kPrime1* kPrime1* kPrime2), 1, false),
-                 "1000000007√1000000009"},
+                 SurdForm(Q("0"), mpq_class(kWordPrime1* kWordPrime1* kWordPrime2), 1, false),
+                 "1000003√1000033"},
+        FormCase{"UndecidedCofactor",
+                 SurdForm(Q("0"), mpq_class(kPrime1* kPrime1* kPrime2), 1, false), "(none)"},
         FormCase{"RadicandTooLong",
                  SurdForm(Q("0"), mpq_class(mpz_class(std::string(70, '3'))), 1, false), "(none)"},
         // Real cube roots.
@@ -140,7 +150,8 @@ TEST(SplitPower, SeparatesPowersFromTheFreePart) {
   EXPECT_EQ(split(1, 2), "1^2*1");
   EXPECT_EQ(split(kPrime1 * kPrime1, 2), "1000000007^2*1");
   EXPECT_EQ(split(kPrime1 * kPrime2, 2), "1^2*1000000016000000063");
-  EXPECT_EQ(split(kPrime1 * kPrime1 * kPrime2, 3), "1^3*1000000023000000175000000441");
+  EXPECT_EQ(split(kWordPrime1 * kWordPrime1 * kWordPrime2, 3), "1^3*1000039000207000297");
+  EXPECT_EQ(split(kWordPrime1 * kWordPrime1 * kWordPrime1 * 4, 3), "1000003^3*4");
   // 43 digits with two large prime factors: not factored, no form.
   const mpz_class p21("100000000000000000039");
   const mpz_class p22("1000000000000000000117");
