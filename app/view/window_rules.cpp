@@ -12,6 +12,16 @@ namespace {
 
 constexpr Qt::WindowStates kEnlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 
+// The window that owns `dialog`, or nothing for a window of its own.
+QWidget* OwnerOf(const QWidget& dialog) {
+  return dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
+}
+
+// Shows `window` again if it is minimized, in the state it had before.
+void Unminimize(QWidget& window) {
+  if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+}
+
 // Undoes the states in `unwanted` on `window` after the event that brought them has been handled:
 // changing a window's state from within its own state change is not reliable on every platform.
 void Undo(QWidget* window, Qt::WindowStates unwanted) {
@@ -45,37 +55,29 @@ class MinimizeUndoer : public QObject {
  public:
   explicit MinimizeUndoer(QWidget& dialog) : QObject(&dialog), dialog_(dialog) {
     dialog.installEventFilter(this);
-    if (QWidget* owner = Owner()) owner->installEventFilter(this);
+    if (QWidget* owner = OwnerOf(dialog)) owner->installEventFilter(this);
   }
   ~MinimizeUndoer() override {
-    if (QWidget* owner = Owner()) owner->removeEventFilter(this);
+    if (QWidget* owner = OwnerOf(dialog_)) owner->removeEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::WindowStateChange || !dialog_.isVisible()) return false;
-    if (watched != &dialog_ && watched != Owner()) return false;
+    if (watched != &dialog_ && watched != OwnerOf(dialog_)) return false;
     auto* window = static_cast<QWidget*>(watched);
     if (window->windowState() & Qt::WindowMinimized) ShowBoth();
     return false;
   }
 
  private:
-  QWidget* Owner() const {
-    return dialog_.parentWidget() != nullptr ? dialog_.parentWidget()->window() : nullptr;
-  }
-
   void ShowBoth() {
     if (restoring_) return;
     restoring_ = true;
     QTimer::singleShot(0, this, [this] {
       restoring_ = false;
-      if (QWidget* owner = Owner(); owner != nullptr && owner->isMinimized()) {
-        owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
-      }
-      if (dialog_.isMinimized()) {
-        dialog_.setWindowState(dialog_.windowState() & ~Qt::WindowMinimized);
-      }
+      if (QWidget* owner = OwnerOf(dialog_)) Unminimize(*owner);
+      Unminimize(dialog_);
       dialog_.raise();
       dialog_.activateWindow();
     });
@@ -96,8 +98,7 @@ void KeepWithOwner(QWidget& dialog) {
 }
 
 void CentreOverOwner(QWidget& dialog) {
-  const QWidget* owner =
-      dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
+  const QWidget* owner = OwnerOf(dialog);
   if (owner == nullptr) return;
   const QRect owner_frame = owner->frameGeometry();
   const QRect owner_client = owner->geometry();
