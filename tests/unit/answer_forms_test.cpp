@@ -24,18 +24,6 @@ namespace {
 constexpr std::string_view kSquareRoot = "√";
 constexpr std::string_view kCubeRoot = "∛";
 
-Big Sqrt(const Big& x) {
-  Big r;
-  mpfr_sqrt(r.get(), x.get(), MPFR_RNDN);
-  return r;
-}
-
-Big Cbrt(const Big& x) {
-  Big r;
-  mpfr_cbrt(r.get(), x.get(), MPFR_RNDN);
-  return r;
-}
-
 struct Complex {
   Big re;
   Big im;
