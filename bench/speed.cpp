@@ -244,25 +244,33 @@ void BaselineSolveAndCheck(benchmark::State& state, Call call) {
   }
 }
 
-// One field of a megabyte of digits ("1." and random digits), the others short; the solve alone.
+// A coefficient of a megabyte of digits: "1." and random digits.
+const std::string& MegabyteCoefficient() {
+  static const std::string huge = [] {
+    std::string text = "1.";
+    Random random(kSeed + 9);
+    while (text.size() < 1000000) text.push_back(static_cast<char>('0' + random.Uniform(0, 10)));
+    return text;
+  }();
+  return huge;
+}
+
+// One field of a megabyte of digits, the others short; the solve alone.
 template <std::size_t N>
 void PanelSolveWithAMegabyteField(benchmark::State& state, std::array<Field, N> fields,
                                   Button solve) {
-  std::string huge = "1.";
-  Random random(kSeed + 9);
-  while (huge.size() < 1000000) huge.push_back(static_cast<char>('0' + random.Uniform(0, 10)));
   QuietPresenter presenter;
   FrmMain form;
   form.SetPresenter(&presenter);
   ConnectPanelHandlers(form);
-  for (std::size_t k = 0; k < N; ++k) form.SetText(fields[k], k == 0 ? huge : ShortDecimals()[k]);
+  for (std::size_t k = 0; k < N; ++k) {
+    form.SetText(fields[k], k == 0 ? MegabyteCoefficient() : ShortDecimals()[k]);
+  }
   for (auto _ : state) form.Click(solve);
 }
 
 void ReadCoefficientMegabyte(benchmark::State& state) {
-  std::string huge = "1.";
-  Random random(kSeed + 9);
-  while (huge.size() < 1000000) huge.push_back(static_cast<char>('0' + random.Uniform(0, 10)));
+  const std::string& huge = MegabyteCoefficient();
   for (auto _ : state) benchmark::DoNotOptimize(ReadCoefficient(huge));
 }
 

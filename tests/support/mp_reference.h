@@ -35,13 +35,17 @@ class Big {
   friend Big operator-(const Big& p, const Big& q) { return Apply(mpfr_sub, p, q); }
   friend Big operator*(const Big& p, const Big& q) { return Apply(mpfr_mul, p, q); }
   friend Big operator/(const Big& p, const Big& q) { return Apply(mpfr_div, p, q); }
-  friend Big Abs(const Big& p) {
-    Big r;
-    mpfr_abs(r.v_, p.v_, MPFR_RNDN);
-    return r;
-  }
+  friend Big Abs(const Big& p) { return Apply(mpfr_abs, p); }
+  friend Big Sqrt(const Big& p) { return Apply(mpfr_sqrt, p); }
+  friend Big Cbrt(const Big& p) { return Apply(mpfr_cbrt, p); }
 
  private:
+  template <typename Op>
+  static Big Apply(Op op, const Big& p) {
+    Big r;
+    op(r.v_, p.v_, MPFR_RNDN);
+    return r;
+  }
   template <typename Op>
   static Big Apply(Op op, const Big& p, const Big& q) {
     Big r;

@@ -24,18 +24,6 @@ namespace {
 constexpr std::string_view kSquareRoot = "√";
 constexpr std::string_view kCubeRoot = "∛";
 
-Big Sqrt(const Big& x) {
-  Big r;
-  mpfr_sqrt(r.get(), x.get(), MPFR_RNDN);
-  return r;
-}
-
-Big Cbrt(const Big& x) {
-  Big r;
-  mpfr_cbrt(r.get(), x.get(), MPFR_RNDN);
-  return r;
-}
-
 struct Complex {
   Big re;
   Big im;
@@ -571,14 +559,13 @@ TEST(AnswerForms, LinearSystems) {
     const std::string answer = f.form.Description(Field::Text22);
     // Gaussian elimination on the unknowns' columns, exactly.
     const int n = three ? 3 : 2;
-    const std::array<int, 3> columns = {0, 1, 2};
     std::vector<std::vector<mpq_class>> m(n, std::vector<mpq_class>(n + 1));
     for (int r = 0; r < n; ++r) {
-      for (int col = 0; col < n; ++col) m[r][col] = rows[r][columns[col]];
+      for (int col = 0; col < n; ++col) m[r][col] = rows[r][col];
       m[r][n] = -rows[r][3];
     }
     bool singular = false;
-    for (int col = 0; col < n && !singular; ++col) {
+    for (int col = 0; col < n; ++col) {
       int pivot = col;
       while (pivot < n && m[pivot][col] == 0) ++pivot;
       if (pivot == n) {

@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
-#include <cstdio>
-#include <random>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "numtext/number_text.h"
 #include "recording_presenter.h"

@@ -267,12 +267,11 @@ struct Expected {
 Expected Reference(const Quadratic& e) {
   const mpq_class d = e.b.exact * e.b.exact - 4 * e.a.exact * e.c.exact;
   const Big a = BigOf(e.a.exact), b = BigOf(e.b.exact), two_a = a + a;
-  Big s;
   if (d >= 0) {
-    mpfr_sqrt(s.get(), BigOf(d).get(), MPFR_RNDN);
+    const Big s = Sqrt(BigOf(d));
     return {true, FixedText((s - b) / two_a, 16), FixedText((Big() - b - s) / two_a, 16)};
   }
-  mpfr_sqrt(s.get(), BigOf(-d).get(), MPFR_RNDN);
+  const Big s = Sqrt(BigOf(-d));
   const std::string re = GeneralText((Big() - b) / two_a);
   const std::string im = GeneralText(Abs(s / two_a));
   return {false, re + " +" + im + " i", re + " -" + im + " i"};
