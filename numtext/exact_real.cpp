@@ -199,15 +199,19 @@ mpq_class ExactOf(double value) {
 }
 
 void ToBall(arb_t ball, const mpq_class& value, slong precision) {
-  fmpz_t numerator;
-  fmpz_t denominator;
-  fmpz_init(numerator);
-  fmpz_init(denominator);
-  fmpz_set_mpz(numerator, value.get_num_mpz_t());
-  fmpz_set_mpz(denominator, value.get_den_mpz_t());
-  arb_fmpz_div_fmpz(ball, numerator, denominator, precision);
-  fmpz_clear(numerator);
-  fmpz_clear(denominator);
+  ToBall(ball, value.get_num(), value.get_den(), precision);
+}
+
+void ToBall(arb_t ball, const mpz_class& numerator, const mpz_class& denominator, slong precision) {
+  fmpz_t n;
+  fmpz_t d;
+  fmpz_init(n);
+  fmpz_init(d);
+  fmpz_set_mpz(n, numerator.get_mpz_t());
+  fmpz_set_mpz(d, denominator.get_mpz_t());
+  arb_fmpz_div_fmpz(ball, n, d, precision);
+  fmpz_clear(n);
+  fmpz_clear(d);
 }
 
 mpq_class Evaluate(const Polynomial& polynomial, const mpq_class& at) {

@@ -83,6 +83,9 @@ mpq_class ExactOf(double value);
 
 // Writes a rational into an Arb ball at the given precision.
 void ToBall(arb_t ball, const mpq_class& value, slong precision);
+// Writes numerator / denominator (denominator nonzero, not necessarily in lowest terms) into an
+// Arb ball at the given precision.
+void ToBall(arb_t ball, const mpz_class& numerator, const mpz_class& denominator, slong precision);
 
 // The value of a polynomial at a rational point, exactly.
 mpq_class Evaluate(const Polynomial& polynomial, const mpq_class& at);
