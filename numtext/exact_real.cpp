@@ -176,19 +176,6 @@ int SignOf(const mpq_class& q) {
   return sgn(q);
 }
 
-// An Arb ball that the constructor and destructor manage.
-class Ball {
- public:
-  Ball() { arb_init(ball_); }
-  ~Ball() { arb_clear(ball_); }
-  Ball(const Ball&) = delete;
-  Ball& operator=(const Ball&) = delete;
-  arb_ptr get() { return ball_; }
-
- private:
-  arb_t ball_;
-};
-
 constexpr slong kFirstPrecision = 64;
 
 }  // namespace
@@ -280,14 +267,14 @@ namespace {
 // The sign of the root that an algebraic number encloses, decided exactly.
 template <typename Root>
 int RootSign(const Root& root) {
-  Ball ball;
+  Balls<1> ball;
   for (slong precision = kFirstPrecision;; precision *= 2) {
-    const slong used = root.Enclose(ball.get(), precision);
+    const slong used = root.Enclose(ball[0], precision);
     if (used == 0) continue;
     precision = used;
-    if (arb_is_positive(ball.get())) return 1;
-    if (arb_is_negative(ball.get())) return -1;
-    if (!arb_is_finite(ball.get())) continue;
+    if (arb_is_positive(ball[0])) return 1;
+    if (arb_is_negative(ball[0])) return -1;
+    if (!arb_is_finite(ball[0])) continue;
     // 0 lies in a ball that holds no other root: the polynomial's sign at 0 tells the side.
     const int at_zero = SignOf(root.polynomial()[0]);
     if (at_zero == 0) return 0;
@@ -298,19 +285,19 @@ int RootSign(const Root& root) {
 // |x| rounded on a grid, for an algebraic x = orientation · root with x > 0.
 template <typename Root, typename Grid>
 typename Grid::Value RoundMagnitude(const Root& root, int orientation, const Grid& grid) {
-  Ball ball;
+  Balls<1> ball;
   arf_t bound;
   arf_init(bound);
   const int magnitude_slope = orientation * root.slope();
   for (slong precision = kFirstPrecision;; precision *= 2) {
-    const slong used = root.Enclose(ball.get(), precision);
+    const slong used = root.Enclose(ball[0], precision);
     if (used == 0) continue;
     precision = used;
-    if (orientation < 0) arb_neg(ball.get(), ball.get());
-    if (!arb_is_finite(ball.get()) || !arb_is_positive(ball.get())) continue;
-    arb_get_lbound_arf(bound, ball.get(), precision);
+    if (orientation < 0) arb_neg(ball[0], ball[0]);
+    if (!arb_is_finite(ball[0]) || !arb_is_positive(ball[0])) continue;
+    arb_get_lbound_arf(bound, ball[0], precision);
     const typename Grid::Value low = grid.Round(FromArf(bound));
-    arb_get_ubound_arf(bound, ball.get(), precision);
+    arb_get_ubound_arf(bound, ball[0], precision);
     const typename Grid::Value high = grid.Round(FromArf(bound));
     if (Grid::Same(low, high)) {
       arf_clear(bound);
