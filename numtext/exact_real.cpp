@@ -172,10 +172,6 @@ mpq_class FromArf(const arf_t x) {
   return result;
 }
 
-int SignOf(const mpq_class& q) {
-  return sgn(q);
-}
-
 constexpr slong kFirstPrecision = 64;
 
 }  // namespace
@@ -276,7 +272,7 @@ int RootSign(const Root& root) {
     if (arb_is_negative(ball[0])) return -1;
     if (!arb_is_finite(ball[0])) continue;
     // 0 lies in a ball that holds no other root: the polynomial's sign at 0 tells the side.
-    const int at_zero = SignOf(root.polynomial()[0]);
+    const int at_zero = sgn(root.polynomial()[0]);
     if (at_zero == 0) return 0;
     return at_zero * root.slope() > 0 ? -1 : 1;
   }
@@ -306,7 +302,7 @@ typename Grid::Value RoundMagnitude(const Root& root, int orientation, const Gri
     if (!Grid::Same(grid.Successor(low), high)) continue;
     // The one point m where rounding switches lies in a ball that holds no other root.
     const mpq_class m = grid.Switch(low);
-    const int at_m = SignOf(Evaluate(root.polynomial(), orientation * m));
+    const int at_m = sgn(Evaluate(root.polynomial(), orientation * m));
     arf_clear(bound);
     if (at_m == 0) return grid.OnTie(low, high);
     return at_m * magnitude_slope > 0 ? low : high;
@@ -316,7 +312,7 @@ typename Grid::Value RoundMagnitude(const Root& root, int orientation, const Gri
 }  // namespace
 
 int ExactReal::Sign() const {
-  if (rational_) return SignOf(*rational_);
+  if (rational_) return sgn(*rational_);
   const int root = RootSign(*algebraic_);
   return negated_ ? -root : root;
 }
