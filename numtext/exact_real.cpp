@@ -172,23 +172,6 @@ mpq_class FromArf(const arf_t x) {
   return result;
 }
 
-int SignOf(const mpq_class& q) {
-  return sgn(q);
-}
-
-// An Arb ball that the constructor and destructor manage.
-class Ball {
- public:
-  Ball() { arb_init(ball_); }
-  ~Ball() { arb_clear(ball_); }
-  Ball(const Ball&) = delete;
-  Ball& operator=(const Ball&) = delete;
-  arb_ptr get() { return ball_; }
-
- private:
-  arb_t ball_;
-};
-
 constexpr slong kFirstPrecision = 64;
 
 }  // namespace
@@ -199,15 +182,19 @@ mpq_class ExactOf(double value) {
 }
 
 void ToBall(arb_t ball, const mpq_class& value, slong precision) {
-  fmpz_t numerator;
-  fmpz_t denominator;
-  fmpz_init(numerator);
-  fmpz_init(denominator);
-  fmpz_set_mpz(numerator, value.get_num_mpz_t());
-  fmpz_set_mpz(denominator, value.get_den_mpz_t());
-  arb_fmpz_div_fmpz(ball, numerator, denominator, precision);
-  fmpz_clear(numerator);
-  fmpz_clear(denominator);
+  ToBall(ball, value.get_num(), value.get_den(), precision);
+}
+
+void ToBall(arb_t ball, const mpz_class& numerator, const mpz_class& denominator, slong precision) {
+  fmpz_t n;
+  fmpz_t d;
+  fmpz_init(n);
+  fmpz_init(d);
+  fmpz_set_mpz(n, numerator.get_mpz_t());
+  fmpz_set_mpz(d, denominator.get_mpz_t());
+  arb_fmpz_div_fmpz(ball, n, d, precision);
+  fmpz_clear(n);
+  fmpz_clear(d);
 }
 
 mpq_class Evaluate(const Polynomial& polynomial, const mpq_class& at) {
@@ -276,16 +263,16 @@ namespace {
 // The sign of the root that an algebraic number encloses, decided exactly.
 template <typename Root>
 int RootSign(const Root& root) {
-  Ball ball;
+  Balls<1> ball;
   for (slong precision = kFirstPrecision;; precision *= 2) {
-    const slong used = root.Enclose(ball.get(), precision);
+    const slong used = root.Enclose(ball[0], precision);
     if (used == 0) continue;
     precision = used;
-    if (arb_is_positive(ball.get())) return 1;
-    if (arb_is_negative(ball.get())) return -1;
-    if (!arb_is_finite(ball.get())) continue;
+    if (arb_is_positive(ball[0])) return 1;
+    if (arb_is_negative(ball[0])) return -1;
+    if (!arb_is_finite(ball[0])) continue;
     // 0 lies in a ball that holds no other root: the polynomial's sign at 0 tells the side.
-    const int at_zero = SignOf(root.polynomial()[0]);
+    const int at_zero = sgn(root.polynomial()[0]);
     if (at_zero == 0) return 0;
     return at_zero * root.slope() > 0 ? -1 : 1;
   }
@@ -294,19 +281,19 @@ int RootSign(const Root& root) {
 // |x| rounded on a grid, for an algebraic x = orientation · root with x > 0.
 template <typename Root, typename Grid>
 typename Grid::Value RoundMagnitude(const Root& root, int orientation, const Grid& grid) {
-  Ball ball;
+  Balls<1> ball;
   arf_t bound;
   arf_init(bound);
   const int magnitude_slope = orientation * root.slope();
   for (slong precision = kFirstPrecision;; precision *= 2) {
-    const slong used = root.Enclose(ball.get(), precision);
+    const slong used = root.Enclose(ball[0], precision);
     if (used == 0) continue;
     precision = used;
-    if (orientation < 0) arb_neg(ball.get(), ball.get());
-    if (!arb_is_finite(ball.get()) || !arb_is_positive(ball.get())) continue;
-    arb_get_lbound_arf(bound, ball.get(), precision);
+    if (orientation < 0) arb_neg(ball[0], ball[0]);
+    if (!arb_is_finite(ball[0]) || !arb_is_positive(ball[0])) continue;
+    arb_get_lbound_arf(bound, ball[0], precision);
     const typename Grid::Value low = grid.Round(FromArf(bound));
-    arb_get_ubound_arf(bound, ball.get(), precision);
+    arb_get_ubound_arf(bound, ball[0], precision);
     const typename Grid::Value high = grid.Round(FromArf(bound));
     if (Grid::Same(low, high)) {
       arf_clear(bound);
@@ -315,7 +302,7 @@ typename Grid::Value RoundMagnitude(const Root& root, int orientation, const Gri
     if (!Grid::Same(grid.Successor(low), high)) continue;
     // The one point m where rounding switches lies in a ball that holds no other root.
     const mpq_class m = grid.Switch(low);
-    const int at_m = SignOf(Evaluate(root.polynomial(), orientation * m));
+    const int at_m = sgn(Evaluate(root.polynomial(), orientation * m));
     arf_clear(bound);
     if (at_m == 0) return grid.OnTie(low, high);
     return at_m * magnitude_slope > 0 ? low : high;
@@ -325,7 +312,7 @@ typename Grid::Value RoundMagnitude(const Root& root, int orientation, const Gri
 }  // namespace
 
 int ExactReal::Sign() const {
-  if (rational_) return SignOf(*rational_);
+  if (rational_) return sgn(*rational_);
   const int root = RootSign(*algebraic_);
   return negated_ ? -root : root;
 }

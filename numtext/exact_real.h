@@ -83,6 +83,27 @@ mpq_class ExactOf(double value);
 
 // Writes a rational into an Arb ball at the given precision.
 void ToBall(arb_t ball, const mpq_class& value, slong precision);
+// Writes numerator / denominator (denominator nonzero, not necessarily in lowest terms) into an
+// Arb ball at the given precision.
+void ToBall(arb_t ball, const mpz_class& numerator, const mpz_class& denominator, slong precision);
+
+// N Arb balls that the constructor and destructor manage.
+template <int N>
+class Balls {
+ public:
+  Balls() {
+    for (auto& b : balls_) arb_init(b);
+  }
+  ~Balls() {
+    for (auto& b : balls_) arb_clear(b);
+  }
+  Balls(const Balls&) = delete;
+  Balls& operator=(const Balls&) = delete;
+  arb_ptr operator[](int i) { return balls_[i]; }
+
+ private:
+  arb_t balls_[N];
+};
 
 // The value of a polynomial at a rational point, exactly.
 mpq_class Evaluate(const Polynomial& polynomial, const mpq_class& at);

@@ -83,8 +83,7 @@ std::string ValueLine(std::string_view name, const ExactReal& value) {
 
 std::string QuotientLine(std::string_view name, const mpz_class& numerator,
                          const mpz_class& denominator, const ExactReal& value) {
-  if (mpz_sizeinbase(numerator.get_mpz_t(), 10) > kFormCoefficientDigits ||
-      mpz_sizeinbase(denominator.get_mpz_t(), 10) > kFormCoefficientDigits) {
+  if (!ShortTerms(numerator, denominator)) {
     return AnswerLine(name, std::nullopt, DecimalOf(value, &numerator, &denominator));
   }
   mpq_class quotient(numerator, denominator);

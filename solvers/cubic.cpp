@@ -12,24 +12,6 @@ namespace tamrix {
 
 namespace {
 
-// Arb balls that the constructor and destructor manage.
-template <int N>
-class Balls {
- public:
-  Balls() {
-    for (auto& b : balls_) arb_init(b);
-  }
-  ~Balls() {
-    for (auto& b : balls_) arb_clear(b);
-  }
-  Balls(const Balls&) = delete;
-  Balls& operator=(const Balls&) = delete;
-  arb_ptr operator[](int i) { return balls_[i]; }
-
- private:
-  arb_t balls_[N];
-};
-
 struct Equation {
   mpq_class p, q;
 };
@@ -38,14 +20,12 @@ struct Equation {
 void EncloseDiscriminant(const Equation& e, arb_t d, arb_t p, arb_t q, slong precision) {
   ToBall(p, e.p, precision);
   ToBall(q, e.q, precision);
-  arb_t cube;
-  arb_init(cube);
-  arb_pow_ui(cube, p, 3, precision);
-  arb_div_ui(cube, cube, 27, precision);
+  Balls<1> cube;
+  arb_pow_ui(cube[0], p, 3, precision);
+  arb_div_ui(cube[0], cube[0], 27, precision);
   arb_sqr(d, q, precision);
   arb_mul_2exp_si(d, d, -2);
-  arb_add(d, d, cube, precision);
-  arb_clear(cube);
+  arb_add(d, d, cube[0], precision);
 }
 
 // D > 0. Cardano's formula in a form without cancellation: of the radicands −q/2 ± √D the one

@@ -485,12 +485,14 @@ std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
 
 bool ShortCoefficients(std::initializer_list<const mpq_class*> coefficients) {
   for (const mpq_class* c : coefficients) {
-    if (mpz_sizeinbase(c->get_num_mpz_t(), 10) > kFormCoefficientDigits ||
-        mpz_sizeinbase(c->get_den_mpz_t(), 10) > kFormCoefficientDigits) {
-      return false;
-    }
+    if (!ShortTerms(c->get_num(), c->get_den())) return false;
   }
   return true;
+}
+
+bool ShortTerms(const mpz_class& numerator, const mpz_class& denominator) {
+  return mpz_sizeinbase(numerator.get_mpz_t(), 10) <= kFormCoefficientDigits &&
+         mpz_sizeinbase(denominator.get_mpz_t(), 10) <= kFormCoefficientDigits;
 }
 
 std::array<std::optional<ExactForm>, 3> CubicRootForms(const mpq_class& p, const mpq_class& q) {

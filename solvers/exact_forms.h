@@ -64,6 +64,8 @@ std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q);
 
 // Whether no coefficient has more digits than kFormCoefficientDigits.
 bool ShortCoefficients(std::initializer_list<const mpq_class*> coefficients);
+// Whether neither term of a quotient has more digits than kFormCoefficientDigits.
+bool ShortTerms(const mpz_class& numerator, const mpz_class& denominator);
 
 // The exact forms of the three roots of X³ + pX + q = 0 in the order an answer lists them: first
 // the root the panel's field shows (the largest real root; with a double root, the simple one),

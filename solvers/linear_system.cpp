@@ -59,14 +59,7 @@ SystemUnknown UnknownOf(const mpz_class& numerator, const mpz_class& denominator
   };
   const auto quotient = std::make_shared<const Quotient>(Quotient{numerator, denominator});
   const Enclosure enclosure = [quotient](arb_t ball, slong precision) {
-    fmpz_t n, d;
-    fmpz_init(n);
-    fmpz_init(d);
-    fmpz_set_mpz(n, quotient->numerator.get_mpz_t());
-    fmpz_set_mpz(d, quotient->denominator.get_mpz_t());
-    arb_fmpz_div_fmpz(ball, n, d, precision);
-    fmpz_clear(n);
-    fmpz_clear(d);
+    ToBall(ball, quotient->numerator, quotient->denominator, precision);
     return true;  // the only root of a linear polynomial
   };
   ExactReal exact =

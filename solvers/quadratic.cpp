@@ -25,12 +25,8 @@ struct Irrational {
 // formed without cancellation: t = −(b + sign(b)·√d)/2 adds magnitudes, t/a is the root whose √d
 // has the sign of −b, and c/t the other (c is not 0, or d would be the square b²).
 bool EncloseRoot(const Irrational& e, bool first, arb_t root, slong precision) {
-  arb_t a, b, c, t, other;
-  arb_init(a);
-  arb_init(b);
-  arb_init(c);
-  arb_init(t);
-  arb_init(other);
+  Balls<5> balls;
+  arb_ptr a = balls[0], b = balls[1], c = balls[2], t = balls[3], other = balls[4];
   ToBall(a, e.a, precision);
   ToBall(b, e.b, precision);
   ToBall(c, e.c, precision);
@@ -44,13 +40,7 @@ bool EncloseRoot(const Irrational& e, bool first, arb_t root, slong precision) {
   const bool t_over_a_is_first = e.b < 0;
   arb_div(first == t_over_a_is_first ? root : other, t, a, precision);
   arb_div(first == t_over_a_is_first ? other : root, c, t, precision);
-  const bool isolated = arb_is_finite(root) && arb_is_finite(other) && !arb_overlaps(root, other);
-  arb_clear(a);
-  arb_clear(b);
-  arb_clear(c);
-  arb_clear(t);
-  arb_clear(other);
-  return isolated;
+  return arb_is_finite(root) && arb_is_finite(other) && !arb_overlaps(root, other);
 }
 
 }  // namespace
