@@ -88,6 +88,8 @@ FrmAbout::FrmAbout(QWidget* owner)
   text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette text_palette = text1->palette();
   text_palette.setColor(QPalette::Base, ColourOf(kSystemInactiveBorder, palette()));
+  text_palette.setColor(QPalette::Text,
+                        TextColourOn(kSystemInactiveBorder, kDefaultColour, palette()));
   text1->setPalette(text_palette);
   // The document keeps each CR LF as a paragraph break, so the widget's plain text has the same
   // sixteen lines (and the empty one after the last line end) with LF line ends.

@@ -25,4 +25,16 @@ QColor ColourOf(DesignColour colour, const QPalette& palette) {
                 static_cast<int>((colour >> 16) & 0xFF));
 }
 
+QColor TextColourOn(DesignColour back, DesignColour fore, const QPalette& palette) {
+  if (back == kSystemInactiveBorder) return palette.color(QPalette::Inactive, QPalette::WindowText);
+  return ColourOf(fore == kDefaultColour ? kDesignText : fore, palette);
+}
+
+QPalette DesignSurfacePalette() {
+  QPalette surface;
+  surface.setColor(QPalette::Window, ColourOf(kDesignSurface, surface));
+  surface.setColor(QPalette::WindowText, ColourOf(kDesignText, surface));
+  return surface;
+}
+
 }  // namespace tamrix::view

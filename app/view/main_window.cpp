@@ -204,18 +204,19 @@ void MainWindow::AddCopyExactItem(QLineEdit* edit, Field field) {
 }
 
 void MainWindow::ApplySystemColours() {
-  const QPalette& window_palette = palette();
+  // A field's text and background are a fixed pair or a system pair (TextColourOn); the labels
+  // stand on the client area's design surface.
+  const QPalette& system = palette();
   for (const ControlDesign& design : kControls) {
     if (design.fore_colour == kDefaultColour && design.back_colour == kDefaultColour) continue;
     auto* widget = client_->findChild<QWidget*>(FromUtf8(design.name));
-    const bool is_label = design.kind == ControlKind::Label;
     QPalette colours;
-    if (design.fore_colour != kDefaultColour) {
-      colours.setColor(is_label ? QPalette::WindowText : QPalette::Text,
-                       ColourOf(design.fore_colour, window_palette));
-    }
-    if (design.back_colour != kDefaultColour) {
-      colours.setColor(QPalette::Base, ColourOf(design.back_colour, window_palette));
+    if (design.kind == ControlKind::Label) {
+      colours.setColor(QPalette::WindowText, ColourOf(design.fore_colour, system));
+    } else {
+      colours.setColor(QPalette::Base, ColourOf(design.back_colour, system));
+      colours.setColor(QPalette::Text,
+                       TextColourOn(design.back_colour, design.fore_colour, system));
     }
     widget->setPalette(colours);
   }
