@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/view/about_text.h"
+#include "app/view/context_menu_key.h"
 #include "app/view/design_label.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
@@ -94,6 +95,7 @@ FrmAbout::FrmAbout(QWidget* owner)
   // The document keeps each CR LF as a paragraph break, so the widget's plain text has the same
   // sixteen lines (and the empty one after the last line end) with LF line ends.
   text1->setPlainText(FromUtf8(about::kDescription));
+  text1->installEventFilter(new ContextMenuKey(text1));
 
   QLabel* label2 = AddLabel(this, "Label2", TwipRect(480, 1920, 3855, 375), about::kLabel2);
   QFont lishu = label2->font();

@@ -17,9 +17,11 @@
 
 #include "app/view/about_window.h"
 #include "app/view/client_area.h"
+#include "app/view/context_menu_key.h"
 #include "app/view/design_label.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
+#include "app/view/focus_frame.h"
 #include "app/view/message_box.h"
 #include "app/view/return_presses_button.h"
 #include "app/view/shortcut_guard.h"
@@ -69,6 +71,9 @@ MainWindow::MainWindow(FrmMain& model) : model_(model), client_(new ClientArea(m
   NameWindowParts(*this);
 
   resize(Pixels(kClientWidth), menuBar()->sizeHint().height() + Pixels(kClientHeight));
+  // Smaller, the window would cut the panels off; larger, it moves nothing but the status bar.
+  setMinimumSize(size());
+  new FocusFrames(this);
   fields_[Index(Field::Text1)]->setFocus();
 }
 
@@ -104,12 +109,14 @@ void MainWindow::BuildMenus() {
 void MainWindow::CreateControls() {
   auto* guard = new ShortcutGuard(menu_actions_, this);
   auto* return_presses = new ReturnPressesButton(this);
+  auto* context_menu_key = new ContextMenuKey(this);
   for (const ControlDesign& design : kControls) {
     QWidget* widget = nullptr;
     switch (design.kind) {
       case ControlKind::CoefficientField:
       case ControlKind::ResultField:
         widget = CreateField(design, *guard);
+        widget->installEventFilter(context_menu_key);
         break;
       case ControlKind::Button:
         widget = CreateButton(design, *return_presses);

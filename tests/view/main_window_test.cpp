@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDate>
+#include <QFocusFrame>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,8 +129,12 @@ class MainWindowTest : public QObject {
             widget->size()};
   }
   // The 68 controls of the design: text boxes, buttons and labels on the client area.
+  // The design's controls: the client area's children but the frame around the focus.
   QList<QWidget*> Controls() const {
-    return window_->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QList<QWidget*> controls =
+        window_->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    controls.removeIf([](QWidget* w) { return qobject_cast<QFocusFrame*>(w) != nullptr; });
+    return controls;
   }
   QString FocusName() const {
     QWidget* focus = QApplication::focusWidget();
