@@ -17,10 +17,10 @@
 
 #include "app/view/about_window.h"
 #include "app/view/client_area.h"
-#include "app/view/context_menu_key.h"
 #include "app/view/design_label.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
+#include "app/view/field_menus.h"
 #include "app/view/focus_frame.h"
 #include "app/view/message_box.h"
 #include "app/view/return_presses_button.h"
@@ -48,6 +48,7 @@ QIcon ProgramIcon() {
 
 MainWindow::MainWindow(FrmMain& model) : model_(model), client_(new ClientArea(model_, this)) {
   InitViewResources();
+  InstallAccessibleInterfaces();
   model_.SetPresenter(this);
   setObjectName("frmMain");
   setWindowTitle(QStringLiteral("TamrixV2.0"));
@@ -91,7 +92,10 @@ void MainWindow::BuildMenus() {
     QAction* action = menu->addAction(entry.caption);
     action->setObjectName(FromUtf8(Name(entry.item)));
     action->setShortcut(entry.shortcut);
-    connect(action, &QAction::triggered, this, [this, item = entry.item] { model_.Click(item); });
+    connect(action, &QAction::triggered, this, [this, item = entry.item] {
+      model_.Click(item);
+      if (item == MenuItem::mnuFileNew) AnnounceAtFocus(FromUtf8(spoken::kReset));
+    });
     menu_actions_.append(action);
   };
 
@@ -109,14 +113,14 @@ void MainWindow::BuildMenus() {
 void MainWindow::CreateControls() {
   auto* guard = new ShortcutGuard(menu_actions_, this);
   auto* return_presses = new ReturnPressesButton(this);
-  auto* context_menu_key = new ContextMenuKey(this);
+  auto* field_menus = new FieldMenus(this);
   for (const ControlDesign& design : kControls) {
     QWidget* widget = nullptr;
     switch (design.kind) {
       case ControlKind::CoefficientField:
       case ControlKind::ResultField:
         widget = CreateField(design, *guard);
-        widget->installEventFilter(context_menu_key);
+        widget->installEventFilter(field_menus);
         break;
       case ControlKind::Button:
         widget = CreateButton(design, *return_presses);

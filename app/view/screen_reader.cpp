@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -19,6 +20,8 @@
 
 #include "app/model/frm_main.h"
 #include "app/view/design_look.h"
+#include "app/view/field_accessible.h"
+#include "app/view/message_box.h"
 
 namespace tamrix::view {
 namespace {
@@ -92,8 +95,8 @@ const Panel* PanelShowing(Field field) {
 // Qt's AT-SPI bridge sends a description change with the object itself where AT-SPI puts the new
 // text, and Orca, which speaks that text, finds nothing to say. So the change goes out once more
 // with its text, from Qt's own connection to the accessibility bus (named "a11y") and with the
-// path under which the bridge shows the button there.
-void SendDescriptionWithItsText(QPushButton& button) {
+// path under which the bridge shows the widget there.
+void SendDescriptionChange(QWidget& widget, const QString& text) {
   const QDBusConnection bus(QStringLiteral("a11y"));
   if (!bus.isConnected()) return;
   static const bool registered = [] {
@@ -102,12 +105,12 @@ void SendDescriptionWithItsText(QPushButton& button) {
   }();
   static_cast<void>(registered);
   const QString prefix = QStringLiteral("/org/a11y/atspi/accessible/");
-  const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&button));
+  const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&widget));
   QDBusMessage change = QDBusMessage::createSignal(prefix + QString::number(id),
                                                    QStringLiteral("org.a11y.atspi.Event.Object"),
                                                    QStringLiteral("PropertyChange"));
   change << QStringLiteral("accessible-description") << 0 << 0
-         << QVariant::fromValue(QDBusVariant(button.accessibleDescription()))
+         << QVariant::fromValue(QDBusVariant(text))
          << QVariant::fromValue(
                 AtSpiObject{bus.baseService(), QDBusObjectPath(prefix + QStringLiteral("root"))});
   bus.send(change);
@@ -122,7 +125,7 @@ void Describe(QPushButton& button, const QString& text) {
     QAccessibleEvent event(&button, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
   }
-  SendDescriptionWithItsText(button);
+  SendDescriptionChange(button, text);
 }
 
 // The size grip of the status bar is drawn, not operated from the keyboard; Qt gives it a role
@@ -182,13 +185,25 @@ void SpokenResults::FieldChanged(Field field) {
   buttons_[Index(panel->solve)]->setAccessibleDescription(QString());
 }
 
-void NameWindowParts(QMainWindow& window) {
-  static const bool factory_installed = [] {
+void InstallAccessibleInterfaces() {
+  static const bool installed = [] {
     QAccessible::installFactory(SizeGripInterface);
+    InstallFieldAccessible();
+    InstallMessageBoxInterface();
     return true;
   }();
-  static_cast<void>(factory_installed);
+  static_cast<void>(installed);
+}
 
+void AnnounceAtFocus(const QString& text) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == nullptr) return;
+  // A screen reader says a description only when it differs from the one it last heard there.
+  SendDescriptionChange(*focus, QString());
+  SendDescriptionChange(*focus, text);
+}
+
+void NameWindowParts(QMainWindow& window) {
   window.menuBar()->setAccessibleName(QStringLiteral("菜单栏"));
   for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
     menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));

@@ -61,8 +61,16 @@ class SpokenResults {
   int messages_before_ = 0;
 };
 
-// Names the menu bar, its menus, the status bar and its size grip, which Qt leaves unnamed, and
-// gives the size grip a role that screen readers know.
+// Gives the size grip a role that screen readers know, every text box the interface that reads its
+// text whole (FieldAccessible) and message boxes theirs (InstallMessageBoxInterface). Called before
+// the first widget is made: Qt keeps the interface it has made for a widget.
+void InstallAccessibleInterfaces();
+
+// Has a screen reader say `text` at the control that has the focus, whose own texts stay as they
+// are: what a command did that changed nothing the screen reader would read there.
+void AnnounceAtFocus(const QString& text);
+
+// Names the menu bar, its menus, the status bar and its size grip, which Qt leaves unnamed.
 void NameWindowParts(QMainWindow& window);
 
 }  // namespace tamrix::view

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -151,9 +152,18 @@ void KeyboardTest::shiftF10OpensTheContextMenu() {
     }));
     return menu;
   };
+  window_->Model().SetText(Field::Text1, "12");
   for (const char* name : {"Text1", "Text3"}) {
     QMenu* menu = menu_of(Find(name));
     QVERIFY2(menu != nullptr, name);
+    // It is named, and starts on its first item that can be chosen, which a screen reader then
+    // says.
+    QCOMPARE(menu->accessibleName(), QStringLiteral("上下文菜单"));
+    QTRY_VERIFY(menu->activeAction() != nullptr);
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(menu->activeAction(), *std::find_if(items.begin(), items.end(), [](QAction* a) {
+               return a->isEnabled() && !a->isSeparator();
+             }));
     // A result field's menu is its own, with the exact answer's item.
     QCOMPARE(menu->findChild<QAction*>("copyExact") != nullptr,
              Find<QLineEdit>(name)->isReadOnly());

@@ -1,0 +1,57 @@
+#include "app/view/field_menus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/view/design_look.h"
+#include "numtext/message.h"
+
+namespace tamrix::view {
+
+bool FieldMenus::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->keyCombination() != QKeyCombination(Qt::ShiftModifier, Qt::Key_F10)) break;
+      auto* widget = static_cast<QWidget*>(watched);
+      // Where the Menu key puts it: at the text cursor.
+      const QPoint at = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+      QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
+      QApplication::sendEvent(widget, &menu);
+      return true;
+    }
+    case QEvent::ContextMenu: {
+      if (opening_) break;
+      // The text box makes its menu and opens it; then it is named, and one opened from the
+      // keyboard starts on its first item once it is on the screen (a screen reader passes over
+      // an item of a hidden menu).
+      const QScopedValueRollback opening(opening_, true);
+      QApplication::sendEvent(watched, event);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return true;
+      menu->setAccessibleName(FromUtf8(spoken::kContextMenu));
+      if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        QTimer::singleShot(0, menu, [menu] {
+          for (QAction* action : menu->actions()) {
+            if (action->isEnabled() && !action->isSeparator()) {
+              menu->setActiveAction(action);
+              return;
+            }
+          }
+        });
+      }
+      return true;
+    }
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace tamrix::view
