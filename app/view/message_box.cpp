@@ -63,8 +63,10 @@ void ShowMessageBox(QWidget* owner, MessageKind kind, std::string_view title,
   QMessageBox box(IconOf(kind), FromUtf8(title), FromUtf8(text), QMessageBox::Ok, owner);
   box.setTextFormat(Qt::PlainText);
   // A screen reader says the kind in words before the text: the box's name, and its role a dialog,
-  // which screen readers do not announce as a warning.
+  // which screen readers do not announce as a warning. It reads no label of a dialog of its own
+  // accord, so the OK button, which has the focus, says the text.
   box.setAccessibleName(FromUtf8(NameIn(kMessageKindWords, kind)));
+  box.button(QMessageBox::Ok)->setAccessibleDescription(FromUtf8(text));
   box.setDefaultButton(QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
   // Styles that decorate dialog buttons put a green arrow on OK; the button shows its text alone.

@@ -32,6 +32,8 @@ import time
 
 SKIP = 77
 STEP_TIMEOUT = 20  # seconds for any one thing to happen
+# The X keycodes of the keys the test presses, on the X server's default keyboard.
+SHIFT, CONTROL, ESCAPE, F10, H = 50, 37, 9, 76, 43
 TOTAL_TIMEOUT = 100  # seconds for the whole test; ctest allows 120
 
 BUS_LAUNCHER_PLACES = ["/usr/libexec/at-spi-bus-launcher",
@@ -208,6 +210,16 @@ def run():
             raise Failure("%s offers no Press action: %s" % (button.name, names))
         action.doAction(names.index("Press"))
 
+    def chord(modifier, key):
+        """Presses `key` with `modifier` held, by their X keycodes, and lets the program take it."""
+        pyatspi.Registry.generateKeyboardEvent(modifier, None, pyatspi.KEY_PRESS)
+        pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_PRESSRELEASE)
+        pyatspi.Registry.generateKeyboardEvent(modifier, None, pyatspi.KEY_RELEASE)
+        deadline = time.monotonic() + 0.3
+        while time.monotonic() < deadline:
+            pump()
+            time.sleep(0.02)
+
     def expect(what, actual, wanted):
         if actual != wanted:
             raise Failure("%s: %r, expected %r" % (what, actual, wanted))
@@ -243,23 +255,19 @@ def run():
     # yet.)
     a.queryComponent().grabFocus()
     wait_for("the focus on the a field", lambda: focused(a), pump)
-    shift, f10 = 50, 76  # the keycodes of Shift_L and F10 on the X server's default keyboard
-    pyatspi.Registry.generateKeyboardEvent(shift, None, pyatspi.KEY_PRESS)
-    pyatspi.Registry.generateKeyboardEvent(f10, None, pyatspi.KEY_PRESSRELEASE)
-    pyatspi.Registry.generateKeyboardEvent(shift, None, pyatspi.KEY_RELEASE)
+    chord(SHIFT, F10)
     item = wait_for("the focus on the context menu's first item",
                     lambda: next((o for o in focus_events
                                   if o.getRole() == pyatspi.ROLE_MENU_ITEM), None), pump)
     expect("the context menu's name", item.parent.name, "上下文菜单")
     print("ok: the context menu starts on %r" % item.name)
-    pyatspi.Registry.generateKeyboardEvent(9, None, pyatspi.KEY_PRESSRELEASE)  # Escape
+    pyatspi.Registry.generateKeyboardEvent(ESCAPE, None, pyatspi.KEY_PRESSRELEASE)
+    wait_for("the context menu closed",
+             lambda: not item.parent.getState().contains(pyatspi.STATE_SHOWING), pump)
 
     # The About window: its focused button says the version and the date.
     # Opened by its shortcut: the menu item's action would wait for the modal window to close.
-    control, h = 37, 43  # the keycodes of Control_L and H
-    pyatspi.Registry.generateKeyboardEvent(control, None, pyatspi.KEY_PRESS)
-    pyatspi.Registry.generateKeyboardEvent(h, None, pyatspi.KEY_PRESSRELEASE)
-    pyatspi.Registry.generateKeyboardEvent(control, None, pyatspi.KEY_RELEASE)
+    chord(CONTROL, H)
     about = wait_for("the About window",
                      lambda: pyatspi.findDescendant(
                          app, lambda o: o.getRole() == pyatspi.ROLE_DIALOG), pump)
@@ -286,6 +294,7 @@ def run():
         raise Failure("the message box does not say 计算正确")
     print("ok: the message box says 计算正确")
     ok = pyatspi.findDescendant(box, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    expect("the focused OK button's description", ok.description, "计算正确")
     press(ok)
     wait_for("the focus back on the solve button", lambda: focused(solve), pump)
     print("ok: the focus is back on the solve button")
