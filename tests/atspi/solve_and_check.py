@@ -259,11 +259,17 @@ def run():
     item = wait_for("the focus on the context menu's first item",
                     lambda: next((o for o in focus_events
                                   if o.getRole() == pyatspi.ROLE_MENU_ITEM), None), pump)
-    expect("the context menu's name", item.parent.name, "上下文菜单")
+    menu = item.parent
+    expect("the context menu's name", menu.name, "上下文菜单")
     print("ok: the context menu starts on %r" % item.name)
     pyatspi.Registry.generateKeyboardEvent(ESCAPE, None, pyatspi.KEY_PRESSRELEASE)
-    wait_for("the context menu closed",
-             lambda: not item.parent.getState().contains(pyatspi.STATE_SHOWING), pump)
+    def menu_closed():
+        try:
+            return not menu.getState().contains(pyatspi.STATE_SHOWING)
+        except GLib.Error:  # the menu is gone, as the program deletes it on closing
+            return True
+
+    wait_for("the context menu closed", menu_closed, pump)
 
     # The About window: its focused button says the version and the date.
     # Opened by its shortcut: the menu item's action would wait for the modal window to close.
