@@ -1,5 +1,9 @@
 #include "app/view/screen_reader.h"
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -12,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSizeGrip>
 #include <QStatusBar>
@@ -135,6 +140,27 @@ QAccessibleInterface* SizeGripInterface(const QString& class_name, QObject* obje
   return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
 }
 
+// Qt's events on their way to the platform's bridge, or to whoever took them before (a test's
+// recorder). A text box that gets the focus by Tab selects its text before Qt says that it has the
+// focus, and a screen reader then speaks the selection and, at the focus, the text again; the early
+// selection goes no further, and the screen reader hears the text once, selected, at the focus.
+QAccessible::UpdateHandler previous_handler = nullptr;
+QPointer<QObject> last_focus_told;
+
+void PassOn(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::Focus) last_focus_told = event->object();
+  if (event->type() == QAccessible::TextSelectionChanged &&
+      event->object() == QApplication::focusWidget() && event->object() != last_focus_told) {
+    return;
+  }
+  if (previous_handler != nullptr) {
+    previous_handler(event);
+  } else if (QPlatformAccessibility* bridge =
+                 QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+    bridge->notifyAccessibilityUpdate(event);
+  }
+}
+
 }  // namespace
 
 Button SolveButtonOf(Button button) {
@@ -190,6 +216,7 @@ void InstallAccessibleInterfaces() {
     QAccessible::installFactory(SizeGripInterface);
     InstallFieldAccessible();
     InstallMessageBoxInterface();
+    previous_handler = QAccessible::installUpdateHandler(PassOn);
     return true;
   }();
   static_cast<void>(installed);

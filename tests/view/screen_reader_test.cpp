@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -119,6 +120,7 @@ class ScreenReaderTest : public QObject {
   void spokenResultFollowsTheResultFields();
   void focusStaysInItsPanelAfterACheck_data();
   void focusStaysInItsPanelAfterACheck();
+  void tabIntoAFieldTellsItsSelectionOnlyWithTheFocus();
 
  private:
   template <class T = QWidget>
@@ -334,6 +336,26 @@ void ScreenReaderTest::focusStaysInItsPanelAfterACheck() {
   QVERIFY(!Find(check)->isEnabled());
   QCOMPARE(focus_during_messages_, QStringList{solve});
   QTRY_COMPARE(QApplication::focusWidget(), Find(solve));
+}
+
+void ScreenReaderTest::tabIntoAFieldTellsItsSelectionOnlyWithTheFocus() {
+  // Tab selects a field's text; a screen reader hears the selection with the focus, not before
+  // it as well. A selection made in the focused field is told as it is made.
+  Find<QLineEdit>("Text2")->setText("-4");
+  Find("Text1")->setFocus();
+  events_.clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), Find("Text2"));
+  QVERIFY(Find<QLineEdit>("Text2")->hasSelectedText());
+  const auto told = [this](QAccessible::Event type) {
+    return std::count_if(events_.begin(), events_.end(), [&](const SeenEvent& e) {
+      return e.object == Find("Text2") && e.type == type;
+    });
+  };
+  QCOMPARE(told(QAccessible::Focus), 1);
+  QCOMPARE(told(QAccessible::TextSelectionChanged), 0);
+  QTest::keyClick(Find("Text2"), Qt::Key_Home, Qt::ShiftModifier);
+  QCOMPARE(told(QAccessible::TextSelectionChanged), 1);
 }
 
 }  // namespace tamrix::view
