@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <limits>
+#include <utility>
 
 #include "app/view/about_window.h"
 #include "app/view/client_area.h"
@@ -184,8 +185,11 @@ void MainWindow::StackControls() {
     control->raise();
     if (lowest_control == nullptr) lowest_control = control;
   }
-  for (const char* exponent : {"Label4(0)", "Label4(1)"}) {
-    client_->findChild<QLabel*>(exponent)->stackUnder(lowest_control);
+  for (const auto& [exponent, base] :
+       {std::pair{"Label4(0)", "Label2(1)"}, std::pair{"Label4(1)", "Label2(5)"}}) {
+    auto* label = client_->findChild<DesignLabel*>(exponent);
+    label->stackUnder(lowest_control);
+    label->KeepClearOf(client_->findChild<QLabel*>(base));
   }
 }
 
