@@ -3,10 +3,10 @@
 #include <cmath>
 #include <memory>
 
+#include "numtext/enclosure.h"
 #include "numtext/tolerance.h"
 #include "solvers/answer_lines.h"
 #include "solvers/exact_forms.h"
-#include "solvers/panel_io.h"
 
 namespace tamrix {
 
@@ -169,32 +169,23 @@ CubicRoots SolveIncompleteCubic(const mpq_class& p, const mpq_class& q) {
   return roots;
 }
 
-namespace {
-
-constexpr std::array<Field, 2> kFields = {Field::Text10, Field::Text11};
-
-struct Solved {
-  double p, q;
-  mpq_class exact_p, exact_q;
-  CubicRoots roots;
-  double nearest;  // the double nearest to the root shown
-};
-
-std::optional<Solved> ReadAndSolve(FrmMain& form) {
-  const auto coefficients = ReadCoefficients(form, kFields);
-  if (!coefficients) return std::nullopt;
-  const auto& [p, q] = *coefficients;
+std::variant<Refusal, CubicSolution> Cubic::Solve(const Coefficients<2>& coefficients) {
+  const auto& [p, q] = coefficients;
   CubicRoots roots = SolveIncompleteCubic(p.exact, q.exact);
-  const auto nearest = NearestDoublesOrReport(form, std::array{roots.shown});
-  if (!nearest) return std::nullopt;
-  return Solved{p.value, q.value, p.exact, q.exact, std::move(roots), (*nearest)[0]};
+  const auto nearest = NearestDoubles(std::array{roots.shown});
+  if (!nearest) return kOutOfRange;
+  return CubicSolution{std::move(roots), (*nearest)[0]};
+}
+
+std::vector<std::string> Cubic::Texts(const CubicSolution& solution, Places places) {
+  return {FormatFixed(solution.roots.shown, places)};
 }
 
 // Every root, exactly where it has a short closed form, and as decimals: X1 the root shown, then
 // the other real roots from the largest down, then the complex pair, + before −.
-std::string Answer(const Solved& solved) {
-  const auto forms = CubicRootForms(solved.exact_p, solved.exact_q);
-  const CubicRoots& roots = solved.roots;
+std::string Cubic::Answer(const Coefficients<2>& coefficients, const CubicSolution& solution) {
+  const auto forms = CubicRootForms(coefficients[0].exact, coefficients[1].exact);
+  const CubicRoots& roots = solution.roots;
   std::vector<const ExactReal*> real = {&roots.shown};
   // The real roots come largest first; the one shown leaves them once (for D = 0 it is the simple
   // root, wherever it stands among them).
@@ -223,32 +214,19 @@ std::string Answer(const Solved& solved) {
   return answer;
 }
 
-}  // namespace
-
-void Command3_Click(FrmMain& form) {
-  form.SetEnabled(Button::Command8, true);
-  const auto solved = ReadAndSolve(form);
-  if (!solved) return;
-  form.SetText(Field::Text12, FormatFixed(solved->roots.shown, Places::Eighteen));
-  WriteAnswer(form, {Field::Text12}, Answer(*solved));
-}
-
-void Command8_Click(FrmMain& form) {
-  form.SetEnabled(Button::Command8, false);
-  const auto solved = ReadAndSolve(form);
-  if (!solved) return;
-  if (!HeldByDoublesOrReport(form, std::array{solved->roots.shown}, std::array{solved->nearest})) {
-    return;
-  }
-  const double p = solved->p;
-  const double q = solved->q;
-  const double nearest = solved->nearest;
-  const double x3 = std::pow(nearest, 3);
-  const double px = p * nearest;
+std::variant<Refusal, CheckVerdict> Cubic::Check(const Coefficients<2>& coefficients) {
+  const auto solved = Solve(coefficients);
+  if (const auto* refusal = std::get_if<Refusal>(&solved)) return *refusal;
+  const auto& solution = std::get<CubicSolution>(solved);
+  if (!HeldByDouble(solution.roots.shown, solution.nearest)) return kOutOfRange;
+  const double p = coefficients[0].value;
+  const double q = coefficients[1].value;
+  const double x3 = std::pow(solution.nearest, 3);
+  const double px = p * solution.nearest;
   const double residual = (x3 + px) + q;
   // The cube of a root beyond about 5.6E+102 is not finite.
-  if (!AllFiniteOrReport(form, {x3, px, residual})) return;
-  form.ShowMessage(MessageKind::Plain, CheckMessage(PassesCheck(residual, {x3, px, q})));
+  if (!AllFinite({x3, px, residual})) return kOutOfRange;
+  return PassesCheck(residual, {x3, px, q}) ? CheckVerdict::Correct : CheckVerdict::Doubtful;
 }
 
 }  // namespace tamrix

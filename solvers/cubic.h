@@ -4,13 +4,14 @@
 #include <gmpxx.h>
 
 #include <optional>
+#include <string>
+#include <variant>
 #include <vector>
 
+#include "solvers/panel.h"
 #include "solvers/roots.h"
 
 namespace tamrix {
-
-class FrmMain;
 
 // Every root of X³ + pX + q = 0, exactly.
 struct CubicRoots {
@@ -29,9 +30,21 @@ struct CubicRoots {
 // The roots of X³ + pX + q = 0. Shared by the solve and the check.
 CubicRoots SolveIncompleteCubic(const mpq_class& p, const mpq_class& q);
 
-// Solve: enables Command8, reads p (Text10) and q (Text11), writes X into Text12.
-void Command3_Click(FrmMain& form);
-// Check: disables Command8, solves again from the fields and says whether X³ + pX + q vanishes.
-void Command8_Click(FrmMain& form);
+// The roots and the double nearest to the root shown.
+struct CubicSolution {
+  CubicRoots roots;
+  double nearest;
+};
+
+// The panel's computation (solvers/panel.h) from p and q: the check substitutes the nearest double
+// of the root shown into X³ + pX + q in doubles.
+struct Cubic {
+  static constexpr std::size_t kCoefficients = 2;
+  using Roots = CubicSolution;
+  static std::variant<Refusal, CubicSolution> Solve(const Coefficients<2>& coefficients);
+  static std::vector<std::string> Texts(const CubicSolution& solution, Places places);
+  static std::string Answer(const Coefficients<2>& coefficients, const CubicSolution& solution);
+  static std::variant<Refusal, CheckVerdict> Check(const Coefficients<2>& coefficients);
+};
 
 }  // namespace tamrix

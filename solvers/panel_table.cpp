@@ -1,0 +1,50 @@
+#include "solvers/panel_table.h"
+
+#include "solvers/cubic.h"
+#include "solvers/linear.h"
+#include "solvers/linear_system.h"
+#include "solvers/press.h"
+#include "solvers/quadratic.h"
+
+namespace tamrix {
+
+void Command1_Click(FrmMain& form) {
+  PressSolve<Linear>(form, PanelOf(Button::Command1));
+}
+void Command6_Click(FrmMain& form) {
+  PressCheck<Linear>(form, PanelOf(Button::Command6));
+}
+void Command2_Click(FrmMain& form) {
+  PressSolve<Quadratic>(form, PanelOf(Button::Command2));
+}
+void Command7_Click(FrmMain& form) {
+  PressCheck<Quadratic>(form, PanelOf(Button::Command7));
+}
+void Command3_Click(FrmMain& form) {
+  PressSolve<Cubic>(form, PanelOf(Button::Command3));
+}
+void Command8_Click(FrmMain& form) {
+  PressCheck<Cubic>(form, PanelOf(Button::Command8));
+}
+void Command4_Click(FrmMain& form) {
+  PressSolve<LinearSystem>(form, PanelOf(Button::Command4));
+}
+void Command5_Click(FrmMain& form) {
+  PressCheck<LinearSystem>(form, PanelOf(Button::Command5));
+}
+
+const std::array<PanelSpec, kPanels.size()> kPanelSpecs = {{
+    {PanelOf(Button::Command1), Command1_Click, Command6_Click},
+    {PanelOf(Button::Command2), Command2_Click, Command7_Click},
+    {PanelOf(Button::Command3), Command3_Click, Command8_Click},
+    {PanelOf(Button::Command4), Command4_Click, Command5_Click},
+}};
+
+void ConnectPanelHandlers(FrmMain& form) {
+  for (const PanelSpec& panel : kPanelSpecs) {
+    form.SetClickHandler(panel.controls.solve, panel.solve);
+    form.SetClickHandler(panel.controls.check, panel.check);
+  }
+}
+
+}  // namespace tamrix
