@@ -159,7 +159,7 @@ std::string Digits(const mpz_class& n) {
 }
 
 // The coefficient of a radical: nothing for 1, "-" for -1, the digits otherwise.
-std::string Coefficient(const mpz_class& k) {
+std::string RadicalCoefficient(const mpz_class& k) {
   if (k == 1) return "";
   if (k == -1) return "-";
   return Digits(k);
@@ -234,7 +234,8 @@ Radical AsIfSquareFree(Radical radical) {
   return radical;
 }
 
-std::size_t DigitCount(const mpz_class& n) {
+// The number of decimal digits of n > 0, or one more: GMP's size in base 10, a bound.
+std::size_t DigitCountBound(const mpz_class& n) {
   return mpz_sizeinbase(n.get_mpz_t(), 10);
 }
 
@@ -262,14 +263,15 @@ mpz_class Gcd(const mpz_class& a, const mpz_class& b) {
   return result;
 }
 
-int Sign(const mpz_class& n) {
+// -1 for a negative number, +1 otherwise (also for 0).
+int PlusOrMinus(const mpz_class& n) {
   return sgn(n) < 0 ? -1 : 1;
 }
 
 // A cube root term K∛R over nothing, as text without sign; "K" alone when R is 1.
 std::string CubeRootText(const mpz_class& k, const mpz_class& r) {
   if (r == 1) return Digits(k);
-  return Coefficient(k) + "∛" + Digits(r);
+  return RadicalCoefficient(k) + "∛" + Digits(r);
 }
 
 // A rational root of X³ + pX + q = 0, from the linear factors of L·X³ + pL·X + qL over the
@@ -328,13 +330,13 @@ std::optional<std::array<std::string, 2>> SurdTexts(const mpq_class& u, const Ra
   const mpz_class p = u.get_num() * (denominator / u.get_den());
   const mpz_class q = radical.k * (denominator / radical.s);
   if (!Fits(p) || !Fits(q) || !Fits(denominator) || !Fits(radical.r)) return std::nullopt;
-  std::string root = Coefficient(q);
+  std::string root = RadicalCoefficient(q);
   if (radical.r != 1) root += "√" + Digits(radical.r);
   if (imaginary) root += radical.r != 1 ? " i" : "i";
   std::array<std::string, 2> texts;
   for (int i = 0; i < 2; ++i) {
     std::vector<Term> terms;
-    if (p != 0) terms.push_back({Sign(p), Digits(abs(p))});
+    if (p != 0) terms.push_back({PlusOrMinus(p), Digits(abs(p))});
     terms.push_back({i == 0 ? 1 : -1, root});
     texts[i] = OverDenominator(terms, denominator);
   }
@@ -381,7 +383,7 @@ std::array<std::optional<ExactForm>, 2> SurdForms(const mpq_class& u, const mpq_
     if (radical && radical->open != 1) {
       const auto longest = SurdTexts(u, AsIfSquareFree(*radical), imaginary);
       if (!longest ||
-          CharacterCount((*longest)[0]) > kMaxExactFormLength + DigitCount(radical->open)) {
+          CharacterCount((*longest)[0]) > kMaxExactFormLength + DigitCountBound(radical->open)) {
         return {};
       }
       radical = SquareRootParts(w, Words::Factor);
@@ -399,15 +401,6 @@ std::array<std::optional<ExactForm>, 2> SurdForms(const mpq_class& u, const mpq_
     forms[i] = Short(texts ? (*texts)[i] : "", whole, std::move(rational));
   }
   return forms;
-}
-
-std::optional<ExactForm> CubeRootForm(const mpq_class& value) {
-  if (value == 0) return RationalForm(0);
-  const auto radical = CubeRootParts(value);
-  if (!radical) return std::nullopt;
-  if (radical->r == 1) return RationalForm(sgn(value) * mpq_class(radical->k, radical->s));
-  const std::vector<Term> terms = {{sgn(value) < 0 ? -1 : 1, CubeRootText(radical->k, radical->r)}};
-  return Short(OverDenominator(terms, radical->s), false, std::nullopt);
 }
 
 std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
@@ -458,7 +451,7 @@ std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
     const mpz_class b2r_least = root_norm.get_num() / (most_cube * most_cube);
     // B and R together have at least half as many digits as B²·R.
     const std::size_t least =
-        2 * (DigitCount(a_least) - 1) + 2 * ((DigitCount(b2r_least) - 1) / 2) + 17;
+        2 * (DigitCountBound(a_least) - 1) + 2 * ((DigitCountBound(b2r_least) - 1) / 2) + 17;
     if (least > kMaxExactFormLength) return std::nullopt;
     root_d = SquareRootParts(d, Words::Factor);
     if (!root_d || root_d->r == 1) return std::nullopt;
@@ -476,8 +469,8 @@ std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
   denominator /= common;
   if (!Fits(a) || !Fits(b) || !Fits(k) || !Fits(denominator)) return std::nullopt;
 
-  const std::string radical_tail = Coefficient(b) + "√" + Digits(root_d->r) + ")";
-  const std::string prefix = Coefficient(k) + "∛(" + Digits(a);
+  const std::string radical_tail = RadicalCoefficient(b) + "√" + Digits(root_d->r) + ")";
+  const std::string prefix = RadicalCoefficient(k) + "∛(" + Digits(a);
   const std::vector<Term> terms = {{1, prefix + " + " + radical_tail},
                                    {1, prefix + " - " + radical_tail}};
   return Short(OverDenominator(terms, denominator), false, std::nullopt);

@@ -55,9 +55,6 @@ std::optional<ExactForm> RationalForm(const mpq_class& value);
 std::array<std::optional<ExactForm>, 2> SurdForms(const mpq_class& u, const mpq_class& w,
                                                   bool imaginary);
 
-// The real cube root of a rational: "∛2", "-2∛3", "∛4/2", "3".
-std::optional<ExactForm> CubeRootForm(const mpq_class& value);
-
 // Cardano's real root ∛(−q/2 + √D) + ∛(−q/2 − √D) of X³ + pX + q = 0, D = q²/4 + p³/27 > 0, for
 // an equation that has no rational root: "∛2", "∛2 + ∛4", "∛(1 + √2) + ∛(1 - √2)".
 std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q);

@@ -84,12 +84,12 @@ INSTANTIATE_TEST_SUITE_P(
                  SurdForm(Q("0"), mpq_class(kPrime1* kPrime1* kPrime2), 1, false), "(none)"},
         FormCase{"RadicandTooLong",
                  SurdForm(Q("0"), mpq_class(mpz_class(std::string(70, '3'))), 1, false), "(none)"},
-        // Real cube roots.
-        FormCase{"CubeRoot", CubeRootForm(Q("2")), "∛2"},
-        FormCase{"NegativeCubeRoot", CubeRootForm(Q("-16")), "-2∛2"},
-        FormCase{"CubeRootOfAHalf", CubeRootForm(Q("1/2")), "∛4/2"},
-        FormCase{"CubeRootOfThreeQuarters", CubeRootForm(Q("3/4")), "∛6/2"},
-        FormCase{"RationalCubeRoot", CubeRootForm(Q("-8/27")), "-2/3"},
+        // Real cube roots, the roots of X³ − v = 0.
+        FormCase{"CubeRoot", CardanoForm(Q("0"), Q("-2")), "∛2"},
+        FormCase{"NegativeCubeRoot", CardanoForm(Q("0"), Q("16")), "-2∛2"},
+        FormCase{"CubeRootOfAHalf", CardanoForm(Q("0"), Q("-1/2")), "∛4/2"},
+        FormCase{"CubeRootOfThreeQuarters", CardanoForm(Q("0"), Q("-3/4")), "∛6/2"},
+        FormCase{"RationalCubeRoot", CardanoForm(Q("0"), Q("8/27")), "-2/3"},
         // Cardano's radicals for equations without a rational root.
         FormCase{"PureCube", CardanoForm(Q("0"), Q("-2")), "∛2"},
         FormCase{"RationalDiscriminantRoot", CardanoForm(Q("-6"), Q("-6")), "∛4 + ∛2"},
