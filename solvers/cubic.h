@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "solvers/exact_forms.h"
 #include "solvers/panel.h"
 #include "solvers/roots.h"
 
@@ -29,6 +30,24 @@ struct CubicRoots {
 
 // The roots of X³ + pX + q = 0. Shared by the solve and the check.
 CubicRoots SolveIncompleteCubic(const mpq_class& p, const mpq_class& q);
+
+// A root as the answer lists it, with its exact form: a real root, or re + s·im·i of the pair.
+struct ListedRoot {
+  const ExactReal* real;  // nullptr for a root of the complex pair
+  int s;                  // +1 or -1 for a root of the complex pair
+  std::optional<ExactForm> form;
+};
+
+// Every root of X³ + pX + q = 0 in the order an answer lists them, each with its exact form: first
+// the root the panel's field shows (the largest real root; with a double root, the simple one),
+// then the other real roots from the largest down, then the complex pair, the root with the
+// positive imaginary part first. A rational root is found by factoring the equation over the
+// integers; the other two then come from the quadratic factor. Without a rational root the one
+// real root of D > 0 is Cardano's form and every other root has none; a double root is listed
+// twice. For long coefficients only the root 0 (q = 0) has a form. The roots are those of
+// SolveIncompleteCubic(p, q), which the list points into.
+std::vector<ListedRoot> ListedRoots(const mpq_class& p, const mpq_class& q,
+                                    const CubicRoots& roots);
 
 // The roots and the double nearest to the root shown.
 struct CubicSolution {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "solvers/answer_lines.h"
+#include "solvers/cubic.h"
 
 namespace tamrix::testing {
 namespace {
@@ -116,8 +117,12 @@ void PrintTo(const CubicCase& c, std::ostream* os) {
 class CubicForms : public ::testing::TestWithParam<CubicCase> {};
 
 TEST_P(CubicForms, ListEveryRootInOrder) {
-  const auto forms = CubicRootForms(Q(GetParam().p), Q(GetParam().q));
-  EXPECT_EQ((std::array{Text(forms[0]), Text(forms[1]), Text(forms[2])}), GetParam().roots);
+  const mpq_class p = Q(GetParam().p), q = Q(GetParam().q);
+  const CubicRoots roots = SolveIncompleteCubic(p, q);
+  const auto listed = ListedRoots(p, q, roots);
+  ASSERT_EQ(listed.size(), 3u);
+  EXPECT_EQ((std::array{Text(listed[0].form), Text(listed[1].form), Text(listed[2].form)}),
+            GetParam().roots);
 }
 
 INSTANTIATE_TEST_SUITE_P(
