@@ -271,13 +271,21 @@ ExactReal ExactReal::operator-() const {
   return Scaled(-1);
 }
 
+// scale · root + shift, scale nonzero.
+struct ExactReal::Affine {
+  mpq_class scale = 1;
+  mpq_class shift = 0;
+};
+
 ExactReal ExactReal::Shifted(const mpq_class& shift) const {
   ExactReal result = *this;
   if (rational_) {
     *result.rational_ += shift;
-  } else {
-    result.shift_ += shift;
+    return result;
   }
+  Affine affine = affine_ ? *affine_ : Affine{};
+  affine.shift += shift;
+  result.affine_ = std::make_shared<const Affine>(std::move(affine));
   return result;
 }
 
@@ -286,10 +294,12 @@ ExactReal ExactReal::Scaled(const mpq_class& factor) const {
   ExactReal result = *this;
   if (rational_) {
     *result.rational_ *= factor;
-  } else {
-    result.scale_ *= factor;
-    result.shift_ *= factor;
+    return result;
   }
+  Affine affine = affine_ ? *affine_ : Affine{};
+  affine.scale *= factor;
+  affine.shift *= factor;
+  result.affine_ = std::make_shared<const Affine>(std::move(affine));
   return result;
 }
 
@@ -312,9 +322,24 @@ auto Refine(const Root& root, Decide decide) ->
   throw std::logic_error("an enclosure did not decide within " + std::to_string(bound) + " bits");
 }
 
+// The sign of the root, decided exactly.
+template <typename Root>
+int RootSign(const Root& root) {
+  return Refine(root, [&](arb_ptr ball, slong) -> std::optional<int> {
+    if (arb_is_positive(ball)) return 1;
+    if (arb_is_negative(ball)) return -1;
+    if (!arb_is_finite(ball)) return std::nullopt;
+    // 0 lies in a ball that holds no other root: the polynomial's sign at 0 tells the side.
+    const int at_zero = sgn(root.polynomial()[0]);
+    if (at_zero == 0) return 0;
+    return at_zero * root.slope() > 0 ? -1 : 1;
+  });
+}
+
 // Whether the root lies above (+1), below (-1) or at (0) a rational point, decided exactly.
 template <typename Root>
 int Side(const Root& root, const mpq_class& point) {
+  if (point == 0) return RootSign(root);
   fmpq_t exact;
   fmpq_init(exact);
   fmpq_set_mpq(exact, point.get_mpq_t());
@@ -380,13 +405,16 @@ typename Grid::Value RoundMagnitude(const Root& root, const mpq_class& scale,
 int ExactReal::Sign() const {
   if (rational_) return sgn(*rational_);
   // scale · root + shift has the sign of scale times the side of the root at −shift/scale.
-  return sgn(scale_) * Side(*algebraic_, -shift_ / scale_);
+  if (!affine_) return RootSign(*algebraic_);
+  return sgn(affine_->scale) * Side(*algebraic_, -affine_->shift / affine_->scale);
 }
 
 template <typename Grid>
 typename Grid::Value ExactReal::Magnitude(const Grid& grid, int sign) const {
   if (rational_) return grid.Round(abs(*rational_));
-  return RoundMagnitude(*algebraic_, scale_, shift_, sign, grid);
+  static const Affine identity;
+  const Affine& affine = affine_ ? *affine_ : identity;
+  return RoundMagnitude(*algebraic_, affine.scale, affine.shift, sign, grid);
 }
 
 Decimal ExactReal::RoundSignificant(int digits) const {

@@ -73,11 +73,12 @@ class ExactReal {
   typename Grid::Value Magnitude(const Grid& grid, int sign) const;
 
   class Algebraic;
+  struct Affine;
   std::optional<mpq_class> rational_;
-  // Otherwise the value is scale_ · root + shift_ for the root of algebraic_, scale_ nonzero.
+  // Otherwise the value is the root of algebraic_, or scale · root + shift with those of affine_
+  // (shared, as copies are many and shifts few).
   std::shared_ptr<const Algebraic> algebraic_;
-  mpq_class scale_ = 1;
-  mpq_class shift_ = 0;
+  std::shared_ptr<const Affine> affine_;
 };
 
 // The exact value of a double.

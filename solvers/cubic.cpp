@@ -169,7 +169,7 @@ CubicRoots SolveIncompleteCubic(const mpq_class& p, const mpq_class& q) {
   return roots;
 }
 
-std::variant<Refusal, CubicSolution> Cubic::Solve(const Coefficients<2>& coefficients) {
+std::variant<Refusal, CubicSolution> CubicComputation::Solve(const Coefficients<2>& coefficients) {
   const auto& [p, q] = coefficients;
   CubicRoots roots = SolveIncompleteCubic(p.exact, q.exact);
   const auto nearest = NearestDoubles(std::array{roots.shown});
@@ -177,7 +177,7 @@ std::variant<Refusal, CubicSolution> Cubic::Solve(const Coefficients<2>& coeffic
   return CubicSolution{std::move(roots), (*nearest)[0]};
 }
 
-std::vector<std::string> Cubic::Texts(const CubicSolution& solution, Places places) {
+std::vector<std::string> CubicComputation::Texts(const CubicSolution& solution, Places places) {
   return {FormatFixed(solution.roots.shown, places)};
 }
 
@@ -257,7 +257,8 @@ std::vector<ListedRoot> ListedRoots(const mpq_class& p, const mpq_class& q,
 }
 
 // Every root, exactly where it has a short closed form, and as decimals.
-std::string Cubic::Answer(const Coefficients<2>& coefficients, const CubicSolution& solution) {
+std::string CubicComputation::Answer(const Coefficients<2>& coefficients,
+                                     const CubicSolution& solution) {
   const CubicRoots& roots = solution.roots;
   std::string answer;
   const auto listed = ListedRoots(coefficients[0].exact, coefficients[1].exact, roots);
@@ -272,7 +273,7 @@ std::string Cubic::Answer(const Coefficients<2>& coefficients, const CubicSoluti
   return answer;
 }
 
-std::variant<Refusal, CheckVerdict> Cubic::Check(const Coefficients<2>& coefficients) {
+std::variant<Refusal, CheckVerdict> CubicComputation::Check(const Coefficients<2>& coefficients) {
   const auto solved = Solve(coefficients);
   if (const auto* refusal = std::get_if<Refusal>(&solved)) return *refusal;
   const auto& solution = std::get<CubicSolution>(solved);

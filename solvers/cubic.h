@@ -57,7 +57,7 @@ struct CubicSolution {
 
 // The panel's computation (solvers/panel.h) from p and q: the check substitutes the nearest double
 // of the root shown into X³ + pX + q in doubles.
-struct Cubic {
+struct CubicComputation {
   static constexpr std::size_t kCoefficients = 2;
   using Roots = CubicSolution;
   static std::variant<Refusal, CubicSolution> Solve(const Coefficients<2>& coefficients);

@@ -22,7 +22,7 @@ struct LinearRoot {
 
 // The panel's computation (solvers/panel.h) from a and b: the solve refuses a zero a; the check
 // substitutes the root's nearest double into aX + b in doubles.
-struct Linear {
+struct LinearComputation {
   static constexpr std::size_t kCoefficients = 2;
   using Roots = LinearRoot;
   static std::variant<Refusal, LinearRoot> Solve(const Coefficients<2>& coefficients);

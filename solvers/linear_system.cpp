@@ -205,18 +205,21 @@ std::variant<SystemRefusal, CheckVerdict> CheckLinearSystem(const SystemCoeffici
   return correct ? CheckVerdict::Correct : CheckVerdict::Doubtful;
 }
 
-std::variant<Refusal, SystemSolution> LinearSystem::Solve(const Coefficients<12>& coefficients) {
+std::variant<Refusal, SystemSolution> LinearSystemComputation::Solve(
+    const Coefficients<12>& coefficients) {
   auto solved = SolveLinearSystem(SystemOf(coefficients));
   if (const auto* refusal = std::get_if<SystemRefusal>(&solved)) return SolveRefusal(*refusal);
   return std::get<SystemSolution>(std::move(solved));
 }
 
-std::vector<std::string> LinearSystem::Texts(const SystemSolution& solution, Places places) {
+std::vector<std::string> LinearSystemComputation::Texts(const SystemSolution& solution,
+                                                        Places places) {
   return {FormatFixed(solution.x.exact, places), FormatFixed(solution.y.exact, places),
           solution.z ? FormatFixed(solution.z->exact, places) : ""};
 }
 
-std::string LinearSystem::Answer(const Coefficients<12>&, const SystemSolution& solution) {
+std::string LinearSystemComputation::Answer(const Coefficients<12>&,
+                                            const SystemSolution& solution) {
   const auto line = [](std::string_view name, const SystemUnknown& u) {
     return QuotientLine(name, u.numerator, u.denominator, u.exact);
   };
@@ -225,13 +228,14 @@ std::string LinearSystem::Answer(const Coefficients<12>&, const SystemSolution& 
   return answer;
 }
 
-std::variant<Refusal, CheckVerdict> LinearSystem::Check(const Coefficients<12>& coefficients) {
+std::variant<Refusal, CheckVerdict> LinearSystemComputation::Check(
+    const Coefficients<12>& coefficients) {
   const auto checked = CheckLinearSystem(SystemOf(coefficients));
   if (const auto* refusal = std::get_if<SystemRefusal>(&checked)) return CheckRefusal(*refusal);
   return std::get<CheckVerdict>(checked);
 }
 
-std::string_view LinearSystem::VerdictText(CheckVerdict verdict) {
+std::string_view LinearSystemComputation::VerdictText(CheckVerdict verdict) {
   return verdict == CheckVerdict::Correct ? msg::kSystemCheckCorrect : msg::kSystemCheckDoubtful;
 }
 

@@ -67,7 +67,7 @@ std::variant<SystemRefusal, CheckVerdict> CheckLinearSystem(const SystemCoeffici
 // The panel's computation (solvers/panel.h) from the twelve coefficients, a, b and c of rows 1 to
 // 3 and then d of rows 1 to 3. The solve warns and errs where the check only informs, and the
 // check words a singular reduced system more briefly; a refusal for a zero a1 marks its field.
-struct LinearSystem {
+struct LinearSystemComputation {
   static constexpr std::size_t kCoefficients = 12;
   using Roots = SystemSolution;
   static std::variant<Refusal, SystemSolution> Solve(const Coefficients<12>& coefficients);

@@ -10,31 +10,31 @@ namespace tamrix {
 
 // The linear equation: solve into Text3, check.
 void Command1_Click(FrmMain& form) {
-  PressSolve<Linear>(form, PanelOf(Button::Command1));
+  PressSolve<LinearComputation>(form, PanelOf(Button::Command1));
 }
 void Command6_Click(FrmMain& form) {
-  PressCheck<Linear>(form, PanelOf(Button::Command6));
+  PressCheck<LinearComputation>(form, PanelOf(Button::Command6));
 }
 // The quadratic equation: solve into Text7 and Text8, check.
 void Command2_Click(FrmMain& form) {
-  PressSolve<Quadratic>(form, PanelOf(Button::Command2));
+  PressSolve<QuadraticComputation>(form, PanelOf(Button::Command2));
 }
 void Command7_Click(FrmMain& form) {
-  PressCheck<Quadratic>(form, PanelOf(Button::Command7));
+  PressCheck<QuadraticComputation>(form, PanelOf(Button::Command7));
 }
 // The incomplete cubic equation: solve into Text12, check.
 void Command3_Click(FrmMain& form) {
-  PressSolve<Cubic>(form, PanelOf(Button::Command3));
+  PressSolve<CubicComputation>(form, PanelOf(Button::Command3));
 }
 void Command8_Click(FrmMain& form) {
-  PressCheck<Cubic>(form, PanelOf(Button::Command8));
+  PressCheck<CubicComputation>(form, PanelOf(Button::Command8));
 }
 // The linear system: solve into Text22 to Text24, check.
 void Command4_Click(FrmMain& form) {
-  PressSolve<LinearSystem>(form, PanelOf(Button::Command4));
+  PressSolve<LinearSystemComputation>(form, PanelOf(Button::Command4));
 }
 void Command5_Click(FrmMain& form) {
-  PressCheck<LinearSystem>(form, PanelOf(Button::Command5));
+  PressCheck<LinearSystemComputation>(form, PanelOf(Button::Command5));
 }
 
 const std::array<PanelSpec, kPanels.size()> kPanelSpecs = {{

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "app/model/frm_main.h"
@@ -25,8 +26,8 @@ std::variant<Refusal, Coefficients<N>> ReadPanel(const FrmMain& form,
   Coefficients<N> values{};
   bool in_range = true;
   for (std::size_t i = 0; i < N; ++i) {
-    if (const auto read = ReadCoefficient(form.Text(controls.coefficients[i]))) {
-      values[i] = *read;
+    if (auto read = ReadCoefficient(form.Text(controls.coefficients[i]))) {
+      values[i] = std::move(*read);
     } else {
       in_range = false;
     }
@@ -60,7 +61,7 @@ std::optional<Coefficients<Panel::kCoefficients>> ReadForPress(FrmMain& form,
       form.SetText(controls.coefficients[amendment->coefficient], FormatInteger(amendment->value));
     }
   }
-  return coefficients;
+  return std::move(coefficients);
 }
 
 template <typename Panel>

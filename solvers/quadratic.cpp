@@ -65,12 +65,13 @@ QuadraticRoots SolveQuadratic(const mpq_class& a, const mpq_class& b, const mpq_
       ExactReal::Root(f, -1, [e](arb_t x, slong prec) { return EncloseRoot(*e, false, x, prec); })};
 }
 
-std::optional<Amendment> Quadratic::Amend(const Coefficients<3>& coefficients) {
+std::optional<Amendment> QuadraticComputation::Amend(const Coefficients<3>& coefficients) {
   if (coefficients[0].exact != 0) return std::nullopt;
   return Amendment{{MessageKind::Plain, msg::kQuadraticZeroCoefficient}, 0, 1};
 }
 
-std::variant<Refusal, QuadraticSolution> Quadratic::Solve(const Coefficients<3>& coefficients) {
+std::variant<Refusal, QuadraticSolution> QuadraticComputation::Solve(
+    const Coefficients<3>& coefficients) {
   const auto& [a, b, c] = coefficients;
   QuadraticRoots roots = SolveQuadratic(a.exact, b.exact, c.exact);
   const auto* real = std::get_if<RealRoots>(&roots);
@@ -81,12 +82,13 @@ std::variant<Refusal, QuadraticSolution> Quadratic::Solve(const Coefficients<3>&
   return QuadraticSolution{std::move(roots), *nearest};
 }
 
-std::optional<Message> Quadratic::Warning(const QuadraticSolution& solution) {
+std::optional<Message> QuadraticComputation::Warning(const QuadraticSolution& solution) {
   if (!std::holds_alternative<ComplexRoots>(solution.roots)) return std::nullopt;
   return Message{MessageKind::Warning, msg::kQuadraticComplexRoots};
 }
 
-std::vector<std::string> Quadratic::Texts(const QuadraticSolution& solution, Places places) {
+std::vector<std::string> QuadraticComputation::Texts(const QuadraticSolution& solution,
+                                                     Places places) {
   if (const auto* complex = std::get_if<ComplexRoots>(&solution.roots)) {
     const std::string re = FormatGeneral(complex->re);
     const std::string im = FormatGeneral(complex->im);
@@ -97,8 +99,8 @@ std::vector<std::string> Quadratic::Texts(const QuadraticSolution& solution, Pla
 }
 
 // X1 and X2 exactly, (−b ± √d)/(2a) = u ± √w with u = −b/(2a) and w = |d|/(4a²), and as decimals.
-std::string Quadratic::Answer(const Coefficients<3>& coefficients,
-                              const QuadraticSolution& solution) {
+std::string QuadraticComputation::Answer(const Coefficients<3>& coefficients,
+                                         const QuadraticSolution& solution) {
   const mpq_class& a = coefficients[0].exact;
   const mpq_class& b = coefficients[1].exact;
   const mpq_class& c = coefficients[2].exact;
@@ -126,7 +128,8 @@ std::string Quadratic::Answer(const Coefficients<3>& coefficients,
          RealLine("X2", forms[upward ? 1 : 0], real->x2);
 }
 
-std::variant<Refusal, CheckVerdict> Quadratic::Check(const Coefficients<3>& coefficients) {
+std::variant<Refusal, CheckVerdict> QuadraticComputation::Check(
+    const Coefficients<3>& coefficients) {
   const auto solved = Solve(coefficients);
   if (const auto* refusal = std::get_if<Refusal>(&solved)) return *refusal;
   const auto& solution = std::get<QuadraticSolution>(solved);

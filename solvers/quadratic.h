@@ -40,7 +40,7 @@ struct QuadraticSolution {
 // The panel's computation (solvers/panel.h) from a, b and c: a zero a is taken as 1 after a
 // message; complex roots are shown after a warning, and the check refuses them; the check
 // substitutes the nearest doubles of both real roots into aX² + bX + c in doubles.
-struct Quadratic {
+struct QuadraticComputation {
   static constexpr std::size_t kCoefficients = 3;
   using Roots = QuadraticSolution;
   static std::optional<Amendment> Amend(const Coefficients<3>& coefficients);
