@@ -64,17 +64,36 @@ std::optional<Coefficients<Panel::kCoefficients>> ReadForPress(FrmMain& form,
   return std::move(coefficients);
 }
 
+// What the solve and the check do first: the check button enabled (by the solve) or disabled (by
+// the check), the coefficients read and `compute` run on them. Its result with the coefficients,
+// or nothing once a refusal has been shown.
+template <typename Panel, typename Compute>
+auto ReadAndCompute(FrmMain& form, const PanelControls& controls, bool check_enabled,
+                    Compute compute) {
+  using Read = Coefficients<Panel::kCoefficients>;
+  using Result = std::variant_alternative_t<1, decltype(compute(std::declval<const Read&>()))>;
+  struct Computed {
+    Read coefficients;
+    Result result;
+  };
+  form.SetEnabled(controls.check, check_enabled);
+  std::optional<Computed> computed;
+  auto coefficients = ReadForPress<Panel>(form, controls);
+  if (!coefficients) return computed;
+  auto result = compute(*coefficients);
+  if (const auto* refusal = std::get_if<Refusal>(&result)) {
+    ShowRefusal(form, controls, *refusal);
+    return computed;
+  }
+  computed.emplace(Computed{std::move(*coefficients), std::get<1>(std::move(result))});
+  return computed;
+}
+
 template <typename Panel>
 void PressSolve(FrmMain& form, const PanelControls& controls) {
-  form.SetEnabled(controls.check, true);
-  const auto coefficients = ReadForPress<Panel>(form, controls);
-  if (!coefficients) return;
-  const auto solved = Panel::Solve(*coefficients);
-  if (const auto* refusal = std::get_if<Refusal>(&solved)) {
-    ShowRefusal(form, controls, *refusal);
-    return;
-  }
-  const auto& roots = std::get<typename Panel::Roots>(solved);
+  const auto solved = ReadAndCompute<Panel>(form, controls, true, Panel::Solve);
+  if (!solved) return;
+  const auto& roots = solved->result;
   if constexpr (requires { Panel::Warning(roots); }) {
     if (const std::optional<Message> warning = Panel::Warning(roots)) {
       form.ShowMessage(warning->kind, warning->text);
@@ -85,20 +104,14 @@ void PressSolve(FrmMain& form, const PanelControls& controls) {
   for (std::size_t i = 0; i < controls.results.size(); ++i) {
     form.SetText(controls.results[i].field, texts[i]);
   }
-  WriteAnswer(form, controls, Panel::Answer(*coefficients, roots));
+  WriteAnswer(form, controls, Panel::Answer(solved->coefficients, roots));
 }
 
 template <typename Panel>
 void PressCheck(FrmMain& form, const PanelControls& controls) {
-  form.SetEnabled(controls.check, false);
-  const auto coefficients = ReadForPress<Panel>(form, controls);
-  if (!coefficients) return;
-  const auto checked = Panel::Check(*coefficients);
-  if (const auto* refusal = std::get_if<Refusal>(&checked)) {
-    ShowRefusal(form, controls, *refusal);
-    return;
-  }
-  const CheckVerdict verdict = std::get<CheckVerdict>(checked);
+  const auto checked = ReadAndCompute<Panel>(form, controls, false, Panel::Check);
+  if (!checked) return;
+  const CheckVerdict verdict = checked->result;
   if constexpr (requires { Panel::VerdictText(verdict); }) {
     form.ShowMessage(MessageKind::Plain, Panel::VerdictText(verdict));
   } else {
