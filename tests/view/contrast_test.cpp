@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/model/panel_table.h"
 #include "app/module1.h"
 #include "app/view/chinese_desktop.h"
 #include "app/view/design_table.h"
