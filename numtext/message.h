@@ -70,6 +70,10 @@ namespace spoken {
 // After Reset, which changes no text at the focus that a screen reader would read.
 inline constexpr std::string_view kReset = "已重置";
 
+// Before the tooltip and the spoken result of a panel whose results belong to other coefficients
+// than its fields hold (edited, or refused, since its last solve).
+inline constexpr std::string_view kStaleResult = "（系数已修改，请重新求解）";
+
 // The name of a text box's context menu.
 inline constexpr std::string_view kContextMenu = "上下文菜单";
 

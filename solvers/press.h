@@ -92,7 +92,10 @@ auto ReadAndCompute(FrmMain& form, const PanelControls& controls, bool check_ena
 template <typename Panel>
 void PressSolve(FrmMain& form, const PanelControls& controls) {
   const auto solved = ReadAndCompute<Panel>(form, controls, true, Panel::Solve);
-  if (!solved) return;
+  if (!solved) {
+    form.SolveRefused(controls);
+    return;
+  }
   const auto& roots = solved->result;
   if constexpr (requires { Panel::Warning(roots); }) {
     if (const std::optional<Message> warning = Panel::Warning(roots)) {
@@ -105,6 +108,7 @@ void PressSolve(FrmMain& form, const PanelControls& controls) {
     form.SetText(controls.results[i].field, texts[i]);
   }
   WriteAnswer(form, controls, Panel::Answer(solved->coefficients, roots));
+  form.SolveWritten(controls);
 }
 
 template <typename Panel>

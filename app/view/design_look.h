@@ -41,6 +41,13 @@ QColor ColourOf(DesignColour colour, const QPalette& palette);
 // the design's black where the design gives none, so that the pair stays fixed together.
 QColor TextColourOn(DesignColour back, DesignColour fore, const QPalette& palette);
 
+// The contrast ratio of two colours (WCAG 2), from 1 (the same) to 21 (black on white).
+double ContrastRatio(QColor a, QColor b);
+
+// `text` taken towards `back` as far as a contrast of 4.5 with it allows: a greyed text that still
+// reads. `text` itself where it has no more contrast than that.
+QColor Greyed(QColor text, QColor back);
+
 // The colours of the design's surface, its light grey with black text, as a palette that leaves
 // every other role to the system.
 QPalette DesignSurfacePalette();

@@ -16,6 +16,7 @@
 #include <limits>
 #include <utility>
 
+#include "app/model/panel_table.h"
 #include "app/view/about_window.h"
 #include "app/view/client_area.h"
 #include "app/view/design_label.h"
@@ -149,6 +150,11 @@ QLineEdit* MainWindow::CreateField(const ControlDesign& design, QObject& shortcu
   edit->setReadOnly(design.kind == ControlKind::ResultField);
   if (design.kind == ControlKind::ResultField) AddCopyExactItem(edit, field);
   edit->installEventFilter(&shortcut_guard);
+  if (const PanelControls* panel = PanelReading(field)) {
+    // Return in a coefficient field presses its panel's solve button.
+    connect(edit, &QLineEdit::returnPressed, this,
+            [this, solve = panel->solve] { buttons_[Index(solve)]->click(); });
+  }
   connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
     if (!showing_model_text_) model_.SetText(field, ToUtf8(text));
   });
@@ -229,9 +235,13 @@ void MainWindow::ApplySystemColours() {
     if (design.kind == ControlKind::Label) {
       colours.setColor(QPalette::WindowText, ColourOf(design.fore_colour, system));
     } else {
-      colours.setColor(QPalette::Base, ColourOf(design.back_colour, system));
-      colours.setColor(QPalette::Text,
-                       TextColourOn(design.back_colour, design.fore_colour, system));
+      const QColor back = ColourOf(design.back_colour, system);
+      const QColor text = TextColourOn(design.back_colour, design.fore_colour, system);
+      // A stale result is greyed, still readable.
+      const auto field = ValueIn(kFieldNames, design.name);
+      const bool stale = design.kind == ControlKind::ResultField && model_.Stale(*field);
+      colours.setColor(QPalette::Base, back);
+      colours.setColor(QPalette::Text, stale ? Greyed(text, back) : text);
     }
     widget->setPalette(colours);
   }
@@ -289,8 +299,16 @@ void MainWindow::TextChanged(Field field) {
 void MainWindow::DescriptionChanged(Field field) {
   QLineEdit* edit = fields_[Index(field)];
   const QString description = FromUtf8(model_.Description(field));
-  edit->setToolTip(description);
-  edit->setAccessibleDescription(description);
+  const QString shown =
+      model_.Stale(field) ? FromUtf8(spoken::kStaleResult) + description : description;
+  edit->setToolTip(shown);
+  edit->setAccessibleDescription(shown);
+}
+
+void MainWindow::StaleChanged(Field field) {
+  DescriptionChanged(field);
+  ApplySystemColours();
+  spoken_results_.StaleChanged(field);
 }
 
 void MainWindow::EnabledChanged(Button button) {

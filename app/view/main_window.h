@@ -37,6 +37,7 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
  private:
   void TextChanged(Field field) override;
   void DescriptionChanged(Field field) override;
+  void StaleChanged(Field field) override;
   void EnabledChanged(Button button) override;
   void LinePrinted(std::size_t line_index) override;
   void ShowMessage(MessageKind kind, std::string_view title, std::string_view text) override;

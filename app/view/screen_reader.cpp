@@ -135,13 +135,16 @@ bool IsSolveButton(Button button) {
 }
 
 QString SpokenResult(const FrmMain& model, Button solve) {
+  const PanelControls& panel = PanelOf(solve);
   QStringList parts;
-  for (const ResultSlot& slot : PanelOf(solve).results) {
+  for (const ResultSlot& slot : panel.results) {
     const std::string& text = model.Text(slot.field);
     if (text.empty()) continue;
     parts << FromUtf8(slot.unknown) + QStringLiteral(" = ") + FromUtf8(text);
   }
-  return parts.join(QStringLiteral("，"));
+  const QString result = parts.join(QStringLiteral("，"));
+  return model.Stale(panel.results.front().field) ? FromUtf8(spoken::kStaleResult) + result
+                                                  : result;
 }
 
 void SpokenResults::SolveStarting(Button solve, int messages_shown) {
@@ -162,9 +165,21 @@ void SpokenResults::SolveEnded(int messages_shown) {
     written = written || results_before_[i] != model_.Text(panel.results[i].field);
   }
   // A solve that showed a message and wrote nothing was refused; one that wrote nothing new without
-  // a message found the results that stood there already, and says them again.
+  // a message found the results that stood there already, and says them again. A refusal of a
+  // solved panel says that the results standing there are no longer its fields'.
   const bool refused = !written && messages_shown != messages_before_;
-  if (!refused) Describe(*buttons_[Index(solving_)], SpokenResult(model_, solving_));
+  if (!refused || model_.Stale(panel.results.front().field)) {
+    Describe(*buttons_[Index(solving_)], SpokenResult(model_, solving_));
+  }
+}
+
+void SpokenResults::StaleChanged(Field result) {
+  const PanelControls* panel = PanelShowing(result);
+  if (panel == nullptr || (in_solve_ && solving_ == panel->solve)) return;
+  QPushButton* button = buttons_[Index(panel->solve)];
+  if (!button->accessibleDescription().isEmpty()) {
+    button->setAccessibleDescription(SpokenResult(model_, panel->solve));
+  }
 }
 
 void SpokenResults::FieldChanged(Field field) {

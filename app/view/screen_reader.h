@@ -36,7 +36,8 @@ Button SolveButtonOf(Button button);
 bool IsSolveButton(Button button);
 
 // What the solve button's panel shows as its result, read from the model: each result field that
-// is not empty as "X = 2.", joined by "，".
+// is not empty as "X = 2.", joined by "，", after "（系数已修改，请重新求解）" while they are
+// stale.
 QString SpokenResult(const FrmMain& model, Button solve);
 
 // Presents the results of the solve buttons at the buttons themselves.
@@ -51,6 +52,8 @@ class SpokenResults {
 
   // A field's text has changed in the model.
   void FieldChanged(Field field);
+  // A result field has become stale or no longer is.
+  void StaleChanged(Field result);
 
  private:
   const FrmMain& model_;

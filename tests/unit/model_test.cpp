@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/model/menu_commands.h"
 #include "recording_presenter.h"
 
@@ -100,6 +104,85 @@ TEST(MenuCommands, ExitUnloadsAndAboutOpensTheAboutWindow) {
   EXPECT_FALSE(f.form.Loaded());
   f.form.Click(MenuItem::mnuFileExit);
   EXPECT_EQ(f.presenter.log, (std::vector<std::string>{"about", "unload"}));
+}
+
+// Results that no longer belong to their panel's fields: a panel solved, and its typed
+// coefficients.
+struct SolvedPanel {
+  const PanelControls& panel;
+  std::vector<std::pair<Field, std::string>> typed;
+};
+
+const std::vector<SolvedPanel>& SolvedPanels() {
+  static const std::vector<SolvedPanel> panels = {
+      {kPanels[0], {{Field::Text1, "2"}, {Field::Text2, "-4"}}},
+      {kPanels[1], {{Field::Text4, "1"}, {Field::Text5, "-3"}, {Field::Text6, "2"}}},
+      {kPanels[2], {{Field::Text10, "-15"}, {Field::Text11, "-4"}}},
+      {kPanels[3],
+       {{Field::Text13, "1"},
+        {Field::Text14, "1"},
+        {Field::Text9, "-3"},
+        {Field::Text16, "1"},
+        {Field::Text17, "-1"},
+        {Field::Text25, "-1"}}},
+  };
+  return panels;
+}
+
+std::vector<bool> StaleOf(const FrmMain& form, const PanelControls& panel) {
+  std::vector<bool> stale;
+  for (const ResultSlot& slot : panel.results) stale.push_back(form.Stale(slot.field));
+  return stale;
+}
+
+TEST(FrmMainStaleResults, FromAnEditOrARefusalUntilTheNextSolve) {
+  for (const SolvedPanel& p : SolvedPanels()) {
+    SCOPED_TRACE(p.panel.name);
+    FormFixture f;
+    const std::vector<bool> none(p.panel.results.size(), false);
+    const std::vector<bool> all(p.panel.results.size(), true);
+    // Before any solve the "0" is no root: nothing is stale, edited or refused.
+    f.Type(p.panel.coefficients[0], "0");
+    f.Press(p.panel.solve);
+    EXPECT_EQ(StaleOf(f.form, p.panel), none);
+
+    for (const auto& [field, text] : p.typed) f.Type(field, text);
+    f.Press(p.panel.solve);
+    EXPECT_EQ(StaleOf(f.form, p.panel), none);
+    std::vector<std::string> solved_texts;
+    for (const ResultSlot& slot : p.panel.results) solved_texts.push_back(f.form.Text(slot.field));
+    const bool check_enabled = f.form.Enabled(p.panel.check);
+
+    // The same text again is no edit; another text is, in any coefficient of the panel.
+    f.Type(p.typed.back().first, p.typed.back().second);
+    EXPECT_EQ(StaleOf(f.form, p.panel), none);
+    f.Type(p.panel.coefficients.back(), "7");
+    EXPECT_EQ(StaleOf(f.form, p.panel), all);
+    // The texts and the check's enabling stay as they are; no other panel is touched.
+    for (std::size_t i = 0; i < p.panel.results.size(); ++i) {
+      EXPECT_EQ(f.form.Text(p.panel.results[i].field), solved_texts[i]);
+    }
+    EXPECT_EQ(f.form.Enabled(p.panel.check), check_enabled);
+    for (const PanelControls& other : kPanels) {
+      if (&other == &p.panel) continue;
+      for (const ResultSlot& slot : other.results) EXPECT_FALSE(f.form.Stale(slot.field));
+    }
+
+    // A refused solve leaves them stale, and so does typing the first coefficients back: only a
+    // solve makes its results the fields' again.
+    f.Type(p.panel.coefficients[0], "1E400");
+    EXPECT_FALSE(f.Press(p.panel.solve).empty());
+    for (const auto& [field, text] : p.typed) f.Type(field, text);
+    f.Type(p.panel.coefficients.back(), p.typed.back().second);
+    EXPECT_EQ(StaleOf(f.form, p.panel), all);
+    f.Press(p.panel.solve);
+    EXPECT_EQ(StaleOf(f.form, p.panel), none);
+
+    // Reset's "0" is no root of anything.
+    f.Type(p.panel.coefficients[0], "5");
+    f.form.Click(MenuItem::mnuFileNew);
+    EXPECT_EQ(StaleOf(f.form, p.panel), none);
+  }
 }
 
 }  // namespace

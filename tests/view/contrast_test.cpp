@@ -171,6 +171,10 @@ void ContrastTest::everyTextReads() {
   QTRY_COMPARE(window.palette().color(QPalette::Window), scheme.color(QPalette::Window));
   FrmMain& model = window.Model();
   for (Field field : kCoefficientFields) model.SetText(field, "-12.5");
+  // The linear panel solved, then edited: its result greyed.
+  model.Click(Button::Command1);
+  model.SetText(Field::Text2, "3");
+  QVERIFY(model.Stale(Field::Text3));
   for (Button button : kCheckButtons) model.SetEnabled(button, true);
   if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
 

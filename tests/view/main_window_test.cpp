@@ -100,7 +100,7 @@ class MainWindowTest : public QObject {
   void resultFieldsAreReadOnlyButSelectable();
   void resultFieldsShowTheirDescription();
   void buttonsRaiseClicks();
-  void returnPressesTheFocusedButtonOnly();
+  void returnPressesTheFocusedButtonOrTheFieldsSolve();
   void messageBox_data();
   void messageBox();
   void menus();
@@ -608,19 +608,29 @@ void MainWindowTest::buttonsRaiseClicks() {
   QVERIFY(!Find("Command6")->isEnabled());
 }
 
-void MainWindowTest::returnPressesTheFocusedButtonOnly() {
+void MainWindowTest::returnPressesTheFocusedButtonOrTheFieldsSolve() {
+  // In a coefficient field Return presses its own panel's solve button, and no other.
   Type("Text1", QStringLiteral("4"));
   Type("Text2", QStringLiteral("-2"));
-  QTest::keyClick(Find("Text2"), Qt::Key_Return);  // no default button: nothing is solved
-  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0"));
-  QVERIFY(!Find("Command6")->isEnabled());
+  Type("Text4", QStringLiteral("1"));
+  Type("Text6", QStringLiteral("-4"));
+  QTest::keyClick(Find("Text2"), Qt::Key_Return);
+  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0.5"));
+  QVERIFY(Find("Command6")->isEnabled());
+  QCOMPARE(Find<QLineEdit>("Text7")->text(), QStringLiteral("0"));
+  QTest::keyClick(Find("Text6"), Qt::Key_Enter, Qt::KeypadModifier);
+  QCOMPARE(Find<QLineEdit>("Text7")->text(), QStringLiteral("2."));
+  // In a result field it presses nothing; on a button it presses that one.
+  Type("Text1", QStringLiteral("0"));  // 40X - 2 = 0
+  QTest::keyClick(Find("Text3"), Qt::Key_Return);
+  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0.5"));
   Find("Command1")->setFocus();
   QTest::keyClick(Find("Command1"), Qt::Key_Return);
-  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0.5"));
-  Type("Text1", QStringLiteral("0"));  // 40X - 2 = 0
+  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0.05"));
+  Type("Text2", QStringLiteral("0"));  // 40X - 20 = 0
   Find("Command1")->setFocus();
   QTest::keyClick(Find("Command1"), Qt::Key_Enter, Qt::KeypadModifier);
-  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0.05"));
+  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0.5"));
   for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
     QVERIFY2(!Find<QPushButton>(name)->isDefault(), name);
 }

@@ -282,16 +282,23 @@ void ScreenReaderTest::spokenResultFollowsTheResultFields() {
   PressWithSpace("Command1");
   QCOMPARE(DescriptionEventsOf("Command1").size(), 2);
   QCOMPARE(DescriptionEventsOf("Command1").back().description, QStringLiteral("X = 2."));
-  // A refusal is told by its message box; the field and the button keep the last result.
+  // An edit makes the result stale; a refusal is told by its message box, and at the button the
+  // result that the field keeps, as stale.
+  const QString stale = QStringLiteral("（系数已修改，请重新求解）X = 2.");
   Find<QLineEdit>("Text1")->clear();
+  QCOMPARE(Description(Find("Command1")), stale);
   PressWithSpace("Command1");
   QCOMPARE(messages_, QStringList{"一次项系数不能为0！"});
   QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("2."));
-  QCOMPARE(Description(Find("Command1")), QStringLiteral("X = 2."));
-  QCOMPARE(DescriptionEventsOf("Command1").size(), 2);
-  // A check and another panel's solve change nothing here.
+  // Changed by the edit, told again by the refusal.
+  QCOMPARE(DescriptionEventsOf("Command1").size(), 4);
+  QCOMPARE(DescriptionEventsOf("Command1").back().description, stale);
+  // The coefficient typed back, a check and another panel's solve change nothing here.
   Fill({{"Text1", "2"}, {"Text4", "1"}, {"Text5", "-3"}, {"Text6", "2"}});
   PressWithSpace("Command2");
+  QCOMPARE(Description(Find("Command1")), stale);
+  // The next solve is the fields' again.
+  PressWithSpace("Command1");
   QCOMPARE(Description(Find("Command1")), QStringLiteral("X = 2."));
   // Reset writes "0" into the result fields, which no solve found.
   window_->findChild<QAction*>("mnuFileNew")->trigger();
