@@ -169,7 +169,11 @@ void SpokenResults::SolveEnded(int messages_shown) {
   // solved panel says that the results standing there are no longer its fields'.
   const bool refused = !written && messages_shown != messages_before_;
   if (!refused || model_.Stale(panel.results.front().field)) {
-    Describe(*buttons_[Index(solving_)], SpokenResult(model_, solving_));
+    QPushButton& button = *buttons_[Index(solving_)];
+    const QString result = SpokenResult(model_, solving_);
+    Describe(button, result);
+    // Pressed by Return in a coefficient field, which keeps the focus: the result is said there.
+    if (QApplication::focusWidget() != &button) AnnounceAtFocus(result);
   }
 }
 

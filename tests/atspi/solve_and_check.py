@@ -33,7 +33,7 @@ import time
 SKIP = 77
 STEP_TIMEOUT = 20  # seconds for any one thing to happen
 # The X keycodes of the keys the test presses, on the X server's default keyboard.
-SHIFT, CONTROL, ESCAPE, F10, H = 50, 37, 9, 76, 43
+SHIFT, CONTROL, ESCAPE, RETURN, F10, H = 50, 37, 9, 36, 76, 43
 TOTAL_TIMEOUT = 100  # seconds for the whole test; ctest allows 120
 
 BUS_LAUNCHER_PLACES = ["/usr/libexec/at-spi-bus-launcher",
@@ -249,6 +249,13 @@ def run():
     wait_for("the result at the solve button", lambda: (solve.name, "X = 2.") in heard, pump)
     expect("the solve button's description", solve.description, "X = 2.")
     expect("the result field", text_of(result), "2.")
+
+    # Return in a coefficient field solves its panel, and the result is said where the focus is.
+    b.queryComponent().grabFocus()
+    wait_for("the focus on the b field", lambda: focused(b), pump)
+    pyatspi.Registry.generateKeyboardEvent(RETURN, None, pyatspi.KEY_PRESSRELEASE)
+    wait_for("the result said at the b field", lambda: (b.name, "X = 2.") in heard, pump)
+    print("ok: Return in a coefficient field solves, and the result is said there")
 
     # A context menu opened by Shift+F10 starts on its first item, which has the focus. (Keys go
     # where the X server's input focus is; without a window manager, no message box has taken it
