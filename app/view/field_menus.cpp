@@ -1,5 +1,6 @@
 #include "app/view/field_menus.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -36,6 +37,16 @@ bool FieldMenus::eventFilter(QObject* watched, QEvent* event) {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (menu == nullptr) return true;
       menu->setAccessibleName(FromUtf8(spoken::kContextMenu));
+      // Qt tells nobody that the focus is back in the text box once the menu has closed, and a
+      // screen reader would go on taking the window for the focus.
+      auto* widget = static_cast<QWidget*>(watched);
+      connect(menu, &QMenu::aboutToHide, widget, [widget] {
+        QTimer::singleShot(0, widget, [widget] {
+          if (!widget->hasFocus()) return;
+          QAccessibleEvent focus(widget, QAccessible::Focus);
+          QAccessible::updateAccessibility(&focus);
+        });
+      });
       if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
         QTimer::singleShot(0, menu, [menu] {
           for (QAction* action : menu->actions()) {

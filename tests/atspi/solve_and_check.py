@@ -269,6 +269,7 @@ def run():
     menu = item.parent
     expect("the context menu's name", menu.name, "上下文菜单")
     print("ok: the context menu starts on %r" % item.name)
+    focus_events.clear()
     pyatspi.Registry.generateKeyboardEvent(ESCAPE, None, pyatspi.KEY_PRESSRELEASE)
     def menu_closed():
         try:
@@ -277,6 +278,10 @@ def run():
             return True
 
     wait_for("the context menu closed", menu_closed, pump)
+    # The focus is told back in the field, where a screen reader then hears what happens.
+    wait_for("the focus told back in the a field",
+             lambda: any(o.name == a.name for o in focus_events), pump)
+    print("ok: the focus is told back in the field")
 
     # The About window: its focused button says the version and the date.
     # Opened by its shortcut: the menu item's action would wait for the modal window to close.
