@@ -13,6 +13,7 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -110,12 +111,18 @@ QAccessibleInterface* SizeGripInterface(const QString& class_name, QObject* obje
 QAccessible::UpdateHandler previous_handler = nullptr;
 QPointer<QObject> last_focus_told;
 
+// Whether `event` is the selection of the whole text that a text box makes as it takes the focus,
+// before Qt has said that it has it.
+bool IsSelectionBeforeFocus(const QAccessibleEvent& event) {
+  auto* edit = qobject_cast<QLineEdit*>(event.object());
+  return event.type() == QAccessible::TextSelectionChanged && edit != nullptr &&
+         edit == QApplication::focusWidget() && edit != last_focus_told &&
+         edit->selectedText().size() == edit->text().size();
+}
+
 void PassOn(QAccessibleEvent* event) {
   if (event->type() == QAccessible::Focus) last_focus_told = event->object();
-  if (event->type() == QAccessible::TextSelectionChanged &&
-      event->object() == QApplication::focusWidget() && event->object() != last_focus_told) {
-    return;
-  }
+  if (IsSelectionBeforeFocus(*event)) return;
   if (previous_handler != nullptr) {
     previous_handler(event);
   } else if (QPlatformAccessibility* bridge =
