@@ -107,22 +107,24 @@ QAccessibleInterface* SizeGripInterface(const QString& class_name, QObject* obje
 // Qt's events on their way to the platform's bridge, or to whoever took them before (a test's
 // recorder). A text box that gets the focus by Tab selects its text before Qt says that it has the
 // focus, and a screen reader then speaks the selection and, at the focus, the text again; the early
-// selection goes no further, and the screen reader hears the text once, selected, at the focus.
+// selection goes no further (IsSelectionOutOfTurn), and the screen reader hears the text once,
+// selected, at the focus.
 QAccessible::UpdateHandler previous_handler = nullptr;
 QPointer<QObject> last_focus_told;
 
-// Whether `event` is the selection of the whole text that a text box makes as it takes the focus,
-// before Qt has said that it has it.
-bool IsSelectionBeforeFocus(const QAccessibleEvent& event) {
+// Whether `event` is a selection change that a screen reader would speak out of turn: the
+// select-all of a text box taking the focus, before Qt has said that it has it, or the deselection
+// of the one the focus has left ("text unselected" on every Tab).
+bool IsSelectionOutOfTurn(const QAccessibleEvent& event) {
   auto* edit = qobject_cast<QLineEdit*>(event.object());
-  return event.type() == QAccessible::TextSelectionChanged && edit != nullptr &&
-         edit == QApplication::focusWidget() && edit != last_focus_told &&
-         edit->selectedText().size() == edit->text().size();
+  if (event.type() != QAccessible::TextSelectionChanged || edit == nullptr) return false;
+  if (edit != QApplication::focusWidget()) return !edit->hasSelectedText();
+  return edit != last_focus_told && edit->selectedText().size() == edit->text().size();
 }
 
 void PassOn(QAccessibleEvent* event) {
   if (event->type() == QAccessible::Focus) last_focus_told = event->object();
-  if (IsSelectionBeforeFocus(*event)) return;
+  if (IsSelectionOutOfTurn(*event)) return;
   if (previous_handler != nullptr) {
     previous_handler(event);
   } else if (QPlatformAccessibility* bridge =

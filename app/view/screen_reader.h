@@ -67,8 +67,8 @@ class SpokenResults {
 
 // Gives the size grip a role that screen readers know, every text box the interface that reads its
 // text whole (FieldAccessible) and message boxes theirs (InstallMessageBoxInterface), and passes
-// Qt's events on to the platform without the selection a text box makes before it is told to have
-// the focus. Called before the first widget is made: Qt keeps the interface it has made for a
+// Qt's events on to the platform without the selection changes a text box makes as the focus comes
+// and goes. Called before the first widget is made: Qt keeps the interface it has made for a
 // widget.
 void InstallAccessibleInterfaces();
 

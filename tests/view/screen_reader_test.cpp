@@ -347,7 +347,8 @@ void ScreenReaderTest::focusStaysInItsPanelAfterACheck() {
 
 void ScreenReaderTest::tabIntoAFieldTellsItsSelectionOnlyWithTheFocus() {
   // Tab selects a field's text; a screen reader hears the selection with the focus, not before
-  // it as well. A selection made in the focused field is told as it is made.
+  // it as well. A selection made in the focused field is told as it is made; the deselection of
+  // the field that Tab leaves is not.
   Find<QLineEdit>("Text2")->setText("-4");
   Find("Text1")->setFocus();
   events_.clear();
@@ -362,6 +363,10 @@ void ScreenReaderTest::tabIntoAFieldTellsItsSelectionOnlyWithTheFocus() {
   QCOMPARE(told(QAccessible::Focus), 1);
   QCOMPARE(told(QAccessible::TextSelectionChanged), 0);
   QTest::keyClick(Find("Text2"), Qt::Key_Home, Qt::ShiftModifier);
+  QCOMPARE(told(QAccessible::TextSelectionChanged), 1);
+  // Tab on: the field left loses its selection without a word.
+  QTest::keyClick(Find("Text2"), Qt::Key_Tab);
+  QVERIFY(!Find<QLineEdit>("Text2")->hasSelectedText());
   QCOMPARE(told(QAccessible::TextSelectionChanged), 1);
 }
 
