@@ -9,6 +9,8 @@
 #include <limits>
 #include <utility>
 
+#include "numtext/interruption.h"
+
 namespace tamrix {
 namespace {
 
@@ -174,6 +176,27 @@ mpq_class FromArf(const arf_t x) {
 
 constexpr slong kFirstPrecision = 64;
 
+// The precision of the next round of narrowing, twice the last one. Each round may be the one the
+// user cancels, and none goes beyond the bound.
+slong Doubled(slong precision) {
+  StopIfCancelled();
+  if (precision >= kMaxPrecisionBits) throw PrecisionExhausted();
+  return precision * 2;
+}
+
+// An Arb float that the constructor and destructor manage.
+class Arf {
+ public:
+  Arf() { arf_init(value_); }
+  ~Arf() { arf_clear(value_); }
+  Arf(const Arf&) = delete;
+  Arf& operator=(const Arf&) = delete;
+  arf_ptr get() { return value_; }
+
+ private:
+  arf_t value_;
+};
+
 }  // namespace
 
 mpq_class ExactOf(double value) {
@@ -264,7 +287,7 @@ namespace {
 template <typename Root>
 int RootSign(const Root& root) {
   Balls<1> ball;
-  for (slong precision = kFirstPrecision;; precision *= 2) {
+  for (slong precision = kFirstPrecision;; precision = Doubled(precision)) {
     const slong used = root.Enclose(ball[0], precision);
     if (used == 0) continue;
     precision = used;
@@ -282,28 +305,23 @@ int RootSign(const Root& root) {
 template <typename Root, typename Grid>
 typename Grid::Value RoundMagnitude(const Root& root, int orientation, const Grid& grid) {
   Balls<1> ball;
-  arf_t bound;
-  arf_init(bound);
+  Arf bound;
   const int magnitude_slope = orientation * root.slope();
-  for (slong precision = kFirstPrecision;; precision *= 2) {
+  for (slong precision = kFirstPrecision;; precision = Doubled(precision)) {
     const slong used = root.Enclose(ball[0], precision);
     if (used == 0) continue;
     precision = used;
     if (orientation < 0) arb_neg(ball[0], ball[0]);
     if (!arb_is_finite(ball[0]) || !arb_is_positive(ball[0])) continue;
-    arb_get_lbound_arf(bound, ball[0], precision);
-    const typename Grid::Value low = grid.Round(FromArf(bound));
-    arb_get_ubound_arf(bound, ball[0], precision);
-    const typename Grid::Value high = grid.Round(FromArf(bound));
-    if (Grid::Same(low, high)) {
-      arf_clear(bound);
-      return low;
-    }
+    arb_get_lbound_arf(bound.get(), ball[0], precision);
+    const typename Grid::Value low = grid.Round(FromArf(bound.get()));
+    arb_get_ubound_arf(bound.get(), ball[0], precision);
+    const typename Grid::Value high = grid.Round(FromArf(bound.get()));
+    if (Grid::Same(low, high)) return low;
     if (!Grid::Same(grid.Successor(low), high)) continue;
     // The one point m where rounding switches lies in a ball that holds no other root.
     const mpq_class m = grid.Switch(low);
     const int at_m = sgn(Evaluate(root.polynomial(), orientation * m));
-    arf_clear(bound);
     if (at_m == 0) return grid.OnTie(low, high);
     return at_m * magnitude_slope > 0 ? low : high;
   }

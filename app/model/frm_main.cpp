@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "numtext/interruption.h"
 #include "numtext/number_text.h"
 
 namespace tamrix {
@@ -63,7 +64,12 @@ void FrmMain::SetClickHandler(MenuItem item, ClickHandler handler) {
 
 void FrmMain::Click(Button button) {
   ClickHandler handler = handlers_[Index(button)];
-  if (loaded_ && Enabled(button) && handler != nullptr) handler(*this);
+  if (!loaded_ || !Enabled(button) || handler == nullptr) return;
+  try {
+    handler(*this);
+  } catch (const PrecisionExhausted&) {
+    ShowMessage(MessageKind::Error, msg::kPrecisionExhausted);
+  }
 }
 
 void FrmMain::Click(MenuItem item) {
