@@ -34,6 +34,10 @@ struct Coefficient {
 // Independent of the locale. The time taken grows no faster than GMP's conversion of the digits.
 Coefficient ReadCoefficient(std::string_view text);
 
+// The longest text a coefficient field takes, in characters. At this length a keystroke in the
+// field and the slowest computation of a press stay short (BENCHMARKS.md measures both).
+inline constexpr int kMaxCoefficientLength = 100000;
+
 // The place counts of the result fields.
 enum class Places : int {
   Eighteen = 18,  // the linear root and the cubic root

@@ -19,6 +19,7 @@
 #include "app/model/press_job.h"
 #include "app/view/about_window.h"
 #include "app/view/client_area.h"
+#include "app/view/coefficient_validator.h"
 #include "app/view/design_label.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
@@ -147,6 +148,10 @@ QLineEdit* MainWindow::CreateField(const ControlDesign& design, QObject& shortcu
   edit->setMaxLength(std::numeric_limits<int>::max());
   edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   edit->setReadOnly(design.kind == ControlKind::ResultField);
+  if (design.kind == ControlKind::CoefficientField) {
+    edit->setValidator(new CoefficientValidator([this] { return showing_model_text_; },
+                                                [this] { RefuseTooLong(); }, edit));
+  }
   if (design.kind == ControlKind::ResultField) AddCopyExactItem(edit, field);
   edit->installEventFilter(&shortcut_guard);
   connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
@@ -340,6 +345,19 @@ void MainWindow::ShowMessage(MessageKind kind, std::string_view title, std::stri
   ++messages_shown_;
   ShowMessageBox(this, kind, title, text);
   ReturnFromModal();
+}
+
+void MainWindow::RefuseTooLong() {
+  // Told once the field has undone the edit, and once for a burst of refusals.
+  if (refusal_pending_) return;
+  refusal_pending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        ShowMessage(MessageKind::Warning, kAppTitle, msg::kCoefficientTooLong);
+        refusal_pending_ = false;
+      },
+      Qt::QueuedConnection);
 }
 
 void MainWindow::ShowAbout() {

@@ -75,6 +75,8 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   void Press(Button button);
   void Apply(const PressJob& job);
   void ShowComputing();
+  // Tells the user that a coefficient field refused a text for its length.
+  void RefuseTooLong();
 
   FrmMain& model_;
   ClientArea* client_;
@@ -90,6 +92,7 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   QShortcut* cancel_;
   // Where the focus was when a computation made the window wait.
   QPointer<QWidget> focus_before_computing_;
+  bool refusal_pending_ = false;
   bool shown_ = false;
   bool closing_ = false;
 };

@@ -1,0 +1,28 @@
+#pragma once
+// What a coefficient field takes from the keyboard, a paste, a drop or an input method: control
+// characters (tabs and line ends from a copied table, say) are dropped, and a text longer than
+// kMaxCoefficientLength is refused as a whole, the field keeping the text it had. A text the model
+// writes into the field is shown as it is.
+
+#include <QValidator>
+#include <functional>
+
+namespace tamrix::view {
+
+class CoefficientValidator : public QValidator {
+  Q_OBJECT
+
+ public:
+  // `from_model` says whether the field is showing a text of the model; `refused` is called each
+  // time a text is refused for its length.
+  CoefficientValidator(std::function<bool()> from_model, std::function<void()> refused,
+                       QObject* parent);
+
+  State validate(QString& input, int& pos) const override;
+
+ private:
+  std::function<bool()> from_model_;
+  std::function<void()> refused_;
+};
+
+}  // namespace tamrix::view
