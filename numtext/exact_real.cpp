@@ -329,6 +329,82 @@ typename Grid::Value RoundMagnitude(const Root& root, int orientation, const Gri
 
 }  // namespace
 
+namespace {
+
+// The remainder of `dividend` divided by `divisor` (whose leading coefficient is not zero), with
+// no zero leading coefficients.
+Polynomial Remainder(Polynomial dividend, const Polynomial& divisor) {
+  const auto trim = [](Polynomial& p) {
+    while (!p.empty() && p.back() == 0) p.pop_back();
+  };
+  trim(dividend);
+  const std::size_t degree = divisor.size() - 1;
+  while (dividend.size() > degree) {
+    const mpq_class factor = dividend.back() / divisor.back();
+    const std::size_t shift = dividend.size() - 1 - degree;
+    for (std::size_t k = 0; k <= degree; ++k) dividend[shift + k] -= factor * divisor[k];
+    trim(dividend);
+  }
+  return dividend;
+}
+
+// The ball of Σ c_k x^k, and of Σ |c_k| |x|^k when `magnitudes`, for x in `x`.
+void EvaluateBall(const Polynomial& polynomial, const arb_t x, bool magnitudes, arb_t out,
+                  slong precision) {
+  Balls<2> b;
+  arb_ptr at = b[0], coefficient = b[1];
+  arb_set(at, x);
+  if (magnitudes) arb_abs(at, at);
+  arb_zero(out);
+  for (auto it = polynomial.rbegin(); it != polynomial.rend(); ++it) {
+    arb_mul(out, out, at, precision);
+    ToBall(coefficient, magnitudes ? mpq_class(abs(*it)) : *it, precision);
+    arb_add(out, out, coefficient, precision);
+  }
+}
+
+}  // namespace
+
+bool ExactReal::Satisfies(const std::vector<mpq_class>& equation,
+                          const mpq_class& tolerance) const {
+  if (rational_) {
+    mpq_class residual = 0, size = 0, power = 1;
+    for (const mpq_class& c : equation) {
+      const mpq_class term = c * power;
+      residual += term;
+      size += abs(term);
+      power *= *rational_;
+    }
+    return abs(residual) <= tolerance * size;
+  }
+  // x = ±root: the equation in the root is e(X) = Σ c_k (±X)^k, and e(root) is the remainder of e
+  // divided by the root's polynomial, at the root. A zero remainder is a zero residual.
+  Polynomial in_root = equation;
+  if (negated_) {
+    for (std::size_t k = 1; k < in_root.size(); k += 2) in_root[k] = -in_root[k];
+  }
+  const Polynomial remainder = Remainder(in_root, algebraic_->polynomial());
+  if (remainder.empty()) return true;
+  Balls<3> b;
+  arb_ptr root = b[0], residual = b[1], size = b[2];
+  for (slong precision = kFirstPrecision;; precision = Doubled(precision)) {
+    const slong used = algebraic_->Enclose(root, precision);
+    if (used == 0) continue;
+    precision = used;
+    EvaluateBall(remainder, root, false, residual, precision);
+    EvaluateBall(in_root, root, true, size, precision);
+    Balls<1> bound;
+    ToBall(bound[0], tolerance, precision);
+    arb_mul(size, size, bound[0], precision);
+    arb_abs(residual, residual);
+    // |r| <= tolerance · size once the whole of |r|'s ball lies below the whole of the bound's,
+    // and not once it lies wholly above; otherwise the balls are narrowed.
+    arb_sub(bound[0], size, residual, precision);
+    if (arb_is_nonnegative(bound[0])) return true;
+    if (arb_is_negative(bound[0])) return false;
+  }
+}
+
 int ExactReal::Sign() const {
   if (rational_) return sgn(*rational_);
   const int root = RootSign(*algebraic_);
