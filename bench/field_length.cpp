@@ -20,6 +20,7 @@
 #include "app/module1.h"
 #include "app/view/chinese_desktop.h"
 #include "numtext/number_text.h"
+#include "solvers/panels.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ double KeystrokeSeconds(Program& program, std::size_t length, int keystrokes) {
   return Seconds(Clock::now() - start) / keystrokes;
 }
 
-// A press through the model, the form's messages shown to nobody.
+// A press through the model.
 double PressSeconds(FrmMain& form, Button button) {
   const auto start = Clock::now();
   form.Click(button);
@@ -69,8 +70,8 @@ struct Press {
 // The presses that cost most at a length: each panel with every coefficient that long, and the
 // nearly double roots whose separation the length decides.
 std::vector<Press> SlowestPresses(std::size_t length) {
-  Program program;  // its handlers; the window is not shown
-  FrmMain& f = program.Form();
+  FrmMain f;  // shown to nobody, so its messages wait for no one
+  ConnectPanelHandlers(f);
   std::vector<Press> presses;
   const auto both = [&](const char* name, Button solve, Button check) {
     const double s = PressSeconds(f, solve);
