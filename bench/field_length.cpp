@@ -2,11 +2,13 @@
 // (the edit, the model's copy, the field's layout and paint), and the slowest press a field of that
 // length can make, computed as a press is (through the model, on the calling thread). The field
 // limit, kMaxCoefficientLength, is chosen from this table: at it a keystroke must stay within
-// 50 ms and every press within 1 s.
+// 50 ms and every press within 1 s. Last, the time a paste far beyond the limit takes to be
+// refused.
 //
 // Usage: QT_QPA_PLATFORM=offscreen tamrix_bench_field_length [KEYSTROKES]   (default 20)
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
@@ -53,6 +55,19 @@ double KeystrokeSeconds(Program& program, std::size_t length, int keystrokes) {
     edit->repaint();
   }
   return Seconds(Clock::now() - start) / keystrokes;
+}
+
+// The time a paste of `length` characters takes to be refused, the field holding a short text.
+// The message that follows it waits for the next turn of the event loop, which never comes here.
+double RefusedPasteSeconds(Program& program, std::size_t length) {
+  program.Form().SetText(Field::Text10, "12");
+  auto* edit = program.Window().findChild<QLineEdit*>("Text10");
+  edit->setFocus();
+  QApplication::clipboard()->setText(QString(static_cast<qsizetype>(length), QLatin1Char('7')));
+  const auto start = Clock::now();
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  edit->repaint();
+  return Seconds(Clock::now() - start);
 }
 
 // A press through the model.
@@ -128,5 +143,7 @@ int main(int argc, char** argv) {
                 slowest.name);
     std::fflush(stdout);
   }
+  std::printf("\na paste of 10,000,000 characters refused in %.1f ms\n",
+              RefusedPasteSeconds(program, 10'000'000) * 1e3);
   return 0;
 }

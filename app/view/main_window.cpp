@@ -19,7 +19,7 @@
 #include "app/model/press_job.h"
 #include "app/view/about_window.h"
 #include "app/view/client_area.h"
-#include "app/view/coefficient_validator.h"
+#include "app/view/coefficient_input.h"
 #include "app/view/design_label.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
@@ -149,8 +149,8 @@ QLineEdit* MainWindow::CreateField(const ControlDesign& design, QObject& shortcu
   edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   edit->setReadOnly(design.kind == ControlKind::ResultField);
   if (design.kind == ControlKind::CoefficientField) {
-    edit->setValidator(new CoefficientValidator([this] { return showing_model_text_; },
-                                                [this] { RefuseTooLong(); }, edit));
+    GuardCoefficientField(
+        *edit, [this] { return showing_model_text_; }, [this] { RefuseTooLong(); });
   }
   if (design.kind == ControlKind::ResultField) AddCopyExactItem(edit, field);
   edit->installEventFilter(&shortcut_guard);

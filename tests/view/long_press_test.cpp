@@ -7,10 +7,12 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -157,6 +159,21 @@ void LongPressTest::pasteBeyondTheLimitIsRefused() {
   QCOMPARE(icon, QMessageBox::Warning);
   QCOMPARE(field->text(), QStringLiteral("12"));
   QCOMPARE(program_->Form().Text(Field::Text1), "12");
+
+  // The context menu's 粘贴 likewise.
+  told.clear();
+  emit field->customContextMenuRequested(field->rect().center());
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu != nullptr);
+  const QList<QAction*> items = menu->actions();
+  const auto paste = std::find_if(items.begin(), items.end(), [](QAction* item) {
+    return item->text().startsWith(QStringLiteral("粘贴"));
+  });
+  QVERIFY(paste != items.end());
+  (*paste)->trigger();
+  menu->close();
+  QTRY_COMPARE(told, Q(msg::kCoefficientTooLong));
+  QCOMPARE(field->text(), QStringLiteral("12"));
 
   // Up to the limit a paste is taken.
   QApplication::clipboard()->setText(QString(kMaxCoefficientLength - 2, '7'));

@@ -7,7 +7,16 @@
 #include <QValidator>
 #include <functional>
 
+class QLineEdit;
+
 namespace tamrix::view {
+
+// Gives `field` the validator below, and refuses a paste (Ctrl+V, Shift+Insert, the context
+// menu's 粘贴, the middle button's selection, a drop) that is too long before the field takes it
+// in: a field inserts a text character by character, which for megabytes takes seconds even when
+// the validator refuses the result.
+void GuardCoefficientField(QLineEdit& field, std::function<bool()> from_model,
+                           std::function<void()> refused);
 
 class CoefficientValidator : public QValidator {
   Q_OBJECT
