@@ -113,9 +113,9 @@ std::vector<Press> SlowestPresses(std::size_t length) {
   f.SetText(Field::Text11, "1." + std::string(length - 2, '9'));
   both("cubic, nearly double", Button::Command3, Button::Command8);
   unsigned seed = 9;
-  for (Field field : {Field::Text13, Field::Text14, Field::Text15, Field::Text9, Field::Text16,
-                      Field::Text17, Field::Text18, Field::Text25, Field::Text19, Field::Text20,
-                      Field::Text21, Field::Text26}) {
+  for (Field field :
+       {Field::Text13, Field::Text14, Field::Text15, Field::Text9, Field::Text16, Field::Text17,
+        Field::Text18, Field::Text25, Field::Text19, Field::Text20, Field::Text21, Field::Text26}) {
     f.SetText(field, Digits(length, seed++));
   }
   both("system of three", Button::Command4, Button::Command5);

@@ -1,5 +1,6 @@
 #include "numtext/exact_real.h"
 
+#include <flint/fmpq.h>
 #include <flint/fmpz.h>
 
 #include <algorithm>
@@ -7,8 +8,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
 #include <utility>
 
+#include "numtext/enclosure.h"
 #include "numtext/interruption.h"
 
 namespace tamrix {
@@ -48,8 +53,8 @@ long Log2Floor(const mpq_class& q) {
   return e;
 }
 
-// The number of decimal digits of m > 0.
-long DigitCount(const mpz_class& m) {
+// The number of decimal digits of m > 0, exactly (GMP's size in base 10 may be one too many).
+long ExactDigitCount(const mpz_class& m) {
   long count = static_cast<long>(mpz_sizeinbase(m.get_mpz_t(), 10));
   if (m < Pow10(static_cast<unsigned long>(count - 1))) --count;
   return count;
@@ -98,7 +103,7 @@ class DecimalGrid {
   // ten can make coarser.
   Decimal Normal(mpz_class digits, long exponent) const {
     if (digits == 0) return {false, std::move(digits), places_ ? -*places_ : 0};
-    const long grid = Exponent(exponent + DigitCount(digits) - 1);
+    const long grid = Exponent(exponent + ExactDigitCount(digits) - 1);
     if (grid > exponent) {
       digits /= Pow10(static_cast<unsigned long>(grid - exponent));
       exponent = grid;
@@ -176,14 +181,6 @@ mpq_class FromArf(const arf_t x) {
 
 constexpr slong kFirstPrecision = 64;
 
-// The precision of the next round of narrowing, twice the last one. Each round may be the one the
-// user cancels, and none goes beyond the bound.
-slong Doubled(slong precision) {
-  StopIfCancelled();
-  if (precision >= kMaxPrecisionBits) throw PrecisionExhausted();
-  return precision * 2;
-}
-
 // An Arb float that the constructor and destructor manage.
 class Arf {
  public:
@@ -196,6 +193,19 @@ class Arf {
  private:
   arf_t value_;
 };
+
+// The precision past which narrowing an enclosure stops. A simple root lies at a distance from any
+// rational point of few digits that a multiple of the bits of its polynomial's coefficients
+// bounds; a generous multiple of that, and a floor for short polynomials. An enclosure that has not
+// decided by then does not shrink to its root: a fault of the program, not of the input.
+slong PrecisionBound(const Polynomial& polynomial) {
+  slong bits = 0;
+  for (const mpq_class& c : polynomial) {
+    bits += static_cast<slong>(mpz_sizeinbase(c.get_num_mpz_t(), 2) +
+                               mpz_sizeinbase(c.get_den_mpz_t(), 2));
+  }
+  return (1 << 16) + 16 * static_cast<slong>(polynomial.size()) * bits;
+}
 
 }  // namespace
 
@@ -272,59 +282,133 @@ ExactReal ExactReal::Root(Polynomial polynomial, int slope, Enclosure enclosure)
 }
 
 ExactReal ExactReal::operator-() const {
+  return Scaled(-1);
+}
+
+// scale · root + shift, scale nonzero.
+struct ExactReal::Affine {
+  mpq_class scale = 1;
+  mpq_class shift = 0;
+};
+
+ExactReal ExactReal::Shifted(const mpq_class& shift) const {
   ExactReal result = *this;
   if (rational_) {
-    result.rational_ = -*rational_;
-  } else {
-    result.negated_ = !negated_;
+    *result.rational_ += shift;
+    return result;
   }
+  Affine affine = affine_ ? *affine_ : Affine{};
+  affine.shift += shift;
+  result.affine_ = std::make_shared<const Affine>(std::move(affine));
+  return result;
+}
+
+ExactReal ExactReal::Scaled(const mpq_class& factor) const {
+  if (factor == 0) return ExactReal(mpq_class(0));
+  ExactReal result = *this;
+  if (rational_) {
+    *result.rational_ *= factor;
+    return result;
+  }
+  Affine affine = affine_ ? *affine_ : Affine{};
+  affine.scale *= factor;
+  affine.shift *= factor;
+  result.affine_ = std::make_shared<const Affine>(std::move(affine));
   return result;
 }
 
 namespace {
 
-// The sign of the root that an algebraic number encloses, decided exactly.
-template <typename Root>
-int RootSign(const Root& root) {
+// Narrows the enclosures of a root, at twice the precision each time, until `decide` (given an
+// isolating ball and its precision) returns a result; stops with an internal error past the
+// precision bound. Every round may be the one the user cancels.
+template <typename Root, typename Decide>
+auto Refine(const Root& root, Decide decide) ->
+    typename std::invoke_result_t<Decide&, arb_ptr, slong>::value_type {
   Balls<1> ball;
-  for (slong precision = kFirstPrecision;; precision = Doubled(precision)) {
+  const slong bound = PrecisionBound(root.polynomial());
+  for (slong precision = kFirstPrecision; precision <= bound; precision *= 2) {
+    StopIfCancelled();
     const slong used = root.Enclose(ball[0], precision);
     if (used == 0) continue;
     precision = used;
-    if (arb_is_positive(ball[0])) return 1;
-    if (arb_is_negative(ball[0])) return -1;
-    if (!arb_is_finite(ball[0])) continue;
+    if (auto result = decide(ball[0], precision)) return *std::move(result);
+  }
+  throw std::logic_error("an enclosure did not decide within " + std::to_string(bound) + " bits");
+}
+
+// The sign of the root, decided exactly.
+template <typename Root>
+int RootSign(const Root& root) {
+  return Refine(root, [&](arb_ptr ball, slong) -> std::optional<int> {
+    if (arb_is_positive(ball)) return 1;
+    if (arb_is_negative(ball)) return -1;
+    if (!arb_is_finite(ball)) return std::nullopt;
     // 0 lies in a ball that holds no other root: the polynomial's sign at 0 tells the side.
     const int at_zero = sgn(root.polynomial()[0]);
     if (at_zero == 0) return 0;
     return at_zero * root.slope() > 0 ? -1 : 1;
-  }
+  });
 }
 
-// |x| rounded on a grid, for an algebraic x = orientation · root with x > 0.
+// Whether the root lies above (+1), below (-1) or at (0) a rational point, decided exactly.
+template <typename Root>
+int Side(const Root& root, const mpq_class& point) {
+  if (point == 0) return RootSign(root);
+  fmpq_t exact;
+  fmpq_init(exact);
+  fmpq_set_mpq(exact, point.get_mpq_t());
+  Balls<1> difference;
+  const int side = Refine(root, [&](arb_ptr ball, slong precision) -> std::optional<int> {
+    if (!arb_is_finite(ball)) return std::nullopt;
+    if (arb_contains_fmpq(ball, exact)) {
+      // The point lies in a ball that holds no other root: the polynomial's sign there tells.
+      const int at_point = sgn(Evaluate(root.polynomial(), point));
+      if (at_point == 0) return 0;
+      return at_point * root.slope() > 0 ? -1 : 1;
+    }
+    ToBall(difference[0], point, precision);
+    arb_sub(difference[0], ball, difference[0], precision);
+    if (arb_is_positive(difference[0])) return 1;
+    if (arb_is_negative(difference[0])) return -1;
+    return std::nullopt;
+  });
+  fmpq_clear(exact);
+  return side;
+}
+
+// |x| rounded on a grid, for x = scale · root + shift > 0 with orientation = 1 (or < 0 with -1).
 template <typename Root, typename Grid>
-typename Grid::Value RoundMagnitude(const Root& root, int orientation, const Grid& grid) {
-  Balls<1> ball;
+typename Grid::Value RoundMagnitude(const Root& root, const mpq_class& scale,
+                                    const mpq_class& shift, int orientation, const Grid& grid) {
+  const bool plain = shift == 0 && (scale == 1 || scale == -1);
+  const int magnitude_sign = orientation * sgn(scale);
+  Balls<2> balls;
+  arb_ptr value = balls[0], term = balls[1];
   Arf bound;
-  const int magnitude_slope = orientation * root.slope();
-  for (slong precision = kFirstPrecision;; precision = Doubled(precision)) {
-    const slong used = root.Enclose(ball[0], precision);
-    if (used == 0) continue;
-    precision = used;
-    if (orientation < 0) arb_neg(ball[0], ball[0]);
-    if (!arb_is_finite(ball[0]) || !arb_is_positive(ball[0])) continue;
-    arb_get_lbound_arf(bound.get(), ball[0], precision);
+  return Refine(root, [&](arb_ptr ball, slong precision) -> std::optional<typename Grid::Value> {
+    if (plain) {
+      arb_set(value, ball);
+      if (scale < 0) arb_neg(value, value);
+    } else {
+      ToBall(term, scale, precision);
+      arb_mul(value, ball, term, precision);
+      ToBall(term, shift, precision);
+      arb_add(value, value, term, precision);
+    }
+    if (orientation < 0) arb_neg(value, value);
+    if (!arb_is_finite(value) || !arb_is_positive(value)) return std::nullopt;
+    arb_get_lbound_arf(bound.get(), value, precision);
     const typename Grid::Value low = grid.Round(FromArf(bound.get()));
-    arb_get_ubound_arf(bound.get(), ball[0], precision);
+    arb_get_ubound_arf(bound.get(), value, precision);
     const typename Grid::Value high = grid.Round(FromArf(bound.get()));
     if (Grid::Same(low, high)) return low;
-    if (!Grid::Same(grid.Successor(low), high)) continue;
-    // The one point m where rounding switches lies in a ball that holds no other root.
-    const mpq_class m = grid.Switch(low);
-    const int at_m = sgn(Evaluate(root.polynomial(), orientation * m));
-    if (at_m == 0) return grid.OnTie(low, high);
-    return at_m * magnitude_slope > 0 ? low : high;
-  }
+    if (!Grid::Same(grid.Successor(low), high)) return std::nullopt;
+    // The one point m where rounding switches: |x| = m where the root is (o·m − shift)/scale.
+    const int side = Side(root, (orientation * grid.Switch(low) - shift) / scale);
+    if (side == 0) return grid.OnTie(low, high);
+    return side * magnitude_sign > 0 ? high : low;
+  });
 }
 
 }  // namespace
@@ -348,7 +432,22 @@ Polynomial Remainder(Polynomial dividend, const Polynomial& divisor) {
   return dividend;
 }
 
-// The ball of Σ c_k x^k, and of Σ |c_k| |x|^k when `magnitudes`, for x in `x`.
+// p(scale · X + shift), by Horner's rule on polynomials.
+Polynomial Composed(const Polynomial& p, const mpq_class& scale, const mpq_class& shift) {
+  Polynomial result;
+  for (auto it = p.rbegin(); it != p.rend(); ++it) {
+    Polynomial next(result.size() + 1);
+    for (std::size_t k = 0; k < result.size(); ++k) {
+      next[k] += result[k] * shift;
+      next[k + 1] += result[k] * scale;
+    }
+    next[0] += *it;
+    result = std::move(next);
+  }
+  return result;
+}
+
+// The ball of Σ c_k x^k for x in `x`; of Σ |c_k| |x|^k when `magnitudes`.
 void EvaluateBall(const Polynomial& polynomial, const arb_t x, bool magnitudes, arb_t out,
                   slong precision) {
   Balls<2> b;
@@ -377,44 +476,47 @@ bool ExactReal::Satisfies(const std::vector<mpq_class>& equation,
     }
     return abs(residual) <= tolerance * size;
   }
-  // x = ±root: the equation in the root is e(X) = Σ c_k (±X)^k, and e(root) is the remainder of e
-  // divided by the root's polynomial, at the root. A zero remainder is a zero residual.
-  Polynomial in_root = equation;
-  if (negated_) {
-    for (std::size_t k = 1; k < in_root.size(); k += 2) in_root[k] = -in_root[k];
-  }
-  const Polynomial remainder = Remainder(in_root, algebraic_->polynomial());
+  // x = scale · root + shift. The residual e(x) is f(root) for f(X) = e(scale · X + shift), which
+  // is the remainder of f divided by the root's polynomial, at the root: a zero remainder is a zero
+  // residual. Otherwise balls of the residual and of the terms' sum are narrowed until they part.
+  static const Affine identity;
+  const Affine& affine = affine_ ? *affine_ : identity;
+  const Polynomial remainder =
+      Remainder(Composed(equation, affine.scale, affine.shift), algebraic_->polynomial());
   if (remainder.empty()) return true;
-  Balls<3> b;
-  arb_ptr root = b[0], residual = b[1], size = b[2];
-  for (slong precision = kFirstPrecision;; precision = Doubled(precision)) {
-    const slong used = algebraic_->Enclose(root, precision);
-    if (used == 0) continue;
-    precision = used;
+  Balls<4> b;
+  arb_ptr x = b[0], residual = b[1], size = b[2], term = b[3];
+  return Refine(*algebraic_, [&](arb_ptr root, slong precision) -> std::optional<bool> {
+    ToBall(term, affine.scale, precision);
+    arb_mul(x, root, term, precision);
+    ToBall(term, affine.shift, precision);
+    arb_add(x, x, term, precision);
     EvaluateBall(remainder, root, false, residual, precision);
-    EvaluateBall(in_root, root, true, size, precision);
-    Balls<1> bound;
-    ToBall(bound[0], tolerance, precision);
-    arb_mul(size, size, bound[0], precision);
+    EvaluateBall(equation, x, true, size, precision);
+    ToBall(term, tolerance, precision);
+    arb_mul(size, size, term, precision);
     arb_abs(residual, residual);
-    // |r| <= tolerance · size once the whole of |r|'s ball lies below the whole of the bound's,
-    // and not once it lies wholly above; otherwise the balls are narrowed.
-    arb_sub(bound[0], size, residual, precision);
-    if (arb_is_nonnegative(bound[0])) return true;
-    if (arb_is_negative(bound[0])) return false;
-  }
+    // tolerance · size − |r|: wholly non-negative passes, wholly negative does not.
+    arb_sub(term, size, residual, precision);
+    if (arb_is_nonnegative(term)) return true;
+    if (arb_is_negative(term)) return false;
+    return std::nullopt;
+  });
 }
 
 int ExactReal::Sign() const {
   if (rational_) return sgn(*rational_);
-  const int root = RootSign(*algebraic_);
-  return negated_ ? -root : root;
+  // scale · root + shift has the sign of scale times the side of the root at −shift/scale.
+  if (!affine_) return RootSign(*algebraic_);
+  return sgn(affine_->scale) * Side(*algebraic_, -affine_->shift / affine_->scale);
 }
 
 template <typename Grid>
 typename Grid::Value ExactReal::Magnitude(const Grid& grid, int sign) const {
   if (rational_) return grid.Round(abs(*rational_));
-  return RoundMagnitude(*algebraic_, (negated_ ? -1 : 1) * sign, grid);
+  static const Affine identity;
+  const Affine& affine = affine_ ? *affine_ : identity;
+  return RoundMagnitude(*algebraic_, affine.scale, affine.shift, sign, grid);
 }
 
 Decimal ExactReal::RoundSignificant(int digits) const {

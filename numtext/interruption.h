@@ -1,6 +1,6 @@
 #pragma once
-// What stops a long computation before it ends: the user cancelling it, and the bound on the
-// precision of the enclosures.
+// Computations on threads of their own: cancelling one before it ends, and what a thread that has
+// computed leaves behind.
 //
 // A computation runs on one thread with a CancelToken installed by a CancelScope; the loops that
 // narrow enclosures ask StopIfCancelled() on every round, so a cancelled computation ends (by the
@@ -9,7 +9,6 @@
 
 #include <atomic>
 #include <memory>
-#include <stdexcept>
 
 namespace tamrix {
 
@@ -41,14 +40,6 @@ class CancelScope {
 struct Cancelled : std::exception {
   const char* what() const noexcept override { return "the computation was cancelled"; }
 };
-
-// Thrown when an enclosure would need more bits than kMaxPrecisionBits to decide a rounding or a
-// sign: far more than the longest coefficient a field takes can call for.
-struct PrecisionExhausted : std::runtime_error {
-  PrecisionExhausted() : std::runtime_error("an enclosure needs more precision than allowed") {}
-};
-
-inline constexpr long kMaxPrecisionBits = 1L << 26;
 
 void StopIfCancelled();
 

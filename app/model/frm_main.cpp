@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "numtext/interruption.h"
+#include "app/model/panel_table.h"
 #include "numtext/number_text.h"
 
 namespace tamrix {
@@ -64,12 +64,7 @@ void FrmMain::SetClickHandler(MenuItem item, ClickHandler handler) {
 
 void FrmMain::Click(Button button) {
   ClickHandler handler = handlers_[Index(button)];
-  if (!loaded_ || !Enabled(button) || handler == nullptr) return;
-  try {
-    handler(*this);
-  } catch (const PrecisionExhausted&) {
-    ShowMessage(MessageKind::Error, msg::kPrecisionExhausted);
-  }
+  if (loaded_ && Enabled(button) && handler != nullptr) handler(*this);
 }
 
 void FrmMain::Click(MenuItem item) {

@@ -66,8 +66,6 @@ class FrmMain {
   // Events. A disabled button raises no Click, and an unloaded window none at all.
   void SetClickHandler(Button button, ClickHandler handler);
   void SetClickHandler(MenuItem item, ClickHandler handler);
-  // A press whose computation would need more precision than the enclosures are allowed is
-  // answered with an error message, after whatever the handler did before.
   void Click(Button button);
   void Click(MenuItem item);
   ClickHandler Handler(Button button) const { return handlers_[Index(button)]; }

@@ -4,10 +4,10 @@
 // digits than a text shows, each result text must also be the reference's value to the digits it
 // keeps.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <array>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "app/model/frm_main.h"
+#include "app/model/panel_table.h"
 #include "numtext/number_text.h"
-#include "solvers/panels.h"
+#include "solvers/panel_table.h"
 #include "tests/support/mp_reference.h"
 #include "tests/support/result_text.h"
 
@@ -65,9 +66,9 @@ void CheckResultFields(const FrmMain& form) {
 // Whether a text reads back as `exact` to within `error`. A rounded text may lie beyond the range
 // of a double or below its least value (where it reads as 0) although the value typed did not.
 bool ReadsBackWithin(const std::string& text, const mpq_class& exact, const mpq_class& error) {
-  const Coefficient back = ReadCoefficient(text);
-  if (!back.in_range || (back.exact == 0 && exact != 0)) return true;
-  return abs(back.exact - exact) <= error;
+  const std::optional<Coefficient> back = ReadCoefficient(text);
+  if (!back || (back->exact == 0 && exact != 0)) return true;
+  return abs(back->exact - exact) <= error;
 }
 
 // A value typed survives being written and read back, to the digits the text keeps: the general
@@ -96,9 +97,9 @@ std::optional<std::array<mpq_class, N>> ShortCoefficients(const FrmMain& form,
   std::array<mpq_class, N> values;
   for (std::size_t i = 0; i < N; ++i) {
     const std::string& text = form.Text(fields[i]);
-    const Coefficient read = ReadCoefficient(text);
-    if (text.size() > kReferenceDigits || !read.in_range) return std::nullopt;
-    values[i] = read.exact;
+    const std::optional<Coefficient> read = ReadCoefficient(text);
+    if (text.size() > kReferenceDigits || !read) return std::nullopt;
+    values[i] = read->exact;
   }
   return values;
 }
@@ -109,9 +110,9 @@ std::optional<std::array<mpq_class, N>> ShortCoefficients(const FrmMain& form,
 // next power of ten is measured as the program rounded it.
 bool ShowsReference(const std::string& text, const testing::Big& reference, int places) {
   using testing::Big;
-  const Coefficient shown = ReadCoefficient(text);
-  if (!shown.in_range) return false;
-  const Big value = testing::BigOf(shown.exact);
+  const std::optional<Coefficient> shown = ReadCoefficient(text);
+  if (!shown) return false;
+  const Big value = testing::BigOf(shown->exact);
   const Big error = Abs(value - reference);
   Big larger = Abs(reference);
   if (mpfr_cmp(Abs(value).get(), larger.get()) > 0) larger = Abs(value);
@@ -179,8 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   for (const std::string& text : texts) {
-    const Coefficient read = ReadCoefficient(text);
-    if (read.in_range) CheckRoundTrip(read.exact);
+    if (const std::optional<Coefficient> read = ReadCoefficient(text)) CheckRoundTrip(read->exact);
   }
 
   CheckingPresenter presenter;
@@ -190,14 +190,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < kCoefficientFields.size(); ++i) {
     form.SetText(kCoefficientFields[i], texts[i % texts.size()]);
   }
-  for (Button button : {Button::Command1, Button::Command6, Button::Command2, Button::Command7,
-                        Button::Command3, Button::Command8, Button::Command4, Button::Command5}) {
-    presenter.Reset();
-    form.Click(button);
-    CheckResultFields(form);
-    // A solve that showed no message (or only the quadratic's notice of complex roots, whose
-    // texts the form check covers) has written its results.
-    if (presenter.Quiet()) CheckValues(form, button);
+  for (const PanelControls& panel : kPanels) {
+    for (Button button : {panel.solve, panel.check}) {
+      presenter.Reset();
+      form.Click(button);
+      CheckResultFields(form);
+      // A solve that showed no message has written its results.
+      if (presenter.Quiet()) CheckValues(form, button);
+    }
   }
   return 0;
 }
