@@ -28,16 +28,13 @@ std::string LinearComputation::Answer(const Coefficients<2>&, const LinearRoot& 
   return ValueLine("X", root.x);
 }
 
-std::variant<Refusal, CheckVerdict> LinearComputation::Check(const Coefficients<2>& coefficients) {
-  const auto solved = Solve(coefficients);
-  if (const auto* refusal = std::get_if<Refusal>(&solved)) return *refusal;
-  const auto& root = std::get<LinearRoot>(solved);
-  if (!HeldByDouble(root.x, root.nearest)) return kOutOfRange;
+std::variant<Refusal, LinearRoot> LinearComputation::Check(const Coefficients<2>& coefficients) {
+  return Solve(coefficients);
+}
+
+bool LinearComputation::Verify(const Coefficients<2>& coefficients, const LinearRoot& root) {
   const auto& [a, b] = coefficients;
-  const double ax = a.value * root.nearest;
-  const double residual = ax + b.value;
-  if (!AllFinite({ax, residual})) return kOutOfRange;
-  return PassesCheck(residual, {ax, b.value}) ? CheckVerdict::Correct : CheckVerdict::Doubtful;
+  return RootPassesCheck(root.x, {b.exact, a.exact});
 }
 
 }  // namespace tamrix

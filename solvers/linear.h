@@ -21,14 +21,15 @@ struct LinearRoot {
 };
 
 // The panel's computation (solvers/panel.h) from a and b: the solve refuses a zero a; the check
-// substitutes the root's nearest double into aX + b in doubles.
+// substitutes the root into aX + b exactly.
 struct LinearComputation {
   static constexpr std::size_t kCoefficients = 2;
   using Roots = LinearRoot;
   static std::variant<Refusal, LinearRoot> Solve(const Coefficients<2>& coefficients);
   static std::vector<std::string> Texts(const LinearRoot& root, Places places);
   static std::string Answer(const Coefficients<2>& coefficients, const LinearRoot& root);
-  static std::variant<Refusal, CheckVerdict> Check(const Coefficients<2>& coefficients);
+  static std::variant<Refusal, LinearRoot> Check(const Coefficients<2>& coefficients);
+  static bool Verify(const Coefficients<2>& coefficients, const LinearRoot& root);
 };
 
 }  // namespace tamrix

@@ -9,7 +9,10 @@
 //   Solve(Coefficients<N>)         std::variant<Refusal, Roots>
 //   Texts(Roots, Places)           the texts of the result fields, in the panel's order
 //   Answer(Coefficients<N>, Roots) the whole answer, one line per root or unknown
-//   Check(Coefficients<N>)         std::variant<Refusal, CheckVerdict>
+//   Check(Coefficients<N>)         std::variant<Refusal, Roots>: the solve, with the check's
+//                                  refusals
+//   Verify(Coefficients<N>, Roots) whether the roots, substituted exactly, pass the checks'
+//                                  tolerance test
 // and where the panel needs them:
 //   VerdictText(CheckVerdict)      the check's message, if not the equations' CheckMessage
 //   Amend(Coefficients<N>)         std::optional<Amendment>: a coefficient read otherwise

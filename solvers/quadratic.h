@@ -48,7 +48,8 @@ struct QuadraticComputation {
   static std::optional<Message> Warning(const QuadraticSolution& solution);
   static std::vector<std::string> Texts(const QuadraticSolution& solution, Places places);
   static std::string Answer(const Coefficients<3>& coefficients, const QuadraticSolution& solution);
-  static std::variant<Refusal, CheckVerdict> Check(const Coefficients<3>& coefficients);
+  static std::variant<Refusal, QuadraticSolution> Check(const Coefficients<3>& coefficients);
+  static bool Verify(const Coefficients<3>& coefficients, const QuadraticSolution& solution);
 };
 
 }  // namespace tamrix

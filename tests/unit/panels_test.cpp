@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"CubicTypedQ", kCubic, {"1", "-1E400"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- The check reads the fields as they are now ----
+// ---- The check verifies the roots shown, for the fields as they are now ----
 
 struct NowCase {
   const char* name;
@@ -101,7 +101,7 @@ void PrintTo(const NowCase& c, std::ostream* os) {
 
 class PanelsCheck : public ::testing::TestWithParam<NowCase> {};
 
-TEST_P(PanelsCheck, TheFieldsAsTheyAreNowNotTheShownResults) {
+TEST_P(PanelsCheck, TheRootsShownAgainstTheFieldsAsTheyAreNow) {
   const NowCase& c = GetParam();
   FormFixture f;
   TypeInto(f, *c.panel, c.solved);
@@ -113,10 +113,23 @@ TEST_P(PanelsCheck, TheFieldsAsTheyAreNowNotTheShownResults) {
   EXPECT_FALSE(f.form.Enabled(c.panel->check));
 }
 
+const Message kCorrect = Plain("计算正确");
+const Message kDoubtful = Plain("计算可能有误，请刷新后再试。");
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, PanelsCheck,
     ::testing::Values(
-        NowCase{"Linear", kLinear, {"2", "-4"}, {"2", "-6"}, {"2."}, Plain("计算正确")},
+        NowCase{"LinearUnchanged", kLinear, {"2", "-4"}, {"2", "-4"}, {"2."}, kCorrect},
+        // 3X − 4 = 0 beside the root 2 of 2X − 4 = 0.
+        NowCase{"LinearChangedA", kLinear, {"2", "-4"}, {"3", "-4"}, {"2."}, kDoubtful},
+        NowCase{"LinearChangedB", kLinear, {"2", "-4"}, {"2", "-6"}, {"2."}, kDoubtful},
+        // A change beyond the digits shown: "2." is the root of the new equation too.
+        NowCase{"LinearChangedBeyondTheDigitsShown",
+                kLinear,
+                {"2", "-4"},
+                {"2", "-4.00000000000000000001"},
+                {"2."},
+                kCorrect},
         NowCase{"QuadraticNowComplex",
                 kQuadratic,
                 {"1", "-3", "2"},
@@ -128,16 +141,50 @@ INSTANTIATE_TEST_SUITE_P(
                 {"1", "-3", "2"},
                 {"1", "-5", "6"},
                 {"2.", "1."},
-                Plain("计算正确")},
-        // Roots −4 and 2 ± √3: 4 is no longer one of them.
-        NowCase{"Cubic", kCubic, {"-15", "-4"}, {"-15", "4"}, {"4."}, Plain("计算正确")},
+                kDoubtful},
+        // The same roots, but X1 belongs to +√d, which for a < 0 is the smaller one.
+        NowCase{"QuadraticRootsSwapped",
+                kQuadratic,
+                {"1", "-3", "2"},
+                {"-1", "3", "-2"},
+                {"2.", "1."},
+                kDoubtful},
+        // Both roots normal doubles whose squares are below every double.
+        NowCase{"QuadraticTinyRootsOfHugeCoefficients",
+                kQuadratic,
+                {"1E200", "-3E40", "2E-120"},
+                {"1E200", "-3E40", "2E-120"},
+                {"0.", "0."},
+                kCorrect},
+        // Roots 4 and −2 ± √3: with q = 4 they are −4 and 2 ± √3.
+        NowCase{"CubicChangedQ", kCubic, {"-15", "-4"}, {"-15", "4"}, {"4."}, kDoubtful},
+        NowCase{"CubicUnchanged", kCubic, {"-15", "-4"}, {"-15", "-4"}, {"4."}, kCorrect},
+        // X³ − 1E206X = 0 at 1E103, whose cube is beyond every double.
+        NowCase{"CubicRootWhoseCubeOverflows",
+                kCubic,
+                {"-1E206", "0"},
+                {"-1E206", "0"},
+                {"1" + std::string(103, '0') + "."},
+                kCorrect},
         NowCase{"SystemNowParallel",
                 kSystem,
                 // a, b and c of rows 1 to 3, then d of rows 1 to 3.
                 {"1", "1", "", "1", "-1", "", "", "", "", "-3", "-1", ""},
                 {"1", "1", "", "2", "2", "", "", "", "", "-3", "-7", ""},
                 {"2.", "1.", ""},
-                Plain("两直线平行，方程组无解！")}),
+                Plain("两直线平行，方程组无解！")},
+        NowCase{"SystemChanged",
+                kSystem,
+                {"1", "1", "", "1", "-1", "", "", "", "", "-3", "-1", ""},
+                {"1", "1", "", "1", "-1", "", "", "", "", "-3", "-2", ""},
+                {"2.", "1.", ""},
+                Plain("方程组解可能有误，请重新调整顺序后再试！")},
+        NowCase{"SystemUnchanged",
+                kSystem,
+                {"1", "1", "", "1", "-1", "", "", "", "", "-3", "-1", ""},
+                {"1", "1", "", "1", "-1", "", "", "", "", "-3", "-1", ""},
+                {"2.", "1.", ""},
+                Plain("方程组解正确！")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
