@@ -172,9 +172,8 @@ CubicRoots SolveIncompleteCubic(const mpq_class& p, const mpq_class& q) {
 std::variant<Refusal, CubicSolution> CubicComputation::Solve(const Coefficients<2>& coefficients) {
   const auto& [p, q] = coefficients;
   CubicRoots roots = SolveIncompleteCubic(p.exact, q.exact);
-  const auto nearest = NearestDoubles(std::array{roots.shown});
-  if (!nearest) return kOutOfRange;
-  return CubicSolution{std::move(roots), (*nearest)[0]};
+  if (!NearestDoubles(std::array{roots.shown})) return kOutOfRange;
+  return CubicSolution{std::move(roots)};
 }
 
 std::vector<std::string> CubicComputation::Texts(const CubicSolution& solution, Places places) {

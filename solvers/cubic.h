@@ -49,10 +49,9 @@ struct ListedRoot {
 std::vector<ListedRoot> ListedRoots(const mpq_class& p, const mpq_class& q,
                                     const CubicRoots& roots);
 
-// The roots and the double nearest to the root shown.
+// The roots, the one shown within the range of a double.
 struct CubicSolution {
   CubicRoots roots;
-  double nearest;
 };
 
 // The panel's computation (solvers/panel.h) from p and q: the check substitutes the root shown into

@@ -15,9 +15,8 @@ std::variant<Refusal, LinearRoot> LinearComputation::Solve(const Coefficients<2>
   const auto& [a, b] = coefficients;
   if (a.exact == 0) return Refusal{{MessageKind::Plain, msg::kLinearZeroCoefficient}};
   std::array x = {ExactReal(SolveLinear(a.exact, b.exact))};
-  const auto nearest = NearestDoubles(x);
-  if (!nearest) return kOutOfRange;
-  return LinearRoot{std::move(x[0]), (*nearest)[0]};
+  if (!NearestDoubles(x)) return kOutOfRange;
+  return LinearRoot{std::move(x[0])};
 }
 
 std::vector<std::string> LinearComputation::Texts(const LinearRoot& root, Places places) {

@@ -14,10 +14,9 @@ namespace tamrix {
 // The root of aX + b = 0 for a != 0, -b/a exactly. Shared by the solve and the check.
 mpq_class SolveLinear(const mpq_class& a, const mpq_class& b);
 
-// The root, exactly and as its nearest double.
+// The root, exactly, within the range of a double.
 struct LinearRoot {
   ExactReal x;
-  double nearest;
 };
 
 // The panel's computation (solvers/panel.h) from a and b: the solve refuses a zero a; the check

@@ -76,9 +76,4 @@ std::optional<std::array<double, N>> NearestDoubles(const std::array<ExactReal, 
   return nearest;
 }
 
-// Whether the nearest double of a root holds it to full precision, so that a check can substitute
-// it: a normal double, or 0 for a root that is exactly 0 (not a root so small that it lies below
-// the normal doubles).
-bool HeldByDouble(const ExactReal& root, double nearest);
-
 }  // namespace tamrix

@@ -76,10 +76,11 @@ std::variant<Refusal, QuadraticSolution> QuadraticComputation::Solve(
   QuadraticRoots roots = SolveQuadratic(a.exact, b.exact, c.exact);
   const auto* real = std::get_if<RealRoots>(&roots);
   const auto* complex = std::get_if<ComplexRoots>(&roots);
-  const auto nearest =
-      NearestDoubles(real ? std::array{real->x1, real->x2} : std::array{complex->re, complex->im});
-  if (!nearest) return kOutOfRange;
-  return QuadraticSolution{std::move(roots), *nearest};
+  if (!NearestDoubles(real ? std::array{real->x1, real->x2}
+                           : std::array{complex->re, complex->im})) {
+    return kOutOfRange;
+  }
+  return QuadraticSolution{std::move(roots)};
 }
 
 std::optional<Message> QuadraticComputation::Warning(const QuadraticSolution& solution) {
