@@ -2,7 +2,7 @@
 // checked through the window model, and whatever the program shows must be well formed. Where the
 // coefficients are short enough for the multiple-precision reference to hold them to far more
 // digits than a text shows, each result text must also be the reference's value to the digits it
-// keeps.
+// keeps; and the check of roots just shown must find them right.
 
 #include <array>
 #include <cstddef>
@@ -37,12 +37,18 @@ class CheckingPresenter : public FrmMainPresenter {
     if (title != kAppTitle) Fail("message title", title);
     if (!testing::IsKnownMessage(kind, text)) Fail("unknown message", text);
     ++messages_;
+    last_ = text;
   }
   void Reset() { messages_ = 0; }
   bool Quiet() const { return messages_ == 0; }
+  // Whether the one message shown was a check's verdict that the roots are right.
+  bool SaidCorrect() const {
+    return messages_ == 1 && (last_ == msg::kCheckCorrect || last_ == msg::kSystemCheckCorrect);
+  }
 
  private:
   int messages_ = 0;
+  std::string last_;
 };
 
 void CheckResultFields(const FrmMain& form) {
@@ -191,13 +197,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.SetText(kCoefficientFields[i], texts[i % texts.size()]);
   }
   for (const PanelControls& panel : kPanels) {
-    for (Button button : {panel.solve, panel.check}) {
-      presenter.Reset();
-      form.Click(button);
-      CheckResultFields(form);
-      // A solve that showed no message has written its results.
-      if (presenter.Quiet()) CheckValues(form, button);
-    }
+    presenter.Reset();
+    form.Click(panel.solve);
+    CheckResultFields(form);
+    // A solve that showed no message has written its results, which its check finds right.
+    const bool solved = presenter.Quiet();
+    if (solved) CheckValues(form, panel.solve);
+    presenter.Reset();
+    form.Click(panel.check);
+    CheckResultFields(form);
+    if (solved && !presenter.SaidCorrect()) Fail("check of the roots just shown", panel.name);
   }
   return 0;
 }
