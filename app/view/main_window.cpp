@@ -87,6 +87,9 @@ MainWindow::MainWindow(FrmMain& model)
 
 MainWindow::~MainWindow() {
   model_.SetPresenter(nullptr);
+  // The computations and the fields go while the window they call back is whole.
+  runner_->CancelAll();
+  delete client_;
 }
 
 void MainWindow::BuildMenus() {
