@@ -291,6 +291,13 @@ struct ExactReal::Affine {
   mpq_class shift = 0;
 };
 
+// Made once and never destroyed: a computation that the user has cancelled may still be running on
+// its own thread while the program ends.
+const ExactReal::Affine& ExactReal::Identity() {
+  static const auto& identity = *new const Affine;
+  return identity;
+}
+
 ExactReal ExactReal::Shifted(const mpq_class& shift) const {
   ExactReal result = *this;
   if (rational_) {
@@ -479,7 +486,7 @@ bool ExactReal::Satisfies(const std::vector<mpq_class>& equation,
   // x = scale · root + shift. The residual e(x) is f(root) for f(X) = e(scale · X + shift), which
   // is the remainder of f divided by the root's polynomial, at the root: a zero remainder is a zero
   // residual. Otherwise balls of the residual and of the terms' sum are narrowed until they part.
-  static const Affine identity;
+  const Affine& identity = Identity();
   const Affine& affine = affine_ ? *affine_ : identity;
   const Polynomial remainder =
       Remainder(Composed(equation, affine.scale, affine.shift), algebraic_->polynomial());
@@ -514,7 +521,7 @@ int ExactReal::Sign() const {
 template <typename Grid>
 typename Grid::Value ExactReal::Magnitude(const Grid& grid, int sign) const {
   if (rational_) return grid.Round(abs(*rational_));
-  static const Affine identity;
+  const Affine& identity = Identity();
   const Affine& affine = affine_ ? *affine_ : identity;
   return RoundMagnitude(*algebraic_, affine.scale, affine.shift, sign, grid);
 }

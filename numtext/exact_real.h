@@ -79,6 +79,8 @@ class ExactReal {
 
   class Algebraic;
   struct Affine;
+  // scale 1, shift 0.
+  static const Affine& Identity();
   std::optional<mpq_class> rational_;
   // Otherwise the value is the root of algebraic_, or scale · root + shift with those of affine_
   // (shared, as copies are many and shifts few).

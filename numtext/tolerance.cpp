@@ -12,8 +12,10 @@ bool PassesCheck(double residual, std::initializer_list<double> terms) {
 
 namespace {
 
+// Made once and never destroyed: a computation that the user has cancelled may still be running on
+// its own thread while the program ends.
 const mpq_class& ExactTolerance() {
-  static const mpq_class tolerance = ExactOf(CheckTolerance);
+  static const auto& tolerance = *new const mpq_class(ExactOf(CheckTolerance));
   return tolerance;
 }
 
