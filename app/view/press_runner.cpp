@@ -5,8 +5,8 @@
 #include <thread>
 #include <utility>
 
+#include "app/model/panel_table.h"
 #include "app/model/press_job.h"
-#include "app/view/screen_reader.h"
 #include "numtext/interruption.h"
 
 namespace tamrix::view {
@@ -53,9 +53,9 @@ void PressRunner::Press(Button button) {
 }
 
 bool PressRunner::Computing(Button button) const {
-  const Button panel = SolveButtonOf(button);
+  const Button panel = PanelOf(button).solve;
   for (const auto& running : running_) {
-    if (SolveButtonOf(running->job->button()) == panel) return true;
+    if (PanelOf(running->job->button()).solve == panel) return true;
   }
   return false;
 }
