@@ -37,10 +37,12 @@ bool FrmMain::Stale(Field result) const {
 void FrmMain::SolveWritten(const PanelControls& panel) {
   solved_[PanelIndex(panel)] = true;
   SetStale(panel, false);
+  if (presenter_ != nullptr) presenter_->SolveReported(panel, true);
 }
 
 void FrmMain::SolveRefused(const PanelControls& panel) {
   if (solved_[PanelIndex(panel)]) SetStale(panel, true);
+  if (presenter_ != nullptr) presenter_->SolveReported(panel, false);
 }
 
 void FrmMain::SetStale(const PanelControls& panel, bool stale) {

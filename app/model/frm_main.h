@@ -29,6 +29,8 @@ class FrmMainPresenter {
   virtual void TextChanged(Field) {}
   virtual void DescriptionChanged(Field) {}
   virtual void StaleChanged(Field) {}
+  // A panel's solve has told how it ended (SolveWritten, SolveRefused).
+  virtual void SolveReported(const PanelControls& /*panel*/, bool /*written*/) {}
   virtual void EnabledChanged(Button) {}
   virtual void LinePrinted(std::size_t /*line_index*/) {}
   virtual void ShowMessage(MessageKind kind, std::string_view title, std::string_view text) = 0;
@@ -78,6 +80,7 @@ class FrmMain {
   void SetClickHandler(MenuItem item, ClickHandler handler);
   void Click(Button button);
   void Click(MenuItem item);
+  ClickHandler Handler(Button button) const { return handlers_[Index(button)]; }
 
   // The menu commands' own effects on the window.
   void ShowAbout();
