@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/model/menu_commands.h"
+#include "app/model/press_job.h"
+#include "numtext/interruption.h"
 #include "recording_presenter.h"
 
 namespace tamrix::testing {
@@ -183,6 +186,34 @@ TEST(FrmMainStaleResults, FromAnEditOrARefusalUntilTheNextSolve) {
     f.form.Click(MenuItem::mnuFileNew);
     EXPECT_EQ(StaleOf(f.form, p.panel), none);
   }
+}
+
+TEST(FrmMainStaleResults, ASolveRunApartMarksTheWindowAsADirectOneDoes) {
+  // The window runs a press on a copy and applies what it did: how the solve ended goes with it.
+  FormFixture f;
+  const auto press_apart = [&f](Button button) {
+    const std::unique_ptr<PressJob> job = PressJob::Prepare(f.form, button);
+    job->Run(CancelToken());
+    job->Apply(f.form);
+  };
+  f.Type(Field::Text1, "2");
+  f.Type(Field::Text2, "-4");
+  press_apart(Button::Command1);
+  EXPECT_EQ(f.form.Text(Field::Text3), "2.");
+  EXPECT_FALSE(f.form.Stale(Field::Text3));
+  f.Type(Field::Text2, "-6");
+  EXPECT_TRUE(f.form.Stale(Field::Text3));
+  f.Type(Field::Text1, "0");
+  press_apart(Button::Command1);
+  EXPECT_TRUE(f.form.Stale(Field::Text3));
+  f.Type(Field::Text1, "2");
+  press_apart(Button::Command1);
+  EXPECT_EQ(f.form.Text(Field::Text3), "3.");
+  EXPECT_FALSE(f.form.Stale(Field::Text3));
+  // A check run apart leaves the state as it is.
+  f.Type(Field::Text2, "-8");
+  press_apart(Button::Command6);
+  EXPECT_TRUE(f.form.Stale(Field::Text3));
 }
 
 }  // namespace
