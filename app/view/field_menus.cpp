@@ -9,11 +9,51 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "app/view/design_look.h"
 #include "numtext/message.h"
 
 namespace tamrix::view {
+namespace {
+
+// Makes a menu's first item that can be chosen the current one once the menu is on the screen: a
+// screen reader passes over an item of a menu that is not shown yet.
+class StartOnFirstItem : public QObject {
+ public:
+  explicit StartOnFirstItem(QMenu& menu) : QObject(&menu), menu_(menu) {
+    if (QWindow* window = menu.windowHandle(); window != nullptr && !window->isExposed()) {
+      window->installEventFilter(this);
+    } else {
+      Choose();
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+      watched->removeEventFilter(this);
+      // After the menu has handled its exposure and drawn itself.
+      QTimer::singleShot(0, this, [this] { Choose(); });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Choose() {
+    for (QAction* action : menu_.actions()) {
+      if (action->isEnabled() && !action->isSeparator()) {
+        menu_.setActiveAction(action);
+        break;
+      }
+    }
+    deleteLater();
+  }
+
+  QMenu& menu_;
+};
+
+}  // namespace
 
 bool FieldMenus::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
@@ -48,14 +88,7 @@ bool FieldMenus::eventFilter(QObject* watched, QEvent* event) {
         });
       });
       if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
-        QTimer::singleShot(0, menu, [menu] {
-          for (QAction* action : menu->actions()) {
-            if (action->isEnabled() && !action->isSeparator()) {
-              menu->setActiveAction(action);
-              return;
-            }
-          }
-        });
+        new StartOnFirstItem(*menu);
       }
       return true;
     }
