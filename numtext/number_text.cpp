@@ -1,10 +1,12 @@
 #include "numtext/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -175,27 +177,36 @@ mpq_class ExactDecimal(std::string_view digits, std::int64_t exponent) {
 
 }  // namespace
 
-Coefficient ReadCoefficient(std::string_view text) {
-  Reader in(text);
+namespace {
+
+// A decimal as read from a text: its sign, its significant digits (no leading zeros; empty for
+// zero) and the decimal exponent of the point before them, value = ±0.digits · 10^magnitude.
+struct Scanned {
+  bool any_digit = false;
   bool negative = false;
+  std::string digits;
+  std::int64_t magnitude = 0;
+};
+
+Scanned Scan(std::string_view text) {
+  Reader in(text);
+  Scanned scanned;
   if (in.Peek() == U'+' || in.Peek() == U'-') {
-    negative = in.Peek() == U'-';
+    scanned.negative = in.Peek() == U'-';
     in.Next();
   }
 
   // Mantissa: significant digits (leading zeros dropped) and the decimal exponent of the point.
-  std::string digits;
-  bool any_digit = false;
   bool seen_point = false;
   std::int64_t point_shift = 0;  // value = 0.digits * 10^(point_shift)
   for (;; in.Next()) {
     const char32_t c = in.Peek();
     if (IsDigit(c)) {
-      any_digit = true;
-      if (digits.empty() && c == U'0') {
+      scanned.any_digit = true;
+      if (scanned.digits.empty() && c == U'0') {
         if (seen_point) --point_shift;
       } else {
-        digits.push_back(static_cast<char>(c));
+        scanned.digits.push_back(static_cast<char>(c));
         if (!seen_point) ++point_shift;
       }
     } else if (c == U'.' && !seen_point) {
@@ -204,7 +215,7 @@ Coefficient ReadCoefficient(std::string_view text) {
       break;
     }
   }
-  if (!any_digit) return {};
+  if (!scanned.any_digit) return scanned;
 
   // Exponent: a letter, an optional sign and at least one digit; otherwise ignored.
   std::int64_t exponent = 0;
@@ -220,38 +231,90 @@ Coefficient ReadCoefficient(std::string_view text) {
     }
     if (exponent_negative) exponent = -exponent;
   }
+  scanned.magnitude = point_shift + exponent;
+  return scanned;
+}
 
-  const double zero = negative ? -0.0 : 0.0;
-  if (digits.empty()) return {zero, 0, true};
-  const std::int64_t magnitude = point_shift + exponent;  // value = 0.digits * 10^magnitude
-  if (magnitude > kExponentLimit) return {0.0, 0, false};
-  if (magnitude < -kExponentLimit) return {zero, 0, true};
-
-  std::string normal = "0." + digits + "e" + std::to_string(magnitude);
+// The double nearest to a scanned decimal with digits and |magnitude| <= kExponentLimit, or
+// nothing when it is beyond the range of a double; one too small for a double is 0.
+std::optional<double> NearestDoubleOf(const Scanned& scanned) {
+  const double zero = scanned.negative ? -0.0 : 0.0;
+  std::string normal = "0." + scanned.digits + "e" + std::to_string(scanned.magnitude);
   double value = 0.0;
   const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value,
                                             std::chars_format::general);
   // from_chars leaves the value alone and reports the range for overflow and for underflow to 0.
   if (error == std::errc::result_out_of_range) {
-    return magnitude > 0 ? Coefficient{0.0, 0, false} : Coefficient{zero, 0, true};
+    if (scanned.magnitude > 0) return std::nullopt;
+    return zero;
   }
-  mpq_class exact = ExactDecimal(digits, magnitude - static_cast<std::int64_t>(digits.size()));
-  if (negative) exact = -exact;
-  return {negative ? -value : value, std::move(exact), true};
+  return scanned.negative ? -value : value;
+}
+
+// Exact powers of ten as doubles, 10^0 to 10^22.
+constexpr std::array<double, 23> kExactPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
+Coefficient ReadCoefficient(std::string_view text) {
+  const Scanned scanned = Scan(text);
+  if (!scanned.any_digit) return {};
+  const double zero = scanned.negative ? -0.0 : 0.0;
+  if (scanned.digits.empty()) return {zero, 0, true};
+  if (scanned.magnitude > kExponentLimit) return {0.0, 0, false};
+  if (scanned.magnitude < -kExponentLimit) return {zero, 0, true};
+  const std::optional<double> value = NearestDoubleOf(scanned);
+  if (!value) return {0.0, 0, false};
+  if (*value == 0.0) return {*value, 0, true};
+  mpq_class exact = ExactDecimal(
+      scanned.digits, scanned.magnitude - static_cast<std::int64_t>(scanned.digits.size()));
+  if (scanned.negative) exact = -exact;
+  return {*value, std::move(exact), true};
+}
+
+std::optional<ShortDecimal> ReadShortDecimal(std::string_view text) {
+  const Scanned scanned = Scan(text);
+  ShortDecimal result;
+  if (!scanned.any_digit) return result;
+  if (scanned.digits.empty()) {
+    result.value = scanned.negative ? -0.0 : 0.0;
+    return result;
+  }
+  if (scanned.digits.size() > kShortDigits) return std::nullopt;
+  const std::int64_t exponent =
+      scanned.magnitude - static_cast<std::int64_t>(scanned.digits.size());
+  if (exponent < -kShortExponent || exponent > kShortExponent) return std::nullopt;
+  std::int64_t mantissa = 0;
+  for (const char digit : scanned.digits) mantissa = mantissa * 10 + (digit - '0');
+  result.mantissa = scanned.negative ? -mantissa : mantissa;
+  result.exponent = static_cast<int>(exponent);
+  // Both factors exact as doubles: one rounding, the same as that of the decimal itself.
+  constexpr std::int64_t kExactMantissa = std::int64_t{1} << 53;
+  if (mantissa < kExactMantissa && exponent >= -22 && exponent <= 22) {
+    const auto m = static_cast<double>(result.mantissa);
+    result.value = exponent >= 0 ? m * kExactPowers[static_cast<std::size_t>(exponent)]
+                                 : m / kExactPowers[static_cast<std::size_t>(-exponent)];
+    return result;
+  }
+  result.value = *NearestDoubleOf(scanned);
+  return result;
 }
 
 std::string FormatFixed(const ExactReal& value, Places places) {
   return FixedText(value.RoundFixed(kShownDigits, static_cast<int>(places)));
 }
 
-std::string FixedText(const Decimal& rounded) {
-  if (rounded.digits == 0) return "0.";
-  std::string digits = rounded.digits.get_str();
-  long exponent = rounded.exponent;
+namespace {
+
+// FixedText's pattern for ±digits · 10^exponent, the digits without leading zeros ("" for 0).
+std::string FixedPattern(bool negative, std::string digits, long exponent) {
+  if (digits.empty()) return "0.";
   const std::size_t kept = digits.find_last_not_of('0') + 1;
   exponent += static_cast<long>(digits.size() - kept);
   digits.resize(kept);
-  std::string text = rounded.negative ? "-" : "";
+  std::string text = negative ? "-" : "";
   if (exponent >= 0) {
     return text + digits + std::string(static_cast<std::size_t>(exponent), '0') + ".";
   }
@@ -267,15 +330,13 @@ std::string FixedText(const Decimal& rounded) {
 // up, because the plain form would need integer digits beyond the fifteenth, and below 1E-4 (so
 // .0001 is " .0001" and .00009 is " 9E-05"), because a student reads three zeros after the full
 // stop easily but not a dozen. A value just below 1E-4 that rounds to it is written " .0001".
-std::string FormatGeneral(const ExactReal& value) {
-  const Decimal rounded = value.RoundSignificant(kShownDigits);
-  if (rounded.digits == 0) return " 0";
-  std::string digits = rounded.digits.get_str();
+std::string GeneralPattern(bool negative, std::string digits, long exponent) {
+  if (digits.empty()) return " 0";
   // The exponent of the first digit.
-  const long leading = rounded.exponent + static_cast<long>(digits.size()) - 1;
+  const long leading = exponent + static_cast<long>(digits.size()) - 1;
   digits.resize(digits.find_last_not_of('0') + 1);
 
-  std::string text = rounded.negative ? "-" : " ";
+  std::string text = negative ? "-" : " ";
   if (leading >= 15 || leading < -4) {
     text += digits.substr(0, 1);
     if (digits.size() > 1) text.append(".").append(digits, 1);
@@ -294,6 +355,33 @@ std::string FormatGeneral(const ExactReal& value) {
     text.append(".").append(static_cast<std::size_t>(-leading - 1), '0').append(digits);
   }
   return text;
+}
+
+std::string DigitsOf(const mpz_class& digits) {
+  return digits == 0 ? std::string() : digits.get_str();
+}
+
+std::string DigitsOf(std::uint64_t digits) {
+  return digits == 0 ? std::string() : std::to_string(digits);
+}
+
+}  // namespace
+
+std::string FixedText(const Decimal& rounded) {
+  return FixedPattern(rounded.negative, DigitsOf(rounded.digits), rounded.exponent);
+}
+
+std::string FixedText(const ShortRounded& rounded) {
+  return FixedPattern(rounded.negative, DigitsOf(rounded.digits), rounded.exponent);
+}
+
+std::string FormatGeneral(const ExactReal& value) {
+  const Decimal rounded = value.RoundSignificant(kShownDigits);
+  return GeneralPattern(rounded.negative, DigitsOf(rounded.digits), rounded.exponent);
+}
+
+std::string GeneralText(const ShortRounded& rounded) {
+  return GeneralPattern(rounded.negative, DigitsOf(rounded.digits), rounded.exponent);
 }
 
 std::string FormatInteger(int value) {
