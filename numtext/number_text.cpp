@@ -302,6 +302,16 @@ std::optional<ShortDecimal> ReadShortDecimal(std::string_view text) {
   return result;
 }
 
+mpq_class ExactValue(const ShortDecimal& decimal) {
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(decimal.exponent)));
+  const mpz_class mantissa(static_cast<long>(decimal.mantissa));
+  if (decimal.exponent >= 0) return mpq_class(mantissa * power);
+  mpq_class value(mantissa, power);
+  value.canonicalize();
+  return value;
+}
+
 std::string FormatFixed(const ExactReal& value, Places places) {
   return FixedText(value.RoundFixed(kShownDigits, static_cast<int>(places)));
 }

@@ -52,6 +52,9 @@ inline constexpr int kShortExponent = 60;
 // the value of ReadCoefficient's result, bit for bit.
 std::optional<ShortDecimal> ReadShortDecimal(std::string_view text);
 
+// The exact value of a short decimal.
+mpq_class ExactValue(const ShortDecimal& decimal);
+
 // The place counts of the result fields.
 enum class Places : int {
   Eighteen = 18,  // the linear root and the cubic root

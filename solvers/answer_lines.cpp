@@ -1,6 +1,7 @@
 #include "solvers/answer_lines.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "numtext/number_text.h"
 
@@ -91,8 +92,9 @@ std::string QuotientLine(std::string_view name, const mpz_class& numerator,
   return AnswerLine(name, RationalForm(quotient), DecimalOf(value, &quotient));
 }
 
-void WriteAnswer(FrmMain& form, std::initializer_list<Field> fields, const std::string& answer) {
-  for (Field field : fields) form.SetDescription(field, answer);
+void WriteAnswer(FrmMain& form, std::initializer_list<Field> fields,
+                 std::function<std::string()> answer) {
+  form.SetDescriptionWhenAsked(fields, std::move(answer));
 }
 
 }  // namespace tamrix

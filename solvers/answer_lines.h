@@ -4,6 +4,7 @@
 
 #include <gmpxx.h>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -45,7 +46,8 @@ std::string ValueLine(std::string_view name, const ExactReal& value);
 std::string QuotientLine(std::string_view name, const mpz_class& numerator,
                          const mpz_class& denominator, const ExactReal& value);
 
-// Writes the answer as the description of each of the panel's result fields.
-void WriteAnswer(FrmMain& form, std::initializer_list<Field> fields, const std::string& answer);
+// Gives the panel's result fields the answer as their description, made when it is first asked for.
+void WriteAnswer(FrmMain& form, std::initializer_list<Field> fields,
+                 std::function<std::string()> answer);
 
 }  // namespace tamrix

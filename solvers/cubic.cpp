@@ -6,6 +6,7 @@
 #include "numtext/tolerance.h"
 #include "solvers/answer_lines.h"
 #include "solvers/exact_forms.h"
+#include "solvers/filter.h"
 #include "solvers/panel_io.h"
 
 namespace tamrix {
@@ -192,9 +193,8 @@ std::optional<Solved> ReadAndSolve(FrmMain& form) {
 
 // Every root, exactly where it has a short closed form, and as decimals: X1 the root shown, then
 // the other real roots from the largest down, then the complex pair, + before −.
-std::string Answer(const Solved& solved) {
-  const auto forms = CubicRootForms(solved.exact_p, solved.exact_q);
-  const CubicRoots& roots = solved.roots;
+std::string Answer(const mpq_class& p, const mpq_class& q, const CubicRoots& roots) {
+  const auto forms = CubicRootForms(p, q);
   std::vector<const ExactReal*> real = {&roots.shown};
   // The real roots come largest first; the one shown leaves them once (for D = 0 it is the simple
   // root, wherever it stands among them).
@@ -223,32 +223,54 @@ std::string Answer(const Solved& solved) {
   return answer;
 }
 
-}  // namespace
-
-void Command3_Click(FrmMain& form) {
-  form.SetEnabled(Button::Command8, true);
-  const auto solved = ReadAndSolve(form);
-  if (!solved) return;
-  form.SetText(Field::Text12, FormatFixed(solved->roots.shown, Places::Eighteen));
-  WriteAnswer(form, {Field::Text12}, Answer(*solved));
-}
-
-void Command8_Click(FrmMain& form) {
-  form.SetEnabled(Button::Command8, false);
-  const auto solved = ReadAndSolve(form);
-  if (!solved) return;
-  if (!HeldByDoublesOrReport(form, std::array{solved->roots.shown}, std::array{solved->nearest})) {
-    return;
-  }
-  const double p = solved->p;
-  const double q = solved->q;
-  const double nearest = solved->nearest;
+// The check's verdict on the nearest double of the root, substituted in doubles.
+void ShowVerdict(FrmMain& form, double p, double q, double nearest) {
   const double x3 = std::pow(nearest, 3);
   const double px = p * nearest;
   const double residual = (x3 + px) + q;
   // The cube of a root beyond about 5.6E+102 is not finite.
   if (!AllFiniteOrReport(form, {x3, px, residual})) return;
   form.ShowMessage(MessageKind::Plain, CheckMessage(PassesCheck(residual, {x3, px, q})));
+}
+
+}  // namespace
+
+void Command3_Click(FrmMain& form) {
+  form.SetEnabled(Button::Command8, true);
+  if (const auto typed = ReadShortDecimals(form, kFields)) {
+    const auto& [p, q] = *typed;
+    if (const auto x = FilterCubic(p, q, Want::Text)) {
+      form.SetText(Field::Text12, FixedText(x->rounded));
+      WriteAnswer(form, {Field::Text12}, [p, q] {
+        const mpq_class exact_p = ExactValue(p), exact_q = ExactValue(q);
+        return Answer(exact_p, exact_q, SolveIncompleteCubic(exact_p, exact_q));
+      });
+      return;
+    }
+  }
+  const auto solved = ReadAndSolve(form);
+  if (!solved) return;
+  form.SetText(Field::Text12, FormatFixed(solved->roots.shown, Places::Eighteen));
+  const auto kept = std::make_shared<const Solved>(*solved);
+  WriteAnswer(form, {Field::Text12},
+              [kept] { return Answer(kept->exact_p, kept->exact_q, kept->roots); });
+}
+
+void Command8_Click(FrmMain& form) {
+  form.SetEnabled(Button::Command8, false);
+  if (const auto typed = ReadShortDecimals(form, kFields)) {
+    const auto& [p, q] = *typed;
+    if (const auto x = FilterCubic(p, q, Want::Double)) {
+      ShowVerdict(form, p.value, q.value, x->nearest);
+      return;
+    }
+  }
+  const auto solved = ReadAndSolve(form);
+  if (!solved) return;
+  if (!HeldByDoublesOrReport(form, std::array{solved->roots.shown}, std::array{solved->nearest})) {
+    return;
+  }
+  ShowVerdict(form, solved->p, solved->q, solved->nearest);
 }
 
 }  // namespace tamrix

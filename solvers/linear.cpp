@@ -2,6 +2,7 @@
 
 #include "numtext/tolerance.h"
 #include "solvers/answer_lines.h"
+#include "solvers/filter.h"
 #include "solvers/panel_io.h"
 
 namespace tamrix {
@@ -31,6 +32,14 @@ std::optional<Solved> ReadAndSolve(FrmMain& form) {
   return Solved{a.value, b.value, x[0], (*nearest)[0]};
 }
 
+// The check's verdict on the nearest double of the root, substituted in doubles.
+void ShowVerdict(FrmMain& form, double a, double b, double x) {
+  const double ax = a * x;
+  const double residual = ax + b;
+  if (!AllFiniteOrReport(form, {ax, residual})) return;
+  form.ShowMessage(MessageKind::Plain, CheckMessage(PassesCheck(residual, {ax, b})));
+}
+
 }  // namespace
 
 mpq_class SolveLinear(const mpq_class& a, const mpq_class& b) {
@@ -39,21 +48,35 @@ mpq_class SolveLinear(const mpq_class& a, const mpq_class& b) {
 
 void Command1_Click(FrmMain& form) {
   form.SetEnabled(Button::Command6, true);
+  if (const auto typed = ReadShortDecimals(form, kFields)) {
+    const auto& [a, b] = *typed;
+    if (const auto x = FilterLinear(a, b, Want::Text)) {
+      form.SetText(Field::Text3, FixedText(x->rounded));
+      WriteAnswer(form, {Field::Text3}, [a, b] {
+        return ValueLine("X", ExactReal(SolveLinear(ExactValue(a), ExactValue(b))));
+      });
+      return;
+    }
+  }
   const auto solved = ReadAndSolve(form);
   if (!solved) return;
   form.SetText(Field::Text3, FormatFixed(solved->x, Places::Eighteen));
-  WriteAnswer(form, {Field::Text3}, ValueLine("X", solved->x));
+  WriteAnswer(form, {Field::Text3}, [x = solved->x] { return ValueLine("X", x); });
 }
 
 void Command6_Click(FrmMain& form) {
   form.SetEnabled(Button::Command6, false);
+  if (const auto typed = ReadShortDecimals(form, kFields)) {
+    const auto& [a, b] = *typed;
+    if (const auto x = FilterLinear(a, b, Want::Double)) {
+      ShowVerdict(form, a.value, b.value, x->nearest);
+      return;
+    }
+  }
   const auto solved = ReadAndSolve(form);
   if (!solved) return;
   if (!HeldByDoublesOrReport(form, std::array{solved->x}, std::array{solved->nearest})) return;
-  const double ax = solved->a * solved->nearest;
-  const double residual = ax + solved->b;
-  if (!AllFiniteOrReport(form, {ax, residual})) return;
-  form.ShowMessage(MessageKind::Plain, CheckMessage(PassesCheck(residual, {ax, solved->b})));
+  ShowVerdict(form, solved->a, solved->b, solved->nearest);
 }
 
 }  // namespace tamrix

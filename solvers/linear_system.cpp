@@ -9,6 +9,7 @@
 
 #include "numtext/tolerance.h"
 #include "solvers/answer_lines.h"
+#include "solvers/filter.h"
 #include "solvers/panel_io.h"
 
 namespace tamrix {
@@ -135,6 +136,30 @@ std::optional<bool> RowPasses(double residual, std::initializer_list<double> ter
   return PassesCheck(residual, terms);
 }
 
+// Whether every row that took part in the solution passes with the doubles of the unknowns
+// substituted, or nothing when a term or a residual is beyond the range of a double. Row 3 took no
+// part in a solution in two unknowns, so it is not substituted either.
+std::optional<bool> RowsPass(const std::array<std::array<double, 4>, 3>& rows, int unknowns,
+                             const std::array<double, 3>& values) {
+  const auto [x, y, z] = values;
+  bool correct = true;
+  for (int k = 0; k < unknowns; ++k) {
+    const auto [a, b, c, d] = rows[static_cast<std::size_t>(k)];
+    const double ax = a * x;
+    const double by = b * y;
+    std::optional<bool> passes;
+    if (unknowns == 3) {
+      const double cz = c * z;
+      passes = RowPasses(((ax + by) + cz) + d, {ax, by, cz, d});
+    } else {
+      passes = RowPasses((ax + by) + d, {ax, by, d});
+    }
+    if (!passes) return std::nullopt;
+    correct = correct && *passes;
+  }
+  return correct;
+}
+
 constexpr std::array<Field, 12> kFields = {
     Field::Text13, Field::Text14, Field::Text15, Field::Text16, Field::Text17, Field::Text18,
     Field::Text19, Field::Text20, Field::Text21, Field::Text9,  Field::Text25, Field::Text26};
@@ -206,6 +231,31 @@ auto SolveOrCheck(FrmMain& form, Step step, Compute compute)
   return result;
 }
 
+// The check's message for a system whose every row passed, or not.
+std::string_view Verdict(bool correct) {
+  return correct ? msg::kSystemCheckCorrect : msg::kSystemCheckDoubtful;
+}
+
+// The twelve fields as short decimals, in rows a1 b1 c1 d1, a2 … d3, for the fast path.
+std::optional<std::array<ShortDecimal, 12>> ReadShortRows(const FrmMain& form) {
+  const auto read = ReadShortDecimals(form, kFields);
+  if (!read) return std::nullopt;
+  const auto& [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = *read;
+  return std::array{a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3};
+}
+
+// X, Y and Z exactly and as decimals, one line each.
+std::string Answer(const LinearSystemOutcome& outcome) {
+  const auto line = [](std::string_view name, const SystemUnknown& u) {
+    return QuotientLine(name, u.numerator, u.denominator, u.exact);
+  };
+  std::string answer = line("X", outcome.x) + "\n" + line("Y", outcome.y);
+  if (outcome.z) answer += "\n" + line("Z", *outcome.z);
+  return answer;
+}
+
+constexpr std::initializer_list<Field> kResults = {Field::Text22, Field::Text23, Field::Text24};
+
 }  // namespace
 
 LinearSystemOutcome SolveLinearSystem(const SystemCoefficients& s) {
@@ -236,53 +286,64 @@ LinearSystemCheck CheckLinearSystem(const SystemCoefficients& s) {
     check.in_range = false;
     return check;
   }
-  const double x = solved.x.nearest;
-  const double y = solved.y.nearest;
-  const std::array<std::array<const Coefficient*, 4>, 3> rows = {
-      {{&s.a1, &s.b1, &s.c1, &s.d1}, {&s.a2, &s.b2, &s.c2, &s.d2}, {&s.a3, &s.b3, &s.c3, &s.d3}}};
-  bool correct = true;
-  // Row 3 took no part in a solution in two unknowns, so it is not substituted either.
-  for (int k = 0; k < solved.unknowns; ++k) {
-    const auto [a, b, c, d] = rows[k];
-    const double ax = a->value * x;
-    const double by = b->value * y;
-    std::optional<bool> passes;
-    if (solved.z) {
-      const double cz = c->value * solved.z->nearest;
-      passes = RowPasses(((ax + by) + cz) + d->value, {ax, by, cz, d->value});
-    } else {
-      passes = RowPasses((ax + by) + d->value, {ax, by, d->value});
-    }
-    if (!passes) {
-      check.in_range = false;
-      return check;
-    }
-    correct = correct && *passes;
+  const std::array<std::array<double, 4>, 3> rows = {
+      {{s.a1.value, s.b1.value, s.c1.value, s.d1.value},
+       {s.a2.value, s.b2.value, s.c2.value, s.d2.value},
+       {s.a3.value, s.b3.value, s.c3.value, s.d3.value}}};
+  const std::optional<bool> correct =
+      RowsPass(rows, solved.unknowns,
+               {solved.x.nearest, solved.y.nearest, solved.z ? solved.z->nearest : 0.0});
+  if (!correct) {
+    check.in_range = false;
+    return check;
   }
-  check.verdict = correct ? CheckVerdict::Correct : CheckVerdict::Doubtful;
+  check.verdict = *correct ? CheckVerdict::Correct : CheckVerdict::Doubtful;
   return check;
 }
 
 void Command4_Click(FrmMain& form) {
+  form.SetEnabled(Button::Command5, true);
+  if (const auto typed = ReadShortRows(form)) {
+    if (const auto solved = FilterLinearSystem(*typed, Want::Text)) {
+      const auto& [x, y, z] = solved->values;
+      form.SetText(Field::Text22, FixedText(x.rounded));
+      form.SetText(Field::Text23, FixedText(y.rounded));
+      form.SetText(Field::Text24, solved->unknowns == 3 ? FixedText(z.rounded) : "");
+      WriteAnswer(form, kResults, [rows = *typed] {
+        std::array<Coefficient, 12> c;
+        for (std::size_t i = 0; i < 12; ++i) c[i] = {rows[i].value, ExactValue(rows[i]), true};
+        return Answer(SolveLinearSystem(
+            {c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11]}));
+      });
+      return;
+    }
+  }
   const auto outcome = SolveOrCheck(form, Step::Solve, SolveLinearSystem);
   if (!outcome) return;
   form.SetText(Field::Text22, FormatFixed(outcome->x.exact, Places::Twelve));
   form.SetText(Field::Text23, FormatFixed(outcome->y.exact, Places::Twelve));
   form.SetText(Field::Text24, outcome->z ? FormatFixed(outcome->z->exact, Places::Twelve) : "");
-  const auto line = [](std::string_view name, const SystemUnknown& u) {
-    return QuotientLine(name, u.numerator, u.denominator, u.exact);
-  };
-  std::string answer = line("X", outcome->x) + "\n" + line("Y", outcome->y);
-  if (outcome->z) answer += "\n" + line("Z", *outcome->z);
-  WriteAnswer(form, {Field::Text22, Field::Text23, Field::Text24}, answer);
+  const auto kept = std::make_shared<const LinearSystemOutcome>(*outcome);
+  WriteAnswer(form, kResults, [kept] { return Answer(*kept); });
 }
 
 void Command5_Click(FrmMain& form) {
+  form.SetEnabled(Button::Command5, false);
+  if (const auto typed = ReadShortRows(form)) {
+    if (const auto solved = FilterLinearSystem(*typed, Want::Double)) {
+      std::array<std::array<double, 4>, 3> rows{};
+      for (std::size_t i = 0; i < 12; ++i) rows[i / 4][i % 4] = (*typed)[i].value;
+      const auto& [x, y, z] = solved->values;
+      if (const auto correct =
+              RowsPass(rows, solved->unknowns, {x.nearest, y.nearest, z.nearest})) {
+        form.ShowMessage(MessageKind::Plain, Verdict(*correct));
+        return;
+      }
+    }
+  }
   const auto check = SolveOrCheck(form, Step::Check, CheckLinearSystem);
   if (!check) return;
-  form.ShowMessage(MessageKind::Plain, check->verdict == CheckVerdict::Correct
-                                           ? msg::kSystemCheckCorrect
-                                           : msg::kSystemCheckDoubtful);
+  form.ShowMessage(MessageKind::Plain, Verdict(check->verdict == CheckVerdict::Correct));
 }
 
 }  // namespace tamrix

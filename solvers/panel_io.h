@@ -32,6 +32,20 @@ std::optional<std::array<Coefficient, N>> ReadCoefficients(FrmMain& form,
   return values;
 }
 
+// The fields read as short decimals (numtext/number_text.h), or nothing when one is not short; the
+// panels' fast path (solvers/filter.h) starts from these, and nothing is shown.
+template <std::size_t N>
+std::optional<std::array<ShortDecimal, N>> ReadShortDecimals(const FrmMain& form,
+                                                             const std::array<Field, N>& fields) {
+  std::array<ShortDecimal, N> values{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const auto value = ReadShortDecimal(form.Text(fields[i]));
+    if (!value) return std::nullopt;
+    values[i] = *value;
+  }
+  return values;
+}
+
 // Whether every value is finite.
 bool AllFinite(std::initializer_list<double> values);
 

@@ -6,6 +6,7 @@
 
 #include "numtext/tolerance.h"
 #include "solvers/answer_lines.h"
+#include "solvers/filter.h"
 #include "solvers/panel_io.h"
 
 namespace tamrix {
@@ -124,30 +125,84 @@ std::string Answer(const std::array<mpq_class, 3>& coefficients, const Quadratic
          RealLine("X2", forms[upward ? 1 : 0], real->x2);
 }
 
+// The texts of the complex pair re ± im i, written after the warning.
+void WriteComplex(FrmMain& form, const std::string& re, const std::string& im) {
+  form.ShowMessage(MessageKind::Warning, msg::kQuadraticComplexRoots);
+  form.SetEnabled(Button::Command7, false);
+  form.SetText(Field::Text7, re + " +" + im + " i");
+  form.SetText(Field::Text8, re + " -" + im + " i");
+}
+
+// The check's verdict on the nearest doubles of the real roots, substituted in doubles.
+void ShowVerdict(FrmMain& form, double a, double b, double c, const std::array<double, 2>& roots) {
+  bool passes = true;
+  for (const double x : roots) {
+    const double ax2 = a * std::pow(x, 2.0);
+    const double bx = b * x;
+    const double residual = std::fabs((ax2 + bx) + c);
+    if (!AllFiniteOrReport(form, {ax2, bx, residual})) return;
+    passes = PassesCheck(residual, {ax2, bx, c}) && passes;
+  }
+  form.ShowMessage(MessageKind::Plain, CheckMessage(passes));
+}
+
+// The fields as short decimals with a nonzero a, for the fast path; a zero a takes the exact
+// path, which tells the user.
+std::optional<std::array<ShortDecimal, 3>> ReadShortWithLeadingTerm(const FrmMain& form) {
+  auto typed = ReadShortDecimals(form, kFields);
+  if (!typed || (*typed)[0].mantissa == 0) return std::nullopt;
+  return typed;
+}
+
+constexpr std::initializer_list<Field> kResults = {Field::Text7, Field::Text8};
+
 }  // namespace
 
 void Command2_Click(FrmMain& form) {
   form.SetEnabled(Button::Command7, true);
+  if (const auto typed = ReadShortWithLeadingTerm(form)) {
+    const auto& [a, b, c] = *typed;
+    if (const auto roots = FilterQuadratic(a, b, c, Want::Text)) {
+      const auto answer = [a, b, c] {
+        const std::array exact = {ExactValue(a), ExactValue(b), ExactValue(c)};
+        return Answer(exact, SolveQuadratic(exact[0], exact[1], exact[2]));
+      };
+      if (roots->complex) {
+        WriteComplex(form, GeneralText(roots->first.rounded), GeneralText(roots->second.rounded));
+      } else {
+        form.SetText(Field::Text7, FixedText(roots->first.rounded));
+        form.SetText(Field::Text8, FixedText(roots->second.rounded));
+      }
+      WriteAnswer(form, kResults, answer);
+      return;
+    }
+  }
   const auto solved = ReadAndSolve(form);
   if (!solved) return;
   if (const auto* complex = std::get_if<ComplexRoots>(&solved->roots)) {
-    form.ShowMessage(MessageKind::Warning, msg::kQuadraticComplexRoots);
-    form.SetEnabled(Button::Command7, false);
-    const std::string re = FormatGeneral(complex->re);
-    const std::string im = FormatGeneral(complex->im);
-    form.SetText(Field::Text7, re + " +" + im + " i");
-    form.SetText(Field::Text8, re + " -" + im + " i");
-    WriteAnswer(form, {Field::Text7, Field::Text8}, Answer(solved->exact, solved->roots));
-    return;
+    WriteComplex(form, FormatGeneral(complex->re), FormatGeneral(complex->im));
+  } else {
+    const auto& real = std::get<RealRoots>(solved->roots);
+    form.SetText(Field::Text7, FormatFixed(real.x1, Places::Sixteen));
+    form.SetText(Field::Text8, FormatFixed(real.x2, Places::Sixteen));
   }
-  const auto& real = std::get<RealRoots>(solved->roots);
-  form.SetText(Field::Text7, FormatFixed(real.x1, Places::Sixteen));
-  form.SetText(Field::Text8, FormatFixed(real.x2, Places::Sixteen));
-  WriteAnswer(form, {Field::Text7, Field::Text8}, Answer(solved->exact, solved->roots));
+  const auto kept = std::make_shared<const Solved>(*solved);
+  WriteAnswer(form, kResults, [kept] { return Answer(kept->exact, kept->roots); });
 }
 
 void Command7_Click(FrmMain& form) {
   form.SetEnabled(Button::Command7, false);
+  if (const auto typed = ReadShortWithLeadingTerm(form)) {
+    const auto& [a, b, c] = *typed;
+    if (const auto roots = FilterQuadratic(a, b, c, Want::Double)) {
+      if (roots->complex) {
+        form.ShowMessage(MessageKind::Warning, msg::kQuadraticNoRealRoots);
+        return;
+      }
+      ShowVerdict(form, a.value, b.value, c.value, {roots->first.nearest, roots->second.nearest});
+      return;
+    }
+  }
   const auto solved = ReadAndSolve(form);
   if (!solved) return;
   const auto* real = std::get_if<RealRoots>(&solved->roots);
@@ -156,15 +211,7 @@ void Command7_Click(FrmMain& form) {
     return;
   }
   if (!HeldByDoublesOrReport(form, std::array{real->x1, real->x2}, solved->nearest)) return;
-  bool passes = true;
-  for (const double x : solved->nearest) {
-    const double ax2 = solved->a * std::pow(x, 2.0);
-    const double bx = solved->b * x;
-    const double residual = std::fabs((ax2 + bx) + solved->c);
-    if (!AllFiniteOrReport(form, {ax2, bx, residual})) return;
-    passes = PassesCheck(residual, {ax2, bx, solved->c}) && passes;
-  }
-  form.ShowMessage(MessageKind::Plain, CheckMessage(passes));
+  ShowVerdict(form, solved->a, solved->b, solved->c, solved->nearest);
 }
 
 }  // namespace tamrix

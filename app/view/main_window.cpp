@@ -13,6 +13,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <limits>
 
 #include "app/view/about_window.h"
@@ -135,7 +136,10 @@ QLineEdit* MainWindow::CreateField(const ControlDesign& design, QObject& shortcu
   edit->setMaxLength(std::numeric_limits<int>::max());
   edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   edit->setReadOnly(design.kind == ControlKind::ResultField);
-  if (design.kind == ControlKind::ResultField) AddCopyExactItem(edit, field);
+  if (design.kind == ControlKind::ResultField) {
+    AddCopyExactItem(edit, field);
+    edit->installEventFilter(this);
+  }
   edit->installEventFilter(&shortcut_guard);
   connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
     if (!showing_model_text_) model_.SetText(field, ToUtf8(text));
@@ -271,10 +275,34 @@ void MainWindow::TextChanged(Field field) {
 }
 
 void MainWindow::DescriptionChanged(Field field) {
+  if (!model_.DescriptionPending(field)) {
+    ShowDescription(field);
+    return;
+  }
+  if (descriptions_posted_) return;
+  descriptions_posted_ = true;
+  QTimer::singleShot(0, this, &MainWindow::ShowPendingDescriptions);
+}
+
+void MainWindow::ShowPendingDescriptions() {
+  descriptions_posted_ = false;
+  for (Field field : kResultFields) {
+    if (model_.DescriptionPending(field)) ShowDescription(field);
+  }
+}
+
+void MainWindow::ShowDescription(Field field) {
   QLineEdit* edit = fields_[Index(field)];
   const QString description = FromUtf8(model_.Description(field));
   edit->setToolTip(description);
   edit->setAccessibleDescription(description);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip || event->type() == QEvent::FocusIn) {
+    ShowPendingDescriptions();
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::EnabledChanged(Button button) {

@@ -1,0 +1,314 @@
+// The panels' fast path against the exact path: random equations typed with short decimals, every
+// rounding the fast path accepts compared with the exact one (the text of the field and the double
+// the check substitutes), and the cases that must be left to the exact path: exact ties, double
+// roots, singular systems.
+
+#include "solvers/filter.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "numtext/number_text.h"
+#include "solvers/cubic.h"
+#include "solvers/linear.h"
+#include "solvers/linear_system.h"
+#include "solvers/quadratic.h"
+#include "tests/support/random.h"
+
+#ifndef TAMRIX_FILTER_CASES
+#define TAMRIX_FILTER_CASES 1000000
+#endif
+
+namespace tamrix::testing {
+namespace {
+
+constexpr int kCases = TAMRIX_FILTER_CASES;
+
+// A decimal as a student types it: one to seven digits (now and then up to eighteen), a point
+// somewhere or an exponent, either sign; now and then an empty field.
+std::string RandomDecimal(Random& random) {
+  if (random.Below(24) == 0) return "";
+  const int length = random.Below(16) == 0 ? 8 + static_cast<int>(random.Below(11))
+                                           : 1 + static_cast<int>(random.Below(7));
+  std::string digits;
+  for (int i = 0; i < length; ++i) digits.push_back(static_cast<char>('0' + random.Below(10)));
+  std::string text = random.Coin() ? "-" : "";
+  if (random.Below(4) == 0) {
+    text += digits + "E" + std::to_string(static_cast<int>(random.Below(21)) - 12);
+  } else {
+    const auto point = random.Below(digits.size() + 1);
+    text += digits.substr(0, point) + "." + digits.substr(point);
+  }
+  return text;
+}
+
+struct Read {
+  ShortDecimal fast;
+  Coefficient exact;
+};
+
+// Both readings of a text, which must agree on the double.
+Read ReadBoth(const std::string& text) {
+  const auto fast = ReadShortDecimal(text);
+  const Coefficient exact = ReadCoefficient(text);
+  EXPECT_TRUE(fast.has_value()) << text;
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(fast->value), std::bit_cast<std::uint64_t>(exact.value))
+      << text;
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(fast->exponent)));
+  mpq_class value =
+      fast->exponent >= 0 ? mpq_class(fast->mantissa * power) : mpq_class(fast->mantissa, power);
+  value.canonicalize();
+  EXPECT_EQ(value, exact.exact) << text;
+  return {*fast, exact};
+}
+
+void ExpectAgrees(const FilteredRoot& text, const FilteredRoot& nearest, const ExactReal& exact,
+                  Places places, const std::string& equation) {
+  EXPECT_EQ(FixedText(text.rounded), FormatFixed(exact, places)) << equation;
+  EXPECT_EQ(nearest.nearest, exact.NearestDouble().value_or(NAN)) << equation;
+  EXPECT_TRUE(std::isnormal(nearest.nearest) || exact.Sign() == 0) << equation;
+}
+
+// How many of the typical equations the fast path decided, which it must for most.
+void ExpectMostlyDecided(int decided, int total) {
+  EXPECT_GT(decided, total * 9 / 10) << decided << " of " << total;
+}
+
+std::string Equation(std::initializer_list<std::string> texts) {
+  std::string joined;
+  for (const auto& t : texts) joined += "[" + t + "] ";
+  return joined;
+}
+
+TEST(FilterProperty, LinearAgreesWithTheExactPath) {
+  Random random(1);
+  int decided = 0;
+  for (int i = 0; i < kCases; ++i) {
+    const std::string ta = RandomDecimal(random), tb = RandomDecimal(random);
+    const Read a = ReadBoth(ta), b = ReadBoth(tb);
+    const auto text = FilterLinear(a.fast, b.fast, Want::Text);
+    const auto nearest = FilterLinear(a.fast, b.fast, Want::Double);
+    if (!text || !nearest) continue;
+    ++decided;
+    ExpectAgrees(*text, *nearest, ExactReal(SolveLinear(a.exact.exact, b.exact.exact)),
+                 Places::Eighteen, Equation({ta, tb}));
+  }
+  ExpectMostlyDecided(decided, kCases);
+}
+
+TEST(FilterProperty, QuadraticAgreesWithTheExactPath) {
+  Random random(2);
+  int decided = 0;
+  int complex_decided = 0;
+  for (int i = 0; i < kCases; ++i) {
+    const std::string ta = RandomDecimal(random), tb = RandomDecimal(random),
+                      tc = RandomDecimal(random);
+    const Read a = ReadBoth(ta), b = ReadBoth(tb), c = ReadBoth(tc);
+    const auto text = FilterQuadratic(a.fast, b.fast, c.fast, Want::Text);
+    const auto nearest = FilterQuadratic(a.fast, b.fast, c.fast, Want::Double);
+    if (!text || !nearest) continue;
+    ++decided;
+    const std::string equation = Equation({ta, tb, tc});
+    const QuadraticRoots roots = SolveQuadratic(a.exact.exact, b.exact.exact, c.exact.exact);
+    ASSERT_EQ(text->complex, std::holds_alternative<ComplexRoots>(roots)) << equation;
+    ASSERT_EQ(nearest->complex, text->complex) << equation;
+    if (const auto* pair = std::get_if<ComplexRoots>(&roots)) {
+      ++complex_decided;
+      EXPECT_EQ(GeneralText(text->first.rounded), FormatGeneral(pair->re)) << equation;
+      EXPECT_EQ(GeneralText(text->second.rounded), FormatGeneral(pair->im)) << equation;
+      continue;
+    }
+    const auto& real = std::get<RealRoots>(roots);
+    ExpectAgrees(text->first, nearest->first, real.x1, Places::Sixteen, equation);
+    ExpectAgrees(text->second, nearest->second, real.x2, Places::Sixteen, equation);
+  }
+  // Zero leading and constant coefficients, 1 in 12 of the fields, are left to the exact path.
+  EXPECT_GT(decided, kCases * 8 / 10);
+  EXPECT_GT(complex_decided, kCases / 5);
+}
+
+TEST(FilterProperty, CubicAgreesWithTheExactPath) {
+  Random random(3);
+  int decided = 0;
+  int three_decided = 0;
+  for (int i = 0; i < kCases; ++i) {
+    const std::string tp = RandomDecimal(random), tq = RandomDecimal(random);
+    const Read p = ReadBoth(tp), q = ReadBoth(tq);
+    const auto text = FilterCubic(p.fast, q.fast, Want::Text);
+    const auto nearest = FilterCubic(p.fast, q.fast, Want::Double);
+    if (!text || !nearest) continue;
+    ++decided;
+    const CubicRoots roots = SolveIncompleteCubic(p.exact.exact, q.exact.exact);
+    if (roots.discriminant_sign < 0) ++three_decided;
+    ExpectAgrees(*text, *nearest, roots.shown, Places::Eighteen, Equation({tp, tq}));
+  }
+  // A zero q, 1 in 24 of the fields, and 27q² + 4p³ beyond 128 bits are left to the exact path.
+  EXPECT_GT(decided, kCases * 8 / 10);
+  EXPECT_GT(three_decided, kCases / 10);
+}
+
+// Rows a b c d; two unknowns (every c and row 3 empty) for every other system.
+TEST(FilterProperty, LinearSystemAgreesWithTheExactPath) {
+  Random random(4);
+  int decided = 0;
+  int three_decided = 0;
+  for (int i = 0; i < kCases; ++i) {
+    const bool two = i % 2 == 0;
+    std::array<std::string, 12> texts;
+    std::array<ShortDecimal, 12> fast;
+    std::array<Coefficient, 12> exact;
+    for (std::size_t j = 0; j < 12; ++j) {
+      if (!two || (j < 8 && j % 4 != 2)) texts[j] = RandomDecimal(random);
+      const Read read = ReadBoth(texts[j]);
+      fast[j] = read.fast;
+      exact[j] = read.exact;
+    }
+    const auto text = FilterLinearSystem(fast, Want::Text);
+    const auto nearest = FilterLinearSystem(fast, Want::Double);
+    if (!text || !nearest) continue;
+    ++decided;
+    std::string equation;
+    for (const auto& t : texts) equation += "[" + t + "] ";
+    const auto& [a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3] = exact;
+    const LinearSystemOutcome outcome =
+        SolveLinearSystem({a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3});
+    ASSERT_TRUE(outcome.in_range && !outcome.refusal) << equation;
+    ASSERT_EQ(text->unknowns, outcome.unknowns) << equation;
+    if (outcome.unknowns == 3) ++three_decided;
+    const std::array<const SystemUnknown*, 3> unknowns = {&outcome.x, &outcome.y,
+                                                          outcome.z ? &*outcome.z : nullptr};
+    for (int k = 0; k < outcome.unknowns; ++k) {
+      const SystemUnknown& u = *unknowns[static_cast<std::size_t>(k)];
+      const std::size_t index = static_cast<std::size_t>(k);
+      EXPECT_EQ(FixedText(text->values[index].rounded), FormatFixed(u.exact, Places::Twelve))
+          << equation;
+      EXPECT_EQ(nearest->values[index].nearest, u.nearest) << equation;
+    }
+  }
+  // Twelve fields of up to eighteen digits and exponents far apart overflow 128 bits more often.
+  EXPECT_GT(decided, kCases / 2);
+  EXPECT_GT(three_decided, kCases / 8);
+}
+
+ShortDecimal Short(const std::string& text) {
+  return *ReadShortDecimal(text);
+}
+
+// Equations whose rounding lies exactly on a boundary, or whose roots or unknowns are not simple:
+// the fast path must leave them to the exact path, for the text, the double, or both.
+struct Undecided {
+  const char* name;
+  std::vector<std::string> fields;
+  bool text;     // the text must be left to the exact path
+  bool double_;  // the double must be
+};
+
+class FilterFallsBack : public ::testing::TestWithParam<Undecided> {};
+
+std::optional<bool> Decides(const std::vector<std::string>& f, Want want) {
+  switch (f.size()) {
+    case 2:
+      return FilterLinear(Short(f[0]), Short(f[1]), want).has_value();
+    case 3:
+      return FilterQuadratic(Short(f[0]), Short(f[1]), Short(f[2]), want).has_value();
+    case 12: {
+      std::array<ShortDecimal, 12> rows;
+      for (std::size_t i = 0; i < 12; ++i) rows[i] = Short(f[i]);
+      return FilterLinearSystem(rows, want).has_value();
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+TEST_P(FilterFallsBack, ToTheExactPath) {
+  const Undecided& c = GetParam();
+  const std::optional<bool> text = Decides(c.fields, Want::Text);
+  ASSERT_TRUE(text.has_value());
+  if (c.text) {
+    EXPECT_FALSE(*text);
+  }
+  if (c.double_) {
+    EXPECT_FALSE(*Decides(c.fields, Want::Double));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, FilterFallsBack,
+    ::testing::Values(
+        // X = 5E-19, half of the eighteenth place.
+        Undecided{"LinearHalfOfTheLastPlace", {"2", "-1E-18"}, true, false},
+        // X = 1.000000000000005, half of the fifteenth digit.
+        Undecided{"LinearHalfOfTheFifteenthDigit", {"1", "-1.000000000000005"}, true, false},
+        // X = 1 + 2^-53, the midpoint between 1 and the next double.
+        Undecided{
+            "LinearMidpointOfTwoDoubles", {"9007199254740992", "-9007199254740993"}, false, true},
+        // X2 = 5E-17, half of the sixteenth place.
+        Undecided{
+            "QuadraticHalfOfTheLastPlace", {"1", "-1.00000000000000005", "5E-17"}, true, false},
+        Undecided{"QuadraticDoubleRoot", {"1", "2", "1"}, true, true},
+        Undecided{"QuadraticDoubleRootOfDecimals", {"0.25", "-0.3", "0.09"}, true, true},
+        // X = 5E-13, half of the twelfth place.
+        Undecided{"SystemHalfOfTheLastPlace",
+                  {"1", "0", "", "-5E-13", "0", "1", "", "-1", "", "", "", ""},
+                  true,
+                  false},
+        Undecided{"SystemParallelLines",
+                  {"1", "1", "", "-1", "2", "2", "", "-5", "", "", "", ""},
+                  true,
+                  true},
+        Undecided{"SystemDependentRows",
+                  {"1", "1", "1", "-3", "2", "2", "2", "-6", "1", "-1", "1", "-1"},
+                  true,
+                  true}),
+    [](const ::testing::TestParamInfo<Undecided>& info) { return info.param.name; });
+
+// Cardano's discriminant zero: a double root beside a simple one, and the triple root 0.
+TEST(FilterFallsBack, CubicWithAMultipleRoot) {
+  for (const auto& [p, q] :
+       {std::pair{"-3", "2"}, std::pair{"-0.75", "-0.25"}, std::pair{"", ""}}) {
+    EXPECT_FALSE(FilterCubic(Short(p), Short(q), Want::Text)) << p << " " << q;
+    EXPECT_FALSE(FilterCubic(Short(p), Short(q), Want::Double)) << p << " " << q;
+  }
+}
+
+// What the fast path decides, it writes as the exact path does.
+TEST(FilterTexts, AsTheFieldsShowThem) {
+  EXPECT_EQ(FixedText(FilterLinear(Short("3"), Short("1"), Want::Text)->rounded),
+            "-0.333333333333333");
+  EXPECT_EQ(FixedText(FilterLinear(Short("3E+6"), Short("-3E-6"), Want::Text)->rounded),
+            "0.000000000001");
+  EXPECT_EQ(FixedText(FilterLinear(Short("3"), Short(""), Want::Text)->rounded), "0.");
+  const auto complex = FilterQuadratic(Short("1"), Short("1"), Short("1"), Want::Text);
+  ASSERT_TRUE(complex && complex->complex);
+  EXPECT_EQ(GeneralText(complex->first.rounded), "-.5");
+  EXPECT_EQ(GeneralText(complex->second.rounded), " .866025403784439");
+  const auto real = FilterQuadratic(Short("-1"), Short("3"), Short("-2"), Want::Text);
+  ASSERT_TRUE(real && !real->complex);
+  EXPECT_EQ(FixedText(real->first.rounded), "1.");
+  EXPECT_EQ(FixedText(real->second.rounded), "2.");
+}
+
+// Texts that are not short take the exact path from the start.
+TEST(FilterReading, LongDecimalsAreNotShort) {
+  EXPECT_FALSE(ReadShortDecimal("1234567890123456789"));
+  EXPECT_FALSE(ReadShortDecimal("1E-400"));
+  EXPECT_FALSE(ReadShortDecimal("1E+70"));
+  EXPECT_EQ(ReadShortDecimal("  -12.75")->mantissa, -1275);
+  EXPECT_EQ(ReadShortDecimal("  -12.75")->exponent, -2);
+  EXPECT_EQ(ReadShortDecimal("１２．５")->mantissa, 125);
+}
+
+}  // namespace
+}  // namespace tamrix::testing
