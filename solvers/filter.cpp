@@ -393,7 +393,21 @@ DD CubicGuess(const Polynomial& f, int discriminant_sign) {
   return dd::TwoSum(x, -value.hi / slope);
 }
 
+int exact_only_scopes = 0;
+
 }  // namespace
+
+bool FastPathOn() {
+  return exact_only_scopes == 0;
+}
+
+ExactPathOnly::ExactPathOnly() {
+  ++exact_only_scopes;
+}
+
+ExactPathOnly::~ExactPathOnly() {
+  --exact_only_scopes;
+}
 
 std::optional<FilteredRoot> FilterLinear(const ShortDecimal& a, const ShortDecimal& b, Want want) {
   if (a.mantissa == 0) return std::nullopt;

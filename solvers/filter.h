@@ -23,6 +23,17 @@
 
 namespace tamrix {
 
+// Whether the handlers try the fast path first: yes, unless an ExactPathOnly is alive. What a
+// user sees is the same either way, which the tests and the benchmarks compare through it.
+bool FastPathOn();
+class ExactPathOnly {
+ public:
+  ExactPathOnly();
+  ~ExactPathOnly();
+  ExactPathOnly(const ExactPathOnly&) = delete;
+  ExactPathOnly& operator=(const ExactPathOnly&) = delete;
+};
+
 // What a press needs of a root: its text's decimal (the solve) or its nearest double (the check).
 enum class Want { Text, Double };
 

@@ -11,6 +11,7 @@
 #include "app/model/frm_main.h"
 #include "numtext/message.h"
 #include "numtext/number_text.h"
+#include "solvers/filter.h"
 
 namespace tamrix {
 
@@ -32,11 +33,13 @@ std::optional<std::array<Coefficient, N>> ReadCoefficients(FrmMain& form,
   return values;
 }
 
-// The fields read as short decimals (numtext/number_text.h), or nothing when one is not short; the
-// panels' fast path (solvers/filter.h) starts from these, and nothing is shown.
+// The fields read as short decimals (numtext/number_text.h), or nothing when one is not short or
+// the fast path is off; the panels' fast path (solvers/filter.h) starts from these, and nothing is
+// shown.
 template <std::size_t N>
 std::optional<std::array<ShortDecimal, N>> ReadShortDecimals(const FrmMain& form,
                                                              const std::array<Field, N>& fields) {
+  if (!FastPathOn()) return std::nullopt;
   std::array<ShortDecimal, N> values{};
   for (std::size_t i = 0; i < N; ++i) {
     const auto value = ReadShortDecimal(form.Text(fields[i]));

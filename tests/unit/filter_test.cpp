@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "numtext/number_text.h"
+#include "recording_presenter.h"
 #include "solvers/cubic.h"
 #include "solvers/linear.h"
 #include "solvers/linear_system.h"
@@ -85,7 +86,7 @@ void ExpectMostlyDecided(int decided, int total) {
   EXPECT_GT(decided, total * 9 / 10) << decided << " of " << total;
 }
 
-std::string Equation(std::initializer_list<std::string> texts) {
+std::string Equation(const std::vector<std::string>& texts) {
   std::string joined;
   for (const auto& t : texts) joined += "[" + t + "] ";
   return joined;
@@ -309,6 +310,81 @@ TEST(FilterReading, LongDecimalsAreNotShort) {
   EXPECT_EQ(ReadShortDecimal("  -12.75")->exponent, -2);
   EXPECT_EQ(ReadShortDecimal("１２．５")->mantissa, 125);
 }
+
+// Through the handlers: the same fields pressed with the fast path and with the exact path alone
+// show the same texts, descriptions, messages and buttons.
+struct PanelPresses {
+  const char* name;
+  std::vector<Field> fields;
+  Button solve;
+  Button check;
+};
+
+class FastPathPresses : public ::testing::TestWithParam<PanelPresses> {};
+
+struct Seen {
+  std::vector<std::string> texts;
+  std::vector<std::string> descriptions;
+  std::vector<Message> messages;
+  std::vector<bool> enabled;
+  bool operator==(const Seen&) const = default;
+};
+
+Seen PressBoth(const PanelPresses& panel, const std::vector<std::string>& typed, bool fast) {
+  std::optional<ExactPathOnly> exact_only;
+  if (!fast) exact_only.emplace();
+  FormFixture fixture;
+  for (std::size_t i = 0; i < typed.size(); ++i) fixture.Type(panel.fields[i], typed[i]);
+  Seen seen;
+  for (const Button button : {panel.solve, panel.check}) {
+    for (const Message& m : fixture.Press(button)) seen.messages.push_back(m);
+  }
+  for (Field field : kCoefficientFields) seen.texts.push_back(fixture.form.Text(field));
+  for (Field field : kResultFields) {
+    seen.texts.push_back(fixture.form.Text(field));
+    seen.descriptions.push_back(fixture.form.Description(field));
+  }
+  for (Button button : {panel.solve, panel.check})
+    seen.enabled.push_back(fixture.form.Enabled(button));
+  return seen;
+}
+
+TEST_P(FastPathPresses, ShowWhatTheExactPathShows) {
+  const PanelPresses& panel = GetParam();
+  Random random(5);
+  for (int i = 0; i < kCases / 50; ++i) {
+    std::vector<std::string> typed;
+    for (std::size_t j = 0; j < panel.fields.size(); ++j) typed.push_back(RandomDecimal(random));
+    const Seen fast = PressBoth(panel, typed, true);
+    const Seen exact = PressBoth(panel, typed, false);
+    ASSERT_EQ(fast.texts, exact.texts) << Equation({typed.begin(), typed.end()});
+    ASSERT_EQ(fast.descriptions, exact.descriptions);
+    ASSERT_EQ(fast.messages, exact.messages);
+    ASSERT_EQ(fast.enabled, exact.enabled);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, FastPathPresses,
+    ::testing::Values(
+        PanelPresses{"Linear", {Field::Text1, Field::Text2}, Button::Command1, Button::Command6},
+        PanelPresses{"Quadratic",
+                     {Field::Text4, Field::Text5, Field::Text6},
+                     Button::Command2,
+                     Button::Command7},
+        PanelPresses{"Cubic", {Field::Text10, Field::Text11}, Button::Command3, Button::Command8},
+        PanelPresses{"TwoUnknowns",
+                     {Field::Text13, Field::Text14, Field::Text9, Field::Text16, Field::Text17,
+                      Field::Text25},
+                     Button::Command4,
+                     Button::Command5},
+        PanelPresses{"ThreeUnknowns",
+                     {Field::Text13, Field::Text14, Field::Text15, Field::Text9, Field::Text16,
+                      Field::Text17, Field::Text18, Field::Text25, Field::Text19, Field::Text20,
+                      Field::Text21, Field::Text26},
+                     Button::Command4,
+                     Button::Command5}),
+    [](const ::testing::TestParamInfo<PanelPresses>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tamrix::testing
