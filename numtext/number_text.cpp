@@ -116,7 +116,9 @@ class Reader {
   void Advance() {
     current_ = kOther;
     while (pos_ < text_.size()) {
-      const char32_t c = Fold(NextCodePoint(text_, pos_));
+      // ASCII, nearly every character typed, is its own fold.
+      const auto byte = static_cast<unsigned char>(text_[pos_]);
+      const char32_t c = byte < 0x80 ? (++pos_, char32_t{byte}) : Fold(NextCodePoint(text_, pos_));
       if (!IsBlank(c)) {
         current_ = c;
         return;
@@ -180,17 +182,32 @@ mpq_class ExactDecimal(std::string_view digits, std::int64_t exponent) {
 namespace {
 
 // A decimal as read from a text: its sign, its significant digits (no leading zeros; empty for
-// zero) and the decimal exponent of the point before them, value = ±0.digits · 10^magnitude.
+// zero) and the decimal exponent of the point before them, value = ±0.digits · 10^magnitude. The
+// digits are kept as a string, or as ShortDigits.
+template <typename Digits>
 struct Scanned {
   bool any_digit = false;
   bool negative = false;
-  std::string digits;
+  Digits digits;
   std::int64_t magnitude = 0;
 };
 
-Scanned Scan(std::string_view text) {
+// The significant digits as a whole number, as long as there are at most kShortDigits of them.
+struct ShortDigits {
+  std::int64_t value = 0;
+  std::size_t count = 0;
+  void push_back(char digit) {
+    if (count < kShortDigits) value = value * 10 + (digit - '0');
+    ++count;
+  }
+  bool empty() const { return count == 0; }
+  std::size_t size() const { return count; }
+};
+
+template <typename Digits = std::string>
+Scanned<Digits> Scan(std::string_view text) {
   Reader in(text);
-  Scanned scanned;
+  Scanned<Digits> scanned;
   if (in.Peek() == U'+' || in.Peek() == U'-') {
     scanned.negative = in.Peek() == U'-';
     in.Next();
@@ -237,7 +254,7 @@ Scanned Scan(std::string_view text) {
 
 // The double nearest to a scanned decimal with digits and |magnitude| <= kExponentLimit, or
 // nothing when it is beyond the range of a double; one too small for a double is 0.
-std::optional<double> NearestDoubleOf(const Scanned& scanned) {
+std::optional<double> NearestDoubleOf(const Scanned<std::string>& scanned) {
   const double zero = scanned.negative ? -0.0 : 0.0;
   std::string normal = "0." + scanned.digits + "e" + std::to_string(scanned.magnitude);
   double value = 0.0;
@@ -259,7 +276,7 @@ constexpr std::array<double, 23> kExactPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1
 }  // namespace
 
 Coefficient ReadCoefficient(std::string_view text) {
-  const Scanned scanned = Scan(text);
+  const Scanned<std::string> scanned = Scan(text);
   if (!scanned.any_digit) return {};
   const double zero = scanned.negative ? -0.0 : 0.0;
   if (scanned.digits.empty()) return {zero, 0, true};
@@ -275,8 +292,9 @@ Coefficient ReadCoefficient(std::string_view text) {
 }
 
 std::optional<ShortDecimal> ReadShortDecimal(std::string_view text) {
-  const Scanned scanned = Scan(text);
   ShortDecimal result;
+  if (text.empty()) return result;
+  const Scanned<ShortDigits> scanned = Scan<ShortDigits>(text);
   if (!scanned.any_digit) return result;
   if (scanned.digits.empty()) {
     result.value = scanned.negative ? -0.0 : 0.0;
@@ -286,8 +304,7 @@ std::optional<ShortDecimal> ReadShortDecimal(std::string_view text) {
   const std::int64_t exponent =
       scanned.magnitude - static_cast<std::int64_t>(scanned.digits.size());
   if (exponent < -kShortExponent || exponent > kShortExponent) return std::nullopt;
-  std::int64_t mantissa = 0;
-  for (const char digit : scanned.digits) mantissa = mantissa * 10 + (digit - '0');
+  const std::int64_t mantissa = scanned.digits.value;
   result.mantissa = scanned.negative ? -mantissa : mantissa;
   result.exponent = static_cast<int>(exponent);
   // Both factors exact as doubles: one rounding, the same as that of the decimal itself.
@@ -298,7 +315,7 @@ std::optional<ShortDecimal> ReadShortDecimal(std::string_view text) {
                                  : m / kExactPowers[static_cast<std::size_t>(-exponent)];
     return result;
   }
-  result.value = *NearestDoubleOf(scanned);
+  result.value = *NearestDoubleOf(Scan(text));
   return result;
 }
 

@@ -88,13 +88,14 @@ std::optional<Int128> Exactly(std::optional<Int128> a, Int128 b) {
 
 // mantissa · 10^shift for shift >= 0.
 std::optional<Int128> Scaled(std::int64_t mantissa, int shift) {
-  Int128 value = mantissa;
-  for (int i = 0; i < shift; ++i) {
-    const auto next = Times(value, 10);
-    if (!next) return std::nullopt;
-    value = *next;
-  }
-  return value;
+  static const std::array<Int128, 39> powers = [] {
+    std::array<Int128, 39> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+  }();
+  if (shift >= static_cast<int>(powers.size())) return std::nullopt;
+  return Times(Int128{mantissa}, powers[static_cast<std::size_t>(shift)]);
 }
 
 int SignOf(Int128 v) {
@@ -103,6 +104,9 @@ int SignOf(Int128 v) {
 
 // A whole number as a double-double, exactly, or nothing at 2^106 and beyond.
 std::optional<DD> Whole(Int128 k) {
+  constexpr Int128 kExactDouble = Int128{1} << 53;
+  if (k > -kExactDouble && k < kExactDouble)
+    return DD{static_cast<double>(static_cast<std::int64_t>(k)), 0.0};
   const double hi = static_cast<double>(k);
   if (!(std::fabs(hi) < kWholeLimit)) return std::nullopt;
   return DD{hi, static_cast<double>(k - static_cast<Int128>(hi))};
@@ -178,7 +182,8 @@ int Signs(const Polynomial& f, const DD& m) {
   return 0;
 }
 
-// A simple root of f on its half-line (see the proof above).
+// A simple root of f on its half-line (see the proof above); the derivative only where the
+// half-line is told by its sign.
 struct Isolated {
   Polynomial f;
   Polynomial derivative;
@@ -329,9 +334,10 @@ FilteredRoot Zero() {
 // A root of f with the sign of f' on its half-line and how the half-line is told.
 std::optional<Isolated> IsolatedOf(const Polynomial& f, int slope, bool check_slope,
                                    bool positive_only) {
+  if (!check_slope) return Isolated{f, {}, slope, false, positive_only};
   const auto derivative = Derivative(f);
   if (!derivative) return std::nullopt;
-  return Isolated{f, *derivative, slope, check_slope, positive_only};
+  return Isolated{f, *derivative, slope, true, positive_only};
 }
 
 std::optional<FilteredRoot> Quotient(std::optional<Int128> numerator, Int128 denominator,
@@ -459,11 +465,12 @@ std::optional<FilteredQuadratic> FilterQuadratic(const ShortDecimal& a, const Sh
   const DD t_over_a = dd::Div(t, f->k[2]);
   const DD c_over_t = dd::Div(f->k[0], t);
   const auto x1 = IsolatedOf(*f, 1, true, false);
-  const auto x2 = IsolatedOf(*f, -1, true, false);
-  if (!x1 || !x2) return std::nullopt;
+  if (!x1) return std::nullopt;
+  Isolated x2 = *x1;
+  x2.slope = -1;
   const auto first = Rounded(*x1, k1 < 0 ? t_over_a : c_over_t, PlacesOf(Places::Sixteen), want);
   if (!first) return std::nullopt;
-  const auto second = Rounded(*x2, k1 < 0 ? c_over_t : t_over_a, PlacesOf(Places::Sixteen), want);
+  const auto second = Rounded(x2, k1 < 0 ? c_over_t : t_over_a, PlacesOf(Places::Sixteen), want);
   if (!second) return std::nullopt;
   roots.first = *first;
   roots.second = *second;

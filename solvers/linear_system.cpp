@@ -238,10 +238,10 @@ std::string_view Verdict(bool correct) {
 
 // The twelve fields as short decimals, in rows a1 b1 c1 d1, a2 … d3, for the fast path.
 std::optional<std::array<ShortDecimal, 12>> ReadShortRows(const FrmMain& form) {
-  const auto read = ReadShortDecimals(form, kFields);
-  if (!read) return std::nullopt;
-  const auto& [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = *read;
-  return std::array{a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3};
+  constexpr std::array<Field, 12> kByRow = {
+      Field::Text13, Field::Text14, Field::Text15, Field::Text9,  Field::Text16, Field::Text17,
+      Field::Text18, Field::Text25, Field::Text19, Field::Text20, Field::Text21, Field::Text26};
+  return ReadShortDecimals(form, kByRow);
 }
 
 // X, Y and Z exactly and as decimals, one line each.
