@@ -248,7 +248,37 @@ ExactReal ExactReal::Root(Polynomial polynomial, int slope, Enclosure enclosure)
   return result;
 }
 
+struct ExactReal::QuotientTerms {
+  mpz_class numerator;
+  mpz_class denominator;
+  mutable std::optional<mpq_class> lowest;
+};
+
+ExactReal ExactReal::Quotient(mpz_class numerator, mpz_class denominator) {
+  const auto terms = std::make_shared<const QuotientTerms>(
+      QuotientTerms{std::move(numerator), std::move(denominator), std::nullopt});
+  ExactReal result = Root({mpq_class(-terms->numerator), mpq_class(terms->denominator)},
+                          sgn(terms->denominator), [terms](arb_t ball, slong precision) {
+                            ToBall(ball, terms->numerator, terms->denominator, precision);
+                            return true;  // the only root of a linear polynomial
+                          });
+  result.quotient_ = terms;
+  return result;
+}
+
+const mpq_class* ExactReal::IfRational() const {
+  if (rational_) return &*rational_;
+  if (!quotient_) return nullptr;
+  if (!quotient_->lowest) {
+    mpq_class lowest(quotient_->numerator, quotient_->denominator);
+    lowest.canonicalize();
+    quotient_->lowest = std::move(lowest);
+  }
+  return &*quotient_->lowest;
+}
+
 ExactReal ExactReal::operator-() const {
+  if (quotient_) return Quotient(-quotient_->numerator, quotient_->denominator);
   ExactReal result = *this;
   if (rational_) {
     result.rational_ = -*rational_;

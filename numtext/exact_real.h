@@ -48,9 +48,16 @@ class ExactReal {
   // rounding boundary (or at 0) is recognised there by the polynomial's exact value.
   static ExactReal Root(Polynomial polynomial, int slope, Enclosure enclosure);
 
-  // The value itself when it is known to be rational (every ExactReal made from a rational, and
-  // the roots that the solvers recognise as rational); nothing for an algebraic root.
-  const mpq_class* IfRational() const { return rational_ ? &*rational_ : nullptr; }
+  // numerator / denominator (denominator nonzero), not necessarily in lowest terms: rounded as the
+  // root of denominator·X − numerator, so that no common factor is cancelled, which for terms of
+  // many digits would cost far more than the roundings; brought to lowest terms only when
+  // IfRational asks.
+  static ExactReal Quotient(mpz_class numerator, mpz_class denominator);
+
+  // The value itself when it is known to be rational (every ExactReal made from a rational or a
+  // quotient, and the roots that the solvers recognise as rational); nothing for an algebraic
+  // root.
+  const mpq_class* IfRational() const;
 
   ExactReal operator-() const;
 
@@ -73,7 +80,9 @@ class ExactReal {
   typename Grid::Value Magnitude(const Grid& grid, int sign) const;
 
   class Algebraic;
+  struct QuotientTerms;
   std::optional<mpq_class> rational_;
+  std::shared_ptr<const QuotientTerms> quotient_;
   std::shared_ptr<const Algebraic> algebraic_;
   bool negated_ = false;  // the value is minus the root of algebraic_
 };

@@ -26,7 +26,7 @@ std::optional<Solved> ReadAndSolve(FrmMain& form) {
     form.ShowMessage(MessageKind::Plain, msg::kLinearZeroCoefficient);
     return std::nullopt;
   }
-  const std::array x = {ExactReal(SolveLinear(a.exact, b.exact))};
+  const std::array x = {SolveLinear(a.exact, b.exact)};
   const auto nearest = NearestDoublesOrReport(form, x);
   if (!nearest) return std::nullopt;
   return Solved{a.value, b.value, x[0], (*nearest)[0]};
@@ -42,8 +42,8 @@ void ShowVerdict(FrmMain& form, double a, double b, double x) {
 
 }  // namespace
 
-mpq_class SolveLinear(const mpq_class& a, const mpq_class& b) {
-  return -b / a;
+ExactReal SolveLinear(const mpq_class& a, const mpq_class& b) {
+  return ExactReal::Quotient(-b.get_num() * a.get_den(), b.get_den() * a.get_num());
 }
 
 void Command1_Click(FrmMain& form) {
@@ -52,9 +52,8 @@ void Command1_Click(FrmMain& form) {
     const auto& [a, b] = *typed;
     if (const auto x = FilterLinear(a, b, Want::Text)) {
       form.SetText(Field::Text3, FixedText(x->rounded));
-      WriteAnswer(form, {Field::Text3}, [a, b] {
-        return ValueLine("X", ExactReal(SolveLinear(ExactValue(a), ExactValue(b))));
-      });
+      WriteAnswer(form, {Field::Text3},
+                  [a, b] { return ValueLine("X", SolveLinear(ExactValue(a), ExactValue(b))); });
       return;
     }
   }

@@ -9,6 +9,7 @@
 
 #include "numtext/tolerance.h"
 #include "solvers/answer_lines.h"
+#include "solvers/exact_forms.h"
 #include "solvers/filter.h"
 #include "solvers/panel_io.h"
 
@@ -50,21 +51,9 @@ WholeRow Whole(const Coefficient& a, const Coefficient& b, const Coefficient& c,
 }
 
 // numerator / denominator with its nearest double, which is infinite beyond the range of a double
-// (as rounding to nearest makes it). The quotient is held as the root of denominator X -
-// numerator, which ExactReal rounds through enclosures and the exact sign of that polynomial at
-// the rounding boundaries: no common factor is cancelled, which for coefficients of many digits
-// would cost far more than everything else.
+// (as rounding to nearest makes it); no common factor is cancelled (ExactReal::Quotient).
 SystemUnknown UnknownOf(const mpz_class& numerator, const mpz_class& denominator) {
-  struct Quotient {
-    mpz_class numerator, denominator;
-  };
-  const auto quotient = std::make_shared<const Quotient>(Quotient{numerator, denominator});
-  const Enclosure enclosure = [quotient](arb_t ball, slong precision) {
-    ToBall(ball, quotient->numerator, quotient->denominator, precision);
-    return true;  // the only root of a linear polynomial
-  };
-  ExactReal exact =
-      ExactReal::Root({mpq_class(-numerator), mpq_class(denominator)}, sgn(denominator), enclosure);
+  ExactReal exact = ExactReal::Quotient(numerator, denominator);
   const double nearest = exact.NearestDouble().value_or(exact.Sign() * HUGE_VAL);
   return {std::move(exact), nearest, numerator, denominator};
 }
@@ -110,7 +99,9 @@ mpz_class Exactly(const mpz_class& numerator, const mpz_class& divisor) {
 // B2 Y + C2 Z + D2 = 0, B3 Y + C3 Z + D3 = 0 gives Y and Z over Delta = B2 C3 - B3 C2, and row 1
 // gives X = -(b1 Y + c1 Z + d1) / a1. Delta is a1 times the determinant of the system, and the
 // numerators of Y and Z are a1 times their determinants in Cramer's rule on the whole system;
-// dividing a1 out of them halves the numbers that follow when a coefficient has many digits.
+// dividing a1 out of them halves the numbers that follow. For an a1 of many digits the division
+// costs more than those numbers: the quotients keep the factor, and X is
+// -(b1 ny + c1 nz + d1 Delta) / (a1 Delta).
 LinearSystemOutcome SolveThree(const WholeRow& r1, const WholeRow& r2, const WholeRow& r3) {
   if (r1.a == 0) return Refused(SystemRefusal::FirstXCoefficientZero);
   const mpz_class b2 = r1.a * r2.b - r2.a * r1.b, c2 = r1.a * r2.c - r2.a * r1.c,
@@ -119,12 +110,18 @@ LinearSystemOutcome SolveThree(const WholeRow& r1, const WholeRow& r2, const Who
                   d3 = r1.a * r3.d - r3.a * r1.d;
   const mpz_class delta = b2 * c3 - b3 * c2;
   if (delta == 0) return Refused(SystemRefusal::ReducedSystemSingular);
+  const mpz_class ny = c2 * d3 - c3 * d2;
+  const mpz_class nz = b3 * d2 - b2 * d3;
+  if (!ShortTerms(r1.a, 1)) {
+    const mpz_class nx = -(r1.b * ny + r1.c * nz + r1.d * delta);
+    return Solved(UnknownOf(nx, r1.a * delta), UnknownOf(ny, delta), UnknownOf(nz, delta));
+  }
   const mpz_class det = Exactly(delta, r1.a);
-  const mpz_class ny = Exactly(c2 * d3 - c3 * d2, r1.a);
-  const mpz_class nz = Exactly(b3 * d2 - b2 * d3, r1.a);
+  const mpz_class y = Exactly(ny, r1.a);
+  const mpz_class z = Exactly(nz, r1.a);
   // X det = -(b1 ny + c1 nz + d1 det) / a1 is the whole number of Cramer's rule for X.
-  const mpz_class nx = Exactly(-(r1.b * ny + r1.c * nz + r1.d * det), r1.a);
-  return Solved(UnknownOf(nx, det), UnknownOf(ny, det), UnknownOf(nz, det));
+  const mpz_class nx = Exactly(-(r1.b * y + r1.c * z + r1.d * det), r1.a);
+  return Solved(UnknownOf(nx, det), UnknownOf(y, det), UnknownOf(z, det));
 }
 
 // Whether a row's residual passes, or nothing when a term, the residual or the size of the terms

@@ -102,8 +102,8 @@ TEST(FilterProperty, LinearAgreesWithTheExactPath) {
     const auto nearest = FilterLinear(a.fast, b.fast, Want::Double);
     if (!text || !nearest) continue;
     ++decided;
-    ExpectAgrees(*text, *nearest, ExactReal(SolveLinear(a.exact.exact, b.exact.exact)),
-                 Places::Eighteen, Equation({ta, tb}));
+    ExpectAgrees(*text, *nearest, SolveLinear(a.exact.exact, b.exact.exact), Places::Eighteen,
+                 Equation({ta, tb}));
   }
   ExpectMostlyDecided(decided, kCases);
 }
