@@ -98,6 +98,7 @@ class MainWindowTest : public QObject {
   void modelChangesShowAtOnce();
   void resultFieldsAreReadOnlyButSelectable();
   void resultFieldsShowTheirDescription();
+  void answersAreMadeAfterThePress();
   void buttonsRaiseClicks();
   void returnPressesTheFocusedButtonOnly();
   void messageBox_data();
@@ -582,6 +583,36 @@ void MainWindowTest::resultFieldsShowTheirDescription() {
   window_->Model().SetDescription(Field::Text7, "");
   QCOMPARE(edit->toolTip(), QString());
   QCOMPARE(accessible->text(QAccessible::Description), QString());
+}
+
+// A solve leaves its answer to be made: not inside the press, but on the next turn of the event
+// loop, before anything else the loop delivers; and at once when the field takes the focus first,
+// so that a screen reader, told of the focus after the field, reads the answer.
+void MainWindowTest::answersAreMadeAfterThePress() {
+  const QString answer = QStringLiteral("X = 3/4 = 0.75");
+  Type("Text1", QStringLiteral("4"));
+  Type("Text2", QStringLiteral("-3"));
+  auto* edit = Find<QLineEdit>("Text3");
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+  QVERIFY(accessible != nullptr);
+
+  QTest::mouseClick(Find("Command1"), Qt::LeftButton);
+  QCOMPARE(edit->text(), QStringLiteral("0.75"));
+  QVERIFY(window_->Model().DescriptionPending(Field::Text3));
+  QCOMPARE(accessible->text(QAccessible::Description), QString());
+  QCoreApplication::sendPostedEvents();
+  QVERIFY(!window_->Model().DescriptionPending(Field::Text3));
+  QCOMPARE(accessible->text(QAccessible::Description), answer);
+  QCOMPARE(edit->toolTip(), answer);
+
+  Find<QLineEdit>("Text2")->clear();
+  Type("Text2", QStringLiteral("-5"));
+  QTest::mouseClick(Find("Command1"), Qt::LeftButton);
+  QCOMPARE(edit->text(), QStringLiteral("1.25"));
+  QVERIFY(window_->Model().DescriptionPending(Field::Text3));
+  edit->setFocus(Qt::TabFocusReason);
+  QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("X = 5/4 = 1.25"));
+  QCOMPARE(edit->toolTip(), QStringLiteral("X = 5/4 = 1.25"));
 }
 
 void MainWindowTest::buttonsRaiseClicks() {
