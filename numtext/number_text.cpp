@@ -275,20 +275,20 @@ constexpr std::array<double, 23> kExactPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1
 
 }  // namespace
 
-Coefficient ReadCoefficient(std::string_view text) {
+std::optional<Coefficient> ReadCoefficient(std::string_view text) {
   const Scanned<std::string> scanned = Scan(text);
-  if (!scanned.any_digit) return {};
+  if (!scanned.any_digit) return Coefficient{};
   const double zero = scanned.negative ? -0.0 : 0.0;
-  if (scanned.digits.empty()) return {zero, 0, true};
-  if (scanned.magnitude > kExponentLimit) return {0.0, 0, false};
-  if (scanned.magnitude < -kExponentLimit) return {zero, 0, true};
+  if (scanned.digits.empty()) return Coefficient{zero, 0};
+  if (scanned.magnitude > kExponentLimit) return std::nullopt;
+  if (scanned.magnitude < -kExponentLimit) return Coefficient{zero, 0};
   const std::optional<double> value = NearestDoubleOf(scanned);
-  if (!value) return {0.0, 0, false};
-  if (*value == 0.0) return {*value, 0, true};
+  if (!value) return std::nullopt;
+  if (*value == 0.0) return Coefficient{*value, 0};
   mpq_class exact = ExactDecimal(
       scanned.digits, scanned.magnitude - static_cast<std::int64_t>(scanned.digits.size()));
   if (scanned.negative) exact = -exact;
-  return {*value, std::move(exact), true};
+  return Coefficient{*value, std::move(exact)};
 }
 
 std::optional<ShortDecimal> ReadShortDecimal(std::string_view text) {

@@ -1,7 +1,6 @@
 #include "solvers/answer_lines.h"
 
 #include <cstdlib>
-#include <utility>
 
 #include "numtext/number_text.h"
 
@@ -90,11 +89,6 @@ std::string QuotientLine(std::string_view name, const mpz_class& numerator,
   mpq_class quotient(numerator, denominator);
   quotient.canonicalize();
   return AnswerLine(name, RationalForm(quotient), DecimalOf(value, &quotient));
-}
-
-void WriteAnswer(FrmMain& form, std::initializer_list<Field> fields,
-                 std::function<std::string()> answer) {
-  form.SetDescriptionWhenAsked(fields, std::move(answer));
 }
 
 }  // namespace tamrix

@@ -4,13 +4,10 @@
 
 #include <gmpxx.h>
 
-#include <functional>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "app/model/frm_main.h"
 #include "numtext/exact_real.h"
 #include "solvers/exact_forms.h"
 
@@ -45,9 +42,5 @@ std::string ValueLine(std::string_view name, const ExactReal& value);
 // kFormCoefficientDigits digits, since reducing long ones would take long.
 std::string QuotientLine(std::string_view name, const mpz_class& numerator,
                          const mpz_class& denominator, const ExactReal& value);
-
-// Gives the panel's result fields the answer as their description, made when it is first asked for.
-void WriteAnswer(FrmMain& form, std::initializer_list<Field> fields,
-                 std::function<std::string()> answer);
 
 }  // namespace tamrix

@@ -314,7 +314,7 @@ std::optional<ShortRounded> RoundedDecimal(const Isolated& r, const DD& guess,
 std::optional<FilteredRoot> Rounded(const Isolated& r, const DD& guess, std::optional<int> places,
                                     Want want) {
   FilteredRoot root;
-  if (want == Want::Text) {
+  if (want.text) {
     const auto text = RoundedDecimal(r, guess, places);
     if (!text) return std::nullopt;
     root.rounded = *text;
@@ -368,8 +368,10 @@ std::optional<std::array<Int128, N>> CommonScale(const std::array<const ShortDec
   return whole;
 }
 
-constexpr int PlacesOf(Places places) {
-  return static_cast<int>(places);
+// The places of the text a press wants (none for the nearest double).
+std::optional<int> Grid(const Want& want) {
+  if (!want.text) return std::nullopt;
+  return static_cast<int>(*want.text);
 }
 
 // A first guess of the root a cubic shows, in doubles, refined by one Newton step with the value
@@ -420,7 +422,7 @@ std::optional<FilteredRoot> FilterLinear(const ShortDecimal& a, const ShortDecim
   if (b.mantissa == 0) return Zero();
   const auto whole = CommonScale<2>({&a, &b});
   if (!whole) return std::nullopt;
-  return Quotient(-(*whole)[1], (*whole)[0], PlacesOf(Places::Eighteen), want);
+  return Quotient(-(*whole)[1], (*whole)[0], Grid(want), want);
 }
 
 std::optional<FilteredQuadratic> FilterQuadratic(const ShortDecimal& a, const ShortDecimal& b,
@@ -437,7 +439,7 @@ std::optional<FilteredQuadratic> FilterQuadratic(const ShortDecimal& a, const Sh
   if (*d < 0) {
     // re is the root of 2a X + b, im the positive root of 4a² Y² + d (d < 0).
     roots.complex = true;
-    if (want == Want::Double) return roots;
+    if (!want.text) return roots;
     if (k1 == 0) {
       roots.first = Zero();
     } else {
@@ -468,9 +470,9 @@ std::optional<FilteredQuadratic> FilterQuadratic(const ShortDecimal& a, const Sh
   if (!x1) return std::nullopt;
   Isolated x2 = *x1;
   x2.slope = -1;
-  const auto first = Rounded(*x1, k1 < 0 ? t_over_a : c_over_t, PlacesOf(Places::Sixteen), want);
+  const auto first = Rounded(*x1, k1 < 0 ? t_over_a : c_over_t, Grid(want), want);
   if (!first) return std::nullopt;
-  const auto second = Rounded(x2, k1 < 0 ? c_over_t : t_over_a, PlacesOf(Places::Sixteen), want);
+  const auto second = Rounded(x2, k1 < 0 ? c_over_t : t_over_a, Grid(want), want);
   if (!second) return std::nullopt;
   roots.first = *first;
   roots.second = *second;
@@ -492,7 +494,7 @@ std::optional<FilteredRoot> FilterCubic(const ShortDecimal& p, const ShortDecima
   // positive critical point, where f' > 0.
   const auto root = IsolatedOf(*f, 1, *d < 0, *d < 0);
   if (!root) return std::nullopt;
-  return Rounded(*root, CubicGuess(*f, SignOf(*d)), PlacesOf(Places::Eighteen), want);
+  return Rounded(*root, CubicGuess(*f, SignOf(*d)), Grid(want), want);
 }
 
 std::optional<FilteredSystem> FilterLinearSystem(const std::array<ShortDecimal, 12>& rows,
@@ -513,7 +515,7 @@ std::optional<FilteredSystem> FilterLinearSystem(const std::array<ShortDecimal, 
   const auto [a1, b1, c1, d1] = r[0];
   const auto [a2, b2, c2, d2] = r[1];
   const auto [a3, b3, c3, d3] = r[2];
-  const std::optional<int> places = PlacesOf(Places::Twelve);
+  const std::optional<int> grid = Grid(want);
   FilteredSystem solved;
   std::array<std::optional<Int128>, 3> numerators;
   std::optional<Int128> det;
@@ -538,7 +540,7 @@ std::optional<FilteredSystem> FilterLinearSystem(const std::array<ShortDecimal, 
   }
   if (!det || *det == 0) return std::nullopt;
   for (int i = 0; i < solved.unknowns; ++i) {
-    const auto value = Quotient(numerators[static_cast<std::size_t>(i)], *det, places, want);
+    const auto value = Quotient(numerators[static_cast<std::size_t>(i)], *det, grid, want);
     if (!value) return std::nullopt;
     solved.values[static_cast<std::size_t>(i)] = *value;
   }

@@ -34,8 +34,13 @@ class ExactPathOnly {
   ExactPathOnly& operator=(const ExactPathOnly&) = delete;
 };
 
-// What a press needs of a root: its text's decimal (the solve) or its nearest double (the check).
-enum class Want { Text, Double };
+// What a press needs of a root: its text's decimal at the field's places (the solve), or its
+// nearest double (the check).
+struct Want {
+  std::optional<Places> text;
+  static Want Text(Places places) { return {places}; }
+  static Want Double() { return {}; }
+};
 
 // A root rounded as its field rounds it, or to the nearest double: a normal double, or 0 for a
 // root that is exactly 0.
@@ -44,11 +49,11 @@ struct FilteredRoot {
   double nearest = 0.0;
 };
 
-// aX + b = 0, the root to 18 places.
+// aX + b = 0: the root.
 std::optional<FilteredRoot> FilterLinear(const ShortDecimal& a, const ShortDecimal& b, Want want);
 
-// aX² + bX + c = 0 for a nonzero a: X1 and X2 to 16 places, or re and im of the complex pair to
-// 15 significant digits (re first).
+// aX² + bX + c = 0 for a nonzero a: X1 and X2, or re and im of the complex pair (re first), whose
+// texts have 15 significant digits whatever the places.
 struct FilteredQuadratic {
   bool complex = false;
   FilteredRoot first;
@@ -57,11 +62,10 @@ struct FilteredQuadratic {
 std::optional<FilteredQuadratic> FilterQuadratic(const ShortDecimal& a, const ShortDecimal& b,
                                                  const ShortDecimal& c, Want want);
 
-// X³ + pX + q = 0: the real root the panel shows (the largest), to 18 places.
+// X³ + pX + q = 0: the real root the panel shows (the largest).
 std::optional<FilteredRoot> FilterCubic(const ShortDecimal& p, const ShortDecimal& q, Want want);
 
-// The linear system of the rows a1 b1 c1 d1, a2 … d3: X, Y and, for three unknowns, Z, to 12
-// places.
+// The linear system of the rows a1 b1 c1 d1, a2 … d3: X, Y and, for three unknowns, Z.
 struct FilteredSystem {
   int unknowns = 0;
   std::array<FilteredRoot, 3> values;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
-#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -11,23 +10,12 @@
 #include "numtext/tolerance.h"
 #include "solvers/answer_lines.h"
 #include "solvers/filter.h"
-#include "solvers/panel_io.h"
 #include "solvers/roots.h"
 
 namespace tamrix {
 namespace {
 
-LinearSystemOutcome OutOfRange() {
-  LinearSystemOutcome outcome;
-  outcome.in_range = false;
-  return outcome;
-}
-
-LinearSystemOutcome Refused(SystemRefusal refusal) {
-  LinearSystemOutcome outcome;
-  outcome.refusal = refusal;
-  return outcome;
-}
+using SystemOutcome = std::variant<SystemRefusal, SystemSolution>;
 
 // A row aX + bY + cZ + d = 0 times the least common multiple of its denominators: whole numbers,
 // so that everything below is products and differences of whole numbers, with no fractions to
@@ -51,14 +39,9 @@ SystemUnknown UnknownOf(const mpz_class& numerator, const mpz_class& denominator
   return {std::move(exact), nearest, numerator, denominator};
 }
 
-LinearSystemOutcome Solved(SystemUnknown x, SystemUnknown y, std::optional<SystemUnknown> z) {
-  if (!AllFinite({x.nearest, y.nearest, z ? z->nearest : 0.0})) return OutOfRange();
-  LinearSystemOutcome outcome;
-  outcome.unknowns = z ? 3 : 2;
-  outcome.x = std::move(x);
-  outcome.y = std::move(y);
-  outcome.z = std::move(z);
-  return outcome;
+SystemOutcome Solved(SystemUnknown x, SystemUnknown y, std::optional<SystemUnknown> z) {
+  if (!AllFinite({x.nearest, y.nearest, z ? z->nearest : 0.0})) return SystemRefusal::OutOfRange;
+  return SystemSolution{std::move(x), std::move(y), std::move(z)};
 }
 
 // 0X + 0Y + d = 0 with d nonzero: an equation that nothing satisfies.
@@ -70,12 +53,12 @@ bool IsContradiction(const WholeRow& r) {
 // the rows describe one line (or say nothing, 0 = 0) when the determinants with the constants in
 // place of a column vanish as well and neither row says 0 = d; otherwise they contradict each
 // other.
-LinearSystemOutcome SolveTwo(const WholeRow& r1, const WholeRow& r2) {
+SystemOutcome SolveTwo(const WholeRow& r1, const WholeRow& r2) {
   const mpz_class det = r1.a * r2.b - r2.a * r1.b;
   if (det == 0) {
     const bool agree = r1.a * r2.d - r2.a * r1.d == 0 && r1.b * r2.d - r2.b * r1.d == 0 &&
                        !IsContradiction(r1) && !IsContradiction(r2);
-    return Refused(agree ? SystemRefusal::InfinitelySolvable : SystemRefusal::ParallelLines);
+    return agree ? SystemRefusal::InfinitelySolvable : SystemRefusal::ParallelLines;
   }
   return Solved(UnknownOf(r1.b * r2.d - r2.b * r1.d, det),
                 UnknownOf(r2.a * r1.d - r1.a * r2.d, det), std::nullopt);
@@ -106,13 +89,13 @@ mpz_class Determinant(const mpz_class& u1, const mpz_class& v1, const mpz_class&
 // no number longer than three coefficients. Row 1 must have a nonzero X coefficient (the rows are
 // never reordered), and the determinant is zero exactly when eliminating X with row 1 leaves a
 // singular system in Y and Z.
-LinearSystemOutcome SolveThree(const WholeRow& r1, const WholeRow& r2, const WholeRow& r3) {
-  if (r1.a == 0) return Refused(SystemRefusal::FirstXCoefficientZero);
+SystemOutcome SolveThree(const WholeRow& r1, const WholeRow& r2, const WholeRow& r3) {
+  if (r1.a == 0) return SystemRefusal::FirstXCoefficientZero;
   const mpz_class ab = Cross(r2.a, r3.b, r3.a, r2.b), ac = Cross(r2.a, r3.c, r3.a, r2.c),
                   ad = Cross(r2.a, r3.d, r3.a, r2.d), bc = Cross(r2.b, r3.c, r3.b, r2.c),
                   bd = Cross(r2.b, r3.d, r3.b, r2.d), cd = Cross(r2.c, r3.d, r3.c, r2.d);
   const mpz_class det = Determinant(r1.a, r1.b, r1.c, bc, ac, ab);
-  if (det == 0) return Refused(SystemRefusal::ReducedSystemSingular);
+  if (det == 0) return SystemRefusal::ReducedSystemSingular;
   // The constants −d in place of each column in turn: −det(d, b, c), −det(a, d, c), −det(a, b, d).
   const mpz_class nx = -Determinant(r1.d, r1.b, r1.c, bc, -cd, -bd);
   const mpz_class ny = -Determinant(r1.a, r1.d, r1.c, -cd, ac, ad);
@@ -129,10 +112,54 @@ std::optional<bool> RowPasses(double residual, std::initializer_list<double> ter
   return PassesCheck(residual, terms);
 }
 
+// The solver warns and errs where the check only informs, and the check words a singular reduced
+// system more briefly. The "?" asks the user to put a nonzero X coefficient into row 1 (a1, the
+// first coefficient); it appears once the box is closed.
+Refusal SolveRefusal(SystemRefusal refusal) {
+  switch (refusal) {
+    case SystemRefusal::XOrYMissing:
+      return {{MessageKind::Plain, msg::kSystemXOrYMissing}};
+    case SystemRefusal::ParallelLines:
+      return {{MessageKind::Error, msg::kSystemParallelLines}};
+    case SystemRefusal::InfinitelySolvable:
+      return {{MessageKind::Warning, msg::kSystemInfinitelySolvable}};
+    case SystemRefusal::FirstXCoefficientZero:
+      return {{MessageKind::Warning, msg::kSystemFirstXCoefficientZero}, 0};
+    case SystemRefusal::ReducedSystemSingular:
+      return {{MessageKind::Warning, msg::kSystemReducedSingular}};
+    case SystemRefusal::OutOfRange:
+      break;
+  }
+  return kOutOfRange;
+}
+
+Refusal CheckRefusal(SystemRefusal refusal) {
+  switch (refusal) {
+    case SystemRefusal::ReducedSystemSingular:
+      return {{MessageKind::Plain, msg::kSystemCheckReducedSingular}};
+    case SystemRefusal::OutOfRange:
+      return kOutOfRange;
+    default:
+      break;
+  }
+  const Refusal solve = SolveRefusal(refusal);
+  return {{MessageKind::Plain, solve.message.text}, solve.marked};
+}
+
+// The rows a, b, c, d as the doubles of the coefficients.
+using RowValues = std::array<std::array<double, 4>, 3>;
+
+RowValues ValuesOf(const SystemCoefficients& s) {
+  return {{{s.a1.value, s.b1.value, s.c1.value, s.d1.value},
+           {s.a2.value, s.b2.value, s.c2.value, s.d2.value},
+           {s.a3.value, s.b3.value, s.c3.value, s.d3.value}}};
+}
+
 // Whether every row that took part in the solution passes with the doubles of the unknowns
-// substituted, or nothing when a term or a residual is beyond the range of a double. Row 3 took no
-// part in a solution in two unknowns, so it is not substituted either.
-std::optional<bool> RowsPass(const std::array<std::array<double, 4>, 3>& rows, int unknowns,
+// substituted, rk = ((ak X + bk Y) + ck Z) + dk; nothing when a term or a residual is beyond the
+// range of a double. Row 3 took no part in a solution in two unknowns, so it is not substituted
+// either.
+std::optional<bool> RowsPass(const RowValues& rows, int unknowns,
                              const std::array<double, 3>& values) {
   const auto [x, y, z] = values;
   bool correct = true;
@@ -153,108 +180,23 @@ std::optional<bool> RowsPass(const std::array<std::array<double, 4>, 3>& rows, i
   return correct;
 }
 
-constexpr std::array<Field, 12> kFields = {
-    Field::Text13, Field::Text14, Field::Text15, Field::Text16, Field::Text17, Field::Text18,
-    Field::Text19, Field::Text20, Field::Text21, Field::Text9,  Field::Text25, Field::Text26};
+// The short decimals in the rows' order a1 b1 c1 d1, a2 … d3.
+std::array<ShortDecimal, 12> RowsOf(const Shorts<12>& c) {
+  const auto& [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = c;
+  return {a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3};
+}
 
-std::optional<SystemCoefficients> ReadSystem(FrmMain& form) {
-  const auto read = ReadCoefficients(form, kFields);
-  if (!read) return std::nullopt;
-  const auto& [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = *read;
+SystemCoefficients SystemOf(const Coefficients<12>& c) {
+  const auto& [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = c;
   return SystemCoefficients{a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3};
 }
 
-// The solver warns and errs where the check only informs, and the check words a singular reduced
-// system more briefly.
-struct RefusalMessage {
-  MessageKind solve_kind;
-  std::string_view solve_text;
-  std::string_view check_text;
-};
-
-RefusalMessage MessageFor(SystemRefusal refusal) {
-  switch (refusal) {
-    case SystemRefusal::XOrYMissing:
-      return {MessageKind::Plain, msg::kSystemXOrYMissing, msg::kSystemXOrYMissing};
-    case SystemRefusal::ParallelLines:
-      return {MessageKind::Error, msg::kSystemParallelLines, msg::kSystemParallelLines};
-    case SystemRefusal::InfinitelySolvable:
-      return {MessageKind::Warning, msg::kSystemInfinitelySolvable, msg::kSystemInfinitelySolvable};
-    case SystemRefusal::FirstXCoefficientZero:
-      return {MessageKind::Warning, msg::kSystemFirstXCoefficientZero,
-              msg::kSystemFirstXCoefficientZero};
-    case SystemRefusal::ReducedSystemSingular:
-      break;
-  }
-  return {MessageKind::Warning, msg::kSystemReducedSingular, msg::kSystemCheckReducedSingular};
-}
-
-// The "?" asks the user to put a nonzero X coefficient into row 1; it appears once the box is
-// closed.
-void ShowRefusal(FrmMain& form, SystemRefusal refusal, MessageKind kind, std::string_view text) {
-  form.ShowMessage(kind, text);
-  if (refusal == SystemRefusal::FirstXCoefficientZero) form.SetText(Field::Text13, "?");
-}
-
-enum class Step { Solve, Check };
-
-// What the solve and the check do first: Command5 enabled by the solve and disabled by the check,
-// the twelve fields read, `compute` run on them, and a range error or a refusal shown, with the
-// solve's or the check's message. The result when there is more to show, else nothing.
-template <typename Compute>
-auto SolveOrCheck(FrmMain& form, Step step, Compute compute)
-    -> std::optional<decltype(compute(std::declval<const SystemCoefficients&>()))> {
-  form.SetEnabled(Button::Command5, step == Step::Solve);
-  const auto coefficients = ReadSystem(form);
-  if (!coefficients) return std::nullopt;
-  auto result = compute(*coefficients);
-  if (!result.in_range) {
-    form.ShowMessage(MessageKind::Error, msg::kOutOfRange);
-    return std::nullopt;
-  }
-  if (result.refusal) {
-    const RefusalMessage message = MessageFor(*result.refusal);
-    if (step == Step::Solve) {
-      ShowRefusal(form, *result.refusal, message.solve_kind, message.solve_text);
-    } else {
-      ShowRefusal(form, *result.refusal, MessageKind::Plain, message.check_text);
-    }
-    return std::nullopt;
-  }
-  return result;
-}
-
-// The check's message for a system whose every row passed, or not.
-std::string_view Verdict(bool correct) {
-  return correct ? msg::kSystemCheckCorrect : msg::kSystemCheckDoubtful;
-}
-
-// The twelve fields as short decimals, in rows a1 b1 c1 d1, a2 … d3, for the fast path.
-std::optional<std::array<ShortDecimal, 12>> ReadShortRows(const FrmMain& form) {
-  constexpr std::array<Field, 12> kByRow = {
-      Field::Text13, Field::Text14, Field::Text15, Field::Text9,  Field::Text16, Field::Text17,
-      Field::Text18, Field::Text25, Field::Text19, Field::Text20, Field::Text21, Field::Text26};
-  return ReadShortDecimals(form, kByRow);
-}
-
-// X, Y and Z exactly and as decimals, one line each.
-std::string Answer(const LinearSystemOutcome& outcome) {
-  const auto line = [](std::string_view name, const SystemUnknown& u) {
-    return QuotientLine(name, u.numerator, u.denominator, u.exact);
-  };
-  std::string answer = line("X", outcome.x) + "\n" + line("Y", outcome.y);
-  if (outcome.z) answer += "\n" + line("Z", *outcome.z);
-  return answer;
-}
-
-constexpr std::initializer_list<Field> kResults = {Field::Text22, Field::Text23, Field::Text24};
-
 }  // namespace
 
-LinearSystemOutcome SolveLinearSystem(const SystemCoefficients& s) {
+std::variant<SystemRefusal, SystemSolution> SolveLinearSystem(const SystemCoefficients& s) {
   const auto zero = [](const Coefficient& q) { return q.exact == 0; };
   if ((zero(s.a1) && zero(s.a2) && zero(s.a3)) || (zero(s.b1) && zero(s.b2) && zero(s.b3))) {
-    return Refused(SystemRefusal::XOrYMissing);
+    return SystemRefusal::XOrYMissing;
   }
   const WholeRow r1 = Whole(s.a1, s.b1, s.c1, s.d1);
   const WholeRow r2 = Whole(s.a2, s.b2, s.c2, s.d2);
@@ -262,81 +204,78 @@ LinearSystemOutcome SolveLinearSystem(const SystemCoefficients& s) {
   return SolveThree(r1, r2, Whole(s.a3, s.b3, s.c3, s.d3));
 }
 
-LinearSystemCheck CheckLinearSystem(const SystemCoefficients& s) {
-  const LinearSystemOutcome solved = SolveLinearSystem(s);
-  LinearSystemCheck check;
-  if (!solved.in_range) {
-    check.in_range = false;
-    return check;
-  }
-  if (solved.refusal) {
-    check.refusal = solved.refusal;
-    return check;
-  }
+std::variant<SystemRefusal, CheckVerdict> CheckLinearSystem(const SystemCoefficients& s) {
+  const auto solved = SolveLinearSystem(s);
+  if (const auto* refusal = std::get_if<SystemRefusal>(&solved)) return *refusal;
+  const auto& solution = std::get<SystemSolution>(solved);
   // A residual of an unknown that its nearest double does not hold would say nothing.
   const auto held = [](const SystemUnknown& u) { return HeldByDouble(u.exact, u.nearest); };
-  if (!held(solved.x) || !held(solved.y) || (solved.z && !held(*solved.z))) {
-    check.in_range = false;
-    return check;
+  if (!held(solution.x) || !held(solution.y) || (solution.z && !held(*solution.z))) {
+    return SystemRefusal::OutOfRange;
   }
-  const std::array<std::array<double, 4>, 3> rows = {
-      {{s.a1.value, s.b1.value, s.c1.value, s.d1.value},
-       {s.a2.value, s.b2.value, s.c2.value, s.d2.value},
-       {s.a3.value, s.b3.value, s.c3.value, s.d3.value}}};
   const std::optional<bool> correct =
-      RowsPass(rows, solved.unknowns,
-               {solved.x.nearest, solved.y.nearest, solved.z ? solved.z->nearest : 0.0});
-  if (!correct) {
-    check.in_range = false;
-    return check;
-  }
-  check.verdict = *correct ? CheckVerdict::Correct : CheckVerdict::Doubtful;
-  return check;
+      RowsPass(ValuesOf(s), solution.z ? 3 : 2,
+               {solution.x.nearest, solution.y.nearest, solution.z ? solution.z->nearest : 0.0});
+  if (!correct) return SystemRefusal::OutOfRange;
+  return *correct ? CheckVerdict::Correct : CheckVerdict::Doubtful;
 }
 
-void Command4_Click(FrmMain& form) {
-  form.SetEnabled(Button::Command5, true);
-  if (const auto typed = ReadShortRows(form)) {
-    if (const auto solved = FilterLinearSystem(*typed, Want::Text)) {
-      const auto& [x, y, z] = solved->values;
-      form.SetText(Field::Text22, FixedText(x.rounded));
-      form.SetText(Field::Text23, FixedText(y.rounded));
-      form.SetText(Field::Text24, solved->unknowns == 3 ? FixedText(z.rounded) : "");
-      WriteAnswer(form, kResults, [rows = *typed] {
-        std::array<Coefficient, 12> c;
-        for (std::size_t i = 0; i < 12; ++i) c[i] = {rows[i].value, ExactValue(rows[i]), true};
-        return Answer(SolveLinearSystem(
-            {c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11]}));
-      });
-      return;
-    }
-  }
-  const auto outcome = SolveOrCheck(form, Step::Solve, SolveLinearSystem);
-  if (!outcome) return;
-  form.SetText(Field::Text22, FormatFixed(outcome->x.exact, Places::Twelve));
-  form.SetText(Field::Text23, FormatFixed(outcome->y.exact, Places::Twelve));
-  form.SetText(Field::Text24, outcome->z ? FormatFixed(outcome->z->exact, Places::Twelve) : "");
-  const auto kept = std::make_shared<const LinearSystemOutcome>(*outcome);
-  WriteAnswer(form, kResults, [kept] { return Answer(*kept); });
+std::variant<Refusal, SystemSolution> LinearSystemComputation::Solve(
+    const Coefficients<12>& coefficients) {
+  auto solved = SolveLinearSystem(SystemOf(coefficients));
+  if (const auto* refusal = std::get_if<SystemRefusal>(&solved)) return SolveRefusal(*refusal);
+  return std::get<SystemSolution>(std::move(solved));
 }
 
-void Command5_Click(FrmMain& form) {
-  form.SetEnabled(Button::Command5, false);
-  if (const auto typed = ReadShortRows(form)) {
-    if (const auto solved = FilterLinearSystem(*typed, Want::Double)) {
-      std::array<std::array<double, 4>, 3> rows{};
-      for (std::size_t i = 0; i < 12; ++i) rows[i / 4][i % 4] = (*typed)[i].value;
-      const auto& [x, y, z] = solved->values;
-      if (const auto correct =
-              RowsPass(rows, solved->unknowns, {x.nearest, y.nearest, z.nearest})) {
-        form.ShowMessage(MessageKind::Plain, Verdict(*correct));
-        return;
-      }
-    }
-  }
-  const auto check = SolveOrCheck(form, Step::Check, CheckLinearSystem);
-  if (!check) return;
-  form.ShowMessage(MessageKind::Plain, Verdict(check->verdict == CheckVerdict::Correct));
+std::vector<std::string> LinearSystemComputation::Texts(const SystemSolution& solution,
+                                                        Places places) {
+  return {FormatFixed(solution.x.exact, places), FormatFixed(solution.y.exact, places),
+          solution.z ? FormatFixed(solution.z->exact, places) : ""};
+}
+
+std::string LinearSystemComputation::Answer(const Coefficients<12>&,
+                                            const SystemSolution& solution) {
+  const auto line = [](std::string_view name, const SystemUnknown& u) {
+    return QuotientLine(name, u.numerator, u.denominator, u.exact);
+  };
+  std::string answer = line("X", solution.x) + "\n" + line("Y", solution.y);
+  if (solution.z) answer += "\n" + line("Z", *solution.z);
+  return answer;
+}
+
+std::variant<Refusal, CheckVerdict> LinearSystemComputation::Check(
+    const Coefficients<12>& coefficients) {
+  const auto checked = CheckLinearSystem(SystemOf(coefficients));
+  if (const auto* refusal = std::get_if<SystemRefusal>(&checked)) return CheckRefusal(*refusal);
+  return std::get<CheckVerdict>(checked);
+}
+
+std::string_view LinearSystemComputation::VerdictText(CheckVerdict verdict) {
+  return verdict == CheckVerdict::Correct ? msg::kSystemCheckCorrect : msg::kSystemCheckDoubtful;
+}
+
+std::optional<FastSolution> LinearSystemComputation::FastSolve(const Shorts<12>& coefficients,
+                                                               Places places) {
+  const auto solved = FilterLinearSystem(RowsOf(coefficients), Want::Text(places));
+  if (!solved) return std::nullopt;
+  const auto& [x, y, z] = solved->values;
+  return FastSolution{{FixedText(x.rounded), FixedText(y.rounded),
+                       solved->unknowns == 3 ? FixedText(z.rounded) : ""},
+                      std::nullopt};
+}
+
+std::optional<std::variant<Refusal, CheckVerdict>> LinearSystemComputation::FastCheck(
+    const Shorts<12>& coefficients) {
+  const std::array<ShortDecimal, 12> rows = RowsOf(coefficients);
+  const auto solved = FilterLinearSystem(rows, Want::Double());
+  if (!solved) return std::nullopt;
+  RowValues values{};
+  for (std::size_t i = 0; i < rows.size(); ++i) values[i / 4][i % 4] = rows[i].value;
+  const auto& [x, y, z] = solved->values;
+  const std::optional<bool> correct =
+      RowsPass(values, solved->unknowns, {x.nearest, y.nearest, z.nearest});
+  if (!correct) return kOutOfRange;
+  return *correct ? CheckVerdict::Correct : CheckVerdict::Doubtful;
 }
 
 }  // namespace tamrix

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "numtext/enclosure.h"
 #include "numtext/tolerance.h"
 #include "solvers/answer_lines.h"
+#include "solvers/exact_forms.h"
 #include "solvers/filter.h"
-#include "solvers/panel_io.h"
 
 namespace tamrix {
 
@@ -71,44 +73,72 @@ QuadraticRoots SolveQuadratic(const mpq_class& a, const mpq_class& b, const mpq_
       ExactReal::Root(f, -1, [e](arb_t x, slong prec) { return EncloseRoot(*e, false, x, prec); })};
 }
 
-namespace {
+std::optional<Amendment> QuadraticComputation::Amend(const Coefficients<3>& coefficients) {
+  if (coefficients[0].exact != 0) return std::nullopt;
+  return Amendment{{MessageKind::Plain, msg::kQuadraticZeroCoefficient}, 0, 1};
+}
 
-constexpr std::array<Field, 3> kFields = {Field::Text4, Field::Text5, Field::Text6};
-
-struct Solved {
-  double a, b, c;                  // as the fields read, a = 1 in place of 0
-  std::array<mpq_class, 3> exact;  // a, b and c exactly
-  QuadraticRoots roots;
-  std::array<double, 2> nearest;  // the doubles nearest to X1 and X2, or to re and im
-};
-
-// Reads the fields and solves, as both handlers do: a zero leading coefficient is replaced by 1
-// after telling the user, and the handler goes on. Returns nothing once the user has been told
-// that a root is beyond the range of a double.
-std::optional<Solved> ReadAndSolve(FrmMain& form) {
-  auto coefficients = ReadCoefficients(form, kFields);
-  if (!coefficients) return std::nullopt;
-  auto& [a, b, c] = *coefficients;
-  if (a.exact == 0) {
-    form.ShowMessage(MessageKind::Plain, msg::kQuadraticZeroCoefficient);
-    a.value = 1.0;
-    a.exact = 1;
-    form.SetText(Field::Text4, FormatInteger(1));
-  }
+std::variant<Refusal, QuadraticSolution> QuadraticComputation::Solve(
+    const Coefficients<3>& coefficients) {
+  const auto& [a, b, c] = coefficients;
   QuadraticRoots roots = SolveQuadratic(a.exact, b.exact, c.exact);
   const auto* real = std::get_if<RealRoots>(&roots);
   const auto* complex = std::get_if<ComplexRoots>(&roots);
-  const auto nearest = NearestDoublesOrReport(
-      form, real ? std::array{real->x1, real->x2} : std::array{complex->re, complex->im});
-  if (!nearest) return std::nullopt;
-  return Solved{a.value, b.value, c.value, {a.exact, b.exact, c.exact}, std::move(roots), *nearest};
+  const auto nearest =
+      NearestDoubles(real ? std::array{real->x1, real->x2} : std::array{complex->re, complex->im});
+  if (!nearest) return kOutOfRange;
+  return QuadraticSolution{std::move(roots), *nearest};
+}
+
+namespace {
+
+constexpr Message kComplexWarning = {MessageKind::Warning, msg::kQuadraticComplexRoots};
+constexpr Refusal kNoRealRoots = {{MessageKind::Warning, msg::kQuadraticNoRealRoots}};
+
+// The texts of the pair re ± im i from the texts of its parts.
+std::vector<std::string> PairTexts(const std::string& re, const std::string& im) {
+  return {re + " +" + im + " i", re + " -" + im + " i"};
+}
+
+// The check's verdict on the nearest doubles of the real roots, substituted into aX² + bX + c in
+// doubles.
+std::variant<Refusal, CheckVerdict> Verdict(double a, double b, double c,
+                                            const std::array<double, 2>& roots) {
+  bool passes = true;
+  for (const double x : roots) {
+    const double ax2 = a * std::pow(x, 2.0);
+    const double bx = b * x;
+    const double residual = std::fabs((ax2 + bx) + c);
+    if (!AllFinite({ax2, bx, residual})) return kOutOfRange;
+    passes = PassesCheck(residual, {ax2, bx, c}) && passes;
+  }
+  return passes ? CheckVerdict::Correct : CheckVerdict::Doubtful;
+}
+
+}  // namespace
+
+std::optional<Message> QuadraticComputation::Warning(const QuadraticSolution& solution) {
+  if (!std::holds_alternative<ComplexRoots>(solution.roots)) return std::nullopt;
+  return kComplexWarning;
+}
+
+std::vector<std::string> QuadraticComputation::Texts(const QuadraticSolution& solution,
+                                                     Places places) {
+  if (const auto* complex = std::get_if<ComplexRoots>(&solution.roots)) {
+    return PairTexts(FormatGeneral(complex->re), FormatGeneral(complex->im));
+  }
+  const auto& real = std::get<RealRoots>(solution.roots);
+  return {FormatFixed(real.x1, places), FormatFixed(real.x2, places)};
 }
 
 // X1 and X2 exactly, (−b ± √d)/(2a) = u ± √w with u = −b/(2a) and w = |d|/(4a²), and as decimals.
-std::string Answer(const std::array<mpq_class, 3>& coefficients, const QuadraticRoots& roots) {
-  const auto& [a, b, c] = coefficients;
-  const auto* real = std::get_if<RealRoots>(&roots);
-  const auto* complex = std::get_if<ComplexRoots>(&roots);
+std::string QuadraticComputation::Answer(const Coefficients<3>& coefficients,
+                                         const QuadraticSolution& solution) {
+  const mpq_class& a = coefficients[0].exact;
+  const mpq_class& b = coefficients[1].exact;
+  const mpq_class& c = coefficients[2].exact;
+  const auto* real = std::get_if<RealRoots>(&solution.roots);
+  const auto* complex = std::get_if<ComplexRoots>(&solution.roots);
   if (!ShortCoefficients({&a, &b, &c})) {
     if (complex) {
       return ComplexLine("X1", std::nullopt, complex->re, complex->im, 1) + "\n" +
@@ -131,93 +161,43 @@ std::string Answer(const std::array<mpq_class, 3>& coefficients, const Quadratic
          RealLine("X2", forms[upward ? 1 : 0], real->x2);
 }
 
-// The texts of the complex pair re ± im i, written after the warning.
-void WriteComplex(FrmMain& form, const std::string& re, const std::string& im) {
-  form.ShowMessage(MessageKind::Warning, msg::kQuadraticComplexRoots);
-  form.SetEnabled(Button::Command7, false);
-  form.SetText(Field::Text7, re + " +" + im + " i");
-  form.SetText(Field::Text8, re + " -" + im + " i");
+std::variant<Refusal, CheckVerdict> QuadraticComputation::Check(
+    const Coefficients<3>& coefficients) {
+  const auto solved = Solve(coefficients);
+  if (const auto* refusal = std::get_if<Refusal>(&solved)) return *refusal;
+  const auto& solution = std::get<QuadraticSolution>(solved);
+  const auto* real = std::get_if<RealRoots>(&solution.roots);
+  if (!real) return kNoRealRoots;
+  if (!HeldByDouble(real->x1, solution.nearest[0]) ||
+      !HeldByDouble(real->x2, solution.nearest[1])) {
+    return kOutOfRange;
+  }
+  const auto& [a, b, c] = coefficients;
+  return Verdict(a.value, b.value, c.value, solution.nearest);
 }
 
-// The check's verdict on the nearest doubles of the real roots, substituted in doubles.
-void ShowVerdict(FrmMain& form, double a, double b, double c, const std::array<double, 2>& roots) {
-  bool passes = true;
-  for (const double x : roots) {
-    const double ax2 = a * std::pow(x, 2.0);
-    const double bx = b * x;
-    const double residual = std::fabs((ax2 + bx) + c);
-    if (!AllFiniteOrReport(form, {ax2, bx, residual})) return;
-    passes = PassesCheck(residual, {ax2, bx, c}) && passes;
+// A zero a, which the exact path amends after its message, is left to it.
+std::optional<FastSolution> QuadraticComputation::FastSolve(const Shorts<3>& coefficients,
+                                                            Places places) {
+  const auto& [a, b, c] = coefficients;
+  const auto roots = FilterQuadratic(a, b, c, Want::Text(places));
+  if (!roots) return std::nullopt;
+  if (roots->complex) {
+    return FastSolution{
+        PairTexts(GeneralText(roots->first.rounded), GeneralText(roots->second.rounded)),
+        kComplexWarning};
   }
-  form.ShowMessage(MessageKind::Plain, CheckMessage(passes));
+  return FastSolution{{FixedText(roots->first.rounded), FixedText(roots->second.rounded)},
+                      std::nullopt};
 }
 
-// The fields as short decimals with a nonzero a, for the fast path; a zero a takes the exact
-// path, which tells the user.
-std::optional<std::array<ShortDecimal, 3>> ReadShortWithLeadingTerm(const FrmMain& form) {
-  auto typed = ReadShortDecimals(form, kFields);
-  if (!typed || (*typed)[0].mantissa == 0) return std::nullopt;
-  return typed;
-}
-
-constexpr std::initializer_list<Field> kResults = {Field::Text7, Field::Text8};
-
-}  // namespace
-
-void Command2_Click(FrmMain& form) {
-  form.SetEnabled(Button::Command7, true);
-  if (const auto typed = ReadShortWithLeadingTerm(form)) {
-    const auto& [a, b, c] = *typed;
-    if (const auto roots = FilterQuadratic(a, b, c, Want::Text)) {
-      const auto answer = [a, b, c] {
-        const std::array exact = {ExactValue(a), ExactValue(b), ExactValue(c)};
-        return Answer(exact, SolveQuadratic(exact[0], exact[1], exact[2]));
-      };
-      if (roots->complex) {
-        WriteComplex(form, GeneralText(roots->first.rounded), GeneralText(roots->second.rounded));
-      } else {
-        form.SetText(Field::Text7, FixedText(roots->first.rounded));
-        form.SetText(Field::Text8, FixedText(roots->second.rounded));
-      }
-      WriteAnswer(form, kResults, answer);
-      return;
-    }
-  }
-  const auto solved = ReadAndSolve(form);
-  if (!solved) return;
-  if (const auto* complex = std::get_if<ComplexRoots>(&solved->roots)) {
-    WriteComplex(form, FormatGeneral(complex->re), FormatGeneral(complex->im));
-  } else {
-    const auto& real = std::get<RealRoots>(solved->roots);
-    form.SetText(Field::Text7, FormatFixed(real.x1, Places::Sixteen));
-    form.SetText(Field::Text8, FormatFixed(real.x2, Places::Sixteen));
-  }
-  const auto kept = std::make_shared<const Solved>(*solved);
-  WriteAnswer(form, kResults, [kept] { return Answer(kept->exact, kept->roots); });
-}
-
-void Command7_Click(FrmMain& form) {
-  form.SetEnabled(Button::Command7, false);
-  if (const auto typed = ReadShortWithLeadingTerm(form)) {
-    const auto& [a, b, c] = *typed;
-    if (const auto roots = FilterQuadratic(a, b, c, Want::Double)) {
-      if (roots->complex) {
-        form.ShowMessage(MessageKind::Warning, msg::kQuadraticNoRealRoots);
-        return;
-      }
-      ShowVerdict(form, a.value, b.value, c.value, {roots->first.nearest, roots->second.nearest});
-      return;
-    }
-  }
-  const auto solved = ReadAndSolve(form);
-  if (!solved) return;
-  const auto* real = std::get_if<RealRoots>(&solved->roots);
-  if (!real) {
-    form.ShowMessage(MessageKind::Warning, msg::kQuadraticNoRealRoots);
-    return;
-  }
-  if (!HeldByDoublesOrReport(form, std::array{real->x1, real->x2}, solved->nearest)) return;
-  ShowVerdict(form, solved->a, solved->b, solved->c, solved->nearest);
+std::optional<std::variant<Refusal, CheckVerdict>> QuadraticComputation::FastCheck(
+    const Shorts<3>& coefficients) {
+  const auto& [a, b, c] = coefficients;
+  const auto roots = FilterQuadratic(a, b, c, Want::Double());
+  if (!roots) return std::nullopt;
+  if (roots->complex) return kNoRealRoots;
+  return Verdict(a.value, b.value, c.value, {roots->first.nearest, roots->second.nearest});
 }
 
 }  // namespace tamrix

@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "numtext/enclosure.h"
+
 namespace tamrix {
 
 namespace {

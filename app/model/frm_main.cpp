@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/model/panel_table.h"
 #include "numtext/number_text.h"
 
 namespace tamrix {
@@ -41,7 +42,7 @@ void FrmMain::SetDescription(Field field, std::string description) {
   if (presenter_ != nullptr) presenter_->DescriptionChanged(field);
 }
 
-void FrmMain::SetDescriptionWhenAsked(std::initializer_list<Field> fields,
+void FrmMain::SetDescriptionWhenAsked(std::span<const Field> fields,
                                       std::function<std::string()> make) {
   const auto pending =
       std::make_shared<PendingDescription>(PendingDescription{std::move(make), {}});

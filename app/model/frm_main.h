@@ -12,9 +12,9 @@
 #include <array>
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,8 +62,7 @@ class FrmMain {
   // Gives the fields one description that `make` writes when it is first asked for (by Description,
   // for a tooltip, the screen reader, the copy item or the driver), so that a press need not work
   // out an answer that nobody reads.
-  void SetDescriptionWhenAsked(std::initializer_list<Field> fields,
-                               std::function<std::string()> make);
+  void SetDescriptionWhenAsked(std::span<const Field> fields, std::function<std::string()> make);
   // Whether the field's description is still to be made.
   bool DescriptionPending(Field field) const;
   bool Enabled(Button button) const;

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <limits>
 
+#include "app/model/panel_table.h"
 #include "app/view/about_window.h"
 #include "app/view/client_area.h"
 #include "app/view/design_label.h"

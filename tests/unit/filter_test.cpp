@@ -61,7 +61,7 @@ struct Read {
 // Both readings of a text, which must agree on the double.
 Read ReadBoth(const std::string& text) {
   const auto fast = ReadShortDecimal(text);
-  const Coefficient exact = ReadCoefficient(text);
+  const Coefficient exact = ReadCoefficient(text).value_or(Coefficient{});
   EXPECT_TRUE(fast.has_value()) << text;
   EXPECT_EQ(std::bit_cast<std::uint64_t>(fast->value), std::bit_cast<std::uint64_t>(exact.value))
       << text;
@@ -98,8 +98,8 @@ TEST(FilterProperty, LinearAgreesWithTheExactPath) {
   for (int i = 0; i < kCases; ++i) {
     const std::string ta = RandomDecimal(random), tb = RandomDecimal(random);
     const Read a = ReadBoth(ta), b = ReadBoth(tb);
-    const auto text = FilterLinear(a.fast, b.fast, Want::Text);
-    const auto nearest = FilterLinear(a.fast, b.fast, Want::Double);
+    const auto text = FilterLinear(a.fast, b.fast, Want::Text(Places::Eighteen));
+    const auto nearest = FilterLinear(a.fast, b.fast, Want::Double());
     if (!text || !nearest) continue;
     ++decided;
     ExpectAgrees(*text, *nearest, SolveLinear(a.exact.exact, b.exact.exact), Places::Eighteen,
@@ -116,8 +116,8 @@ TEST(FilterProperty, QuadraticAgreesWithTheExactPath) {
     const std::string ta = RandomDecimal(random), tb = RandomDecimal(random),
                       tc = RandomDecimal(random);
     const Read a = ReadBoth(ta), b = ReadBoth(tb), c = ReadBoth(tc);
-    const auto text = FilterQuadratic(a.fast, b.fast, c.fast, Want::Text);
-    const auto nearest = FilterQuadratic(a.fast, b.fast, c.fast, Want::Double);
+    const auto text = FilterQuadratic(a.fast, b.fast, c.fast, Want::Text(Places::Sixteen));
+    const auto nearest = FilterQuadratic(a.fast, b.fast, c.fast, Want::Double());
     if (!text || !nearest) continue;
     ++decided;
     const std::string equation = Equation({ta, tb, tc});
@@ -146,8 +146,8 @@ TEST(FilterProperty, CubicAgreesWithTheExactPath) {
   for (int i = 0; i < kCases; ++i) {
     const std::string tp = RandomDecimal(random), tq = RandomDecimal(random);
     const Read p = ReadBoth(tp), q = ReadBoth(tq);
-    const auto text = FilterCubic(p.fast, q.fast, Want::Text);
-    const auto nearest = FilterCubic(p.fast, q.fast, Want::Double);
+    const auto text = FilterCubic(p.fast, q.fast, Want::Text(Places::Eighteen));
+    const auto nearest = FilterCubic(p.fast, q.fast, Want::Double());
     if (!text || !nearest) continue;
     ++decided;
     const CubicRoots roots = SolveIncompleteCubic(p.exact.exact, q.exact.exact);
@@ -175,21 +175,22 @@ TEST(FilterProperty, LinearSystemAgreesWithTheExactPath) {
       fast[j] = read.fast;
       exact[j] = read.exact;
     }
-    const auto text = FilterLinearSystem(fast, Want::Text);
-    const auto nearest = FilterLinearSystem(fast, Want::Double);
+    const auto text = FilterLinearSystem(fast, Want::Text(Places::Twelve));
+    const auto nearest = FilterLinearSystem(fast, Want::Double());
     if (!text || !nearest) continue;
     ++decided;
     std::string equation;
     for (const auto& t : texts) equation += "[" + t + "] ";
     const auto& [a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3] = exact;
-    const LinearSystemOutcome outcome =
-        SolveLinearSystem({a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3});
-    ASSERT_TRUE(outcome.in_range && !outcome.refusal) << equation;
-    ASSERT_EQ(text->unknowns, outcome.unknowns) << equation;
-    if (outcome.unknowns == 3) ++three_decided;
-    const std::array<const SystemUnknown*, 3> unknowns = {&outcome.x, &outcome.y,
-                                                          outcome.z ? &*outcome.z : nullptr};
-    for (int k = 0; k < outcome.unknowns; ++k) {
+    const auto solved = SolveLinearSystem({a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3});
+    const auto* outcome = std::get_if<SystemSolution>(&solved);
+    ASSERT_NE(outcome, nullptr) << equation;
+    const int count = outcome->z ? 3 : 2;
+    ASSERT_EQ(text->unknowns, count) << equation;
+    if (count == 3) ++three_decided;
+    const std::array<const SystemUnknown*, 3> unknowns = {&outcome->x, &outcome->y,
+                                                          outcome->z ? &*outcome->z : nullptr};
+    for (int k = 0; k < count; ++k) {
       const SystemUnknown& u = *unknowns[static_cast<std::size_t>(k)];
       const std::size_t index = static_cast<std::size_t>(k);
       EXPECT_EQ(FixedText(text->values[index].rounded), FormatFixed(u.exact, Places::Twelve))
@@ -217,16 +218,19 @@ struct Undecided {
 
 class FilterFallsBack : public ::testing::TestWithParam<Undecided> {};
 
-std::optional<bool> Decides(const std::vector<std::string>& f, Want want) {
+// Whether the fast path decides the text (at the panel's places) or the double.
+std::optional<bool> Decides(const std::vector<std::string>& f, bool text) {
+  const auto want = [text](Places places) { return text ? Want::Text(places) : Want::Double(); };
   switch (f.size()) {
     case 2:
-      return FilterLinear(Short(f[0]), Short(f[1]), want).has_value();
+      return FilterLinear(Short(f[0]), Short(f[1]), want(Places::Eighteen)).has_value();
     case 3:
-      return FilterQuadratic(Short(f[0]), Short(f[1]), Short(f[2]), want).has_value();
+      return FilterQuadratic(Short(f[0]), Short(f[1]), Short(f[2]), want(Places::Sixteen))
+          .has_value();
     case 12: {
       std::array<ShortDecimal, 12> rows;
       for (std::size_t i = 0; i < 12; ++i) rows[i] = Short(f[i]);
-      return FilterLinearSystem(rows, want).has_value();
+      return FilterLinearSystem(rows, want(Places::Twelve)).has_value();
     }
     default:
       return std::nullopt;
@@ -235,13 +239,13 @@ std::optional<bool> Decides(const std::vector<std::string>& f, Want want) {
 
 TEST_P(FilterFallsBack, ToTheExactPath) {
   const Undecided& c = GetParam();
-  const std::optional<bool> text = Decides(c.fields, Want::Text);
+  const std::optional<bool> text = Decides(c.fields, true);
   ASSERT_TRUE(text.has_value());
   if (c.text) {
     EXPECT_FALSE(*text);
   }
   if (c.double_) {
-    EXPECT_FALSE(*Decides(c.fields, Want::Double));
+    EXPECT_FALSE(*Decides(c.fields, false));
   }
 }
 
@@ -279,23 +283,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FilterFallsBack, CubicWithAMultipleRoot) {
   for (const auto& [p, q] :
        {std::pair{"-3", "2"}, std::pair{"-0.75", "-0.25"}, std::pair{"", ""}}) {
-    EXPECT_FALSE(FilterCubic(Short(p), Short(q), Want::Text)) << p << " " << q;
-    EXPECT_FALSE(FilterCubic(Short(p), Short(q), Want::Double)) << p << " " << q;
+    EXPECT_FALSE(FilterCubic(Short(p), Short(q), Want::Text(Places::Eighteen))) << p << " " << q;
+    EXPECT_FALSE(FilterCubic(Short(p), Short(q), Want::Double())) << p << " " << q;
   }
 }
 
 // What the fast path decides, it writes as the exact path does.
 TEST(FilterTexts, AsTheFieldsShowThem) {
-  EXPECT_EQ(FixedText(FilterLinear(Short("3"), Short("1"), Want::Text)->rounded),
+  EXPECT_EQ(FixedText(FilterLinear(Short("3"), Short("1"), Want::Text(Places::Eighteen))->rounded),
             "-0.333333333333333");
-  EXPECT_EQ(FixedText(FilterLinear(Short("3E+6"), Short("-3E-6"), Want::Text)->rounded),
-            "0.000000000001");
-  EXPECT_EQ(FixedText(FilterLinear(Short("3"), Short(""), Want::Text)->rounded), "0.");
-  const auto complex = FilterQuadratic(Short("1"), Short("1"), Short("1"), Want::Text);
+  EXPECT_EQ(
+      FixedText(FilterLinear(Short("3E+6"), Short("-3E-6"), Want::Text(Places::Eighteen))->rounded),
+      "0.000000000001");
+  EXPECT_EQ(FixedText(FilterLinear(Short("3"), Short(""), Want::Text(Places::Eighteen))->rounded),
+            "0.");
+  const auto complex =
+      FilterQuadratic(Short("1"), Short("1"), Short("1"), Want::Text(Places::Sixteen));
   ASSERT_TRUE(complex && complex->complex);
   EXPECT_EQ(GeneralText(complex->first.rounded), "-.5");
   EXPECT_EQ(GeneralText(complex->second.rounded), " .866025403784439");
-  const auto real = FilterQuadratic(Short("-1"), Short("3"), Short("-2"), Want::Text);
+  const auto real =
+      FilterQuadratic(Short("-1"), Short("3"), Short("-2"), Want::Text(Places::Sixteen));
   ASSERT_TRUE(real && !real->complex);
   EXPECT_EQ(FixedText(real->first.rounded), "1.");
   EXPECT_EQ(FixedText(real->second.rounded), "2.");

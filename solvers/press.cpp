@@ -1,0 +1,31 @@
+#include "solvers/press.h"
+
+#include <utility>
+#include <vector>
+
+namespace tamrix {
+
+void ShowRefusal(FrmMain& form, const PanelControls& controls, const Refusal& refusal) {
+  form.ShowMessage(refusal.message.kind, refusal.message.text);
+  if (refusal.marked) form.SetText(controls.coefficients[*refusal.marked], "?");
+}
+
+void WriteAnswer(FrmMain& form, const PanelControls& controls,
+                 std::function<std::string()> answer) {
+  std::vector<Field> fields;
+  for (const ResultSlot& slot : controls.results) fields.push_back(slot.field);
+  form.SetDescriptionWhenAsked(fields, std::move(answer));
+}
+
+void ShowRoots(FrmMain& form, const PanelControls& controls, const std::optional<Message>& warning,
+               const std::vector<std::string>& texts) {
+  if (warning) {
+    form.ShowMessage(warning->kind, warning->text);
+    form.SetEnabled(controls.check, false);
+  }
+  for (std::size_t i = 0; i < controls.results.size(); ++i) {
+    form.SetText(controls.results[i].field, texts[i]);
+  }
+}
+
+}  // namespace tamrix

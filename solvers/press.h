@@ -1,0 +1,192 @@
+#pragma once
+// What every solve and check button does, written once for every panel: the solve enables the
+// panel's check button, reads the coefficients, and shows a refusal or writes the roots' texts and
+// the answer; the check disables its button, reads the coefficients, and shows a refusal or the
+// verdict. A panel's computation (solvers/panel.h) says what to compute, its controls
+// (app/model/panel_table.h) where to read and write.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "app/model/frm_main.h"
+#include "app/model/panel_table.h"
+#include "numtext/tolerance.h"
+#include "solvers/filter.h"
+#include "solvers/panel.h"
+
+namespace tamrix {
+
+// The panel's coefficients as typed, or the refusal of a number beyond the range of a double
+// (after every field has been read).
+template <std::size_t N>
+std::variant<Refusal, Coefficients<N>> ReadPanel(const FrmMain& form,
+                                                 const PanelControls& controls) {
+  Coefficients<N> values{};
+  bool in_range = true;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (auto read = ReadCoefficient(form.Text(controls.coefficients[i]))) {
+      values[i] = std::move(*read);
+    } else {
+      in_range = false;
+    }
+  }
+  if (!in_range) return kOutOfRange;
+  return values;
+}
+
+// Shows why the panel stops, then marks the coefficient to change.
+void ShowRefusal(FrmMain& form, const PanelControls& controls, const Refusal& refusal);
+
+// Gives the panel's result fields the answer as their description, made when it is first asked
+// for (FrmMain::SetDescriptionWhenAsked), not inside the press.
+void WriteAnswer(FrmMain& form, const PanelControls& controls, std::function<std::string()> answer);
+
+// The panel's coefficients as short decimals, or nothing when one is not short or the fast path is
+// off (solvers/filter.h); nothing is shown.
+template <std::size_t N>
+std::optional<Shorts<N>> ReadShorts(const FrmMain& form, const PanelControls& controls) {
+  if (!FastPathOn()) return std::nullopt;
+  Shorts<N> values{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const auto value = ReadShortDecimal(form.Text(controls.coefficients[i]));
+    if (!value) return std::nullopt;
+    values[i] = *value;
+  }
+  return values;
+}
+
+// Shows a solve's roots: the warning first, if any (which disables the check again), then the
+// texts of the result fields.
+void ShowRoots(FrmMain& form, const PanelControls& controls, const std::optional<Message>& warning,
+               const std::vector<std::string>& texts);
+
+// The coefficients the computation takes: as typed, or amended after telling the user; nothing
+// once the user has been told why not.
+template <typename Panel>
+std::optional<Coefficients<Panel::kCoefficients>> ReadForPress(FrmMain& form,
+                                                               const PanelControls& controls) {
+  auto read = ReadPanel<Panel::kCoefficients>(form, controls);
+  if (const auto* refusal = std::get_if<Refusal>(&read)) {
+    ShowRefusal(form, controls, *refusal);
+    return std::nullopt;
+  }
+  auto& coefficients = std::get<Coefficients<Panel::kCoefficients>>(read);
+  if constexpr (requires { Panel::Amend(coefficients); }) {
+    if (const std::optional<Amendment> amendment = Panel::Amend(coefficients)) {
+      form.ShowMessage(amendment->message.kind, amendment->message.text);
+      coefficients[amendment->coefficient] = {static_cast<double>(amendment->value),
+                                              amendment->value};
+      form.SetText(controls.coefficients[amendment->coefficient], FormatInteger(amendment->value));
+    }
+  }
+  return std::move(coefficients);
+}
+
+// What the solve and the check do first: the check button enabled (by the solve) or disabled (by
+// the check), the coefficients read and `compute` run on them. Its result with the coefficients,
+// or nothing once a refusal has been shown.
+template <typename Panel, typename Compute>
+auto ReadAndCompute(FrmMain& form, const PanelControls& controls, bool check_enabled,
+                    Compute compute) {
+  using Read = Coefficients<Panel::kCoefficients>;
+  using Result = std::variant_alternative_t<1, decltype(compute(std::declval<const Read&>()))>;
+  struct Computed {
+    Read coefficients;
+    Result result;
+  };
+  form.SetEnabled(controls.check, check_enabled);
+  std::optional<Computed> computed;
+  auto coefficients = ReadForPress<Panel>(form, controls);
+  if (!coefficients) return computed;
+  auto result = compute(*coefficients);
+  if (const auto* refusal = std::get_if<Refusal>(&result)) {
+    ShowRefusal(form, controls, *refusal);
+    return computed;
+  }
+  computed.emplace(Computed{std::move(*coefficients), std::get<1>(std::move(result))});
+  return computed;
+}
+
+// The solve by the fast path, where the panel has one and it decides: true once shown.
+template <typename Panel>
+bool FastSolve(FrmMain& form, const PanelControls& controls) {
+  if constexpr (requires(const Shorts<Panel::kCoefficients>& shorts) {
+                  Panel::FastSolve(shorts, controls.places);
+                }) {
+    const auto shorts = ReadShorts<Panel::kCoefficients>(form, controls);
+    if (!shorts) return false;
+    const std::optional<FastSolution> solved = Panel::FastSolve(*shorts, controls.places);
+    if (!solved) return false;
+    ShowRoots(form, controls, solved->warning, solved->texts);
+    WriteAnswer(form, controls, [shorts = *shorts]() -> std::string {
+      const auto coefficients = ExactCoefficients(shorts);
+      const auto solved = Panel::Solve(coefficients);
+      const auto* roots = std::get_if<typename Panel::Roots>(&solved);
+      return roots != nullptr ? Panel::Answer(coefficients, *roots) : std::string();
+    });
+    return true;
+  } else {
+    return false;
+  }
+}
+
+template <typename Panel>
+void PressSolve(FrmMain& form, const PanelControls& controls) {
+  form.SetEnabled(controls.check, true);
+  if (FastSolve<Panel>(form, controls)) return;
+  const auto solved = ReadAndCompute<Panel>(form, controls, true, Panel::Solve);
+  if (!solved) return;
+  const auto& roots = solved->result;
+  std::optional<Message> warning;
+  if constexpr (requires { Panel::Warning(roots); }) warning = Panel::Warning(roots);
+  ShowRoots(form, controls, warning, Panel::Texts(roots, controls.places));
+  // The answer keeps the roots, and with them the enclosures and roundings the texts made.
+  const auto kept = std::make_shared<const std::decay_t<decltype(*solved)>>(*solved);
+  WriteAnswer(form, controls, [kept] { return Panel::Answer(kept->coefficients, kept->result); });
+}
+
+// The check by the fast path, where the panel has one and it decides: its refusal or verdict.
+template <typename Panel>
+std::optional<std::variant<Refusal, CheckVerdict>> FastCheck(const FrmMain& form,
+                                                             const PanelControls& controls) {
+  if constexpr (requires(const Shorts<Panel::kCoefficients>& shorts) {
+                  Panel::FastCheck(shorts);
+                }) {
+    const auto shorts = ReadShorts<Panel::kCoefficients>(form, controls);
+    if (!shorts) return std::nullopt;
+    return Panel::FastCheck(*shorts);
+  } else {
+    return std::nullopt;
+  }
+}
+
+template <typename Panel>
+void PressCheck(FrmMain& form, const PanelControls& controls) {
+  form.SetEnabled(controls.check, false);
+  std::optional<CheckVerdict> verdict;
+  if (const auto fast = FastCheck<Panel>(form, controls)) {
+    if (const auto* refusal = std::get_if<Refusal>(&*fast)) {
+      ShowRefusal(form, controls, *refusal);
+      return;
+    }
+    verdict = std::get<CheckVerdict>(*fast);
+  } else {
+    const auto checked = ReadAndCompute<Panel>(form, controls, false, Panel::Check);
+    if (!checked) return;
+    verdict = checked->result;
+  }
+  if constexpr (requires { Panel::VerdictText(*verdict); }) {
+    form.ShowMessage(MessageKind::Plain, Panel::VerdictText(*verdict));
+  } else {
+    form.ShowMessage(MessageKind::Plain, CheckMessage(*verdict == CheckVerdict::Correct));
+  }
+}
+
+}  // namespace tamrix
