@@ -259,7 +259,8 @@ std::optional<ShortRounded> RoundedDecimal(const Isolated& r, const DD& guess,
   const double magnitude = std::fabs(guess.hi);
   if (!(magnitude >= kSmallest && magnitude <= kLargest)) return std::nullopt;
   const int sign = guess.hi < 0 ? -1 : 1;
-  long leading = static_cast<long>(std::floor(std::log10(magnitude)));
+  // ⌊log10⌋ estimated from the binary exponent, then corrected against the powers of ten.
+  long leading = static_cast<long>(std::floor(std::ilogb(magnitude) * 0.30102999566398120));
   for (const DD* p = PowerOfTen(leading); p != nullptr && magnitude < p->hi;) {
     p = PowerOfTen(--leading);
   }

@@ -1,5 +1,6 @@
 #include "solvers/press.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -12,9 +13,10 @@ void ShowRefusal(FrmMain& form, const PanelControls& controls, const Refusal& re
 
 void WriteAnswer(FrmMain& form, const PanelControls& controls,
                  std::function<std::string()> answer) {
-  std::vector<Field> fields;
-  for (const ResultSlot& slot : controls.results) fields.push_back(slot.field);
-  form.SetDescriptionWhenAsked(fields, std::move(answer));
+  std::array<Field, kResultFields.size()> fields{};
+  std::size_t count = 0;
+  for (const ResultSlot& slot : controls.results) fields[count++] = slot.field;
+  form.SetDescriptionWhenAsked({fields.data(), count}, std::move(answer));
 }
 
 void ShowRoots(FrmMain& form, const PanelControls& controls, const std::optional<Message>& warning,
