@@ -212,10 +212,11 @@ const std::vector<std::string>& ShortDecimals() {
 
 // A panel's fields typed with short decimals, then its solve and its check pressed, through the
 // window model; the handlers' steps are exactly those behind the window's buttons. With `exact`,
-// the fast path is off and every press takes the exact path.
+// the fast path is off and every press takes the exact path; with `answer`, the answer of the
+// result fields is asked for after the solve, as a tooltip or a screen reader asks.
 template <std::size_t N>
 void PanelSolveAndCheck(benchmark::State& state, std::array<Field, N> fields, Button solve,
-                        Button check, bool exact = false) {
+                        Button check, bool exact = false, std::optional<Field> answer = {}) {
   std::optional<ExactPathOnly> exact_only;
   if (exact) exact_only.emplace();
   QuietPresenter presenter;
@@ -230,6 +231,7 @@ void PanelSolveAndCheck(benchmark::State& state, std::array<Field, N> fields, Bu
       i = (i + 1) & (kInputs - 1);
     }
     form.Click(solve);
+    if (answer) benchmark::DoNotOptimize(form.Description(*answer));
     form.Click(check);
   }
 }
@@ -392,6 +394,22 @@ void Register() {
   });
   add("exact_path/linear_system/3_unknowns/solve_and_check", [](benchmark::State& s) {
     PanelSolveAndCheck(s, kSystemFields, Button::Command4, Button::Command5, true);
+  });
+  add("answer_asked/linear/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kLinearFields, Button::Command1, Button::Command6, false, Field::Text3);
+  });
+  add("answer_asked/quadratic/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kQuadraticFields, Button::Command2, Button::Command7, false,
+                       Field::Text7);
+  });
+  add("answer_asked/cubic/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kCubicFields, Button::Command3, Button::Command8, false, Field::Text12);
+  });
+  add("answer_asked/linear_system/2_unknowns/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kPairFields, Button::Command4, Button::Command5, false, Field::Text22);
+  });
+  add("answer_asked/linear_system/3_unknowns/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kSystemFields, Button::Command4, Button::Command5, false, Field::Text22);
   });
   add("baseline_double/linear/solve_and_check",
       [](benchmark::State& s) { BaselineSolveAndCheck<2>(s, baseline::LinearSolveAndCheck); });
