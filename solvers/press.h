@@ -141,14 +141,14 @@ template <typename Panel>
 void PressSolve(FrmMain& form, const PanelControls& controls) {
   form.SetEnabled(controls.check, true);
   if (FastSolve<Panel>(form, controls)) return;
-  const auto solved = ReadAndCompute<Panel>(form, controls, true, Panel::Solve);
+  auto solved = ReadAndCompute<Panel>(form, controls, true, Panel::Solve);
   if (!solved) return;
   const auto& roots = solved->result;
   std::optional<Message> warning;
   if constexpr (requires { Panel::Warning(roots); }) warning = Panel::Warning(roots);
   ShowRoots(form, controls, warning, Panel::Texts(roots, controls.places));
   // The answer keeps the roots, and with them the enclosures and roundings the texts made.
-  const auto kept = std::make_shared<const std::decay_t<decltype(*solved)>>(*solved);
+  const auto kept = std::make_shared<const std::decay_t<decltype(*solved)>>(std::move(*solved));
   WriteAnswer(form, controls, [kept] { return Panel::Answer(kept->coefficients, kept->result); });
 }
 
