@@ -402,6 +402,27 @@ std::string FixedText(const ShortRounded& rounded) {
   return FixedPattern(rounded.negative, DigitsOf(rounded.digits), rounded.exponent);
 }
 
+std::string ReadableText(const Decimal& rounded) {
+  if (rounded.digits == 0) return "0";
+  std::string digits = rounded.digits.get_str();
+  const long leading = rounded.exponent + static_cast<long>(digits.size()) - 1;
+  if (leading < kReadableFrom || leading >= kReadableBelow) {
+    digits.resize(digits.find_last_not_of('0') + 1);
+    std::string text = rounded.negative ? "-" : "";
+    text += digits.substr(0, 1);
+    if (digits.size() > 1) text.append(".").append(digits, 1);
+    static constexpr const char* kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴",
+                                                    "⁵", "⁶", "⁷", "⁸", "⁹"};
+    text += "×10";
+    if (leading < 0) text += "⁻";
+    for (const char digit : std::to_string(std::labs(leading))) text += kSuperscripts[digit - '0'];
+    return text;
+  }
+  std::string text = FixedText(rounded);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
 std::string FormatGeneral(const ExactReal& value) {
   const Decimal rounded = value.RoundSignificant(kShownDigits);
   return GeneralPattern(rounded.negative, DigitsOf(rounded.digits), rounded.exponent);

@@ -173,9 +173,8 @@ CubicRoots SolveIncompleteCubic(const mpq_class& p, const mpq_class& q) {
 std::variant<Refusal, CubicSolution> CubicComputation::Solve(const Coefficients<2>& coefficients) {
   const auto& [p, q] = coefficients;
   CubicRoots roots = SolveIncompleteCubic(p.exact, q.exact);
-  const auto nearest = NearestDoubles(std::array{roots.shown});
-  if (!nearest) return kOutOfRange;
-  return CubicSolution{std::move(roots), (*nearest)[0]};
+  if (!NearestDoubles(std::array{roots.shown})) return kOutOfRange;
+  return CubicSolution{std::move(roots)};
 }
 
 std::vector<std::string> CubicComputation::Texts(const CubicSolution& solution, Places places) {
@@ -274,26 +273,13 @@ std::string CubicComputation::Answer(const Coefficients<2>& coefficients,
   return answer;
 }
 
-namespace {
-
-// The check's verdict on the root's nearest double x, substituted into X³ + pX + q in doubles.
-std::variant<Refusal, CheckVerdict> Verdict(double p, double q, double x) {
-  const double x3 = std::pow(x, 3);
-  const double px = p * x;
-  const double residual = (x3 + px) + q;
-  // The cube of a root beyond about 5.6E+102 is not finite.
-  if (!AllFinite({x3, px, residual})) return kOutOfRange;
-  return PassesCheck(residual, {x3, px, q}) ? CheckVerdict::Correct : CheckVerdict::Doubtful;
+std::variant<Refusal, CubicSolution> CubicComputation::Check(const Coefficients<2>& coefficients) {
+  return Solve(coefficients);
 }
 
-}  // namespace
-
-std::variant<Refusal, CheckVerdict> CubicComputation::Check(const Coefficients<2>& coefficients) {
-  const auto solved = Solve(coefficients);
-  if (const auto* refusal = std::get_if<Refusal>(&solved)) return *refusal;
-  const auto& solution = std::get<CubicSolution>(solved);
-  if (!HeldByDouble(solution.roots.shown, solution.nearest)) return kOutOfRange;
-  return Verdict(coefficients[0].value, coefficients[1].value, solution.nearest);
+bool CubicComputation::Verify(const Coefficients<2>& coefficients, const CubicSolution& solution) {
+  const auto& [p, q] = coefficients;
+  return RootPassesCheck(solution.roots.shown, {q.exact, p.exact, 0, 1});
 }
 
 std::optional<FastSolution> CubicComputation::FastSolve(const Shorts<2>& coefficients,
@@ -303,11 +289,11 @@ std::optional<FastSolution> CubicComputation::FastSolve(const Shorts<2>& coeffic
   return FastSolution{{FixedText(x->rounded)}, std::nullopt};
 }
 
-std::optional<std::variant<Refusal, CheckVerdict>> CubicComputation::FastCheck(
-    const Shorts<2>& coefficients) {
-  const auto x = FilterCubic(coefficients[0], coefficients[1], Want::Double());
-  if (!x) return std::nullopt;
-  return Verdict(coefficients[0].value, coefficients[1].value, x->nearest);
+std::optional<std::variant<Refusal, std::vector<std::string>>> CubicComputation::FastCheck(
+    const Shorts<2>& coefficients, Places places) {
+  auto solved = FastSolve(coefficients, places);
+  if (!solved) return std::nullopt;
+  return std::move(solved->texts);
 }
 
 }  // namespace tamrix

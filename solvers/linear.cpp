@@ -16,9 +16,8 @@ std::variant<Refusal, LinearRoot> LinearComputation::Solve(const Coefficients<2>
   const auto& [a, b] = coefficients;
   if (a.exact == 0) return Refusal{{MessageKind::Plain, msg::kLinearZeroCoefficient}};
   std::array x = {SolveLinear(a.exact, b.exact)};
-  const auto nearest = NearestDoubles(x);
-  if (!nearest) return kOutOfRange;
-  return LinearRoot{std::move(x[0]), (*nearest)[0]};
+  if (!NearestDoubles(x)) return kOutOfRange;
+  return LinearRoot{std::move(x[0])};
 }
 
 std::vector<std::string> LinearComputation::Texts(const LinearRoot& root, Places places) {
@@ -29,24 +28,13 @@ std::string LinearComputation::Answer(const Coefficients<2>&, const LinearRoot& 
   return ValueLine("X", root.x);
 }
 
-namespace {
-
-// The check's verdict on the root's nearest double x, substituted into aX + b in doubles.
-std::variant<Refusal, CheckVerdict> Verdict(double a, double b, double x) {
-  const double ax = a * x;
-  const double residual = ax + b;
-  if (!AllFinite({ax, residual})) return kOutOfRange;
-  return PassesCheck(residual, {ax, b}) ? CheckVerdict::Correct : CheckVerdict::Doubtful;
+std::variant<Refusal, LinearRoot> LinearComputation::Check(const Coefficients<2>& coefficients) {
+  return Solve(coefficients);
 }
 
-}  // namespace
-
-std::variant<Refusal, CheckVerdict> LinearComputation::Check(const Coefficients<2>& coefficients) {
-  const auto solved = Solve(coefficients);
-  if (const auto* refusal = std::get_if<Refusal>(&solved)) return *refusal;
-  const auto& root = std::get<LinearRoot>(solved);
-  if (!HeldByDouble(root.x, root.nearest)) return kOutOfRange;
-  return Verdict(coefficients[0].value, coefficients[1].value, root.nearest);
+bool LinearComputation::Verify(const Coefficients<2>& coefficients, const LinearRoot& root) {
+  const auto& [a, b] = coefficients;
+  return RootPassesCheck(root.x, {b.exact, a.exact});
 }
 
 std::optional<FastSolution> LinearComputation::FastSolve(const Shorts<2>& coefficients,
@@ -56,11 +44,11 @@ std::optional<FastSolution> LinearComputation::FastSolve(const Shorts<2>& coeffi
   return FastSolution{{FixedText(x->rounded)}, std::nullopt};
 }
 
-std::optional<std::variant<Refusal, CheckVerdict>> LinearComputation::FastCheck(
-    const Shorts<2>& coefficients) {
-  const auto x = FilterLinear(coefficients[0], coefficients[1], Want::Double());
-  if (!x) return std::nullopt;
-  return Verdict(coefficients[0].value, coefficients[1].value, x->nearest);
+std::optional<std::variant<Refusal, std::vector<std::string>>> LinearComputation::FastCheck(
+    const Shorts<2>& coefficients, Places places) {
+  auto solved = FastSolve(coefficients, places);
+  if (!solved) return std::nullopt;
+  return std::move(solved->texts);
 }
 
 }  // namespace tamrix

@@ -103,15 +103,6 @@ SystemOutcome SolveThree(const WholeRow& r1, const WholeRow& r2, const WholeRow&
   return Solved(UnknownOf(nx, det), UnknownOf(ny, det), UnknownOf(nz, det));
 }
 
-// Whether a row's residual passes, or nothing when a term, the residual or the size of the terms
-// is beyond the range of a double (an infinite size would let any residual pass).
-std::optional<bool> RowPasses(double residual, std::initializer_list<double> terms) {
-  double size = std::fabs(residual);
-  for (double term : terms) size += std::fabs(term);
-  if (!std::isfinite(size)) return std::nullopt;
-  return PassesCheck(residual, terms);
-}
-
 // The solver warns and errs where the check only informs, and the check words a singular reduced
 // system more briefly. The "?" asks the user to put a nonzero X coefficient into row 1 (a1, the
 // first coefficient); it appears once the box is closed.
@@ -146,40 +137,6 @@ Refusal CheckRefusal(SystemRefusal refusal) {
   return {{MessageKind::Plain, solve.message.text}, solve.marked};
 }
 
-// The rows a, b, c, d as the doubles of the coefficients.
-using RowValues = std::array<std::array<double, 4>, 3>;
-
-RowValues ValuesOf(const SystemCoefficients& s) {
-  return {{{s.a1.value, s.b1.value, s.c1.value, s.d1.value},
-           {s.a2.value, s.b2.value, s.c2.value, s.d2.value},
-           {s.a3.value, s.b3.value, s.c3.value, s.d3.value}}};
-}
-
-// Whether every row that took part in the solution passes with the doubles of the unknowns
-// substituted, rk = ((ak X + bk Y) + ck Z) + dk; nothing when a term or a residual is beyond the
-// range of a double. Row 3 took no part in a solution in two unknowns, so it is not substituted
-// either.
-std::optional<bool> RowsPass(const RowValues& rows, int unknowns,
-                             const std::array<double, 3>& values) {
-  const auto [x, y, z] = values;
-  bool correct = true;
-  for (int k = 0; k < unknowns; ++k) {
-    const auto [a, b, c, d] = rows[static_cast<std::size_t>(k)];
-    const double ax = a * x;
-    const double by = b * y;
-    std::optional<bool> passes;
-    if (unknowns == 3) {
-      const double cz = c * z;
-      passes = RowPasses(((ax + by) + cz) + d, {ax, by, cz, d});
-    } else {
-      passes = RowPasses((ax + by) + d, {ax, by, d});
-    }
-    if (!passes) return std::nullopt;
-    correct = correct && *passes;
-  }
-  return correct;
-}
-
 // The short decimals in the rows' order a1 b1 c1 d1, a2 … d3.
 std::array<ShortDecimal, 12> RowsOf(const Shorts<12>& c) {
   const auto& [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = c;
@@ -202,22 +159,6 @@ std::variant<SystemRefusal, SystemSolution> SolveLinearSystem(const SystemCoeffi
   const WholeRow r2 = Whole(s.a2, s.b2, s.c2, s.d2);
   if (zero(s.c1) && zero(s.c2) && zero(s.c3)) return SolveTwo(r1, r2);
   return SolveThree(r1, r2, Whole(s.a3, s.b3, s.c3, s.d3));
-}
-
-std::variant<SystemRefusal, CheckVerdict> CheckLinearSystem(const SystemCoefficients& s) {
-  const auto solved = SolveLinearSystem(s);
-  if (const auto* refusal = std::get_if<SystemRefusal>(&solved)) return *refusal;
-  const auto& solution = std::get<SystemSolution>(solved);
-  // A residual of an unknown that its nearest double does not hold would say nothing.
-  const auto held = [](const SystemUnknown& u) { return HeldByDouble(u.exact, u.nearest); };
-  if (!held(solution.x) || !held(solution.y) || (solution.z && !held(*solution.z))) {
-    return SystemRefusal::OutOfRange;
-  }
-  const std::optional<bool> correct =
-      RowsPass(ValuesOf(s), solution.z ? 3 : 2,
-               {solution.x.nearest, solution.y.nearest, solution.z ? solution.z->nearest : 0.0});
-  if (!correct) return SystemRefusal::OutOfRange;
-  return *correct ? CheckVerdict::Correct : CheckVerdict::Doubtful;
 }
 
 std::variant<Refusal, SystemSolution> LinearSystemComputation::Solve(
@@ -243,11 +184,34 @@ std::string LinearSystemComputation::Answer(const Coefficients<12>&,
   return answer;
 }
 
-std::variant<Refusal, CheckVerdict> LinearSystemComputation::Check(
+std::variant<Refusal, SystemSolution> LinearSystemComputation::Check(
     const Coefficients<12>& coefficients) {
-  const auto checked = CheckLinearSystem(SystemOf(coefficients));
-  if (const auto* refusal = std::get_if<SystemRefusal>(&checked)) return CheckRefusal(*refusal);
-  return std::get<CheckVerdict>(checked);
+  auto solved = SolveLinearSystem(SystemOf(coefficients));
+  if (const auto* refusal = std::get_if<SystemRefusal>(&solved)) return CheckRefusal(*refusal);
+  return std::get<SystemSolution>(std::move(solved));
+}
+
+// Each unknown is its numerator over the one common determinant, and each row is the typed one
+// times a positive whole number: the terms of row k, times the determinant and that number, are
+// the whole numbers ak·nx, bk·ny, ck·nz and dk·det, and multiplying every term by one number does
+// not change the test. So the residuals are exact without a single fraction reduced.
+bool LinearSystemComputation::Verify(const Coefficients<12>& coefficients,
+                                     const SystemSolution& solution) {
+  const SystemCoefficients s = SystemOf(coefficients);
+  const std::array<WholeRow, 3> rows = {
+      Whole(s.a1, s.b1, s.c1, s.d1), Whole(s.a2, s.b2, s.c2, s.d2), Whole(s.a3, s.b3, s.c3, s.d3)};
+  const mpz_class& det = solution.x.denominator;
+  bool correct = true;
+  // Row 3 took no part in a solution in two unknowns, so it is not substituted either.
+  const int substituted = solution.z ? 3 : 2;
+  for (int k = 0; k < substituted; ++k) {
+    const WholeRow& r = rows[k];
+    std::vector<mpq_class> terms = {mpq_class(r.a * solution.x.numerator),
+                                    mpq_class(r.b * solution.y.numerator), mpq_class(r.d * det)};
+    if (solution.z) terms.emplace_back(r.c * solution.z->numerator);
+    correct = PassesCheck(terms) && correct;
+  }
+  return correct;
 }
 
 std::string_view LinearSystemComputation::VerdictText(CheckVerdict verdict) {
@@ -264,18 +228,11 @@ std::optional<FastSolution> LinearSystemComputation::FastSolve(const Shorts<12>&
                       std::nullopt};
 }
 
-std::optional<std::variant<Refusal, CheckVerdict>> LinearSystemComputation::FastCheck(
-    const Shorts<12>& coefficients) {
-  const std::array<ShortDecimal, 12> rows = RowsOf(coefficients);
-  const auto solved = FilterLinearSystem(rows, Want::Double());
+std::optional<std::variant<Refusal, std::vector<std::string>>> LinearSystemComputation::FastCheck(
+    const Shorts<12>& coefficients, Places places) {
+  auto solved = FastSolve(coefficients, places);
   if (!solved) return std::nullopt;
-  RowValues values{};
-  for (std::size_t i = 0; i < rows.size(); ++i) values[i / 4][i % 4] = rows[i].value;
-  const auto& [x, y, z] = solved->values;
-  const std::optional<bool> correct =
-      RowsPass(values, solved->unknowns, {x.nearest, y.nearest, z.nearest});
-  if (!correct) return kOutOfRange;
-  return *correct ? CheckVerdict::Correct : CheckVerdict::Doubtful;
+  return std::move(solved->texts);
 }
 
 }  // namespace tamrix

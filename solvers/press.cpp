@@ -19,6 +19,15 @@ void WriteAnswer(FrmMain& form, const PanelControls& controls,
   form.SetDescriptionWhenAsked({fields.data(), count}, std::move(answer));
 }
 
+bool Shown(const FrmMain& form, const PanelControls& controls,
+           const std::vector<std::string>& texts) {
+  bool shown = true;
+  for (std::size_t i = 0; i < controls.results.size(); ++i) {
+    shown = shown && form.Text(controls.results[i].field) == texts[i];
+  }
+  return shown;
+}
+
 void ShowRoots(FrmMain& form, const PanelControls& controls, const std::optional<Message>& warning,
                const std::vector<std::string>& texts) {
   if (warning) {

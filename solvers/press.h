@@ -152,41 +152,58 @@ void PressSolve(FrmMain& form, const PanelControls& controls) {
   WriteAnswer(form, controls, [kept] { return Panel::Answer(kept->coefficients, kept->result); });
 }
 
-// The check by the fast path, where the panel has one and it decides: its refusal or verdict.
+// The texts a solve would write, or the check's refusal, by the fast path where the panel has one
+// and it decides.
 template <typename Panel>
-std::optional<std::variant<Refusal, CheckVerdict>> FastCheck(const FrmMain& form,
-                                                             const PanelControls& controls) {
+std::optional<std::variant<Refusal, std::vector<std::string>>> FastCheck(
+    const FrmMain& form, const PanelControls& controls) {
   if constexpr (requires(const Shorts<Panel::kCoefficients>& shorts) {
-                  Panel::FastCheck(shorts);
+                  Panel::FastCheck(shorts, controls.places);
                 }) {
     const auto shorts = ReadShorts<Panel::kCoefficients>(form, controls);
     if (!shorts) return std::nullopt;
-    return Panel::FastCheck(*shorts);
+    return Panel::FastCheck(*shorts, controls.places);
   } else {
     return std::nullopt;
   }
 }
 
+// Whether the result fields show the texts.
+bool Shown(const FrmMain& form, const PanelControls& controls,
+           const std::vector<std::string>& texts);
+
+// Shows the check's verdict in the panel's words.
+template <typename Panel>
+void ShowVerdict(FrmMain& form, CheckVerdict verdict) {
+  if constexpr (requires { Panel::VerdictText(verdict); }) {
+    form.ShowMessage(MessageKind::Plain, Panel::VerdictText(verdict));
+  } else {
+    form.ShowMessage(MessageKind::Plain, CheckMessage(verdict == CheckVerdict::Correct));
+  }
+}
+
+// The check verifies the roots the result fields show: it solves again from the coefficient fields
+// as they stand, and the roots are this equation's only if the texts the solve would write are
+// the fields' texts; then they are substituted exactly. The fast path finds the same texts; the
+// roots it rounds are the exact roots, which the exact substitution always passes.
 template <typename Panel>
 void PressCheck(FrmMain& form, const PanelControls& controls) {
   form.SetEnabled(controls.check, false);
-  std::optional<CheckVerdict> verdict;
   if (const auto fast = FastCheck<Panel>(form, controls)) {
     if (const auto* refusal = std::get_if<Refusal>(&*fast)) {
       ShowRefusal(form, controls, *refusal);
       return;
     }
-    verdict = std::get<CheckVerdict>(*fast);
-  } else {
-    const auto checked = ReadAndCompute<Panel>(form, controls, false, Panel::Check);
-    if (!checked) return;
-    verdict = checked->result;
+    const bool shown = Shown(form, controls, std::get<std::vector<std::string>>(*fast));
+    ShowVerdict<Panel>(form, shown ? CheckVerdict::Correct : CheckVerdict::Doubtful);
+    return;
   }
-  if constexpr (requires { Panel::VerdictText(*verdict); }) {
-    form.ShowMessage(MessageKind::Plain, Panel::VerdictText(*verdict));
-  } else {
-    form.ShowMessage(MessageKind::Plain, CheckMessage(*verdict == CheckVerdict::Correct));
-  }
+  const auto checked = ReadAndCompute<Panel>(form, controls, false, Panel::Check);
+  if (!checked) return;
+  const bool shown = Shown(form, controls, Panel::Texts(checked->result, controls.places));
+  ShowVerdict<Panel>(form, shown && Panel::Verify(checked->coefficients, checked->result)
+                               ? CheckVerdict::Correct
+                               : CheckVerdict::Doubtful);
 }
 
 }  // namespace tamrix

@@ -47,6 +47,14 @@ bool EncloseRoot(const Irrational& e, bool first, arb_t root, slong precision) {
   return arb_is_finite(root) && arb_is_finite(other) && !arb_overlaps(root, other);
 }
 
+constexpr Message kComplexWarning = {MessageKind::Warning, msg::kQuadraticComplexRoots};
+constexpr Refusal kNoRealRoots = {{MessageKind::Warning, msg::kQuadraticNoRealRoots}};
+
+// The texts of the pair re ± im i from the texts of its parts.
+std::vector<std::string> PairTexts(const std::string& re, const std::string& im) {
+  return {re + " +" + im + " i", re + " -" + im + " i"};
+}
+
 }  // namespace
 
 // a, b and c are first made whole numbers A, B, C in the same proportions, so that the roots are
@@ -84,38 +92,12 @@ std::variant<Refusal, QuadraticSolution> QuadraticComputation::Solve(
   QuadraticRoots roots = SolveQuadratic(a.exact, b.exact, c.exact);
   const auto* real = std::get_if<RealRoots>(&roots);
   const auto* complex = std::get_if<ComplexRoots>(&roots);
-  const auto nearest =
-      NearestDoubles(real ? std::array{real->x1, real->x2} : std::array{complex->re, complex->im});
-  if (!nearest) return kOutOfRange;
-  return QuadraticSolution{std::move(roots), *nearest};
-}
-
-namespace {
-
-constexpr Message kComplexWarning = {MessageKind::Warning, msg::kQuadraticComplexRoots};
-constexpr Refusal kNoRealRoots = {{MessageKind::Warning, msg::kQuadraticNoRealRoots}};
-
-// The texts of the pair re ± im i from the texts of its parts.
-std::vector<std::string> PairTexts(const std::string& re, const std::string& im) {
-  return {re + " +" + im + " i", re + " -" + im + " i"};
-}
-
-// The check's verdict on the nearest doubles of the real roots, substituted into aX² + bX + c in
-// doubles.
-std::variant<Refusal, CheckVerdict> Verdict(double a, double b, double c,
-                                            const std::array<double, 2>& roots) {
-  bool passes = true;
-  for (const double x : roots) {
-    const double ax2 = a * std::pow(x, 2.0);
-    const double bx = b * x;
-    const double residual = std::fabs((ax2 + bx) + c);
-    if (!AllFinite({ax2, bx, residual})) return kOutOfRange;
-    passes = PassesCheck(residual, {ax2, bx, c}) && passes;
+  if (!NearestDoubles(real ? std::array{real->x1, real->x2}
+                           : std::array{complex->re, complex->im})) {
+    return kOutOfRange;
   }
-  return passes ? CheckVerdict::Correct : CheckVerdict::Doubtful;
+  return QuadraticSolution{std::move(roots)};
 }
-
-}  // namespace
 
 std::optional<Message> QuadraticComputation::Warning(const QuadraticSolution& solution) {
   if (!std::holds_alternative<ComplexRoots>(solution.roots)) return std::nullopt;
@@ -161,19 +143,25 @@ std::string QuadraticComputation::Answer(const Coefficients<3>& coefficients,
          RealLine("X2", forms[upward ? 1 : 0], real->x2);
 }
 
-std::variant<Refusal, CheckVerdict> QuadraticComputation::Check(
+std::variant<Refusal, QuadraticSolution> QuadraticComputation::Check(
     const Coefficients<3>& coefficients) {
-  const auto solved = Solve(coefficients);
-  if (const auto* refusal = std::get_if<Refusal>(&solved)) return *refusal;
-  const auto& solution = std::get<QuadraticSolution>(solved);
-  const auto* real = std::get_if<RealRoots>(&solution.roots);
-  if (!real) return kNoRealRoots;
-  if (!HeldByDouble(real->x1, solution.nearest[0]) ||
-      !HeldByDouble(real->x2, solution.nearest[1])) {
-    return kOutOfRange;
+  auto solved = Solve(coefficients);
+  if (const auto* solution = std::get_if<QuadraticSolution>(&solved);
+      solution != nullptr && std::holds_alternative<ComplexRoots>(solution->roots)) {
+    return kNoRealRoots;
   }
+  return solved;
+}
+
+bool QuadraticComputation::Verify(const Coefficients<3>& coefficients,
+                                  const QuadraticSolution& solution) {
   const auto& [a, b, c] = coefficients;
-  return Verdict(a.value, b.value, c.value, solution.nearest);
+  const std::vector<mpq_class> equation = {c.exact, b.exact, a.exact};
+  const auto& real = std::get<RealRoots>(solution.roots);
+  // Both roots are always substituted.
+  const bool first = RootPassesCheck(real.x1, equation);
+  const bool second = RootPassesCheck(real.x2, equation);
+  return first && second;
 }
 
 // A zero a, which the exact path amends after its message, is left to it.
@@ -191,13 +179,12 @@ std::optional<FastSolution> QuadraticComputation::FastSolve(const Shorts<3>& coe
                       std::nullopt};
 }
 
-std::optional<std::variant<Refusal, CheckVerdict>> QuadraticComputation::FastCheck(
-    const Shorts<3>& coefficients) {
-  const auto& [a, b, c] = coefficients;
-  const auto roots = FilterQuadratic(a, b, c, Want::Double());
-  if (!roots) return std::nullopt;
-  if (roots->complex) return kNoRealRoots;
-  return Verdict(a.value, b.value, c.value, {roots->first.nearest, roots->second.nearest});
+std::optional<std::variant<Refusal, std::vector<std::string>>> QuadraticComputation::FastCheck(
+    const Shorts<3>& coefficients, Places places) {
+  auto solved = FastSolve(coefficients, places);
+  if (!solved) return std::nullopt;
+  if (solved->warning) return kNoRealRoots;
+  return std::move(solved->texts);
 }
 
 }  // namespace tamrix

@@ -585,34 +585,20 @@ void MainWindowTest::resultFieldsShowTheirDescription() {
   QCOMPARE(accessible->text(QAccessible::Description), QString());
 }
 
-// A solve leaves its answer to be made: not inside the press, but on the next turn of the event
-// loop, before anything else the loop delivers; and at once when the field takes the focus first,
-// so that a screen reader, told of the focus after the field, reads the answer.
+// A press runs on a copy of the window's model, apart from the window; the answer it makes there
+// comes back with its texts, so the field's description is in place as soon as the field shows the
+// root, before a screen reader can ask for it.
 void MainWindowTest::answersAreMadeAfterThePress() {
-  const QString answer = QStringLiteral("X = 3/4 = 0.75");
   Type("Text1", QStringLiteral("4"));
   Type("Text2", QStringLiteral("-3"));
   auto* edit = Find<QLineEdit>("Text3");
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
   QVERIFY(accessible != nullptr);
-
   QTest::mouseClick(Find("Command1"), Qt::LeftButton);
-  QCOMPARE(edit->text(), QStringLiteral("0.75"));
-  QVERIFY(window_->Model().DescriptionPending(Field::Text3));
-  QCOMPARE(accessible->text(QAccessible::Description), QString());
-  QCoreApplication::sendPostedEvents();
+  QTRY_COMPARE(edit->text(), QStringLiteral("0.75"));
   QVERIFY(!window_->Model().DescriptionPending(Field::Text3));
-  QCOMPARE(accessible->text(QAccessible::Description), answer);
-  QCOMPARE(edit->toolTip(), answer);
-
-  Find<QLineEdit>("Text2")->clear();
-  Type("Text2", QStringLiteral("-5"));
-  QTest::mouseClick(Find("Command1"), Qt::LeftButton);
-  QCOMPARE(edit->text(), QStringLiteral("1.25"));
-  QVERIFY(window_->Model().DescriptionPending(Field::Text3));
-  edit->setFocus(Qt::TabFocusReason);
-  QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("X = 5/4 = 1.25"));
-  QCOMPARE(edit->toolTip(), QStringLiteral("X = 5/4 = 1.25"));
+  QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("X = 3/4 = 0.75"));
+  QCOMPARE(edit->toolTip(), QStringLiteral("X = 3/4 = 0.75"));
 }
 
 void MainWindowTest::buttonsRaiseClicks() {
