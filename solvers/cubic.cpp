@@ -284,9 +284,9 @@ bool CubicComputation::Verify(const Coefficients<2>& coefficients, const CubicSo
 
 std::optional<FastSolution> CubicComputation::FastSolve(const Shorts<2>& coefficients,
                                                         Places places) {
-  const auto x = FilterCubic(coefficients[0], coefficients[1], Want::Text(places));
+  const auto x = FilterCubic(coefficients[0], coefficients[1], places);
   if (!x) return std::nullopt;
-  return FastSolution{{FixedText(x->rounded)}, std::nullopt};
+  return FastSolution{{FixedText(*x)}, std::nullopt};
 }
 
 std::optional<std::variant<Refusal, std::vector<std::string>>> CubicComputation::FastCheck(

@@ -27,10 +27,9 @@
 // overflows, which the bounds assume. Signs takes the bound 2^-94 A, 32 times that: when
 // |F̃| > 2^-94 A, F(μ) is not 0 and has the sign of F̃.
 //
-// The points μ are the boundaries of a rounding: the midpoints between a double and its
-// neighbours, (x + x')/2, which TwoSum writes exactly (η = 0), and the decimal half-units
-// (2D ± 1)/2 · 10^e, written as MulDouble of 2D ± 1 (< 2^52, exact) with the double-double of
-// 10^e, whose error is below 2^-104 (PowerOfTen): η < 2^-104 + 8u² < 12u².
+// The points μ are the boundaries of a rounding, the decimal half-units (2D ± 1)/2 · 10^e, written
+// as MulDouble of 2D ± 1 (< 2^52, exact) with the double-double of 10^e, whose error is below
+// 2^-104 (PowerOfTen): η < 2^-104 + 8u² < 12u².
 //
 // The root r is a simple root of F on a half-line H where F is strictly monotone and which holds
 // no other root: the whole line for a linear F or a cubic with one real root; for a quadratic the
@@ -39,7 +38,7 @@
 // beyond its critical point on the positive side. For boundaries μ1 < μ2 that both lie in H
 // (certain signs of F' and of μ), F is monotone on [μ1, μ2], so the certain signs of F(μ1) and
 // F(μ2) say whether r lies strictly between them. When it does, every value in (μ1, μ2) rounds
-// alike: to the double between the midpoints, and to the decimal D · 10^e between its half-units,
+// alike, to the decimal D · 10^e between its half-units,
 // once RoundedDecimal has made sure that the grid of the rounding is e throughout (for D = 10^14,
 // whose lower decade has the finer grid e − 1, the interval starts at (10^15 − ½)·10^(e−1), from
 // where that grid rounds up to 10^15·10^(e−1), the same decimal). A value exactly on a boundary
@@ -210,17 +209,6 @@ bool Between(const Isolated& r, const DD& lower, const DD& upper) {
   return Side(r, lower) == -1 && Side(r, upper) == 1;
 }
 
-// The double nearest to the root, from a guess.
-std::optional<double> NearestDouble(const Isolated& r, const DD& guess) {
-  const double x = guess.hi;
-  if (!(std::fabs(x) >= kSmallest && std::fabs(x) <= kLargest)) return std::nullopt;
-  constexpr double kInfinity = std::numeric_limits<double>::infinity();
-  const DD lower = dd::TwoSum(x, (std::nextafter(x, -kInfinity) - x) / 2);
-  const DD upper = dd::TwoSum(x, (std::nextafter(x, kInfinity) - x) / 2);
-  if (!Between(r, lower, upper)) return std::nullopt;
-  return x;
-}
-
 // The number of decimal digits of n > 0, less one: ⌊log10 n⌋.
 int Log10Floor(std::uint64_t n) {
   int log = 0;
@@ -311,24 +299,8 @@ std::optional<ShortRounded> RoundedDecimal(const Isolated& r, const DD& guess,
   return ShortRounded{sign < 0 && digits != 0, digits, e};
 }
 
-// The rounding a press wants of a root known through r, from a guess.
-std::optional<FilteredRoot> Rounded(const Isolated& r, const DD& guess, std::optional<int> places,
-                                    Want want) {
-  FilteredRoot root;
-  if (want.text) {
-    const auto text = RoundedDecimal(r, guess, places);
-    if (!text) return std::nullopt;
-    root.rounded = *text;
-  } else {
-    const auto nearest = NearestDouble(r, guess);
-    if (!nearest) return std::nullopt;
-    root.nearest = *nearest;
-  }
-  return root;
-}
-
-// A root that is exactly 0: the text "0." (or " 0"), the double 0.
-FilteredRoot Zero() {
+// A root that is exactly 0: the text "0." (or " 0").
+ShortRounded Zero() {
   return {};
 }
 
@@ -341,15 +313,15 @@ std::optional<Isolated> IsolatedOf(const Polynomial& f, int slope, bool check_sl
   return Isolated{f, *derivative, slope, true, positive_only};
 }
 
-std::optional<FilteredRoot> Quotient(std::optional<Int128> numerator, Int128 denominator,
-                                     std::optional<int> places, Want want) {
+std::optional<ShortRounded> Quotient(std::optional<Int128> numerator, Int128 denominator,
+                                     std::optional<int> places) {
   if (!numerator || denominator == 0) return std::nullopt;
   if (*numerator == 0) return Zero();
   const auto f = PolynomialOf({-*numerator, denominator});
   if (!f) return std::nullopt;
   const auto root = IsolatedOf(*f, SignOf(denominator), false, false);
   if (!root) return std::nullopt;
-  return Rounded(*root, dd::Div(f->k[0], dd::Neg(f->k[1])), places, want);
+  return RoundedDecimal(*root, dd::Div(f->k[0], dd::Neg(f->k[1])), places);
 }
 
 // The decimals as whole numbers with a common power of ten taken out: Kk = Mk · 10^(Ek − min E).
@@ -369,10 +341,8 @@ std::optional<std::array<Int128, N>> CommonScale(const std::array<const ShortDec
   return whole;
 }
 
-// The places of the text a press wants (none for the nearest double).
-std::optional<int> Grid(const Want& want) {
-  if (!want.text) return std::nullopt;
-  return static_cast<int>(*want.text);
+std::optional<int> Grid(Places places) {
+  return static_cast<int>(places);
 }
 
 // A first guess of the root a cubic shows, in doubles, refined by one Newton step with the value
@@ -418,16 +388,17 @@ ExactPathOnly::~ExactPathOnly() {
   --exact_only_scopes;
 }
 
-std::optional<FilteredRoot> FilterLinear(const ShortDecimal& a, const ShortDecimal& b, Want want) {
+std::optional<ShortRounded> FilterLinear(const ShortDecimal& a, const ShortDecimal& b,
+                                         Places places) {
   if (a.mantissa == 0) return std::nullopt;
   if (b.mantissa == 0) return Zero();
   const auto whole = CommonScale<2>({&a, &b});
   if (!whole) return std::nullopt;
-  return Quotient(-(*whole)[1], (*whole)[0], Grid(want), want);
+  return Quotient(-(*whole)[1], (*whole)[0], Grid(places));
 }
 
 std::optional<FilteredQuadratic> FilterQuadratic(const ShortDecimal& a, const ShortDecimal& b,
-                                                 const ShortDecimal& c, Want want) {
+                                                 const ShortDecimal& c, Places places) {
   if (a.mantissa == 0 || c.mantissa == 0) return std::nullopt;
   const auto whole = CommonScale<3>({&a, &b, &c});
   if (!whole) return std::nullopt;
@@ -440,11 +411,10 @@ std::optional<FilteredQuadratic> FilterQuadratic(const ShortDecimal& a, const Sh
   if (*d < 0) {
     // re is the root of 2a X + b, im the positive root of 4a² Y² + d (d < 0).
     roots.complex = true;
-    if (!want.text) return roots;
     if (k1 == 0) {
       roots.first = Zero();
     } else {
-      const auto re = Quotient(-k1, 2 * k2, std::nullopt, want);
+      const auto re = Quotient(-k1, 2 * k2, std::nullopt);
       if (!re) return std::nullopt;
       roots.first = *re;
     }
@@ -454,7 +424,7 @@ std::optional<FilteredQuadratic> FilterQuadratic(const ShortDecimal& a, const Sh
     if (!im_f || !root_d || !two_a) return std::nullopt;
     const auto im = IsolatedOf(*im_f, 1, false, true);
     if (!im) return std::nullopt;
-    const auto rounded = Rounded(*im, dd::Div(dd::Sqrt(*root_d), *two_a), std::nullopt, want);
+    const auto rounded = RoundedDecimal(*im, dd::Div(dd::Sqrt(*root_d), *two_a), std::nullopt);
     if (!rounded) return std::nullopt;
     roots.second = *rounded;
     return roots;
@@ -471,16 +441,17 @@ std::optional<FilteredQuadratic> FilterQuadratic(const ShortDecimal& a, const Sh
   if (!x1) return std::nullopt;
   Isolated x2 = *x1;
   x2.slope = -1;
-  const auto first = Rounded(*x1, k1 < 0 ? t_over_a : c_over_t, Grid(want), want);
+  const auto first = RoundedDecimal(*x1, k1 < 0 ? t_over_a : c_over_t, Grid(places));
   if (!first) return std::nullopt;
-  const auto second = Rounded(x2, k1 < 0 ? c_over_t : t_over_a, Grid(want), want);
+  const auto second = RoundedDecimal(x2, k1 < 0 ? c_over_t : t_over_a, Grid(places));
   if (!second) return std::nullopt;
   roots.first = *first;
   roots.second = *second;
   return roots;
 }
 
-std::optional<FilteredRoot> FilterCubic(const ShortDecimal& p, const ShortDecimal& q, Want want) {
+std::optional<ShortRounded> FilterCubic(const ShortDecimal& p, const ShortDecimal& q,
+                                        Places places) {
   if (q.mantissa == 0) return std::nullopt;
   const ShortDecimal one = {1, 0, 1.0};
   const auto whole = CommonScale<3>({&one, &p, &q});
@@ -495,11 +466,11 @@ std::optional<FilteredRoot> FilterCubic(const ShortDecimal& p, const ShortDecima
   // positive critical point, where f' > 0.
   const auto root = IsolatedOf(*f, 1, *d < 0, *d < 0);
   if (!root) return std::nullopt;
-  return Rounded(*root, CubicGuess(*f, SignOf(*d)), Grid(want), want);
+  return RoundedDecimal(*root, CubicGuess(*f, SignOf(*d)), Grid(places));
 }
 
 std::optional<FilteredSystem> FilterLinearSystem(const std::array<ShortDecimal, 12>& rows,
-                                                 Want want) {
+                                                 Places places) {
   // Each row a whole multiple of the typed one, as the exact path makes it: the same solutions,
   // and every determinant the typed one's times a positive number.
   std::array<std::array<Int128, 4>, 3> r{};
@@ -516,7 +487,7 @@ std::optional<FilteredSystem> FilterLinearSystem(const std::array<ShortDecimal, 
   const auto [a1, b1, c1, d1] = r[0];
   const auto [a2, b2, c2, d2] = r[1];
   const auto [a3, b3, c3, d3] = r[2];
-  const std::optional<int> grid = Grid(want);
+  const std::optional<int> grid = Grid(places);
   FilteredSystem solved;
   std::array<std::optional<Int128>, 3> numerators;
   std::optional<Int128> det;
@@ -541,7 +512,7 @@ std::optional<FilteredSystem> FilterLinearSystem(const std::array<ShortDecimal, 
   }
   if (!det || *det == 0) return std::nullopt;
   for (int i = 0; i < solved.unknowns; ++i) {
-    const auto value = Quotient(numerators[static_cast<std::size_t>(i)], *det, grid, want);
+    const auto value = Quotient(numerators[static_cast<std::size_t>(i)], *det, grid);
     if (!value) return std::nullopt;
     solved.values[static_cast<std::size_t>(i)] = *value;
   }

@@ -39,9 +39,9 @@ bool LinearComputation::Verify(const Coefficients<2>& coefficients, const Linear
 
 std::optional<FastSolution> LinearComputation::FastSolve(const Shorts<2>& coefficients,
                                                          Places places) {
-  const auto x = FilterLinear(coefficients[0], coefficients[1], Want::Text(places));
+  const auto x = FilterLinear(coefficients[0], coefficients[1], places);
   if (!x) return std::nullopt;
-  return FastSolution{{FixedText(x->rounded)}, std::nullopt};
+  return FastSolution{{FixedText(*x)}, std::nullopt};
 }
 
 std::optional<std::variant<Refusal, std::vector<std::string>>> LinearComputation::FastCheck(

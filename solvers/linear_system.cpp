@@ -220,11 +220,10 @@ std::string_view LinearSystemComputation::VerdictText(CheckVerdict verdict) {
 
 std::optional<FastSolution> LinearSystemComputation::FastSolve(const Shorts<12>& coefficients,
                                                                Places places) {
-  const auto solved = FilterLinearSystem(RowsOf(coefficients), Want::Text(places));
+  const auto solved = FilterLinearSystem(RowsOf(coefficients), places);
   if (!solved) return std::nullopt;
   const auto& [x, y, z] = solved->values;
-  return FastSolution{{FixedText(x.rounded), FixedText(y.rounded),
-                       solved->unknowns == 3 ? FixedText(z.rounded) : ""},
+  return FastSolution{{FixedText(x), FixedText(y), solved->unknowns == 3 ? FixedText(z) : ""},
                       std::nullopt};
 }
 

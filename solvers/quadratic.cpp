@@ -168,15 +168,13 @@ bool QuadraticComputation::Verify(const Coefficients<3>& coefficients,
 std::optional<FastSolution> QuadraticComputation::FastSolve(const Shorts<3>& coefficients,
                                                             Places places) {
   const auto& [a, b, c] = coefficients;
-  const auto roots = FilterQuadratic(a, b, c, Want::Text(places));
+  const auto roots = FilterQuadratic(a, b, c, places);
   if (!roots) return std::nullopt;
   if (roots->complex) {
-    return FastSolution{
-        PairTexts(GeneralText(roots->first.rounded), GeneralText(roots->second.rounded)),
-        kComplexWarning};
+    return FastSolution{PairTexts(GeneralText(roots->first), GeneralText(roots->second)),
+                        kComplexWarning};
   }
-  return FastSolution{{FixedText(roots->first.rounded), FixedText(roots->second.rounded)},
-                      std::nullopt};
+  return FastSolution{{FixedText(roots->first), FixedText(roots->second)}, std::nullopt};
 }
 
 std::optional<std::variant<Refusal, std::vector<std::string>>> QuadraticComputation::FastCheck(

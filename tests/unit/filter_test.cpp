@@ -74,11 +74,9 @@ Read ReadBoth(const std::string& text) {
   return {*fast, exact};
 }
 
-void ExpectAgrees(const FilteredRoot& text, const FilteredRoot& nearest, const ExactReal& exact,
-                  Places places, const std::string& equation) {
-  EXPECT_EQ(FixedText(text.rounded), FormatFixed(exact, places)) << equation;
-  EXPECT_EQ(nearest.nearest, exact.NearestDouble().value_or(NAN)) << equation;
-  EXPECT_TRUE(std::isnormal(nearest.nearest) || exact.Sign() == 0) << equation;
+void ExpectAgrees(const ShortRounded& text, const ExactReal& exact, Places places,
+                  const std::string& equation) {
+  EXPECT_EQ(FixedText(text), FormatFixed(exact, places)) << equation;
 }
 
 // How many of the typical equations the fast path decided, which it must for most.
@@ -98,11 +96,10 @@ TEST(FilterProperty, LinearAgreesWithTheExactPath) {
   for (int i = 0; i < kCases; ++i) {
     const std::string ta = RandomDecimal(random), tb = RandomDecimal(random);
     const Read a = ReadBoth(ta), b = ReadBoth(tb);
-    const auto text = FilterLinear(a.fast, b.fast, Want::Text(Places::Eighteen));
-    const auto nearest = FilterLinear(a.fast, b.fast, Want::Double());
-    if (!text || !nearest) continue;
+    const auto text = FilterLinear(a.fast, b.fast, Places::Eighteen);
+    if (!text) continue;
     ++decided;
-    ExpectAgrees(*text, *nearest, SolveLinear(a.exact.exact, b.exact.exact), Places::Eighteen,
+    ExpectAgrees(*text, SolveLinear(a.exact.exact, b.exact.exact), Places::Eighteen,
                  Equation({ta, tb}));
   }
   ExpectMostlyDecided(decided, kCases);
@@ -116,23 +113,21 @@ TEST(FilterProperty, QuadraticAgreesWithTheExactPath) {
     const std::string ta = RandomDecimal(random), tb = RandomDecimal(random),
                       tc = RandomDecimal(random);
     const Read a = ReadBoth(ta), b = ReadBoth(tb), c = ReadBoth(tc);
-    const auto text = FilterQuadratic(a.fast, b.fast, c.fast, Want::Text(Places::Sixteen));
-    const auto nearest = FilterQuadratic(a.fast, b.fast, c.fast, Want::Double());
-    if (!text || !nearest) continue;
+    const auto text = FilterQuadratic(a.fast, b.fast, c.fast, Places::Sixteen);
+    if (!text) continue;
     ++decided;
     const std::string equation = Equation({ta, tb, tc});
     const QuadraticRoots roots = SolveQuadratic(a.exact.exact, b.exact.exact, c.exact.exact);
     ASSERT_EQ(text->complex, std::holds_alternative<ComplexRoots>(roots)) << equation;
-    ASSERT_EQ(nearest->complex, text->complex) << equation;
     if (const auto* pair = std::get_if<ComplexRoots>(&roots)) {
       ++complex_decided;
-      EXPECT_EQ(GeneralText(text->first.rounded), FormatGeneral(pair->re)) << equation;
-      EXPECT_EQ(GeneralText(text->second.rounded), FormatGeneral(pair->im)) << equation;
+      EXPECT_EQ(GeneralText(text->first), FormatGeneral(pair->re)) << equation;
+      EXPECT_EQ(GeneralText(text->second), FormatGeneral(pair->im)) << equation;
       continue;
     }
     const auto& real = std::get<RealRoots>(roots);
-    ExpectAgrees(text->first, nearest->first, real.x1, Places::Sixteen, equation);
-    ExpectAgrees(text->second, nearest->second, real.x2, Places::Sixteen, equation);
+    ExpectAgrees(text->first, real.x1, Places::Sixteen, equation);
+    ExpectAgrees(text->second, real.x2, Places::Sixteen, equation);
   }
   // Zero leading and constant coefficients, 1 in 12 of the fields, are left to the exact path.
   EXPECT_GT(decided, kCases * 8 / 10);
@@ -146,13 +141,12 @@ TEST(FilterProperty, CubicAgreesWithTheExactPath) {
   for (int i = 0; i < kCases; ++i) {
     const std::string tp = RandomDecimal(random), tq = RandomDecimal(random);
     const Read p = ReadBoth(tp), q = ReadBoth(tq);
-    const auto text = FilterCubic(p.fast, q.fast, Want::Text(Places::Eighteen));
-    const auto nearest = FilterCubic(p.fast, q.fast, Want::Double());
-    if (!text || !nearest) continue;
+    const auto text = FilterCubic(p.fast, q.fast, Places::Eighteen);
+    if (!text) continue;
     ++decided;
     const CubicRoots roots = SolveIncompleteCubic(p.exact.exact, q.exact.exact);
     if (roots.discriminant_sign < 0) ++three_decided;
-    ExpectAgrees(*text, *nearest, roots.shown, Places::Eighteen, Equation({tp, tq}));
+    ExpectAgrees(*text, roots.shown, Places::Eighteen, Equation({tp, tq}));
   }
   // A zero q, 1 in 24 of the fields, and 27q² + 4p³ beyond 128 bits are left to the exact path.
   EXPECT_GT(decided, kCases * 8 / 10);
@@ -175,9 +169,8 @@ TEST(FilterProperty, LinearSystemAgreesWithTheExactPath) {
       fast[j] = read.fast;
       exact[j] = read.exact;
     }
-    const auto text = FilterLinearSystem(fast, Want::Text(Places::Twelve));
-    const auto nearest = FilterLinearSystem(fast, Want::Double());
-    if (!text || !nearest) continue;
+    const auto text = FilterLinearSystem(fast, Places::Twelve);
+    if (!text) continue;
     ++decided;
     std::string equation;
     for (const auto& t : texts) equation += "[" + t + "] ";
@@ -193,9 +186,7 @@ TEST(FilterProperty, LinearSystemAgreesWithTheExactPath) {
     for (int k = 0; k < count; ++k) {
       const SystemUnknown& u = *unknowns[static_cast<std::size_t>(k)];
       const std::size_t index = static_cast<std::size_t>(k);
-      EXPECT_EQ(FixedText(text->values[index].rounded), FormatFixed(u.exact, Places::Twelve))
-          << equation;
-      EXPECT_EQ(nearest->values[index].nearest, u.nearest) << equation;
+      EXPECT_EQ(FixedText(text->values[index]), FormatFixed(u.exact, Places::Twelve)) << equation;
     }
   }
   // Twelve fields of up to eighteen digits and exponents far apart overflow 128 bits more often.
@@ -208,29 +199,25 @@ ShortDecimal Short(const std::string& text) {
 }
 
 // Equations whose rounding lies exactly on a boundary, or whose roots or unknowns are not simple:
-// the fast path must leave them to the exact path, for the text, the double, or both.
+// the fast path must leave them to the exact path.
 struct Undecided {
   const char* name;
   std::vector<std::string> fields;
-  bool text;     // the text must be left to the exact path
-  bool double_;  // the double must be
 };
 
 class FilterFallsBack : public ::testing::TestWithParam<Undecided> {};
 
-// Whether the fast path decides the text (at the panel's places) or the double.
-std::optional<bool> Decides(const std::vector<std::string>& f, bool text) {
-  const auto want = [text](Places places) { return text ? Want::Text(places) : Want::Double(); };
+// Whether the fast path decides the texts, at the panel's places.
+std::optional<bool> Decides(const std::vector<std::string>& f) {
   switch (f.size()) {
     case 2:
-      return FilterLinear(Short(f[0]), Short(f[1]), want(Places::Eighteen)).has_value();
+      return FilterLinear(Short(f[0]), Short(f[1]), Places::Eighteen).has_value();
     case 3:
-      return FilterQuadratic(Short(f[0]), Short(f[1]), Short(f[2]), want(Places::Sixteen))
-          .has_value();
+      return FilterQuadratic(Short(f[0]), Short(f[1]), Short(f[2]), Places::Sixteen).has_value();
     case 12: {
       std::array<ShortDecimal, 12> rows;
       for (std::size_t i = 0; i < 12; ++i) rows[i] = Short(f[i]);
-      return FilterLinearSystem(rows, want(Places::Twelve)).has_value();
+      return FilterLinearSystem(rows, Places::Twelve).has_value();
     }
     default:
       return std::nullopt;
@@ -238,75 +225,53 @@ std::optional<bool> Decides(const std::vector<std::string>& f, bool text) {
 }
 
 TEST_P(FilterFallsBack, ToTheExactPath) {
-  const Undecided& c = GetParam();
-  const std::optional<bool> text = Decides(c.fields, true);
-  ASSERT_TRUE(text.has_value());
-  if (c.text) {
-    EXPECT_FALSE(*text);
-  }
-  if (c.double_) {
-    EXPECT_FALSE(*Decides(c.fields, false));
-  }
+  const std::optional<bool> decided = Decides(GetParam().fields);
+  ASSERT_TRUE(decided.has_value());
+  EXPECT_FALSE(*decided);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, FilterFallsBack,
     ::testing::Values(
         // X = 5E-19, half of the eighteenth place.
-        Undecided{"LinearHalfOfTheLastPlace", {"2", "-1E-18"}, true, false},
+        Undecided{"LinearHalfOfTheLastPlace", {"2", "-1E-18"}},
         // X = 1.000000000000005, half of the fifteenth digit.
-        Undecided{"LinearHalfOfTheFifteenthDigit", {"1", "-1.000000000000005"}, true, false},
-        // X = 1 + 2^-53, the midpoint between 1 and the next double.
-        Undecided{
-            "LinearMidpointOfTwoDoubles", {"9007199254740992", "-9007199254740993"}, false, true},
+        Undecided{"LinearHalfOfTheFifteenthDigit", {"1", "-1.000000000000005"}},
         // X2 = 5E-17, half of the sixteenth place.
-        Undecided{
-            "QuadraticHalfOfTheLastPlace", {"1", "-1.00000000000000005", "5E-17"}, true, false},
-        Undecided{"QuadraticDoubleRoot", {"1", "2", "1"}, true, true},
-        Undecided{"QuadraticDoubleRootOfDecimals", {"0.25", "-0.3", "0.09"}, true, true},
+        Undecided{"QuadraticHalfOfTheLastPlace", {"1", "-1.00000000000000005", "5E-17"}},
+        Undecided{"QuadraticDoubleRoot", {"1", "2", "1"}},
+        Undecided{"QuadraticDoubleRootOfDecimals", {"0.25", "-0.3", "0.09"}},
         // X = 5E-13, half of the twelfth place.
         Undecided{"SystemHalfOfTheLastPlace",
-                  {"1", "0", "", "-5E-13", "0", "1", "", "-1", "", "", "", ""},
-                  true,
-                  false},
-        Undecided{"SystemParallelLines",
-                  {"1", "1", "", "-1", "2", "2", "", "-5", "", "", "", ""},
-                  true,
-                  true},
+                  {"1", "0", "", "-5E-13", "0", "1", "", "-1", "", "", "", ""}},
+        Undecided{"SystemParallelLines", {"1", "1", "", "-1", "2", "2", "", "-5", "", "", "", ""}},
         Undecided{"SystemDependentRows",
-                  {"1", "1", "1", "-3", "2", "2", "2", "-6", "1", "-1", "1", "-1"},
-                  true,
-                  true}),
+                  {"1", "1", "1", "-3", "2", "2", "2", "-6", "1", "-1", "1", "-1"}}),
     [](const ::testing::TestParamInfo<Undecided>& info) { return info.param.name; });
 
 // Cardano's discriminant zero: a double root beside a simple one, and the triple root 0.
 TEST(FilterFallsBack, CubicWithAMultipleRoot) {
   for (const auto& [p, q] :
        {std::pair{"-3", "2"}, std::pair{"-0.75", "-0.25"}, std::pair{"", ""}}) {
-    EXPECT_FALSE(FilterCubic(Short(p), Short(q), Want::Text(Places::Eighteen))) << p << " " << q;
-    EXPECT_FALSE(FilterCubic(Short(p), Short(q), Want::Double())) << p << " " << q;
+    EXPECT_FALSE(FilterCubic(Short(p), Short(q), Places::Eighteen)) << p << " " << q;
   }
 }
 
 // What the fast path decides, it writes as the exact path does.
 TEST(FilterTexts, AsTheFieldsShowThem) {
-  EXPECT_EQ(FixedText(FilterLinear(Short("3"), Short("1"), Want::Text(Places::Eighteen))->rounded),
+  EXPECT_EQ(FixedText(*FilterLinear(Short("3"), Short("1"), Places::Eighteen)),
             "-0.333333333333333");
-  EXPECT_EQ(
-      FixedText(FilterLinear(Short("3E+6"), Short("-3E-6"), Want::Text(Places::Eighteen))->rounded),
-      "0.000000000001");
-  EXPECT_EQ(FixedText(FilterLinear(Short("3"), Short(""), Want::Text(Places::Eighteen))->rounded),
-            "0.");
-  const auto complex =
-      FilterQuadratic(Short("1"), Short("1"), Short("1"), Want::Text(Places::Sixteen));
+  EXPECT_EQ(FixedText(*FilterLinear(Short("3E+6"), Short("-3E-6"), Places::Eighteen)),
+            "0.000000000001");
+  EXPECT_EQ(FixedText(*FilterLinear(Short("3"), Short(""), Places::Eighteen)), "0.");
+  const auto complex = FilterQuadratic(Short("1"), Short("1"), Short("1"), Places::Sixteen);
   ASSERT_TRUE(complex && complex->complex);
-  EXPECT_EQ(GeneralText(complex->first.rounded), "-.5");
-  EXPECT_EQ(GeneralText(complex->second.rounded), " .866025403784439");
-  const auto real =
-      FilterQuadratic(Short("-1"), Short("3"), Short("-2"), Want::Text(Places::Sixteen));
+  EXPECT_EQ(GeneralText(complex->first), "-.5");
+  EXPECT_EQ(GeneralText(complex->second), " .866025403784439");
+  const auto real = FilterQuadratic(Short("-1"), Short("3"), Short("-2"), Places::Sixteen);
   ASSERT_TRUE(real && !real->complex);
-  EXPECT_EQ(FixedText(real->first.rounded), "1.");
-  EXPECT_EQ(FixedText(real->second.rounded), "2.");
+  EXPECT_EQ(FixedText(real->first), "1.");
+  EXPECT_EQ(FixedText(real->second), "2.");
 }
 
 // Texts that are not short take the exact path from the start.
