@@ -335,22 +335,29 @@ std::string FormatFixed(const ExactReal& value, Places places) {
 
 namespace {
 
-// FixedText's pattern for ±digits · 10^exponent, the digits without leading zeros ("" for 0).
-std::string FixedPattern(bool negative, std::string digits, long exponent) {
+// FixedText's pattern for ±digits · 10^exponent, the digits without leading zeros ("" for 0),
+// written into one string.
+std::string FixedPattern(bool negative, std::string_view digits, long exponent) {
   if (digits.empty()) return "0.";
   const std::size_t kept = digits.find_last_not_of('0') + 1;
   exponent += static_cast<long>(digits.size() - kept);
-  digits.resize(kept);
-  std::string text = negative ? "-" : "";
+  digits = digits.substr(0, kept);
+  std::string text;
+  text.reserve(digits.size() + static_cast<std::size_t>(std::labs(exponent)) + 3);
+  if (negative) text += '-';
   if (exponent >= 0) {
-    return text + digits + std::string(static_cast<std::size_t>(exponent), '0') + ".";
+    text.append(digits).append(static_cast<std::size_t>(exponent), '0') += '.';
+    return text;
   }
   const auto fraction_count = static_cast<std::size_t>(-exponent);
   if (digits.size() > fraction_count) {
     const std::size_t split = digits.size() - fraction_count;
-    return text + digits.substr(0, split) + "." + digits.substr(split);
+    text.append(digits.substr(0, split)) += '.';
+    text.append(digits.substr(split));
+    return text;
   }
-  return text + "0." + std::string(fraction_count - digits.size(), '0') + digits;
+  text.append("0.").append(fraction_count - digits.size(), '0').append(digits);
+  return text;
 }
 
 // The exponent form is chosen by the magnitude after rounding to 15 significant digits: from 1E+15
@@ -399,7 +406,11 @@ std::string FixedText(const Decimal& rounded) {
 }
 
 std::string FixedText(const ShortRounded& rounded) {
-  return FixedPattern(rounded.negative, DigitsOf(rounded.digits), rounded.exponent);
+  char digits[24];
+  const auto end = rounded.digits == 0
+                       ? digits
+                       : std::to_chars(digits, digits + sizeof digits, rounded.digits).ptr;
+  return FixedPattern(rounded.negative, std::string_view(digits, end - digits), rounded.exponent);
 }
 
 std::string ReadableText(const Decimal& rounded) {
