@@ -521,6 +521,26 @@ bool ExactReal::Satisfies(const std::vector<mpq_class>& equation,
     }
     return abs(residual) <= tolerance * size;
   }
+  if (quotient_) {
+    // x = n/d: every term c_k·x^k times d^degree and the product of the coefficients'
+    // denominators is a whole number, and one factor for all of them leaves the test as it is; no
+    // fraction is reduced, which for terms of many digits would cost far more.
+    const mpz_class& n = quotient_->numerator;
+    const mpz_class& d = quotient_->denominator;
+    const std::size_t degree = equation.size() - 1;
+    mpz_class residual = 0, size = 0;
+    for (std::size_t k = 0; k <= degree; ++k) {
+      mpz_class term = equation[k].get_num();
+      for (std::size_t j = 0; j <= degree; ++j) {
+        if (j != k) term *= equation[j].get_den();
+      }
+      for (std::size_t i = 0; i < k; ++i) term *= n;
+      for (std::size_t i = k; i < degree; ++i) term *= d;
+      residual += term;
+      size += abs(term);
+    }
+    return abs(residual) * tolerance.get_den() <= tolerance.get_num() * size;
+  }
   // x = scale · root + shift. The residual e(x) is f(root) for f(X) = e(scale · X + shift), which
   // is the remainder of f divided by the root's polynomial, at the root: a zero remainder is a zero
   // residual. Otherwise balls of the residual and of the terms' sum are narrowed until they part.

@@ -75,7 +75,7 @@ QuadraticRoots SolveQuadratic(const mpq_class& a, const mpq_class& b, const mpq_
   }
   // f'(X) = 2AX + B is +√D at X1 and −√D at X2.
   const auto e = std::make_shared<const Irrational>(Irrational{A, B, C, d});
-  const Polynomial f = {mpq_class(C), mpq_class(B), mpq_class(A)};
+  const Polynomial f = {c, b, a};
   return RealRoots{
       ExactReal::Root(f, 1, [e](arb_t x, slong prec) { return EncloseRoot(*e, true, x, prec); }),
       ExactReal::Root(f, -1, [e](arb_t x, slong prec) { return EncloseRoot(*e, false, x, prec); })};
