@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTimer>
 #include <limits>
 #include <utility>
 
@@ -168,7 +169,10 @@ QLineEdit* MainWindow::CreateField(const ControlDesign& design, QObject& shortcu
     GuardCoefficientField(
         *edit, [this] { return showing_model_text_; }, [this] { RefuseTooLong(); });
   }
-  if (design.kind == ControlKind::ResultField) AddCopyExactItem(edit, field);
+  if (design.kind == ControlKind::ResultField) {
+    AddCopyExactItem(edit, field);
+    edit->installEventFilter(this);
+  }
   edit->installEventFilter(&shortcut_guard);
   if (const PanelControls* panel = PanelReading(field)) {
     // Return in a coefficient field presses its panel's solve button.
@@ -350,6 +354,23 @@ void MainWindow::TextChanged(Field field) {
 }
 
 void MainWindow::DescriptionChanged(Field field) {
+  if (!model_.DescriptionPending(field)) {
+    ShowDescription(field);
+    return;
+  }
+  if (descriptions_posted_) return;
+  descriptions_posted_ = true;
+  QTimer::singleShot(0, this, &MainWindow::ShowPendingDescriptions);
+}
+
+void MainWindow::ShowPendingDescriptions() {
+  descriptions_posted_ = false;
+  for (Field field : kResultFields) {
+    if (model_.DescriptionPending(field)) ShowDescription(field);
+  }
+}
+
+void MainWindow::ShowDescription(Field field) {
   QLineEdit* edit = fields_[Index(field)];
   const QString description = FromUtf8(model_.Description(field));
   const QString shown =
@@ -362,6 +383,13 @@ void MainWindow::StaleChanged(Field field) {
   DescriptionChanged(field);
   ApplySystemColours();
   spoken_results_.StaleChanged(field);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip || event->type() == QEvent::FocusIn) {
+    ShowPendingDescriptions();
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::EnabledChanged(Button button) {
