@@ -36,7 +36,7 @@ std::string CheckLine(const Field2& f, const Surd& x, const mpq_class& p, const 
   const Surd cube = Times(f, Times(f, x, x), x);
   const Surd px = Scaled(p, x);
   const Surd total = cube + px + Surd{q, 0};
-  return LeftSide({{1, Put(put) + "³"}, {p, Put(put)}, {q, ""}}, put.exact,
+  return LeftSide({{1, Powered(put, "³")}, {p, Put(put)}, {q, ""}}, put.exact,
                   {SurdText(f, cube, short_terms), SurdText(f, px, short_terms), Written(q)},
                   SurdText(f, total, short_terms));
 }
@@ -184,18 +184,23 @@ WorkedSteps CubicSteps(const std::vector<std::string>& texts) {
                     ") = 0");
     lines.push_back(linear + " = 0 或 " + quadratic + " = 0");
     const mpq_class d2 = r * r - 4 * constant;
-    lines.push_back(
-        "解 " + quadratic + " = 0：" +
-        Chain("Δ′").Then(Put(Value(r)) + "² − 4×1×" + Put(Value(constant))).Then(Value(d2)).Text());
+    lines.push_back("解 " + quadratic + " = 0：" +
+                    Chain("Δ′")
+                        .Then(Powered(Value(r), "²") + " − 4×1×" + Put(Value(constant)),
+                              AllExact({Value(r), Value(constant)}))
+                        .Then(Value(d2))
+                        .Text());
     const bool square = sgn(d2) >= 0 && mpz_perfect_square_p(d2.get_num_mpz_t()) != 0 &&
                         mpz_perfect_square_p(d2.get_den_mpz_t()) != 0;
     const Field2 f{square ? mpq_class(0) : mpq_class(abs(d2) / 4), sgn(d2) < 0};
     Chain formula(std::string(sgn(d2) < 0 ? "在复数范围内：" : "") + "X = (−b ± √Δ′)/(2a)");
-    formula.Then("(" + Value(-r).text + " ± √" + Put(Value(d2)) + ")/2");
+    formula.Then("(" + Value(-r).text + " ± √" + Put(Value(d2)) + ")/2",
+                 AllExact({Value(-r), Value(d2)}));
     Surd upper{-r / 2, 1}, lower{-r / 2, -1};
     if (square) {
       const mpq_class root_d(sqrt(d2.get_num()), sqrt(d2.get_den()));
-      formula.Then("(" + Value(-r).text + " ± " + Value(root_d).text + ")/2");
+      formula.Then("(" + Value(-r).text + " ± " + Value(root_d).text + ")/2",
+                   AllExact({Value(-r), Value(root_d)}));
       upper = {(-r + root_d) / 2, 0};
       lower = {(-r - root_d) / 2, 0};
     } else {
@@ -208,7 +213,7 @@ WorkedSteps CubicSteps(const std::vector<std::string>& texts) {
         } else if (r == 0) {
           text = "±" + text;
         }
-        formula.Then(text);
+        formula.Then(text, true);
       }
     }
     lines.push_back(formula.Text());
@@ -286,12 +291,18 @@ WorkedSteps CubicSteps(const std::vector<std::string>& texts) {
   lines.push_back(
       "三角函数法：X = 2√(−p/3)·cos(θ/3 − 2kπ/3)（k = 0，1，2），其中 cos θ = "
       "(−q/2)/√(−(p/3)³)");
-  lines.push_back(Chain("√(−p/3)").Then("√" + Put(Value(minus_third_p))).Then(scale).Text() + "，" +
-                  Chain("cos θ")
-                      .Then(Put(Value(-half_q)) + "/√" +
-                            Put(Value(minus_third_p * minus_third_p * minus_third_p)))
-                      .Then(cos_theta)
-                      .Text());
+  lines.push_back(
+      Chain("√(−p/3)")
+          .Then("√" + Put(Value(minus_third_p)), Value(minus_third_p).exact)
+          .Then(scale)
+          .Text() +
+      "，" +
+      Chain("cos θ")
+          .Then(Put(Value(-half_q)) + "/√" +
+                    Put(Value(minus_third_p * minus_third_p * minus_third_p)),
+                AllExact({Value(-half_q), Value(minus_third_p * minus_third_p * minus_third_p)}))
+          .Then(cos_theta)
+          .Text());
   const std::optional<mpq_class> known = KnownAngle(cos_squared, q > 0);
   std::string theta = known ? AngleText(*known * 3, 0) : "arccos(" + cos_theta.text + ")";
   lines.push_back("θ = " + theta);

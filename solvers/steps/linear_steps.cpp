@@ -14,7 +14,7 @@ WorkedSteps LinearSteps(const std::vector<std::string>& texts) {
   const mpq_class& a = (*read)[0];
   const mpq_class& b = (*read)[1];
   std::vector<std::string> lines = {
-      (a == 0 ? WithZeroLead("X", Sum({{b, ""}})) : Sum({{a, "X"}, {b, ""}})) + " = 0"};
+      (a == 0 ? WithZeroLead("0X", Sum({{b, ""}})) : Sum({{a, "X"}, {b, ""}})) + " = 0"};
   if (a == 0) {
     lines.push_back("解：一次项系数 a = 0，方程不是一元一次方程，没有唯一的解");
     lines.push_back(std::string(msg::kLinearZeroCoefficient));

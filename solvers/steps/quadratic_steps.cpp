@@ -14,12 +14,14 @@ using namespace steps;
 
 namespace {
 
-// "u ± √w" from the form of u + √w: "(3 ± √5)/2", "2 ± √11", "±√2".
-std::string PlusMinus(const Num& upper, const mpq_class& u) {
+// "u ± √w" from the form of u + √w: "(3 ± √5)/2", "2 ± √11", "±√2"; with "∓" where the formula's
+// ± comes out the other way round (a < 0).
+std::string PlusMinus(const Num& upper, const mpq_class& u, bool flipped) {
   std::string text = upper.text;
+  const std::string sign = flipped ? "∓" : "±";
   const std::size_t plus = text.find(" + ");
-  if (plus != std::string::npos) return text.replace(plus, 3, " ± ");
-  return u == 0 ? "±" + text : text;
+  if (plus != std::string::npos) return text.replace(plus, 3, " " + sign + " ");
+  return u == 0 ? sign + text : text;
 }
 
 // The conclusion "∴ X₁ = 3，X₂ = 1/2", "∴ X₁ = X₂ = 3".
@@ -38,7 +40,7 @@ std::string CheckLine(const Field2& f, const Surd& x, const mpq_class& a, const 
   const Surd total = ax2 + bx + Surd{c, 0};
   std::vector<Num> values = {SurdText(f, ax2, short_terms), SurdText(f, bx, short_terms),
                              Written(c)};
-  return LeftSide({{a, Put(put) + "²"}, {b, Put(put)}, {c, ""}}, put.exact, values,
+  return LeftSide({{a, Powered(put, "²")}, {b, Put(put)}, {c, ""}}, put.exact, values,
                   SurdText(f, total, short_terms));
 }
 
@@ -50,7 +52,7 @@ WorkedSteps QuadraticSteps(const std::vector<std::string>& texts) {
   mpq_class a = (*read)[0];
   const mpq_class& b = (*read)[1];
   const mpq_class& c = (*read)[2];
-  std::vector<std::string> lines = {(a == 0 ? WithZeroLead("X²", Sum({{b, "X"}, {c, ""}}))
+  std::vector<std::string> lines = {(a == 0 ? WithZeroLead("0X²", Sum({{b, "X"}, {c, ""}}))
                                             : Sum({{a, "X²"}, {b, "X"}, {c, ""}})) +
                                     " = 0"};
   if (a == 0) {
@@ -64,7 +66,7 @@ WorkedSteps QuadraticSteps(const std::vector<std::string>& texts) {
   const mpq_class d = Discriminant(a, b, c);
   const bool typed_exact = na.exact && nb.exact && nc.exact;
   lines.push_back(Chain("Δ = b² − 4ac")
-                      .Then(Put(nb) + "² − 4×" + Put(na) + "×" + Put(nc), typed_exact)
+                      .Then(Powered(nb, "²") + " − 4×" + Put(na) + "×" + Put(nc), typed_exact)
                       .Then(Value(d))
                       .Text());
   const int sign = sgn(d);
@@ -90,17 +92,18 @@ WorkedSteps QuadraticSteps(const std::vector<std::string>& texts) {
     x1 = {(-b + root_d) / two_a, 0};
     x2 = {(-b - root_d) / two_a, 0};
     const std::string over = ")/" + Put(Value(two_a));
-    formula.Then("(" + Value(-b).text + " ± " + Value(root_d).text + over);
+    const bool exact = AllExact({Value(-b), Value(root_d), Value(two_a)});
+    formula.Then("(" + Value(-b).text + " ± " + Value(root_d).text + over, exact);
     if (sign == 0) formula.Then(Value(x1.p));
     lines.push_back(formula.Text());
     if (sign > 0) {
       lines.push_back(Chain("X₁")
-                          .Then("(" + Value(-b).text + " + " + Value(root_d).text + over)
+                          .Then("(" + Value(-b).text + " + " + Value(root_d).text + over, exact)
                           .Then(Value(x1.p))
                           .Text() +
                       "，" +
                       Chain("X₂")
-                          .Then("(" + Value(-b).text + " − " + Value(root_d).text + over)
+                          .Then("(" + Value(-b).text + " − " + Value(root_d).text + over, exact)
                           .Then(Value(x2.p))
                           .Text());
     }
@@ -110,7 +113,7 @@ WorkedSteps QuadraticSteps(const std::vector<std::string>& texts) {
     x1 = {u, upward};
     x2 = {u, -upward};
     const Num upper = SurdText(f, {u, 1}, short_terms);
-    if (upper.exact) formula.Then(PlusMinus(upper, u));
+    if (upper.exact) formula.Then(PlusMinus(upper, u, sgn(a) < 0), true);
     lines.push_back(formula.Text());
   }
   const Num t1 = SurdText(f, x1, short_terms);

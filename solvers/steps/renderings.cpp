@@ -244,9 +244,9 @@ std::string LatexRun(const std::string& run) {
 
 std::string LatexText(const std::string& c) {
   static const std::vector<std::pair<std::string_view, std::string_view>> kSigns = {
-      {"×", "\\times "}, {"±", "\\pm "},        {"−", "-"}, {"≈", "\\approx "}, {"≠", "\\neq "},
-      {"·", "\\cdot "},  {"∴", "\\therefore "}, {"<", "<"}, {">", ">"},         {"{", "\\{"},
-      {"}", "\\}"}};
+      {"×", "\\times "},  {"±", "\\pm "},  {"∓", "\\mp "},   {"−", "-"},
+      {"≈", "\\approx "}, {"≠", "\\neq "}, {"·", "\\cdot "}, {"∴", "\\therefore "},
+      {"<", "<"},         {">", ">"},      {"{", "\\{"},     {"}", "\\}"}};
   for (const auto& [from, to] : kSigns) {
     if (c == from) return std::string(to);
   }
@@ -330,6 +330,7 @@ std::string SpokenNode(const Node& node, bool after_operand) {
       const std::string& c = node.text;
       if (c == "×" || c == "·") return "乘";
       if (c == "±") return "正负";
+      if (c == "∓") return "负正";
       if (c == "−") return after_operand ? "减" : "负";
       if (c == "+") return "加";
       if (c == "=") return "等于";

@@ -117,6 +117,13 @@ Num Value(const mpq_class& value) {
   return Scientific(ExactReal(value), &value);
 }
 
+bool AllExact(std::initializer_list<Num> numbers) {
+  for (const Num& number : numbers) {
+    if (!number.exact) return false;
+  }
+  return true;
+}
+
 Num Written(const mpq_class& value) {
   Num typed = Typed(value);
   if (typed.exact) return typed;
@@ -146,6 +153,11 @@ Num FormOr(const std::optional<ExactForm>& form, const ExactReal& value) {
 
 std::string Put(const Num& number) {
   return Plain(number.text) ? number.text : "(" + number.text + ")";
+}
+
+std::string Powered(const Num& number, std::string_view exponent) {
+  const bool digits = number.text.find_first_not_of("0123456789.") == std::string::npos;
+  return (digits ? number.text : "(" + number.text + ")") + std::string(exponent);
 }
 
 Chain& Chain::Then(const Num& member) {
@@ -179,8 +191,8 @@ std::string Sum(const std::vector<Term>& terms, bool times) {
   return text.empty() ? "0" : text;
 }
 
-std::string WithZeroLead(std::string_view unknown, const std::string& rest) {
-  const std::string lead = "0" + std::string(unknown);
+std::string WithZeroLead(std::string_view zero_lead, const std::string& rest) {
+  const std::string lead(zero_lead);
   if (rest == "0") return lead;
   if (rest.starts_with(kMinus)) return lead + " − " + rest.substr(kMinus.size());
   return lead + " + " + rest;
@@ -193,9 +205,11 @@ bool Exact(const std::vector<Term>& terms) {
   return true;
 }
 
-std::string Joined(const std::vector<Num>& members) {
+Num Joined(const std::vector<Num>& members) {
   std::string text;
+  bool exact = true;
   for (const Num& member : members) {
+    exact = exact && member.exact;
     if (text.empty()) {
       text = member.text;
       continue;
@@ -224,7 +238,7 @@ std::string Joined(const std::vector<Num>& members) {
       text += " + " + (SumOutsideBrackets(member.text) ? "(" + member.text + ")" : member.text);
     }
   }
-  return text;
+  return {text, exact};
 }
 
 std::string LeftSide(const std::vector<Term>& put_in, bool put_exact,
@@ -232,12 +246,10 @@ std::string LeftSide(const std::vector<Term>& put_in, bool put_exact,
   Chain left("左边");
   left.Then(Sum(put_in, true), put_exact && Exact(put_in));
   std::vector<Num> nonzero;
-  bool exact = true;
   for (const Num& term : term_values) {
-    exact = exact && term.exact;
     if (term.text != "0") nonzero.push_back(term);
   }
-  if (nonzero.size() > 1) left.Then(Joined(nonzero), exact);
+  if (nonzero.size() > 1) left.Then(Joined(nonzero));
   left.Then(value);
   return left.Text() + " = 右边";
 }

@@ -34,6 +34,8 @@ std::string WithMinusSigns(std::string_view text);
 Num Typed(const mpq_class& value);
 // A value: an integer or a fraction in lowest terms, or m×10ⁿ.
 Num Value(const mpq_class& value);
+// Whether every number is written exactly.
+bool AllExact(std::initializer_list<Num> numbers);
 // A decimal where that is exact, else a value: the terms of a sum.
 Num Written(const mpq_class& value);
 // A real value known by its enclosures: its 15 significant digits, never exact.
@@ -44,6 +46,9 @@ Num FormOr(const std::optional<ExactForm>& form, const ExactReal& value);
 // The number as it is put into a formula: in brackets when it is negative or more than a plain
 // unsigned number ("(−3)", "(2/3)", "(2 + √11)").
 std::string Put(const Num& number);
+// The number as the base of a power: in brackets unless it is a plain unsigned decimal ("3²",
+// "(2√2)³", "(1/2)²").
+std::string Powered(const Num& number, std::string_view exponent);
 
 // "NAME = A = B ≈ C": members after the head, each after " = " while every member so far is exact,
 // after " ≈ " from the first one that is not.
@@ -52,7 +57,6 @@ class Chain {
   explicit Chain(std::string head) : text_(std::move(head)) {}
   // A member written as it stands (a formula with numbers put in).
   Chain& Then(const Num& member);
-  Chain& Then(std::string_view formula) { return Then(Num{std::string(formula), exact_}); }
   // A member that is exact only if every number in it is.
   Chain& Then(std::string_view formula, bool exact) {
     return Then(Num{std::string(formula), exact && exact_});
@@ -78,14 +82,15 @@ struct Term {
 // With `times`, the terms whose unknown is not a letter X, Y, Z hold values put in, which follow
 // their coefficients after "×": "2×3² − 7×3 + 3", "3X + 4×1".
 std::string Sum(const std::vector<Term>& terms, bool times = false);
-// A zero leading coefficient kept in sight before the rest of a sum: "0X² + 2X + 1".
-std::string WithZeroLead(std::string_view unknown, const std::string& rest);
+// A zero leading term kept in sight before the rest of a sum: "0X² + 2X + 1", "0X + 0Y − 7.3".
+std::string WithZeroLead(std::string_view lead, const std::string& rest);
 // Whether every coefficient of the terms is written exactly.
 bool Exact(const std::vector<Term>& terms);
 
 // Values joined into a sum: "18 − 21 + 3", "(15 + 4√11) − (8 + 4√11)"; a member that begins with
 // a minus sign is subtracted, in brackets if it is more than a plain number.
-std::string Joined(const std::vector<Num>& members);
+// The sum is exact when every member is.
+Num Joined(const std::vector<Num>& members);
 
 // "左边 = 2×3² − 7×3 + 3 = 18 − 21 + 3 = 0 = 右边": the left side with the values put in, the
 // values of its terms and its value, which for a root is 0, the right side.

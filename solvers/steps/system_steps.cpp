@@ -19,10 +19,19 @@ namespace {
 struct Row {
   mpz_class a, b, c, e;
   int number = 0;
+  // The unknowns the row is written with when all its coefficients are 0: "0X + 0Y", "0Y + 0Z".
+  std::string zero;
 };
 
+// The left side of an equation, its unknowns shown with 0 when none is left, so that it still
+// reads as an equation: "0X + 0Y = 73".
+std::string LeftOf(const std::vector<Term>& terms, std::string_view zero) {
+  const std::string sum = Sum(terms);
+  return sum == "0" ? std::string(zero) : sum;
+}
+
 std::string Left(const Row& r) {
-  return Sum({{mpq_class(r.a), "X"}, {mpq_class(r.b), "Y"}, {mpq_class(r.c), "Z"}});
+  return LeftOf({{mpq_class(r.a), "X"}, {mpq_class(r.b), "Y"}, {mpq_class(r.c), "Z"}}, r.zero);
 }
 
 std::string Equation(const Row& r) {
@@ -51,8 +60,15 @@ Row Eliminate(const Row& first, const Row& second, int which, int number, std::s
     m2 = -m2;
   }
   how = HowMade(first, m1, second, m2);
-  return {m1 * first.a - m2 * second.a, m1 * first.b - m2 * second.b, m1 * first.c - m2 * second.c,
-          m1 * first.e - m2 * second.e, number};
+  Row made{m1 * first.a - m2 * second.a,
+           m1 * first.b - m2 * second.b,
+           m1 * first.c - m2 * second.c,
+           m1 * first.e - m2 * second.e,
+           number,
+           first.zero};
+  // What was eliminated goes from the unknowns written with 0.
+  made.zero = made.zero.substr(made.zero.find('+') + 2);
+  return made;
 }
 
 }  // namespace
@@ -79,9 +95,13 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
     };
     return std::vector<Term>{{q(0), "X"}, {q(1), "Y"}, {q(2), "Z"}, {q(3), ""}};
   };
+  const std::string zero = three ? "0X + 0Y + 0Z" : "0X + 0Y";
   std::string problem;
   for (int k = 0; k < (three ? 3 : 2); ++k) {
-    problem += (k > 0 ? "，" : "") + Sum(typed(k)) + " = 0";
+    const std::vector<Term> t = typed(k);
+    const std::string left = LeftOf({t[0], t[1], t[2]}, zero);
+    problem +=
+        (k > 0 ? "，" : "") + (left == zero ? WithZeroLead(left, Sum({t[3]})) : Sum(t)) + " = 0";
   }
   std::vector<std::string> lines = {problem};
 
@@ -109,9 +129,14 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
     const auto whole = [&](const mpq_class& q) {
       return mpz_class(q.get_num() * (multiple / q.get_den()));
     };
-    row[k] = {whole(t[0].coefficient), whole(t[1].coefficient), whole(t[2].coefficient),
-              whole(-t[3].coefficient), k + 1};
-    const std::string moved = Sum({t[0], t[1], t[2]}) + " = " + Written(-t[3].coefficient).text;
+    row[k] = {whole(t[0].coefficient),
+              whole(t[1].coefficient),
+              whole(t[2].coefficient),
+              whole(-t[3].coefficient),
+              k + 1,
+              zero};
+    const std::string moved =
+        LeftOf({t[0], t[1], t[2]}, zero) + " = " + Written(-t[3].coefficient).text;
     if (multiple == 1) {
       lines.push_back(Equation(row[k]));
     } else {
@@ -144,7 +169,10 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
   const auto solve_one = [&](std::string_view name, const mpz_class& k, const mpz_class& e,
                              const Num& value) {
     Chain found("解得 " + std::string(name));
-    if (k != 1) found.Then(Value(mpq_class(e)).text + "/" + Put(Value(mpq_class(k))));
+    if (k != 1) {
+      found.Then(Value(mpq_class(e)).text + "/" + Put(Value(mpq_class(k))),
+                 AllExact({Value(mpq_class(e)), Value(mpq_class(k))}));
+    }
     found.Then(value);
     lines.push_back(found.Text());
   };
@@ -159,8 +187,10 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
       } else {
         lines.push_back(Chain("a₁b₂ − a₂b₁")
                             .Then(Put(Value(mpq_class(r1.a))) + "×" + Put(Value(mpq_class(r2.b))) +
-                                  " − " + Put(Value(mpq_class(r2.a))) + "×" +
-                                  Put(Value(mpq_class(r1.b))))
+                                      " − " + Put(Value(mpq_class(r2.a))) + "×" +
+                                      Put(Value(mpq_class(r1.b))),
+                                  AllExact({Value(mpq_class(r1.a)), Value(mpq_class(r2.b)),
+                                            Value(mpq_class(r2.a)), Value(mpq_class(r1.b))}))
                             .Then(Value(0))
                             .Text());
       }
