@@ -146,17 +146,15 @@ WorkedSteps QuadraticSteps(const std::vector<std::string>& texts) {
   }
   const Surd sum = x1 + x2;
   const Surd product = Times(f, x1, x2);
-  lines.push_back("根与系数的关系：" +
-                  Chain("X₁ + X₂")
-                      .Then(Put(t1) + " + " + Put(t2), t1.exact && t2.exact)
-                      .Then(SurdText(f, sum, short_terms))
-                      .Text() +
-                  " = −b/a，" +
-                  Chain("X₁X₂")
-                      .Then(Put(t1) + "×" + Put(t2), t1.exact && t2.exact)
-                      .Then(SurdText(f, product, short_terms))
-                      .Text() +
-                  " = c/a");
+  lines.push_back(
+      "根与系数的关系：" +
+      Chain("X₁ + X₂").Then(Joined({t1, t2})).Then(SurdText(f, sum, short_terms)).Text() +
+      " = −b/a，" +
+      Chain("X₁X₂")
+          .Then(Put(t1) + "×" + Put(t2), t1.exact && t2.exact)
+          .Then(SurdText(f, product, short_terms))
+          .Text() +
+      " = c/a");
   return Rendered(std::move(lines));
 }
 

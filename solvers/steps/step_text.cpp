@@ -211,7 +211,7 @@ Num Joined(const std::vector<Num>& members) {
   for (const Num& member : members) {
     exact = exact && member.exact;
     if (text.empty()) {
-      text = member.text;
+      text = SumOutsideBrackets(member.text) ? "(" + member.text + ")" : member.text;
       continue;
     }
     const std::string_view body = member.text;

@@ -89,7 +89,7 @@ bool Exact(const std::vector<Term>& terms);
 
 // Values joined into a sum: "18 − 21 + 3", "(15 + 4√11) − (8 + 4√11)"; a member that begins with
 // a minus sign is subtracted, in brackets if it is more than a plain number.
-// The sum is exact when every member is.
+// The sum is exact when every member is. The first member is in brackets when it is a sum itself.
 Num Joined(const std::vector<Num>& members);
 
 // "左边 = 2×3² − 7×3 + 3 = 18 − 21 + 3 = 0 = 右边": the left side with the values put in, the
