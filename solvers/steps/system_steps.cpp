@@ -109,12 +109,12 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
     const bool no_x = read[0].exact == 0 && read[4].exact == 0 && read[8].exact == 0;
     lines.push_back(std::string("解：三个方程中 ") + (no_x ? "X" : "Y") + " 的系数都为0");
     lines.push_back(std::string(msg::kSystemXOrYMissing));
-    return Rendered(std::move(lines));
+    return Rendered(std::move(lines), true);
   }
   if (outcome.refusal == SystemRefusal::FirstXCoefficientZero) {
     lines.push_back("解：第一个方程中 X 的系数为0，方程的顺序不作调整，不能用它消去 X");
     lines.push_back(std::string(msg::kSystemFirstXCoefficientZero));
-    return Rendered(std::move(lines));
+    return Rendered(std::move(lines), true);
   }
 
   // Each row moved to aX + bY + cZ = −d and made whole.
@@ -201,7 +201,7 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
         lines.push_back("两方程表示同一条直线，方程组有无数组解");
         lines.push_back(std::string(msg::kSystemInfinitelySolvable));
       }
-      return Rendered(std::move(lines));
+      return Rendered(std::move(lines), true);
     }
     // Y from an equation without X, then X from one with it.
     Row only_y;
@@ -230,7 +230,7 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
       lines.push_back(Circled(four.number) + "、" + Circled(five.number) +
                       "中 Y、Z 的系数成比例，不能求出唯一的解");
       lines.push_back(std::string(msg::kSystemReducedSingular));
-      return Rendered(std::move(lines));
+      return Rendered(std::move(lines), true);
     }
     const Num x = value_of(outcome.x);
     const Num y = value_of(outcome.y);
@@ -268,7 +268,7 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
   lines.push_back("验算：");
   if (!short_terms) {
     lines.push_back("系数的位数太多，验算从略");
-    return Rendered(std::move(lines));
+    return Rendered(std::move(lines), true);
   }
   const auto exact_of = [](const SystemUnknown& u) {
     mpq_class q(u.numerator, u.denominator);
@@ -291,7 +291,7 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
     term_values.push_back(Written(t[3].coefficient));
     lines.push_back(Circled(k + 1) + " " + LeftSide(put, true, term_values, Value(total)));
   }
-  return Rendered(std::move(lines));
+  return Rendered(std::move(lines), true);
 }
 
 }  // namespace tamrix
