@@ -117,6 +117,29 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
     return Rendered(std::move(lines), true);
   }
 
+  const auto value_of = [&](const SystemUnknown& u) {
+    if (!ShortTerms(u.numerator, u.denominator)) return Approximately(u.exact);
+    mpq_class q(u.numerator, u.denominator);
+    q.canonicalize();
+    return Value(q);
+  };
+  if (!short_terms) {
+    // Too long for the elimination to be written out: the outcome alone, to 15 digits.
+    lines.push_back("解：" + std::string(kCheckLeftOut));
+    if (outcome.refusal) {
+      lines.push_back(std::string(
+          outcome.refusal == SystemRefusal::ParallelLines        ? msg::kSystemParallelLines
+          : outcome.refusal == SystemRefusal::InfinitelySolvable ? msg::kSystemInfinitelySolvable
+                                                                 : msg::kSystemReducedSingular));
+      return Rendered(std::move(lines), true);
+    }
+    std::string solution = "∴ 原方程组的解是 " + Chain("X").Then(value_of(outcome.x)).Text() +
+                           "，" + Chain("Y").Then(value_of(outcome.y)).Text();
+    if (outcome.z) solution += "，" + Chain("Z").Then(value_of(*outcome.z)).Text();
+    lines.push_back(solution);
+    return Rendered(std::move(lines), true);
+  }
+
   // Each row moved to aX + bY + cZ = −d and made whole.
   lines.push_back("解：移项，得");
   std::array<Row, 3> row;
@@ -159,12 +182,6 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
     return made;
   };
 
-  const auto value_of = [&](const SystemUnknown& u) {
-    if (!ShortTerms(u.numerator, u.denominator)) return Approximately(u.exact);
-    mpq_class q(u.numerator, u.denominator);
-    q.canonicalize();
-    return Value(q);
-  };
   // "解得 Y = 17/17 = 1" from kY = e.
   const auto solve_one = [&](std::string_view name, const mpz_class& k, const mpz_class& e,
                              const Num& value) {
@@ -266,10 +283,6 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
   }
 
   lines.push_back("验算：");
-  if (!short_terms) {
-    lines.push_back("系数的位数太多，验算从略");
-    return Rendered(std::move(lines), true);
-  }
   const auto exact_of = [](const SystemUnknown& u) {
     mpq_class q(u.numerator, u.denominator);
     q.canonicalize();
