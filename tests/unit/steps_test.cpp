@@ -714,19 +714,20 @@ std::string Typed(Random& random) {
   }
 }
 
+// Each panel's solve button and a result field that describes its answer.
 struct PanelFields {
   StepsPanel panel;
   Button solve;
   Field answer;
 };
+const std::vector<PanelFields> kPanels = {{StepsPanel::Linear, Button::Command1, Field::Text3},
+                                          {StepsPanel::Quadratic, Button::Command2, Field::Text7},
+                                          {StepsPanel::Cubic, Button::Command3, Field::Text12},
+                                          {StepsPanel::System, Button::Command4, Field::Text22}};
 
 TEST(WorkedSteps, EveryChainOfNumbersHoldsAndTheConclusionIsTheAnswer) {
   Random random(21);
-  const std::vector<PanelFields> panels = {{StepsPanel::Linear, Button::Command1, Field::Text3},
-                                           {StepsPanel::Quadratic, Button::Command2, Field::Text7},
-                                           {StepsPanel::Cubic, Button::Command3, Field::Text12},
-                                           {StepsPanel::System, Button::Command4, Field::Text22}};
-  for (const PanelFields& p : panels) {
+  for (const PanelFields& p : kPanels) {
     for (int n = 0; n < 600; ++n) {
       FormFixture f;
       ConnectStepsBuilders(f.form);
@@ -756,11 +757,7 @@ TEST(WorkedSteps, LongCoefficientsGiveApproximateStepsThatHold) {
   Random random(25);
   std::string digits = "1.";
   while (digits.size() < 25000) digits.push_back(static_cast<char>('0' + random.Below(10)));
-  const std::vector<PanelFields> panels = {{StepsPanel::Linear, Button::Command1, Field::Text3},
-                                           {StepsPanel::Quadratic, Button::Command2, Field::Text7},
-                                           {StepsPanel::Cubic, Button::Command3, Field::Text12},
-                                           {StepsPanel::System, Button::Command4, Field::Text22}};
-  for (const PanelFields& p : panels) {
+  for (const PanelFields& p : kPanels) {
     for (const std::string other : {"3", "-3"}) {
       FormFixture f;
       ConnectStepsBuilders(f.form);
