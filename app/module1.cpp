@@ -4,14 +4,12 @@
 
 #include "app/model/menu_commands.h"
 #include "app/view/chinese_desktop.h"
-#include "solvers/panels.h"
-#include "solvers/steps/steps.h"
+#include "solvers/panel_table.h"
 
 namespace tamrix {
 
 Program::Program() : window_(form_) {
   ConnectPanelHandlers(form_);
-  ConnectStepsBuilders(form_);
   ConnectMenuHandlers(form_);
 }
 
