@@ -264,8 +264,8 @@ def run():
         raise Failure("the page's description is %r" % page.description)
     print("ok: the page's description is their spoken form")
 
-    # Nothing in the main window's tree is of unknown role, and nothing but containers and
-    # separators lacks a name.
+    # Nothing in the trees of the main window and 解题过程 is of unknown role, and nothing but
+    # containers and separators lacks a name.
     faults = []
 
     def walk(obj, path):
@@ -279,6 +279,7 @@ def run():
             walk(child, here)
 
     walk(frame, "")
+    walk(steps, "")
     if faults:
         raise Failure("; ".join(faults))
     print("ok: every object has a known role and, unless it only groups others, a name")
