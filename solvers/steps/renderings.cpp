@@ -46,7 +46,8 @@ bool IsText(const std::string& c) {
 }
 
 struct Node {
-  enum Kind { Text, Run, Group, Root, CubeRoot, Fraction } kind = Text;
+  // Powered: a group and the run of superscripts after it, "(−3)²".
+  enum Kind { Text, Run, Group, Powered, Root, CubeRoot, Fraction } kind = Text;
   std::string text;                          // Text and Run
   std::vector<std::unique_ptr<Node>> parts;  // Group: its contents; Root: one; Fraction: two
 };
@@ -134,7 +135,7 @@ class Parser {
   std::unique_ptr<Node> WithScripts(std::unique_ptr<Node> group) {
     if (at_ >= points_.size() || !IsSuperscript(points_[at_])) return group;
     auto holder = std::make_unique<Node>();
-    holder->kind = Node::Group;
+    holder->kind = Node::Powered;
     auto run = std::make_unique<Node>();
     run->kind = Node::Run;
     while (at_ < points_.size() && IsSuperscript(points_[at_])) run->text += points_[at_++];
@@ -142,7 +143,6 @@ class Parser {
     both.push_back(std::move(group));
     both.push_back(std::move(run));
     holder->parts = std::move(both);
-    holder->text = "scripted";
     return holder;
   }
 
@@ -180,14 +180,14 @@ std::string HtmlNode(const Node& node) {
     case Node::Run:
       return Escaped(node.text);
     case Node::Group:
-      if (!node.text.empty()) return Html(node.parts);
       return "(" + Html(node.parts) + ")";
+    case Node::Powered:
+      return Html(node.parts);
     case Node::Root:
     case Node::CubeRoot: {
       const Node& radicand = *node.parts[0];
-      const std::string inside = radicand.kind == Node::Group && radicand.text.empty()
-                                     ? Html(radicand.parts)
-                                     : HtmlNode(radicand);
+      const std::string inside =
+          radicand.kind == Node::Group ? Html(radicand.parts) : HtmlNode(radicand);
       return std::string(node.kind == Node::Root ? "√" : "∛") +
              "<span style=\"text-decoration: overline\">" + inside + "</span>";
     }
@@ -246,9 +246,8 @@ std::string LatexRun(const std::string& run) {
 
 std::string LatexText(const std::string& c) {
   static const std::vector<std::pair<std::string_view, std::string_view>> kSigns = {
-      {"×", "\\times "},  {"±", "\\pm "},  {"∓", "\\mp "},   {"−", "-"},
-      {"≈", "\\approx "}, {"≠", "\\neq "}, {"·", "\\cdot "}, {"∴", "\\therefore "},
-      {"<", "<"},         {">", ">"},      {"{", "\\{"},     {"}", "\\}"}};
+      {"×", "\\times "}, {"±", "\\pm "},   {"∓", "\\mp "},        {"−", "-"},   {"≈", "\\approx "},
+      {"≠", "\\neq "},   {"·", "\\cdot "}, {"∴", "\\therefore "}, {"{", "\\{"}, {"}", "\\}"}};
   for (const auto& [from, to] : kSigns) {
     if (c == from) return std::string(to);
   }
@@ -266,8 +265,9 @@ std::string LatexNode(const Node& node) {
     case Node::Run:
       return LatexRun(node.text);
     case Node::Group:
-      if (!node.text.empty()) return Latex(node.parts);
       return "\\left(" + Latex(node.parts) + "\\right)";
+    case Node::Powered:
+      return Latex(node.parts);
     case Node::Root:
       return "\\sqrt{" + LatexInside(*node.parts[0]) + "}";
     case Node::CubeRoot:
@@ -279,7 +279,7 @@ std::string LatexNode(const Node& node) {
 }
 
 std::string LatexInside(const Node& node) {
-  if (node.kind == Node::Group && node.text.empty()) return Latex(node.parts);
+  if (node.kind == Node::Group) return Latex(node.parts);
   return LatexNode(node);
 }
 
@@ -346,8 +346,9 @@ std::string SpokenNode(const Node& node, bool after_operand) {
     case Node::Run:
       return SpokenRun(node.text);
     case Node::Group:
-      if (!node.text.empty()) return Spoken(node.parts);
       return "（" + Spoken(node.parts) + "）";
+    case Node::Powered:
+      return Spoken(node.parts);
     case Node::Root:
       return "根号" + SpokenNode(*node.parts[0], false);
     case Node::CubeRoot:
