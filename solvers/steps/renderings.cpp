@@ -33,7 +33,8 @@ bool IsSubscript(const std::string& c) {
 // subscripts: what a run of a formula is made of.
 bool IsRunPart(const std::string& c) {
   if (c.size() == 1) return std::isalnum(static_cast<unsigned char>(c[0])) != 0 || c == ".";
-  return c == "Δ" || c == "θ" || c == "π" || c == "′" || IsSuperscript(c) || IsSubscript(c);
+  return c == "Δ" || c == "θ" || c == "α" || c == "π" || c == "′" || IsSuperscript(c) ||
+         IsSubscript(c);
 }
 
 // Chinese text and full-width punctuation, which LaTeX sets as text.
@@ -209,8 +210,8 @@ std::string Html(const Nodes& nodes) {
 
 std::string LatexRun(const std::string& run) {
   static const std::vector<std::pair<std::string_view, std::string_view>> kWords = {
-      {"arccos", "\\arccos "}, {"cos", "\\cos "}, {"Δ", "\\Delta "},
-      {"θ", "\\theta "},       {"π", "\\pi "},    {"′", "'"}};
+      {"arccos", "\\arccos "}, {"cos", "\\cos "}, {"Δ", "\\Delta "}, {"θ", "\\theta "},
+      {"α", "\\alpha "},       {"π", "\\pi "},    {"′", "'"}};
   std::string out;
   const std::vector<std::string> points = CodePoints(run);
   for (std::size_t i = 0; i < points.size();) {
@@ -315,6 +316,8 @@ std::string SpokenRun(const std::string& run) {
       out += "德尔塔";
     } else if (c == "θ") {
       out += "西塔";
+    } else if (c == "α") {
+      out += "阿尔法";
     } else if (c == "π") {
       out += "派";
     } else {
