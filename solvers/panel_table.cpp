@@ -5,6 +5,7 @@
 #include "solvers/linear_system.h"
 #include "solvers/press.h"
 #include "solvers/quadratic.h"
+#include "solvers/steps/steps.h"
 
 namespace tamrix {
 
@@ -38,16 +39,17 @@ void Command5_Click(FrmMain& form) {
 }
 
 const std::array<PanelSpec, kPanels.size()> kPanelSpecs = {{
-    {PanelOf(Button::Command1), Command1_Click, Command6_Click},
-    {PanelOf(Button::Command2), Command2_Click, Command7_Click},
-    {PanelOf(Button::Command3), Command3_Click, Command8_Click},
-    {PanelOf(Button::Command4), Command4_Click, Command5_Click},
+    {PanelOf(Button::Command1), Command1_Click, Command6_Click, LinearSteps},
+    {PanelOf(Button::Command2), Command2_Click, Command7_Click, QuadraticSteps},
+    {PanelOf(Button::Command3), Command3_Click, Command8_Click, CubicSteps},
+    {PanelOf(Button::Command4), Command4_Click, Command5_Click, SystemSteps},
 }};
 
 void ConnectPanelHandlers(FrmMain& form) {
   for (const PanelSpec& panel : kPanelSpecs) {
     form.SetClickHandler(panel.controls.solve, panel.solve);
     form.SetClickHandler(panel.controls.check, panel.check);
+    form.Steps().SetBuilder(PageOf(panel.controls), panel.steps);
   }
 }
 

@@ -7,22 +7,27 @@
 // describes, in files of its own), and its two handlers and its entry in panel_table.cpp.
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "app/model/frm_main.h"
 #include "app/model/panel_table.h"
 
 namespace tamrix {
 
-// A panel's controls and the handlers of its buttons.
+// A panel's controls, the handlers of its buttons and the builder of its worked steps (from the
+// texts of its coefficient fields, in their order).
 struct PanelSpec {
   const PanelControls& controls;
   ClickHandler solve;
   ClickHandler check;
+  WorkedSteps (*steps)(const std::vector<std::string>& coefficient_texts);
 };
 
 extern const std::array<PanelSpec, kPanels.size()> kPanelSpecs;
 
-// Sets every panel's handlers as the Click handlers of its solve and check buttons.
+// Sets every panel's handlers as the Click handlers of its solve and check buttons, and its
+// builder as the one of its worked steps.
 void ConnectPanelHandlers(FrmMain& form);
 
 }  // namespace tamrix

@@ -51,6 +51,7 @@ std::unique_ptr<PressJob> PressJob::Prepare(const FrmMain& form, Button button) 
     job->copy_.SetEnabled(each, form.Enabled(each));
   }
   job->copy_.SetClickHandler(button, handler);
+  job->pressed_ = StepsBook::Capture(form, button);
   return job;
 }
 
@@ -68,6 +69,7 @@ void PressJob::Run(const CancelToken& token) {
 }
 
 void PressJob::Apply(FrmMain& form) const {
+  if (pressed_ && !cancelled_) form.Steps().Record(*pressed_);
   for (const Effect& effect : effects_) {
     if (!form.Loaded()) return;
     if (const auto* write = std::get_if<WriteText>(&effect)) {
@@ -88,6 +90,7 @@ void PressJob::Apply(FrmMain& form) const {
       form.PrintLine(std::get<Print>(effect).text);
     }
   }
+  if (pressed_ && !cancelled_) form.Steps().Recorded();
 }
 
 }  // namespace tamrix

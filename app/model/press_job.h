@@ -6,12 +6,14 @@
 // that copy and records, in order, everything it does: the texts and descriptions it writes, the
 // buttons it enables or disables, its messages and printed lines, how a solve ended. Applying does
 // the same on the window, step by step, each message box waiting for the user as it does in a
-// direct Click.
+// direct Click; a solve's coefficient texts as they were at the press go to the window's worked
+// steps.
 //
 // Preparing and applying belong to the window's thread; running may happen on any thread, since
 // it touches nothing but the copy, and can be cancelled with the token it is given.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -70,6 +72,8 @@ class PressJob {
   explicit PressJob(Button button);
 
   Button button_;
+  // A solve's coefficient texts as pressed, for the window's worked steps.
+  std::optional<StepsBook::PressRecord> pressed_;
   FrmMain copy_;
   std::vector<Effect> effects_;
   bool cancelled_ = false;

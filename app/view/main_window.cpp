@@ -33,6 +33,7 @@
 #include "app/view/return_presses_button.h"
 #include "app/view/shortcut_guard.h"
 #include "app/view/status_bar.h"
+#include "app/view/steps_window.h"
 #include "app/view/window_rules.h"
 #include "app/view/wrapped_caption_button.h"
 
@@ -56,6 +57,7 @@ QIcon ProgramIcon() {
 MainWindow::MainWindow(FrmMain& model)
     : model_(model),
       client_(new ClientArea(model_, this)),
+      steps_(new StepsWindow(model_.Steps(), this)),
       status_bar_(new StatusBar(this)),
       runner_(new PressRunner(
           model_, [this](const PressJob& job) { Apply(job); }, this)),
@@ -123,6 +125,14 @@ void MainWindow::BuildMenus() {
   add(file, {MenuItem::mnuFileNew, QStringLiteral("重置(&N)"), Qt::CTRL | Qt::Key_N});
   file->addSeparator()->setObjectName("mnuFileBar0");
   add(file, {MenuItem::mnuFileExit, QStringLiteral("退出(&X)"), Qt::CTRL | Qt::Key_X});
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("查看(&V)"));
+  view->setObjectName("mnuView");
+  QAction* steps = view->addAction(QStringLiteral("解题过程(&S)"));
+  steps->setObjectName("mnuViewSteps");
+  steps->setShortcut(Qt::CTRL | Qt::Key_S);
+  connect(steps, &QAction::triggered, steps_, &StepsWindow::Open);
+  menu_actions_.append(steps);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
   help->setObjectName("mnuHelp");
@@ -231,8 +241,8 @@ void MainWindow::ChainTabOrder() {
 }
 
 void MainWindow::AddCopyExactItem(QLineEdit* edit, Field field) {
-  // The field's own menu, with one more item below the usual ones: the whole answer, one line a
-  // root, as the tooltip shows it.
+  // The field's own menu, with two more items below the usual ones: the whole answer, one line a
+  // root, as the tooltip shows it; and the window of the worked steps.
   edit->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(edit, &QWidget::customContextMenuRequested, edit, [this, edit, field](QPoint at) {
     QMenu* menu = edit->createStandardContextMenu();
@@ -244,6 +254,11 @@ void MainWindow::AddCopyExactItem(QLineEdit* edit, Field field) {
     copy->setEnabled(!description.isEmpty());
     connect(copy, &QAction::triggered, edit,
             [description] { QApplication::clipboard()->setText(description); });
+    QAction* steps = menu->addAction(QStringLiteral("解题过程"));
+    steps->setObjectName("showSteps");
+    // On the page of the field's own panel.
+    connect(steps, &QAction::triggered, steps_,
+            [this, field] { steps_->OpenOn(PageOf(*PanelShowing(field))); });
     menu->popup(edit->mapToGlobal(at));
   });
 }

@@ -24,6 +24,7 @@ namespace tamrix::view {
 class ClientArea;
 class PressRunner;
 class StatusBar;
+class StepsWindow;
 struct ControlDesign;
 
 class MainWindow : public QMainWindow, private FrmMainPresenter {
@@ -36,6 +37,8 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   ~MainWindow() override;
 
   FrmMain& Model() { return model_; }
+  // The window 解题过程, opened from the menu 查看 or a result field's menu.
+  StepsWindow& Steps() { return *steps_; }
 
   // Shows the descriptions that a press left to be made (the answers of the result fields). The
   // view does it on the first turn of the event loop after the press, and before a result field
@@ -89,6 +92,7 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
 
   FrmMain& model_;
   ClientArea* client_;
+  StepsWindow* steps_;
   std::array<QLineEdit*, kFieldCount> fields_{};
   std::array<QPushButton*, kButtonCount> buttons_{};
   SpokenResults spoken_results_{model_, buttons_};

@@ -6,11 +6,12 @@ accessibility on, and through pyatspi (the interfaces Orca, on-screen keyboards 
 use): puts coefficients into fields through EditableText, presses the solve button through its
 action with the focus on it and hears the result in the button's description-changed event,
 presses the check button, reads the message box as a dialog named by its kind and closes it, and
-finds the focus back in the panel's solve button. It reads fields back as Orca does (by attribute
-runs, by word at every offset, in characters), hears Reset at the focus, finds the About window's
-version and date at its focused button and a context menu opened by Shift+F10 on its first item.
-Last it walks the program's tree for objects of unknown role or without a name, and ends the
-program by its Exit menu item.
+finds the focus back in the panel's solve button; opens the window 解题过程 from its menu item and
+reads the page of the steps, with their spoken form. It reads fields back as Orca does (by
+attribute runs, by word at every offset, in characters), hears Reset at the focus, finds the About
+window's version and date at its focused button and a context menu opened by Shift+F10 on its
+first item. Last it walks the program's tree for objects of unknown role or without a name, and
+ends the program by its Exit menu item.
 
     solve_and_check.py PROGRAM
 
@@ -319,6 +320,21 @@ def run():
     expect("the check button's sensitivity",
            check.getState().contains(pyatspi.STATE_SENSITIVE), False)
 
+    # The worked steps from the menu: the window opens with the focus on the linear page, whose
+    # text is the steps and whose description is their spoken form.
+    press(find(frame, "解题过程(S)", pyatspi.ROLE_MENU_ITEM))
+    steps = wait_for("the window 解题过程",
+                     lambda: find(app, "解题过程"), pump)
+    page = wait_for("the linear page", lambda: find(steps, "解题过程：一元一次方程"), pump)
+    wait_for("the focus on the linear page", lambda: focused(page), pump)
+    print("ok: the focus is on the page 解题过程：一元一次方程")
+    if "系数化为1，得 X = 4/2 = 2" not in text_of(page):
+        raise Failure("the page reads %r" % text_of(page))
+    print("ok: the page reads the steps")
+    if "系数化为1，得 X 等于 2分之4 等于 2" not in page.description:
+        raise Failure("the page's description is %r" % page.description)
+    print("ok: the page's description is their spoken form")
+
     # A field read back as Orca reads a line: the attribute runs from the caret's line start to its
     # end, each run's text, in characters (AT-SPI counts code points, Qt UTF-16 units). The word at
     # the very end of the text has an answer too.
@@ -350,8 +366,8 @@ def run():
     wait_for("Reset said at the focus", lambda: (b.name, "已重置") in heard, pump)
     print("ok: Reset is said at the focus")
 
-    # Nothing in the main window's tree is of unknown role, and nothing but containers and
-    # separators lacks a name.
+    # Nothing in the trees of the main window and 解题过程 is of unknown role, and nothing but
+    # containers and separators lacks a name.
     faults = []
 
     def walk(obj, path):
@@ -365,6 +381,7 @@ def run():
             walk(child, here)
 
     walk(frame, "")
+    walk(steps, "")
     if faults:
         raise Failure("; ".join(faults))
     print("ok: every object has a known role and, unless it only groups others, a name")

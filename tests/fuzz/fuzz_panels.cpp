@@ -2,7 +2,8 @@
 // checked through the window model, and whatever the program shows must be well formed. Where the
 // coefficients are short enough for the multiple-precision reference to hold them to far more
 // digits than a text shows, each result text must also be the reference's value to the digits it
-// keeps; and the check of roots just shown must find them right.
+// keeps; and the check of roots just shown must find them right. The worked steps of one panel are
+// built.
 
 #include <array>
 #include <cstddef>
@@ -207,6 +208,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.Click(panel.check);
     CheckResultFields(form);
     if (solved && !presenter.SaidCorrect()) Fail("check of the roots just shown", panel.name);
+  }
+  // A solve has its worked steps, in each rendering: one panel's an input, as they cost more than
+  // the solves.
+  const StepsPanel panel = kStepsPanels[size % kStepsPanels.size()];
+  const WorkedSteps& steps = form.Steps().Steps(panel);
+  if (steps.lines.empty() || steps.spoken.size() != steps.lines.size() || steps.html.empty() ||
+      steps.latex.empty()) {
+    Fail("worked steps", NameIn(kStepsPanelNames, panel));
   }
   return 0;
 }
