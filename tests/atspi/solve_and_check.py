@@ -320,21 +320,6 @@ def run():
     expect("the check button's sensitivity",
            check.getState().contains(pyatspi.STATE_SENSITIVE), False)
 
-    # The worked steps from the menu: the window opens with the focus on the linear page, whose
-    # text is the steps and whose description is their spoken form.
-    press(find(frame, "解题过程(S)", pyatspi.ROLE_MENU_ITEM))
-    steps = wait_for("the window 解题过程",
-                     lambda: find(app, "解题过程"), pump)
-    page = wait_for("the linear page", lambda: find(steps, "解题过程：一元一次方程"), pump)
-    wait_for("the focus on the linear page", lambda: focused(page), pump)
-    print("ok: the focus is on the page 解题过程：一元一次方程")
-    if "系数化为1，得 X = 4/2 = 2" not in text_of(page):
-        raise Failure("the page reads %r" % text_of(page))
-    print("ok: the page reads the steps")
-    if "系数化为1，得 X 等于 2分之4 等于 2" not in page.description:
-        raise Failure("the page's description is %r" % page.description)
-    print("ok: the page's description is their spoken form")
-
     # A field read back as Orca reads a line: the attribute runs from the caret's line start to its
     # end, each run's text, in characters (AT-SPI counts code points, Qt UTF-16 units). The word at
     # the very end of the text has an answer too.
@@ -365,6 +350,27 @@ def run():
     press(find(frame, "重置(N)", pyatspi.ROLE_MENU_ITEM))
     wait_for("Reset said at the focus", lambda: (b.name, "已重置") in heard, pump)
     print("ok: Reset is said at the focus")
+
+    # Reset has cleared the pages of 解题过程: the linear panel solved again for them.
+    a.queryEditableText().setTextContents("2")
+    b.queryEditableText().setTextContents("-4")
+    press(solve)
+    wait_for("the result field solved again", lambda: text_of(result) == "2.", pump)
+
+    # The worked steps from the menu: the window opens with the focus on the linear page, whose
+    # text is the steps and whose description is their spoken form.
+    press(find(frame, "解题过程(S)", pyatspi.ROLE_MENU_ITEM))
+    steps = wait_for("the window 解题过程",
+                     lambda: find(app, "解题过程"), pump)
+    page = wait_for("the linear page", lambda: find(steps, "解题过程：一元一次方程"), pump)
+    wait_for("the focus on the linear page", lambda: focused(page), pump)
+    print("ok: the focus is on the page 解题过程：一元一次方程")
+    if "系数化为1，得 X = 4/2 = 2" not in text_of(page):
+        raise Failure("the page reads %r" % text_of(page))
+    print("ok: the page reads the steps")
+    if "系数化为1，得 X 等于 2分之4 等于 2" not in page.description:
+        raise Failure("the page's description is %r" % page.description)
+    print("ok: the page's description is their spoken form")
 
     # Nothing in the trees of the main window and 解题过程 is of unknown role, and nothing but
     # containers and separators lacks a name.
