@@ -1,0 +1,465 @@
+#include "solvers/graph.h"
+
+#include <arb.h>
+#include <gmpxx.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+#include <variant>
+
+#include "numtext/exact_real.h"
+#include "numtext/number_text.h"
+#include "solvers/cubic.h"
+#include "solvers/exact_forms.h"
+#include "solvers/graph_text.h"
+#include "solvers/linear.h"
+#include "solvers/linear_system.h"
+#include "solvers/quadratic.h"
+#include "solvers/roots.h"
+
+namespace tamrix {
+
+// The coefficients, constant first, exactly and as balls of kBits bits: enough that the curve seen
+// from a point of the view keeps its accuracy after any cancellation a view of doubles can show.
+struct CurvePolynomial {
+  static constexpr slong kBits = 320;
+
+  explicit CurvePolynomial(Polynomial coefficients) : exact(std::move(coefficients)) {
+    for (std::size_t k = 0; k < exact.size(); ++k)
+      ToBall(balls[static_cast<int>(k)], exact[k], kBits);
+  }
+  CurvePolynomial(const CurvePolynomial&) = delete;
+  CurvePolynomial& operator=(const CurvePolynomial&) = delete;
+
+  Polynomial exact;
+  mutable Balls<4> balls;
+};
+
+std::array<double, 4> LocalCoefficients(const GraphCurve& curve, double x0, double y0) {
+  std::array<double, 4> local{};
+  if (!curve.polynomial) return local;
+  const CurvePolynomial& f = *curve.polynomial;
+  const int degree = static_cast<int>(f.exact.size()) - 1;
+  static constexpr ulong kBinomial[4][4] = {{1}, {1, 1}, {1, 2, 1}, {1, 3, 3, 1}};
+  Balls<3> b;
+  arb_ptr x = b[0], term = b[1], sum = b[2];
+  arb_set_d(x, x0);
+  // c_k = Σ_{j ≥ k} C(j, k) a_j x0^(j − k), by Horner's rule for each k.
+  for (int k = 0; k <= degree; ++k) {
+    arb_zero(sum);
+    for (int j = degree; j >= k; --j) {
+      arb_mul(sum, sum, x, CurvePolynomial::kBits);
+      arb_mul_ui(term, f.balls[j], kBinomial[j][k], CurvePolynomial::kBits);
+      arb_add(sum, sum, term, CurvePolynomial::kBits);
+    }
+    if (k == 0) {
+      arb_set_d(term, y0);
+      arb_sub(sum, sum, term, CurvePolynomial::kBits);
+    }
+    local[static_cast<std::size_t>(k)] =
+        arb_is_finite(sum) ? arf_get_d(arb_midref(sum), ARF_RND_NEAR) : HUGE_VAL;
+  }
+  return local;
+}
+
+std::string PointText(const GraphPoint& point) {
+  if (point.root) return point.name + (point.x.exact ? " = " : " ≈ ") + point.x.text;
+  return point.name + " " + CoordinatesText(point);
+}
+
+std::string CoordinatesText(const GraphPoint& point) {
+  const auto coordinate = [](const ValueText& v) { return (v.exact ? "" : "≈") + v.text; };
+  return "(" + coordinate(point.x) + ", " + coordinate(point.y) + ")";
+}
+
+namespace {
+
+namespace gt = graph_text;
+
+// The minus sign of typeset mathematics in place of the hyphen-minus of the result fields.
+std::string WithMinusSigns(std::string_view text) {
+  std::string shown;
+  for (char c : text) {
+    if (c == '-') {
+      shown += "−";
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+// The subscript digits of X₁ … X₃.
+std::string Subscript(int n) {
+  static constexpr std::string_view kDigits[] = {"₀", "₁", "₂", "₃"};
+  return std::string(kDigits[n]);
+}
+
+ValueText DecimalText(const ExactReal& value) {
+  std::string text = FixedText(value.RoundSignificant(kShownDigits));
+  if (text.back() == '.') text.pop_back();
+  return {WithMinusSigns(text), false};
+}
+
+ValueText TextOf(const std::optional<ExactForm>& form, const ExactReal& value) {
+  if (form && !form->text.empty()) return {WithMinusSigns(form->text), true};
+  return DecimalText(value);
+}
+
+ValueText TextOf(const mpq_class& value) {
+  return TextOf(RationalForm(value), ExactReal(value));
+}
+
+// A point, or nothing when a coordinate is beyond the range of a double.
+std::optional<GraphPoint> Point(std::string label, std::string name, ValueText x_text,
+                                const ExactReal& x, ValueText y_text, const ExactReal& y,
+                                bool root) {
+  const std::optional<double> x_nearest = x.NearestDouble();
+  const std::optional<double> y_nearest = y.NearestDouble();
+  if (!x_nearest || !y_nearest) return std::nullopt;
+  return GraphPoint{std::move(label),
+                    std::move(name),
+                    std::move(x_text),
+                    std::move(y_text),
+                    *x_nearest,
+                    *y_nearest,
+                    root};
+}
+
+std::optional<GraphPoint> Root(std::string label, std::string name, ValueText text,
+                               const ExactReal& x) {
+  return Point(std::move(label), std::move(name), std::move(text), x, {"0", true}, ExactReal(),
+               true);
+}
+
+GraphCurve FunctionCurve(Polynomial coefficients, int line = 0) {
+  GraphCurve curve;
+  curve.polynomial = std::make_shared<const CurvePolynomial>(std::move(coefficients));
+  curve.line = line;
+  return curve;
+}
+
+GraphCurve VerticalLine(double x, bool guide, int line = 0) {
+  GraphCurve curve;
+  curve.kind = GraphCurve::Kind::Vertical;
+  curve.x = x;
+  curve.guide = guide;
+  curve.line = line;
+  return curve;
+}
+
+Graph Nothing(GraphPanel panel, std::string_view name, std::string_view note) {
+  Graph graph;
+  graph.panel = panel;
+  graph.accessible_name = name;
+  graph.note = note;
+  graph.description = note;
+  return graph;
+}
+
+// Reads the fields as the panels do; nothing when one holds a number beyond the range of a double.
+template <std::size_t N>
+std::optional<std::array<Coefficient, N>> Read(const std::array<std::string_view, N>& texts) {
+  std::array<Coefficient, N> values;
+  for (std::size_t i = 0; i < N; ++i) {
+    values[i] = ReadCoefficient(texts[i]);
+    if (!values[i].in_range) return std::nullopt;
+  }
+  return values;
+}
+
+// "A", "A 和 B", "A、B 和 C".
+std::string Listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? gt::kAnd : gt::kListComma;
+    text += items[i];
+  }
+  return text;
+}
+
+std::string Join(std::initializer_list<std::string> parts) {
+  std::string text;
+  for (const std::string& part : parts) {
+    if (part.empty()) continue;
+    if (!text.empty()) text += gt::kComma;
+    text += part;
+  }
+  return text;
+}
+
+// The roots' coordinates for the description: the distinct roots that the curve crosses the X
+// axis at, and those where it touches it (a double root).
+std::string RootsSaid(const std::vector<GraphPoint>& roots, const std::vector<bool>& touching) {
+  std::vector<std::string> crossed;
+  std::vector<std::string> touched;
+  for (std::size_t i = 0; i < roots.size(); ++i) {
+    const std::string at = CoordinatesText(roots[i]);
+    auto& list = touching[i] ? touched : crossed;
+    if (std::find(list.begin(), list.end(), at) == list.end()) list.push_back(at);
+  }
+  std::string said;
+  if (!crossed.empty()) said = std::string(gt::kMeetsXAxisAt) + Listed(crossed);
+  if (!touched.empty()) {
+    said = Join({said, std::string(gt::kTouchesXAxisAt) + Listed(touched)});
+  }
+  return said;
+}
+
+}  // namespace
+
+Graph LinearGraph(std::string_view a_text, std::string_view b_text) {
+  const auto read = Read(std::array{a_text, b_text});
+  if (!read) return Nothing(GraphPanel::Linear, gt::kLinearName, gt::kOutOfRange);
+  const mpq_class& a = (*read)[0].exact;
+  const mpq_class& b = (*read)[1].exact;
+  Graph graph;
+  graph.panel = GraphPanel::Linear;
+  graph.accessible_name = gt::kLinearName;
+  graph.curves = {FunctionCurve({b, a})};
+  const std::optional<double> intercept = ExactReal(b).NearestDouble();
+  if (!intercept) return Nothing(GraphPanel::Linear, gt::kLinearName, gt::kOutOfRange);
+  graph.shape_points = {{0.0, *intercept}};
+  if (a == 0) {
+    graph.note = b == 0 ? gt::kLinearIsXAxis : gt::kLinearHorizontal;
+    graph.description = std::string(gt::kLine) + gt::kComma + graph.note;
+    return graph;
+  }
+  const mpq_class x = SolveLinear(a, b);
+  auto root = Root("X", "X", TextOf(x), ExactReal(x));
+  if (!root) return Nothing(GraphPanel::Linear, gt::kLinearName, gt::kOutOfRange);
+  graph.points = {*root};
+  graph.description = std::string(gt::kLine) + gt::kMeetsXAxisAt + CoordinatesText(*root);
+  return graph;
+}
+
+Graph QuadraticGraph(std::string_view a_text, std::string_view b_text, std::string_view c_text) {
+  const auto read = Read(std::array{a_text, b_text, c_text});
+  if (!read) return Nothing(GraphPanel::Quadratic, gt::kQuadraticName, gt::kOutOfRange);
+  const mpq_class a = (*read)[0].exact == 0 ? mpq_class(1) : (*read)[0].exact;
+  const mpq_class& b = (*read)[1].exact;
+  const mpq_class& c = (*read)[2].exact;
+  const auto out_of_range = [] {
+    return Nothing(GraphPanel::Quadratic, gt::kQuadraticName, gt::kOutOfRange);
+  };
+  Graph graph;
+  graph.panel = GraphPanel::Quadratic;
+  graph.accessible_name = gt::kQuadraticName;
+
+  const QuadraticRoots roots = SolveQuadratic(a, b, c);
+  std::vector<bool> touching;
+  if (const auto* real = std::get_if<RealRoots>(&roots)) {
+    // X1 belongs to +√d: u + √w when a > 0, u − √w when a < 0, as the tooltip lists them.
+    const mpq_class d = Discriminant(a, b, c);
+    std::array<std::optional<ExactForm>, 2> forms;
+    if (ShortCoefficients({&a, &b, &c})) {
+      const mpq_class two_a = 2 * a;
+      forms = SurdForms(-b / two_a, d / (two_a * two_a), false);
+      if (sgn(a) < 0) std::swap(forms[0], forms[1]);
+    }
+    const bool double_root = d == 0;
+    for (int i = 0; i < 2; ++i) {
+      const ExactReal& x = i == 0 ? real->x1 : real->x2;
+      auto root = Root("X" + std::to_string(i + 1), "X" + Subscript(i + 1),
+                       TextOf(forms[static_cast<std::size_t>(i)], x), x);
+      if (!root) return out_of_range();
+      graph.points.push_back(*root);
+      touching.push_back(double_root);
+    }
+  }
+  const std::vector<GraphPoint> roots_marked = graph.points;
+
+  // The vertex (−b/(2a), c − b²/(4a)) and the axis of symmetry through it.
+  const mpq_class vertex_x = -b / (2 * a);
+  const mpq_class vertex_y = c - b * b / (4 * a);
+  auto vertex = Point(std::string(gt::kVertex), std::string(gt::kVertex), TextOf(vertex_x),
+                      ExactReal(vertex_x), TextOf(vertex_y), ExactReal(vertex_y), false);
+  auto intercept = Point(std::string(gt::kYIntercept), std::string(gt::kYIntercept), {"0", true},
+                         ExactReal(), TextOf(c), ExactReal(c), false);
+  if (!vertex || !intercept) return out_of_range();
+  graph.points.push_back(*vertex);
+  graph.points.push_back(*intercept);
+  graph.curves = {FunctionCurve({c, b, a}), VerticalLine(vertex->x_nearest, true)};
+
+  const std::string roots_said =
+      roots_marked.empty() ? std::string(gt::kMissesXAxis) : RootsSaid(roots_marked, touching);
+  if (roots_marked.empty()) graph.note = gt::kNoRealRoot;
+  graph.description =
+      Join({std::string(sgn(a) > 0 ? gt::kParabolaUp : gt::kParabolaDown),
+            std::string(gt::kVertex) + gt::kBlank + CoordinatesText(*vertex), roots_said,
+            std::string(gt::kMeetsYAxisAt) + CoordinatesText(*intercept)});
+  return graph;
+}
+
+namespace {
+
+// q ± √w for w > 0, exactly: a rational when w is a square, else the root of (y − q)² − w whose
+// slope has the sign s, the other root lying 2√w away.
+ExactReal ShiftedSquareRoot(const mpq_class& q, const mpq_class& w, int s) {
+  const ExactReal root = SquareRoot(w);
+  if (const mpq_class* r = root.IfRational()) return ExactReal(q + s * *r);
+  return ExactReal::Root({q * q - w, -2 * q, 1}, s, [q, w, s](arb_t ball, slong precision) {
+    Balls<2> b;
+    arb_ptr root_w = b[0], other = b[1];
+    ToBall(root_w, w, precision);
+    arb_sqrt(root_w, root_w, precision);
+    ToBall(other, q, precision);
+    arb_add(ball, other, root_w, precision);
+    arb_sub(other, other, root_w, precision);
+    if (s < 0) arb_swap(ball, other);
+    return arb_is_finite(ball) && !arb_overlaps(ball, other);
+  });
+}
+
+}  // namespace
+
+Graph CubicGraph(std::string_view p_text, std::string_view q_text) {
+  const auto read = Read(std::array{p_text, q_text});
+  if (!read) return Nothing(GraphPanel::Cubic, gt::kCubicName, gt::kOutOfRange);
+  const mpq_class& p = (*read)[0].exact;
+  const mpq_class& q = (*read)[1].exact;
+  const auto out_of_range = [] {
+    return Nothing(GraphPanel::Cubic, gt::kCubicName, gt::kOutOfRange);
+  };
+  Graph graph;
+  graph.panel = GraphPanel::Cubic;
+  graph.accessible_name = gt::kCubicName;
+  graph.curves = {FunctionCurve({q, p, 0, 1})};
+  const std::optional<double> inflection = ExactReal(q).NearestDouble();
+  if (!inflection) return out_of_range();
+  graph.shape_points = {{0.0, *inflection}};
+
+  // The real roots in the tooltip's order: the root the field shows first, then the others from
+  // the largest down; a double root twice.
+  const CubicRoots roots = SolveIncompleteCubic(p, q);
+  const auto forms = CubicRootForms(p, q);
+  std::vector<const ExactReal*> order;
+  // With a double root the roots are rational, and the simple one, which the field shows, may
+  // come last.
+  if (roots.discriminant_sign == 0 && p != 0 &&
+      *roots.real.front().IfRational() != *roots.shown.IfRational()) {
+    order = {&roots.real[2], &roots.real[0], &roots.real[1]};
+  } else {
+    for (const ExactReal& root : roots.real) order.push_back(&root);
+  }
+  std::vector<bool> touching;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    auto root = Root("X" + std::to_string(i + 1), "X" + Subscript(static_cast<int>(i) + 1),
+                     TextOf(forms[i], *order[i]), *order[i]);
+    if (!root) return out_of_range();
+    graph.points.push_back(*root);
+    touching.push_back(roots.discriminant_sign == 0 && p != 0 && i > 0);
+  }
+  std::string said = RootsSaid(graph.points, touching);
+
+  // For p < 0 the maximum at X = −√(−p/3) and the minimum at +√(−p/3), where
+  // y = q ∓ (2p/3)√(−p/3) = q ± √(−4p³/27).
+  if (sgn(p) < 0) {
+    const mpq_class w = -p / 3;
+    const mpq_class height = -4 * p * p * p / 27;
+    std::array<std::optional<ExactForm>, 2> x_forms, y_forms;
+    if (ShortCoefficients({&p, &q})) {
+      x_forms = SurdForms(0, w, false);
+      y_forms = SurdForms(q, height, false);
+    }
+    const ExactReal x_min = SquareRoot(w);
+    const ExactReal x_max = -x_min;
+    const ExactReal y_max = ShiftedSquareRoot(q, height, 1);
+    const ExactReal y_min = ShiftedSquareRoot(q, height, -1);
+    auto maximum = Point(std::string(gt::kMaximum), std::string(gt::kMaximum),
+                         TextOf(x_forms[1], x_max), x_max, TextOf(y_forms[0], y_max), y_max, false);
+    auto minimum = Point(std::string(gt::kMinimum), std::string(gt::kMinimum),
+                         TextOf(x_forms[0], x_min), x_min, TextOf(y_forms[1], y_min), y_min, false);
+    if (!maximum || !minimum) return out_of_range();
+    graph.points.push_back(*maximum);
+    graph.points.push_back(*minimum);
+    said = Join({said, std::string(gt::kMaximum) + gt::kBlank + CoordinatesText(*maximum),
+                 std::string(gt::kMinimum) + gt::kBlank + CoordinatesText(*minimum)});
+  }
+  graph.description = std::string(gt::kCubicCurve) + said;
+  return graph;
+}
+
+namespace {
+
+// A row aX + bY + d = 0 of a system in X and Y.
+struct Row {
+  mpq_class a, b, d;
+};
+
+// The line of a row (for b ≠ 0 the function y = −(a/b)X − d/b, else the vertical line
+// X = −d/a), or nothing when the row has no line or its vertical line lies beyond the doubles.
+std::optional<GraphCurve> LineOf(const Row& row, int line) {
+  if (row.b != 0) return FunctionCurve({-row.d / row.b, -row.a / row.b}, line);
+  if (row.a == 0) return std::nullopt;
+  const std::optional<double> x = ExactReal(mpq_class(-row.d / row.a)).NearestDouble();
+  if (!x) return std::nullopt;
+  return VerticalLine(*x, false, line);
+}
+
+ValueText QuotientText(const SystemUnknown& u) {
+  if (!ShortTerms(u.numerator, u.denominator)) return DecimalText(u.exact);
+  mpq_class quotient(u.numerator, u.denominator);
+  quotient.canonicalize();
+  return TextOf(quotient);
+}
+
+}  // namespace
+
+Graph SystemGraph(const std::array<std::string_view, 12>& fields) {
+  const auto read = Read(fields);
+  if (!read) return Nothing(GraphPanel::System, gt::kSystemName, gt::kOutOfRange);
+  const auto& [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = *read;
+  if (c1.exact != 0 || c2.exact != 0 || c3.exact != 0) {
+    return Nothing(GraphPanel::System, gt::kSystemName, gt::kThreeUnknowns);
+  }
+  Graph graph;
+  graph.panel = GraphPanel::System;
+  graph.accessible_name = gt::kSystemName;
+  const std::array<Row, 2> rows = {Row{a1.exact, b1.exact, d1.exact},
+                                   Row{a2.exact, b2.exact, d2.exact}};
+  std::vector<std::string> notes;
+  for (int k = 0; k < 2; ++k) {
+    const Row& row = rows[static_cast<std::size_t>(k)];
+    if (row.a == 0 && row.b == 0) {
+      notes.push_back(std::string(gt::kRow) + std::to_string(k + 1) +
+                      std::string(gt::kRowNotALine));
+      continue;
+    }
+    auto line = LineOf(row, k);
+    if (!line) return Nothing(GraphPanel::System, gt::kSystemName, gt::kOutOfRange);
+    graph.curves.push_back(*line);
+  }
+  if (graph.curves.size() == 2) {
+    const Row& r = rows[0];
+    const Row& s = rows[1];
+    if (r.a * s.b - s.a * r.b != 0) {
+      const LinearSystemOutcome solved =
+          SolveLinearSystem({a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3});
+      if (!solved.in_range || solved.refusal) {
+        return Nothing(GraphPanel::System, gt::kSystemName, gt::kOutOfRange);
+      }
+      auto point = Point(std::string(gt::kIntersection), std::string(gt::kIntersection),
+                         QuotientText(solved.x), solved.x.exact, QuotientText(solved.y),
+                         solved.y.exact, false);
+      if (!point) return Nothing(GraphPanel::System, gt::kSystemName, gt::kOutOfRange);
+      graph.points = {*point};
+      graph.description = std::string(gt::kTwoLines) + gt::kCrossAt + CoordinatesText(*point);
+      return graph;
+    }
+    if (r.a * s.d - s.a * r.d == 0 && r.b * s.d - s.b * r.d == 0) {
+      graph.curves.pop_back();
+      notes.push_back(std::string(gt::kCoincident));
+    } else {
+      notes.push_back(std::string(gt::kParallel));
+    }
+  }
+  for (const std::string& note : notes) graph.note += note;
+  graph.description = graph.note;
+  return graph;
+}
+
+}  // namespace tamrix
