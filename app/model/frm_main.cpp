@@ -63,7 +63,11 @@ void FrmMain::SetClickHandler(MenuItem item, ClickHandler handler) {
 
 void FrmMain::Click(Button button) {
   ClickHandler handler = handlers_[Index(button)];
-  if (loaded_ && Enabled(button) && handler != nullptr) handler(*this);
+  if (!loaded_ || !Enabled(button) || handler == nullptr) return;
+  // A solve is recorded with its coefficients as pressed; its steps are told of once it has ended.
+  const bool solve = steps_.RecordPress(*this, button);
+  handler(*this);
+  if (solve) steps_.Recorded();
 }
 
 void FrmMain::Click(MenuItem item) {

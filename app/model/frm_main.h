@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/model/controls.h"
+#include "app/model/worked_steps.h"
 #include "numtext/message.h"
 
 namespace tamrix {
@@ -63,6 +64,9 @@ class FrmMain {
   // The lines printed so far, oldest first; the print position is the line after the last one.
   const std::vector<std::string>& PrintedLines() const { return printed_; }
 
+  // What each panel's last solve was pressed with, for its worked steps.
+  StepsBook& Steps() { return steps_; }
+
   // Events. A disabled button raises no Click, and an unloaded window none at all.
   void SetClickHandler(Button button, ClickHandler handler);
   void SetClickHandler(MenuItem item, ClickHandler handler);
@@ -82,6 +86,7 @@ class FrmMain {
   std::array<ClickHandler, kButtonCount> handlers_{};
   std::array<ClickHandler, kMenuItemCount> menu_handlers_{};
   std::vector<std::string> printed_;
+  StepsBook steps_;
   bool loaded_ = true;
 };
 

@@ -17,6 +17,7 @@ void mnuFileNew_Click(FrmMain& form) {
     form.SetText(field, FormatInteger(0));
     form.SetDescription(field, "");
   }
+  form.Steps().Clear();
 }
 
 void mnuFileExit_Click(FrmMain& form) {

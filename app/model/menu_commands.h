@@ -9,7 +9,7 @@ class FrmMain;
 void ConnectMenuHandlers(FrmMain& form);
 
 // Reset: empties every coefficient field, writes "0" into every result field and clears its
-// description; nothing else.
+// description, and forgets the worked steps of every panel; nothing else.
 void mnuFileNew_Click(FrmMain& form);
 // Exit: unloads the main window, which ends the program.
 void mnuFileExit_Click(FrmMain& form);

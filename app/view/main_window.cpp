@@ -24,6 +24,7 @@
 #include "app/view/return_presses_button.h"
 #include "app/view/shortcut_guard.h"
 #include "app/view/status_bar.h"
+#include "app/view/steps_window.h"
 #include "app/view/window_rules.h"
 #include "app/view/wrapped_caption_button.h"
 
@@ -44,7 +45,10 @@ QIcon ProgramIcon() {
 
 }  // namespace
 
-MainWindow::MainWindow(FrmMain& model) : model_(model), client_(new ClientArea(model_, this)) {
+MainWindow::MainWindow(FrmMain& model)
+    : model_(model),
+      client_(new ClientArea(model_, this)),
+      steps_(new StepsWindow(model_.Steps(), this)) {
   InitViewResources();
   model_.SetPresenter(this);
   setObjectName("frmMain");
@@ -95,6 +99,14 @@ void MainWindow::BuildMenus() {
   add(file, {MenuItem::mnuFileNew, QStringLiteral("重置(&N)"), Qt::CTRL | Qt::Key_N});
   file->addSeparator()->setObjectName("mnuFileBar0");
   add(file, {MenuItem::mnuFileExit, QStringLiteral("退出(&X)"), Qt::CTRL | Qt::Key_X});
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("查看(&V)"));
+  view->setObjectName("mnuView");
+  QAction* steps = view->addAction(QStringLiteral("解题过程(&S)"));
+  steps->setObjectName("mnuViewSteps");
+  steps->setShortcut(Qt::CTRL | Qt::Key_S);
+  connect(steps, &QAction::triggered, steps_, &StepsWindow::Open);
+  menu_actions_.append(steps);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
   help->setObjectName("mnuHelp");
@@ -186,8 +198,8 @@ void MainWindow::ChainTabOrder() {
 }
 
 void MainWindow::AddCopyExactItem(QLineEdit* edit, Field field) {
-  // The field's own menu, with one more item below the usual ones: the whole answer, one line a
-  // root, as the tooltip shows it.
+  // The field's own menu, with two more items below the usual ones: the whole answer, one line a
+  // root, as the tooltip shows it; and the window of the worked steps.
   edit->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(edit, &QWidget::customContextMenuRequested, edit, [this, edit, field](QPoint at) {
     QMenu* menu = edit->createStandardContextMenu();
@@ -199,6 +211,9 @@ void MainWindow::AddCopyExactItem(QLineEdit* edit, Field field) {
     copy->setEnabled(!description.isEmpty());
     connect(copy, &QAction::triggered, edit,
             [description] { QApplication::clipboard()->setText(description); });
+    QAction* steps = menu->addAction(QStringLiteral("解题过程"));
+    steps->setObjectName("showSteps");
+    connect(steps, &QAction::triggered, steps_, &StepsWindow::Open);
     menu->popup(edit->mapToGlobal(at));
   });
 }

@@ -16,6 +16,7 @@ class QPushButton;
 namespace tamrix::view {
 
 class ClientArea;
+class StepsWindow;
 struct ControlDesign;
 
 class MainWindow : public QMainWindow, private FrmMainPresenter {
@@ -28,6 +29,8 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   ~MainWindow() override;
 
   FrmMain& Model() { return model_; }
+  // The window 解题过程, opened from the menu 查看 or a result field's menu.
+  StepsWindow& Steps() { return *steps_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -61,6 +64,7 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
 
   FrmMain& model_;
   ClientArea* client_;
+  StepsWindow* steps_;
   std::array<QLineEdit*, kFieldCount> fields_{};
   std::array<QPushButton*, kButtonCount> buttons_{};
   SpokenResults spoken_results_{model_, buttons_};

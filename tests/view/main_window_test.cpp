@@ -655,11 +655,13 @@ void MainWindowTest::messageBox() {
 
 void MainWindowTest::menus() {
   auto* file = Find<QMenu>("mnuFile");
+  auto* view = Find<QMenu>("mnuView");
   auto* help = Find<QMenu>("mnuHelp");
-  QVERIFY(file != nullptr && help != nullptr);
+  QVERIFY(file != nullptr && view != nullptr && help != nullptr);
   QCOMPARE(window_->menuBar()->actions(),
-           (QList<QAction*>{file->menuAction(), help->menuAction()}));
+           (QList<QAction*>{file->menuAction(), view->menuAction(), help->menuAction()}));
   QCOMPARE(file->title(), QStringLiteral("控制(&C)"));
+  QCOMPARE(view->title(), QStringLiteral("查看(&V)"));
   QCOMPARE(help->title(), QStringLiteral("帮助(&H)"));
 
   const QList<QAction*> items = file->actions();
@@ -677,7 +679,12 @@ void MainWindowTest::menus() {
   QCOMPARE(about->objectName(), QStringLiteral("mnuHelpAbout"));
   QCOMPARE(about->text(), QStringLiteral("内容(&H) "));
   QCOMPARE(about->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
-  for (QAction* action : {items[0], items[2], about}) {
+  QCOMPARE(view->actions().size(), 1);
+  QAction* steps = view->actions().front();
+  QCOMPARE(steps->objectName(), QStringLiteral("mnuViewSteps"));
+  QCOMPARE(steps->text(), QStringLiteral("解题过程(&S)"));
+  QCOMPARE(steps->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+  for (QAction* action : {items[0], items[2], about, steps}) {
     QVERIFY(action->isEnabled() && action->isVisible() && !action->isCheckable());
   }
 }
@@ -688,7 +695,8 @@ void MainWindowTest::contextMenus_data() {
   QTest::newRow("coefficient field")
       << "Text4" << QStringList{"撤销(&U)", "重做(&R)", "", "剪切(&T)", "复制(&C)",
                                 "粘贴(&P)", "删除",     "", "全选"};
-  QTest::newRow("result field") << "Text7" << QStringList{"复制(&C)", "", "全选", "", "复制精确解"};
+  QTest::newRow("result field") << "Text7" << QStringList{"复制(&C)", "",           "全选",
+                                                          "",         "复制精确解", "解题过程"};
 }
 
 void MainWindowTest::contextMenus() {

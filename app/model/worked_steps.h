@@ -1,0 +1,107 @@
+#pragma once
+// The worked solutions (解题过程) of the panels' last solves.
+//
+// A press of a panel's solve button records the texts of the panel's coefficient fields as they
+// stand at the press; the steps are built from those texts only when they are asked for (by the
+// 解题过程 window or the driver), never inside the press, and kept until the panel's next solve.
+// Reset forgets every record. Whoever starts the program sets the builders (the window-free
+// solvers write the steps); the model only keeps what was pressed.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/model/controls.h"
+#include "numtext/enum_names.h"
+
+namespace tamrix {
+
+class FrmMain;
+
+// The panels in the order of the window's pages.
+enum class StepsPanel : int { Linear, Quadratic, Cubic, System };
+inline constexpr int kStepsPanelCount = 4;
+inline constexpr std::array<StepsPanel, kStepsPanelCount> kStepsPanels = {
+    StepsPanel::Linear, StepsPanel::Quadratic, StepsPanel::Cubic, StepsPanel::System};
+
+// The names the driver's scripts use.
+inline constexpr EnumNames<StepsPanel, kStepsPanelCount> kStepsPanelNames = {{
+    {StepsPanel::Linear, "linear"},
+    {StepsPanel::Quadratic, "quadratic"},
+    {StepsPanel::Cubic, "cubic"},
+    {StepsPanel::System, "system"},
+}};
+
+// The pages' titles.
+inline constexpr EnumNames<StepsPanel, kStepsPanelCount> kStepsPanelTitles = {{
+    {StepsPanel::Linear, "一元一次方程"},
+    {StepsPanel::Quadratic, "一元二次方程"},
+    {StepsPanel::Cubic, "不完全三次方程"},
+    {StepsPanel::System, "一次方程组"},
+}};
+
+constexpr int Index(StepsPanel panel) {
+  return static_cast<int>(panel);
+}
+
+// A panel's solve button and its coefficient fields in the order the steps read them: a, b
+// (linear); a, b, c (quadratic); p, q (cubic); a, b, c, d of row 1, then of rows 2 and 3 (system).
+struct StepsSource {
+  StepsPanel panel;
+  Button solve;
+  std::vector<Field> coefficients;
+};
+const StepsSource& SourceOf(StepsPanel panel);
+
+// The steps of one solve in their renderings, one list of lines.
+struct WorkedSteps {
+  // Plain text, one step a line: what 复制 copies and the driver reports.
+  std::vector<std::string> lines;
+  // Each line as a screen reader says it (√, ², fractions in words).
+  std::vector<std::string> spoken;
+  // The page as Qt rich text.
+  std::string html;
+  // The page for a LaTeX document (复制为 LaTeX).
+  std::string latex;
+};
+
+// Builds the steps from the coefficient texts recorded at a press.
+using StepsBuilder = std::function<WorkedSteps(const std::vector<std::string>& coefficient_texts)>;
+
+class StepsBook {
+ public:
+  void SetBuilder(StepsPanel panel, StepsBuilder builder);
+  // Called after every record and after Clear, once the press has ended.
+  void SetListener(std::function<void()> listener) { listener_ = std::move(listener); }
+
+  // If `button` is a solve button, records its panel's coefficient texts from `form` and returns
+  // true.
+  bool RecordPress(const FrmMain& form, Button button);
+  // Tells the listener that a record was made.
+  void Recorded() const;
+  // Forgets every record.
+  void Clear();
+
+  // The panel solved last since the start or the last Reset.
+  std::optional<StepsPanel> LastSolved() const { return last_; }
+  bool Has(StepsPanel panel) const { return pages_[Index(panel)].texts.has_value(); }
+  // The steps of the panel's last solve, built now if they have not been; empty when the panel has
+  // not been solved since the start or the last Reset.
+  const WorkedSteps& Steps(StepsPanel panel);
+
+ private:
+  struct Page {
+    std::optional<std::vector<std::string>> texts;
+    std::optional<WorkedSteps> built;
+  };
+  std::array<StepsBuilder, kStepsPanelCount> builders_;
+  std::array<Page, kStepsPanelCount> pages_;
+  std::optional<StepsPanel> last_;
+  std::function<void()> listener_;
+  WorkedSteps empty_;
+};
+
+}  // namespace tamrix

@@ -1,0 +1,60 @@
+#pragma once
+// frmSteps, the window 解题过程: the worked solution of each panel's last solve, a page a panel.
+//
+// The window is not modal and stands beside the main window. It turns to the panel solved last;
+// each page shows its panel's steps as rich text, with room beside them for more of the panel
+// (its graph). Steps are built only for the page being shown, after the press that recorded them
+// has ended. 复制 copies the page's plain text, one step a line; 复制为 LaTeX the same steps for a
+// LaTeX document. For a screen reader each page's text is its steps, with a spoken form of what
+// it would misread (√, ², fractions) as the page's description, and the focus goes to the page
+// whenever the window opens or turns, so the page's name is said.
+
+#include <QWidget>
+#include <array>
+
+#include "app/model/worked_steps.h"
+
+class QBoxLayout;
+class QPushButton;
+class QTabWidget;
+class QTextBrowser;
+
+namespace tamrix::view {
+
+class StepsWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The window of `book`, which must outlive it, owned by the main window `owner`.
+  StepsWindow(StepsBook& book, QWidget* owner);
+  ~StepsWindow() override;
+
+  // Shows the window beside its owner (where it was, once it has been moved), on the page of the
+  // panel solved last, and gives it the keyboard.
+  void Open();
+
+  QTextBrowser* Browser(StepsPanel panel) const { return browsers_[Index(panel)]; }
+  // The layout beside a page's steps where more of the panel can go; empty at first.
+  QBoxLayout* Extras(StepsPanel panel) const { return extras_[Index(panel)]; }
+  StepsPanel CurrentPanel() const;
+  // The page's steps as 复制 copies them.
+  QString PlainText(StepsPanel panel) const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // A record was made or Reset forgot them: every page is shown afresh when next seen.
+  void BookChanged();
+  void ShowCurrentPage();
+  void Copy(bool latex);
+
+  StepsBook& book_;
+  QTabWidget* pages_;
+  std::array<QTextBrowser*, kStepsPanelCount> browsers_{};
+  std::array<QBoxLayout*, kStepsPanelCount> extras_{};
+  std::array<bool, kStepsPanelCount> stale_{};
+  bool placed_ = false;
+};
+
+}  // namespace tamrix::view
