@@ -10,17 +10,21 @@
 #include <utility>
 #include <variant>
 
+#include "app/model/graph_text.h"
 #include "numtext/exact_real.h"
 #include "numtext/number_text.h"
 #include "solvers/cubic.h"
 #include "solvers/exact_forms.h"
-#include "solvers/graph_text.h"
 #include "solvers/linear.h"
 #include "solvers/linear_system.h"
 #include "solvers/quadratic.h"
 #include "solvers/roots.h"
 
 namespace tamrix {
+
+namespace {
+
+namespace gt = graph_text;
 
 // The coefficients, constant first, exactly and as balls of kBits bits: enough that the curve seen
 // from a point of the view keeps its accuracy after any cancellation a view of doubles can show.
@@ -38,10 +42,8 @@ struct CurvePolynomial {
   mutable Balls<4> balls;
 };
 
-std::array<double, 4> LocalCoefficients(const GraphCurve& curve, double x0, double y0) {
+std::array<double, 4> Local(const CurvePolynomial& f, double x0, double y0) {
   std::array<double, 4> local{};
-  if (!curve.polynomial) return local;
-  const CurvePolynomial& f = *curve.polynomial;
   const int degree = static_cast<int>(f.exact.size()) - 1;
   static constexpr ulong kBinomial[4][4] = {{1}, {1, 1}, {1, 2, 1}, {1, 3, 3, 1}};
   Balls<3> b;
@@ -64,20 +66,6 @@ std::array<double, 4> LocalCoefficients(const GraphCurve& curve, double x0, doub
   }
   return local;
 }
-
-std::string PointText(const GraphPoint& point) {
-  if (point.root) return point.name + (point.x.exact ? " = " : " ≈ ") + point.x.text;
-  return point.name + " " + CoordinatesText(point);
-}
-
-std::string CoordinatesText(const GraphPoint& point) {
-  const auto coordinate = [](const ValueText& v) { return (v.exact ? "" : "≈") + v.text; };
-  return "(" + coordinate(point.x) + ", " + coordinate(point.y) + ")";
-}
-
-namespace {
-
-namespace gt = graph_text;
 
 // The minus sign of typeset mathematics in place of the hyphen-minus of the result fields.
 std::string WithMinusSigns(std::string_view text) {
@@ -137,7 +125,8 @@ std::optional<GraphPoint> Root(std::string label, std::string name, ValueText te
 
 GraphCurve FunctionCurve(Polynomial coefficients, int line = 0) {
   GraphCurve curve;
-  curve.polynomial = std::make_shared<const CurvePolynomial>(std::move(coefficients));
+  const auto f = std::make_shared<const CurvePolynomial>(std::move(coefficients));
+  curve.local = [f](double x0, double y0) { return Local(*f, x0, y0); };
   curve.line = line;
   return curve;
 }
@@ -151,7 +140,7 @@ GraphCurve VerticalLine(double x, bool guide, int line = 0) {
   return curve;
 }
 
-Graph Nothing(GraphPanel panel, std::string_view name, std::string_view note) {
+Graph Nothing(StepsPanel panel, std::string_view name, std::string_view note) {
   Graph graph;
   graph.panel = panel;
   graph.accessible_name = name;
@@ -191,12 +180,17 @@ std::string Join(std::initializer_list<std::string> parts) {
   return text;
 }
 
-// The roots' coordinates for the description: the distinct roots that the curve crosses the X
-// axis at, and those where it touches it (a double root).
+// The roots' coordinates for the description, from left to right: the distinct roots where the
+// curve crosses the X axis, and those where it touches it (a double root).
 std::string RootsSaid(const std::vector<GraphPoint>& roots, const std::vector<bool>& touching) {
+  std::vector<std::size_t> order(roots.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
+    return roots[i].x_nearest < roots[j].x_nearest;
+  });
   std::vector<std::string> crossed;
   std::vector<std::string> touched;
-  for (std::size_t i = 0; i < roots.size(); ++i) {
+  for (std::size_t i : order) {
     const std::string at = CoordinatesText(roots[i]);
     auto& list = touching[i] ? touched : crossed;
     if (std::find(list.begin(), list.end(), at) == list.end()) list.push_back(at);
@@ -213,24 +207,24 @@ std::string RootsSaid(const std::vector<GraphPoint>& roots, const std::vector<bo
 
 Graph LinearGraph(std::string_view a_text, std::string_view b_text) {
   const auto read = Read(std::array{a_text, b_text});
-  if (!read) return Nothing(GraphPanel::Linear, gt::kLinearName, gt::kOutOfRange);
+  if (!read) return Nothing(StepsPanel::Linear, gt::kLinearName, gt::kOutOfRange);
   const mpq_class& a = (*read)[0].exact;
   const mpq_class& b = (*read)[1].exact;
   Graph graph;
-  graph.panel = GraphPanel::Linear;
+  graph.panel = StepsPanel::Linear;
   graph.accessible_name = gt::kLinearName;
   graph.curves = {FunctionCurve({b, a})};
   const std::optional<double> intercept = ExactReal(b).NearestDouble();
-  if (!intercept) return Nothing(GraphPanel::Linear, gt::kLinearName, gt::kOutOfRange);
+  if (!intercept) return Nothing(StepsPanel::Linear, gt::kLinearName, gt::kOutOfRange);
   graph.shape_points = {{0.0, *intercept}};
   if (a == 0) {
     graph.note = b == 0 ? gt::kLinearIsXAxis : gt::kLinearHorizontal;
-    graph.description = std::string(gt::kLine) + gt::kComma + graph.note;
+    graph.description = graph.note;
     return graph;
   }
   const mpq_class x = SolveLinear(a, b);
   auto root = Root("X", "X", TextOf(x), ExactReal(x));
-  if (!root) return Nothing(GraphPanel::Linear, gt::kLinearName, gt::kOutOfRange);
+  if (!root) return Nothing(StepsPanel::Linear, gt::kLinearName, gt::kOutOfRange);
   graph.points = {*root};
   graph.description = std::string(gt::kLine) + gt::kMeetsXAxisAt + CoordinatesText(*root);
   return graph;
@@ -238,15 +232,15 @@ Graph LinearGraph(std::string_view a_text, std::string_view b_text) {
 
 Graph QuadraticGraph(std::string_view a_text, std::string_view b_text, std::string_view c_text) {
   const auto read = Read(std::array{a_text, b_text, c_text});
-  if (!read) return Nothing(GraphPanel::Quadratic, gt::kQuadraticName, gt::kOutOfRange);
+  if (!read) return Nothing(StepsPanel::Quadratic, gt::kQuadraticName, gt::kOutOfRange);
   const mpq_class a = (*read)[0].exact == 0 ? mpq_class(1) : (*read)[0].exact;
   const mpq_class& b = (*read)[1].exact;
   const mpq_class& c = (*read)[2].exact;
   const auto out_of_range = [] {
-    return Nothing(GraphPanel::Quadratic, gt::kQuadraticName, gt::kOutOfRange);
+    return Nothing(StepsPanel::Quadratic, gt::kQuadraticName, gt::kOutOfRange);
   };
   Graph graph;
-  graph.panel = GraphPanel::Quadratic;
+  graph.panel = StepsPanel::Quadratic;
   graph.accessible_name = gt::kQuadraticName;
 
   const QuadraticRoots roots = SolveQuadratic(a, b, c);
@@ -318,14 +312,14 @@ ExactReal ShiftedSquareRoot(const mpq_class& q, const mpq_class& w, int s) {
 
 Graph CubicGraph(std::string_view p_text, std::string_view q_text) {
   const auto read = Read(std::array{p_text, q_text});
-  if (!read) return Nothing(GraphPanel::Cubic, gt::kCubicName, gt::kOutOfRange);
+  if (!read) return Nothing(StepsPanel::Cubic, gt::kCubicName, gt::kOutOfRange);
   const mpq_class& p = (*read)[0].exact;
   const mpq_class& q = (*read)[1].exact;
   const auto out_of_range = [] {
-    return Nothing(GraphPanel::Cubic, gt::kCubicName, gt::kOutOfRange);
+    return Nothing(StepsPanel::Cubic, gt::kCubicName, gt::kOutOfRange);
   };
   Graph graph;
-  graph.panel = GraphPanel::Cubic;
+  graph.panel = StepsPanel::Cubic;
   graph.accessible_name = gt::kCubicName;
   graph.curves = {FunctionCurve({q, p, 0, 1})};
   const std::optional<double> inflection = ExactReal(q).NearestDouble();
@@ -411,13 +405,13 @@ ValueText QuotientText(const SystemUnknown& u) {
 
 Graph SystemGraph(const std::array<std::string_view, 12>& fields) {
   const auto read = Read(fields);
-  if (!read) return Nothing(GraphPanel::System, gt::kSystemName, gt::kOutOfRange);
-  const auto& [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = *read;
+  if (!read) return Nothing(StepsPanel::System, gt::kSystemName, gt::kOutOfRange);
+  const auto& [a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3] = *read;
   if (c1.exact != 0 || c2.exact != 0 || c3.exact != 0) {
-    return Nothing(GraphPanel::System, gt::kSystemName, gt::kThreeUnknowns);
+    return Nothing(StepsPanel::System, gt::kSystemName, gt::kThreeUnknowns);
   }
   Graph graph;
-  graph.panel = GraphPanel::System;
+  graph.panel = StepsPanel::System;
   graph.accessible_name = gt::kSystemName;
   const std::array<Row, 2> rows = {Row{a1.exact, b1.exact, d1.exact},
                                    Row{a2.exact, b2.exact, d2.exact}};
@@ -430,7 +424,7 @@ Graph SystemGraph(const std::array<std::string_view, 12>& fields) {
       continue;
     }
     auto line = LineOf(row, k);
-    if (!line) return Nothing(GraphPanel::System, gt::kSystemName, gt::kOutOfRange);
+    if (!line) return Nothing(StepsPanel::System, gt::kSystemName, gt::kOutOfRange);
     graph.curves.push_back(*line);
   }
   if (graph.curves.size() == 2) {
@@ -440,12 +434,12 @@ Graph SystemGraph(const std::array<std::string_view, 12>& fields) {
       const LinearSystemOutcome solved =
           SolveLinearSystem({a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3});
       if (!solved.in_range || solved.refusal) {
-        return Nothing(GraphPanel::System, gt::kSystemName, gt::kOutOfRange);
+        return Nothing(StepsPanel::System, gt::kSystemName, gt::kOutOfRange);
       }
       auto point = Point(std::string(gt::kIntersection), std::string(gt::kIntersection),
                          QuotientText(solved.x), solved.x.exact, QuotientText(solved.y),
                          solved.y.exact, false);
-      if (!point) return Nothing(GraphPanel::System, gt::kSystemName, gt::kOutOfRange);
+      if (!point) return Nothing(StepsPanel::System, gt::kSystemName, gt::kOutOfRange);
       graph.points = {*point};
       graph.description = std::string(gt::kTwoLines) + gt::kCrossAt + CoordinatesText(*point);
       return graph;
@@ -460,6 +454,22 @@ Graph SystemGraph(const std::array<std::string_view, 12>& fields) {
   for (const std::string& note : notes) graph.note += note;
   graph.description = graph.note;
   return graph;
+}
+
+Graph GraphOf(StepsPanel panel, const std::vector<std::string>& texts) {
+  switch (panel) {
+    case StepsPanel::Linear:
+      return LinearGraph(texts.at(0), texts.at(1));
+    case StepsPanel::Quadratic:
+      return QuadraticGraph(texts.at(0), texts.at(1), texts.at(2));
+    case StepsPanel::Cubic:
+      return CubicGraph(texts.at(0), texts.at(1));
+    case StepsPanel::System:
+      break;
+  }
+  std::array<std::string_view, 12> fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = texts.at(i);
+  return SystemGraph(fields);
 }
 
 }  // namespace tamrix

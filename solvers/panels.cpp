@@ -2,6 +2,7 @@
 
 #include "app/model/frm_main.h"
 #include "solvers/cubic.h"
+#include "solvers/graph.h"
 #include "solvers/linear.h"
 #include "solvers/linear_system.h"
 #include "solvers/quadratic.h"
@@ -17,6 +18,7 @@ void ConnectPanelHandlers(FrmMain& form) {
   form.SetClickHandler(Button::Command8, Command8_Click);
   form.SetClickHandler(Button::Command4, Command4_Click);
   form.SetClickHandler(Button::Command5, Command5_Click);
+  form.Graphs().SetBuilder(GraphOf);
 }
 
 }  // namespace tamrix

@@ -1,4 +1,4 @@
-#include "solvers/graph_view.h"
+#include "app/model/graph_view.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "solvers/graph.h"
+#include "app/model/graph.h"
 
 namespace tamrix {
 

@@ -1,0 +1,36 @@
+#include "app/model/graph.h"
+
+namespace tamrix {
+
+std::array<double, 4> LocalCoefficients(const GraphCurve& curve, double x0, double y0) {
+  if (!curve.local) return {};
+  return curve.local(x0, y0);
+}
+
+std::string PointText(const GraphPoint& point) {
+  if (point.root) return point.name + (point.x.exact ? " = " : " ≈ ") + point.x.text;
+  return point.name + " " + CoordinatesText(point);
+}
+
+std::string CoordinatesText(const GraphPoint& point) {
+  const auto coordinate = [](const ValueText& v) { return (v.exact ? "" : "≈") + v.text; };
+  return "(" + coordinate(point.x) + ", " + coordinate(point.y) + ")";
+}
+
+void GraphBook::SetBuilder(GraphBuilder builder) {
+  builder_ = std::move(builder);
+  built_ = {};
+}
+
+GraphBook::Shown GraphBook::Of(StepsPanel panel, const StepsBook& steps) {
+  const std::vector<std::string>* texts = steps.Pressed(panel);
+  std::optional<Built>& built = built_[Index(panel)];
+  if (texts == nullptr || !builder_) {
+    built.reset();
+    return {};
+  }
+  if (!built || built->texts != *texts) built = Built{*texts, builder_(panel, *texts), ++builds_};
+  return {&built->graph, built->build};
+}
+
+}  // namespace tamrix
