@@ -20,6 +20,7 @@
 #include "app/view/design_label.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
+#include "app/view/graph_pages.h"
 #include "app/view/message_box.h"
 #include "app/view/return_presses_button.h"
 #include "app/view/shortcut_guard.h"
@@ -51,6 +52,7 @@ MainWindow::MainWindow(FrmMain& model)
       steps_(new StepsWindow(model_.Steps(), this)) {
   InitViewResources();
   model_.SetPresenter(this);
+  AddGraphs(*steps_, model_);
   setObjectName("frmMain");
   setWindowTitle(QStringLiteral("TamrixV2.0"));
   setWindowIcon(ProgramIcon());

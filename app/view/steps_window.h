@@ -40,6 +40,10 @@ class StepsWindow : public QWidget {
   // The page's steps as 复制 copies them.
   QString PlainText(StepsPanel panel) const;
 
+ signals:
+  // A page is on the screen with its panel's last solve (after a solve, a Reset or turning to it).
+  void PageShown(StepsPanel panel);
+
  protected:
   void showEvent(QShowEvent* event) override;
 
