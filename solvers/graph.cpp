@@ -276,6 +276,8 @@ Graph QuadraticGraph(std::string_view a_text, std::string_view b_text, std::stri
   if (!vertex || !intercept) return out_of_range();
   graph.points.push_back(*vertex);
   graph.points.push_back(*intercept);
+  // The y-intercept mirrored in the axis of symmetry, so that the view shows both sides.
+  graph.shape_points = {{2 * vertex->x_nearest, intercept->y_nearest}};
   graph.curves = {FunctionCurve({c, b, a}), VerticalLine(vertex->x_nearest, true)};
 
   const std::string roots_said =
@@ -379,6 +381,10 @@ Graph CubicGraph(std::string_view p_text, std::string_view q_text) {
 
 namespace {
 
+// How far beyond the intersection a line's crossing of an axis may lie and still be taken into the
+// view, in multiples of the intersection's distance from the origin.
+constexpr double kShapeReach = 4;
+
 // A row aX + bY + d = 0 of a system in X and Y.
 struct Row {
   mpq_class a, b, d;
@@ -392,6 +398,19 @@ std::optional<GraphCurve> LineOf(const Row& row, int line) {
   const std::optional<double> x = ExactReal(mpq_class(-row.d / row.a)).NearestDouble();
   if (!x) return std::nullopt;
   return VerticalLine(*x, false, line);
+}
+
+// Where a row's line crosses the y axis, or the X axis for a vertical line; nothing beyond the
+// range of a double.
+std::optional<std::array<double, 2>> AxisCrossing(const Row& row) {
+  if (row.b != 0) {
+    const std::optional<double> y = ExactReal(mpq_class(-row.d / row.b)).NearestDouble();
+    if (y) return std::array{0.0, *y};
+    return std::nullopt;
+  }
+  const std::optional<double> x = ExactReal(mpq_class(-row.d / row.a)).NearestDouble();
+  if (x) return std::array{*x, 0.0};
+  return std::nullopt;
 }
 
 ValueText QuotientText(const SystemUnknown& u) {
@@ -426,6 +445,7 @@ Graph SystemGraph(const std::array<std::string_view, 12>& fields) {
     auto line = LineOf(row, k);
     if (!line) return Nothing(StepsPanel::System, gt::kSystemName, gt::kOutOfRange);
     graph.curves.push_back(*line);
+    if (const auto crossing = AxisCrossing(row)) graph.shape_points.push_back(*crossing);
   }
   if (graph.curves.size() == 2) {
     const Row& r = rows[0];
@@ -441,6 +461,13 @@ Graph SystemGraph(const std::array<std::string_view, 12>& fields) {
                          solved.y.exact, false);
       if (!point) return Nothing(StepsPanel::System, gt::kSystemName, gt::kOutOfRange);
       graph.points = {*point};
+      // The lines' crossings of the axes show their slopes, unless they lie far beyond the
+      // intersection, where they would leave it a speck.
+      const double reach =
+          kShapeReach * std::max({std::fabs(point->x_nearest), std::fabs(point->y_nearest), 1.0});
+      std::erase_if(graph.shape_points, [reach](const std::array<double, 2>& p) {
+        return std::fabs(p[0]) > reach || std::fabs(p[1]) > reach;
+      });
       graph.description = std::string(gt::kTwoLines) + gt::kCrossAt + CoordinatesText(*point);
       return graph;
     }

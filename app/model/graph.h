@@ -73,8 +73,9 @@ struct Graph {
   StepsPanel panel = StepsPanel::Linear;
   std::vector<GraphCurve> curves;  // empty when there is nothing to draw
   std::vector<GraphPoint> points;  // in the order of the answer
-  // Points of the curve's shape that the default view takes in besides the marked ones: the line's
-  // intersection with the y axis, the cubic's point of inflection.
+  // Points of the curves' shape that the default view takes in besides the marked ones: the line's
+  // intersection with the y axis, the parabola's y-intercept mirrored in its axis of symmetry, the
+  // cubic's point of inflection, where a system's lines cross the axes.
   std::vector<std::array<double, 2>> shape_points;
   // The sentence under the graph; empty when the graph says it all.
   std::string note;

@@ -357,11 +357,17 @@ bool Box::Overlaps(const Box& other) const {
 
 std::vector<std::optional<Box>> PlaceLabels(const std::vector<Pixel>& markers,
                                             const std::vector<Pixel>& sizes, double radius,
-                                            double width, double height) {
+                                            double width, double height,
+                                            const std::vector<Pixel>& curves) {
   std::vector<Box> obstacles;
   for (const Pixel& m : markers) {
     obstacles.push_back({m.x - radius, m.y - radius, 2 * radius, 2 * radius});
   }
+  const auto covers_curve = [&](const Box& box) {
+    return std::any_of(curves.begin(), curves.end(), [&](const Pixel& p) {
+      return p.x > box.x && p.x < box.x + box.width && p.y > box.y && p.y < box.y + box.height;
+    });
+  };
   std::vector<std::optional<Box>> placed(markers.size());
   constexpr int kRings = 6;
   for (std::size_t i = 0; i < markers.size(); ++i) {
@@ -369,22 +375,26 @@ std::vector<std::optional<Box>> PlaceLabels(const std::vector<Pixel>& markers,
     if (!(m.x >= 0 && m.x <= width && m.y >= 0 && m.y <= height)) continue;
     const double w = sizes[i].x;
     const double h = sizes[i].y;
-    for (int ring = 0; ring < kRings && !placed[i]; ++ring) {
-      const double d = radius + 3 + ring * std::max(h, 8.0);
-      const Pixel candidates[] = {{m.x + d, m.y - d - h},     {m.x - d - w, m.y - d - h},
-                                  {m.x + d, m.y + d},         {m.x - d - w, m.y + d},
-                                  {m.x + d, m.y - h / 2},     {m.x - d - w, m.y - h / 2},
-                                  {m.x - w / 2, m.y - d - h}, {m.x - w / 2, m.y + d}};
-      for (const Pixel& corner : candidates) {
-        const Box box{corner.x, corner.y, w, h};
-        if (box.x < 0 || box.y < 0 || box.x + w > width || box.y + h > height) continue;
-        if (std::any_of(obstacles.begin(), obstacles.end(),
-                        [&](const Box& o) { return box.Overlaps(o); })) {
-          continue;
+    // First a place clear of the curves, then any place clear of labels and markers.
+    for (const bool clear_of_curves : {true, false}) {
+      for (int ring = 0; ring < kRings && !placed[i]; ++ring) {
+        const double d = radius + 3 + ring * std::max(h, 8.0);
+        const Pixel candidates[] = {{m.x + d, m.y - d - h},     {m.x - d - w, m.y - d - h},
+                                    {m.x + d, m.y + d},         {m.x - d - w, m.y + d},
+                                    {m.x + d, m.y - h / 2},     {m.x - d - w, m.y - h / 2},
+                                    {m.x - w / 2, m.y - d - h}, {m.x - w / 2, m.y + d}};
+        for (const Pixel& corner : candidates) {
+          const Box box{corner.x, corner.y, w, h};
+          if (box.x < 0 || box.y < 0 || box.x + w > width || box.y + h > height) continue;
+          if (std::any_of(obstacles.begin(), obstacles.end(),
+                          [&](const Box& o) { return box.Overlaps(o); })) {
+            continue;
+          }
+          if (clear_of_curves && covers_curve(box)) continue;
+          placed[i] = box;
+          obstacles.push_back(box);
+          break;
         }
-        placed[i] = box;
-        obstacles.push_back(box);
-        break;
       }
     }
   }

@@ -87,10 +87,11 @@ struct Box {
 
 // Places each label (of the given sizes, in the markers' order) near its marker, at the first
 // place around it where it lies within the plot and overlaps neither another label nor a marker (a
-// square of `radius` about its centre); nothing for a label that has no such place, or whose
-// marker lies outside the plot.
+// square of `radius` about its centre), and where possible covers none of the curves' samples;
+// nothing for a label that has no such place, or whose marker lies outside the plot.
 std::vector<std::optional<Box>> PlaceLabels(const std::vector<Pixel>& markers,
                                             const std::vector<Pixel>& sizes, double radius,
-                                            double width, double height);
+                                            double width, double height,
+                                            const std::vector<Pixel>& curves = {});
 
 }  // namespace tamrix

@@ -66,7 +66,7 @@ GraphWidget::GraphWidget(Source source, QWidget* parent)
 }
 
 QSize GraphWidget::sizeHint() const {
-  return {Pixels(4800), Pixels(4800)};
+  return {Pixels(4200), Pixels(4200)};
 }
 
 QSize GraphWidget::minimumSizeHint() const {
@@ -178,7 +178,9 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     painter.drawLine(QPointF(x, axis_y - 3), QPointF(x, axis_y + 3));
     const QString text = FromUtf8(tick.text);
     const double top = numbers_above ? axis_y - 4 - small.height() : axis_y + 4;
-    painter.drawText(QPointF(x - small.horizontalAdvance(text) / 2, top + small.ascent()), text);
+    const double left = x - small.horizontalAdvance(text) / 2;
+    if (left < 0 || left + small.horizontalAdvance(text) > w) continue;
+    painter.drawText(QPointF(left, top + small.ascent()), text);
   }
   const bool numbers_right = axis_x < 40;
   for (const Tick& tick : y_ticks) {
@@ -187,7 +189,9 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     painter.drawLine(QPointF(axis_x - 3, y), QPointF(axis_x + 3, y));
     const QString text = FromUtf8(tick.text);
     const double left = numbers_right ? axis_x + 5 : axis_x - 5 - small.horizontalAdvance(text);
-    painter.drawText(QPointF(left, y + small.ascent() / 2 - 1), text);
+    const double baseline = y + small.ascent() / 2 - 1;
+    if (baseline - small.ascent() < 0 || baseline + small.descent() > h) continue;
+    painter.drawText(QPointF(left, baseline), text);
   }
   painter.setFont(font());
   const QFontMetricsF big(painter.font());
@@ -210,6 +214,7 @@ void GraphWidget::paintEvent(QPaintEvent*) {
   }
 
   painter.setBrush(Qt::NoBrush);
+  std::vector<Pixel> drawn;
   for (const GraphCurve& curve : graph_->curves) {
     QPen pen(CurveColour(graph_->panel, curve.line, palette()), curve.guide ? 1 : 2);
     if (curve.guide) pen.setStyle(Qt::DashLine);
@@ -217,6 +222,7 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     painter.setPen(pen);
     for (const std::vector<Pixel>& piece : SampleCurve(curve, frame)) {
       painter.drawPolyline(Polyline(piece));
+      drawn.insert(drawn.end(), piece.begin(), piece.end());
     }
   }
 
@@ -237,7 +243,8 @@ void GraphWidget::paintEvent(QPaintEvent*) {
   painter.setPen(QPen(kPaper, 1.5));
   painter.setBrush(kMarker);
   for (const Pixel& p : at) painter.drawEllipse(QPointF(p.x, p.y), kMarkerRadius, kMarkerRadius);
-  const std::vector<std::optional<Box>> boxes = PlaceLabels(at, sizes, kMarkerRadius + 1, w, h);
+  const std::vector<std::optional<Box>> boxes =
+      PlaceLabels(at, sizes, kMarkerRadius + 1, w, h, drawn);
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     if (!boxes[i]) continue;
     const QRectF box(boxes[i]->x, boxes[i]->y, boxes[i]->width, boxes[i]->height);
