@@ -5,11 +5,13 @@
 #include "app/model/menu_commands.h"
 #include "app/view/chinese_desktop.h"
 #include "solvers/panels.h"
+#include "solvers/steps/steps.h"
 
 namespace tamrix {
 
 Program::Program() : window_(form_) {
   ConnectPanelHandlers(form_);
+  ConnectStepsBuilders(form_);
   ConnectMenuHandlers(form_);
 }
 

@@ -204,6 +204,7 @@ const Driver::Step* Driver::FindStep(std::string_view word) {
       {"get", Arguments::Name, "get CONTROL", &Driver::Get},
       {"focus", Arguments::None, "focus", &Driver::Focus},
       {"printed", Arguments::None, "printed", &Driver::Printed},
+      {"steps", Arguments::Name, "steps linear|quadratic|cubic|system", &Driver::Steps},
       {"state", Arguments::None, "state", &Driver::State},
       {"modal", Arguments::Name, "modal ok|return|escape|close", &Driver::Modal},
       {"close", Arguments::None, "close", &Driver::Close},
@@ -371,6 +372,17 @@ void Driver::Focus(const StepArguments&) {
 
 void Driver::Printed(const StepArguments&) {
   WriteLine(JsonLine({{"printed", window_->Model().PrintedLines()}}));
+}
+
+void Driver::Steps(const StepArguments& arguments) {
+  const std::optional<StepsPanel> panel = ValueIn(kStepsPanelNames, arguments.name);
+  if (!panel) {
+    Error("usage: steps linear|quadratic|cubic|system");
+    return;
+  }
+  WriteLine(JsonLine(
+      {{"steps",
+        {{"panel", arguments.name}, {"lines", window_->Model().Steps().Steps(*panel).lines}}}}));
 }
 
 void Driver::State(const StepArguments&) {

@@ -70,6 +70,7 @@ class Driver : public QObject {
   void Get(const StepArguments& arguments);
   void Focus(const StepArguments&);
   void Printed(const StepArguments&);
+  void Steps(const StepArguments& arguments);
   void State(const StepArguments&);
   void Modal(const StepArguments& arguments);
   void Close(const StepArguments&);

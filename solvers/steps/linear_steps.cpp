@@ -1,0 +1,46 @@
+#include "numtext/message.h"
+#include "solvers/linear.h"
+#include "solvers/steps/renderings.h"
+#include "solvers/steps/step_text.h"
+#include "solvers/steps/steps.h"
+
+namespace tamrix {
+
+using namespace steps;
+
+WorkedSteps LinearSteps(const std::vector<std::string>& texts) {
+  const auto read = ReadExact(texts);
+  if (!read) return Rendered({std::string(msg::kOutOfRange)});
+  const mpq_class& a = (*read)[0];
+  const mpq_class& b = (*read)[1];
+  std::vector<std::string> lines = {
+      (a == 0 ? WithZeroLead("0X", Sum({{b, ""}})) : Sum({{a, "X"}, {b, ""}})) + " = 0"};
+  if (a == 0) {
+    lines.push_back("解：一次项系数 a = 0，方程不是一元一次方程，没有唯一的解");
+    lines.push_back(std::string(msg::kLinearZeroCoefficient));
+    return Rendered(std::move(lines));
+  }
+  const mpq_class x = SolveLinear(a, b);
+  const Num minus_b = Typed(-b);
+  lines.push_back("解：移项，得 " + Sum({{a, "X"}}) + " = " + minus_b.text);
+  const Num root = Value(x);
+  if (a != 1) {
+    Chain divided("系数化为1，得 X");
+    divided.Then(minus_b.text + "/" + Put(Typed(a)), minus_b.exact && Typed(a).exact);
+    divided.Then(root);
+    // A fraction whose decimal ends is given as that decimal too, as the answers give it.
+    if (x.get_den() != 1) {
+      const Num decimal = Typed(x);
+      if (decimal.exact && decimal.text.find("×") == std::string::npos) divided.Then(decimal);
+    }
+    lines.push_back(divided.Text());
+  }
+  lines.push_back("∴ " + Chain("X").Then(root).Text());
+  lines.push_back("验算：把 X = " + root.text + " 代入原方程，");
+  const Num put = Value(x);
+  lines.push_back(LeftSide({{a, Put(put)}, {b, ""}}, put.exact, {Written(a * x), Written(b)},
+                           Value(a * x + b)));
+  return Rendered(std::move(lines));
+}
+
+}  // namespace tamrix

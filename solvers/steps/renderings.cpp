@@ -1,0 +1,433 @@
+#include "solvers/steps/renderings.h"
+
+#include <memory>
+#include <string_view>
+#include <utility>
+
+namespace tamrix::steps {
+namespace {
+
+// One code point of a line, as its UTF-8 bytes.
+std::vector<std::string> CodePoints(const std::string& line) {
+  std::vector<std::string> points;
+  for (std::size_t i = 0; i < line.size();) {
+    const auto lead = static_cast<unsigned char>(line[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    points.push_back(line.substr(i, length));
+    i += length;
+  }
+  return points;
+}
+
+constexpr std::string_view kSuperscripts = "⁰¹²³⁴⁵⁶⁷⁸⁹⁻";
+constexpr std::string_view kSubscripts = "₀₁₂₃₄₅₆₇₈₉";
+
+bool IsSuperscript(const std::string& c) {
+  return c.size() > 1 && kSuperscripts.find(c) != std::string_view::npos;
+}
+bool IsSubscript(const std::string& c) {
+  return c.size() > 1 && kSubscripts.find(c) != std::string_view::npos;
+}
+
+// Digits, Latin letters, the full stop of a decimal, Greek letters, primes, superscripts and
+// subscripts: what a run of a formula is made of.
+bool IsRunPart(const std::string& c) {
+  if (c.size() == 1) return std::isalnum(static_cast<unsigned char>(c[0])) != 0 || c == ".";
+  return c == "Δ" || c == "θ" || c == "π" || c == "′" || IsSuperscript(c) || IsSubscript(c);
+}
+
+// Chinese text and full-width punctuation, which LaTeX sets as text.
+bool IsText(const std::string& c) {
+  if (c.size() < 3) return false;
+  const auto b0 = static_cast<unsigned char>(c[0]);
+  const auto b1 = static_cast<unsigned char>(c[1]);
+  // U+3000 and above (CJK, full-width forms, circled numbers U+2460 ...).
+  return b0 >= 0xE3 || (b0 == 0xE2 && b1 >= 0x91 && b1 <= 0x93);
+}
+
+struct Node {
+  enum Kind { Text, Run, Group, Root, CubeRoot, Fraction } kind = Text;
+  std::string text;                          // Text and Run
+  std::vector<std::unique_ptr<Node>> parts;  // Group: its contents; Root: one; Fraction: two
+};
+using Nodes = std::vector<std::unique_ptr<Node>>;
+
+class Parser {
+ public:
+  explicit Parser(const std::string& line) : points_(CodePoints(line)) {}
+
+  Nodes Sequence(bool in_group) {
+    Nodes nodes;
+    while (at_ < points_.size()) {
+      if (points_[at_] == ")") {
+        if (in_group) return nodes;
+        nodes.push_back(TextNode(points_[at_++]));
+        continue;
+      }
+      std::unique_ptr<Node> operand = Operand();
+      if (!operand) {
+        nodes.push_back(TextNode(points_[at_++]));
+        continue;
+      }
+      while (at_ + 1 < points_.size() && points_[at_] == "/") {
+        const std::size_t slash = at_++;
+        std::unique_ptr<Node> below = Operand();
+        if (!below) {
+          at_ = slash;
+          break;
+        }
+        auto fraction = std::make_unique<Node>();
+        fraction->kind = Node::Fraction;
+        fraction->parts.push_back(std::move(operand));
+        fraction->parts.push_back(std::move(below));
+        operand = std::move(fraction);
+      }
+      nodes.push_back(std::move(operand));
+    }
+    return nodes;
+  }
+
+ private:
+  static std::unique_ptr<Node> TextNode(std::string text) {
+    auto node = std::make_unique<Node>();
+    node->text = std::move(text);
+    return node;
+  }
+
+  // A group, a root or a run; nothing (and nothing taken) at anything else.
+  std::unique_ptr<Node> Operand() {
+    if (at_ >= points_.size()) return nullptr;
+    const std::string& c = points_[at_];
+    if (c == "(") {
+      const std::size_t open = at_++;
+      auto group = std::make_unique<Node>();
+      group->kind = Node::Group;
+      group->parts = Sequence(true);
+      if (at_ >= points_.size()) {
+        // An unclosed bracket is text.
+        at_ = open;
+        return nullptr;
+      }
+      ++at_;
+      return WithScripts(std::move(group));
+    }
+    if (c == "√" || c == "∛") {
+      const std::size_t sign = at_++;
+      std::unique_ptr<Node> radicand = Operand();
+      if (!radicand) {
+        at_ = sign;
+        return nullptr;
+      }
+      auto root = std::make_unique<Node>();
+      root->kind = c == "√" ? Node::Root : Node::CubeRoot;
+      root->parts.push_back(std::move(radicand));
+      return root;
+    }
+    if (!IsRunPart(c) || IsSuperscript(c) || IsSubscript(c)) return nullptr;
+    auto run = std::make_unique<Node>();
+    run->kind = Node::Run;
+    while (at_ < points_.size() && IsRunPart(points_[at_])) run->text += points_[at_++];
+    return run;
+  }
+
+  // Superscripts after a bracket belong to it: "(−3)²".
+  std::unique_ptr<Node> WithScripts(std::unique_ptr<Node> group) {
+    if (at_ >= points_.size() || !IsSuperscript(points_[at_])) return group;
+    auto holder = std::make_unique<Node>();
+    holder->kind = Node::Group;
+    auto run = std::make_unique<Node>();
+    run->kind = Node::Run;
+    while (at_ < points_.size() && IsSuperscript(points_[at_])) run->text += points_[at_++];
+    Nodes both;
+    both.push_back(std::move(group));
+    both.push_back(std::move(run));
+    holder->parts = std::move(both);
+    holder->text = "scripted";
+    return holder;
+  }
+
+  std::vector<std::string> points_;
+  std::size_t at_ = 0;
+};
+
+// ---- Rich text ----
+
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+std::string Html(const Nodes& nodes);
+
+std::string HtmlNode(const Node& node) {
+  switch (node.kind) {
+    case Node::Text:
+    case Node::Run:
+      return Escaped(node.text);
+    case Node::Group:
+      if (!node.text.empty()) return Html(node.parts);
+      return "(" + Html(node.parts) + ")";
+    case Node::Root:
+    case Node::CubeRoot: {
+      const Node& radicand = *node.parts[0];
+      const std::string inside = radicand.kind == Node::Group && radicand.text.empty()
+                                     ? Html(radicand.parts)
+                                     : HtmlNode(radicand);
+      return std::string(node.kind == Node::Root ? "√" : "∛") +
+             "<span style=\"text-decoration: overline\">" + inside + "</span>";
+    }
+    case Node::Fraction:
+      return HtmlNode(*node.parts[0]) + "/" + HtmlNode(*node.parts[1]);
+  }
+  return {};
+}
+
+std::string Html(const Nodes& nodes) {
+  std::string out;
+  for (const auto& node : nodes) out += HtmlNode(*node);
+  return out;
+}
+
+// ---- LaTeX ----
+
+std::string LatexRun(const std::string& run) {
+  static const std::vector<std::pair<std::string_view, std::string_view>> kWords = {
+      {"arccos", "\\arccos "}, {"cos", "\\cos "}, {"Δ", "\\Delta "},
+      {"θ", "\\theta "},       {"π", "\\pi "},    {"′", "'"}};
+  std::string out;
+  const std::vector<std::string> points = CodePoints(run);
+  for (std::size_t i = 0; i < points.size();) {
+    bool word = false;
+    for (const auto& [from, to] : kWords) {
+      std::string joined;
+      std::size_t j = i;
+      while (j < points.size() && joined.size() < from.size()) joined += points[j++];
+      if (joined == from) {
+        out += to;
+        i = j;
+        word = true;
+        break;
+      }
+    }
+    if (word) continue;
+    if (IsSuperscript(points[i]) || IsSubscript(points[i])) {
+      const bool super = IsSuperscript(points[i]);
+      std::string script;
+      while (i < points.size() && (super ? IsSuperscript(points[i]) : IsSubscript(points[i]))) {
+        const std::string_view table = super ? kSuperscripts : kSubscripts;
+        const std::size_t index = table.find(points[i]) / points[i].size();
+        script += index == 10 ? '-' : static_cast<char>('0' + index);
+        ++i;
+      }
+      out += (super ? "^{" : "_{") + script + "}";
+      continue;
+    }
+    out += points[i++];
+  }
+  return out;
+}
+
+std::string LatexText(const std::string& c) {
+  static const std::vector<std::pair<std::string_view, std::string_view>> kSigns = {
+      {"×", "\\times "},  {"±", "\\pm "},  {"∓", "\\mp "},   {"−", "-"},
+      {"≈", "\\approx "}, {"≠", "\\neq "}, {"·", "\\cdot "}, {"∴", "\\therefore "},
+      {"<", "<"},         {">", ">"},      {"{", "\\{"},     {"}", "\\}"}};
+  for (const auto& [from, to] : kSigns) {
+    if (c == from) return std::string(to);
+  }
+  return c;
+}
+
+std::string Latex(const Nodes& nodes);
+
+std::string LatexInside(const Node& node);
+
+std::string LatexNode(const Node& node) {
+  switch (node.kind) {
+    case Node::Text:
+      return LatexText(node.text);
+    case Node::Run:
+      return LatexRun(node.text);
+    case Node::Group:
+      if (!node.text.empty()) return Latex(node.parts);
+      return "\\left(" + Latex(node.parts) + "\\right)";
+    case Node::Root:
+      return "\\sqrt{" + LatexInside(*node.parts[0]) + "}";
+    case Node::CubeRoot:
+      return "\\sqrt[3]{" + LatexInside(*node.parts[0]) + "}";
+    case Node::Fraction:
+      return "\\frac{" + LatexInside(*node.parts[0]) + "}{" + LatexInside(*node.parts[1]) + "}";
+  }
+  return {};
+}
+
+std::string LatexInside(const Node& node) {
+  if (node.kind == Node::Group && node.text.empty()) return Latex(node.parts);
+  return LatexNode(node);
+}
+
+std::string Latex(const Nodes& nodes) {
+  std::string out;
+  for (const auto& node : nodes) out += LatexNode(*node);
+  return out;
+}
+
+// ---- Spoken ----
+
+std::string SpokenRun(const std::string& run) {
+  std::string out;
+  const std::vector<std::string> points = CodePoints(run);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const std::string& c = points[i];
+    if (c == "²") {
+      out += "的平方";
+    } else if (c == "³") {
+      out += "的立方";
+    } else if (IsSuperscript(c)) {
+      std::string power;
+      while (i < points.size() && IsSuperscript(points[i])) {
+        const std::size_t index = kSuperscripts.find(points[i]) / points[i].size();
+        power += index == 10 ? std::string("负") : std::string(1, static_cast<char>('0' + index));
+        ++i;
+      }
+      --i;
+      out += "的" + power + "次方";
+    } else if (IsSubscript(c)) {
+      out += static_cast<char>('0' + kSubscripts.find(c) / c.size());
+    } else if (c == "Δ") {
+      out += "德尔塔";
+    } else if (c == "θ") {
+      out += "西塔";
+    } else if (c == "π") {
+      out += "派";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string Spoken(const Nodes& nodes);
+
+std::string SpokenNode(const Node& node, bool after_operand) {
+  switch (node.kind) {
+    case Node::Text: {
+      const std::string& c = node.text;
+      if (c == "×" || c == "·") return "乘";
+      if (c == "±") return "正负";
+      if (c == "∓") return "负正";
+      if (c == "−") return after_operand ? "减" : "负";
+      if (c == "+") return "加";
+      if (c == "=") return "等于";
+      if (c == "≈") return "约等于";
+      if (c == "≠") return "不等于";
+      if (c == "∴") return "所以";
+      if (c == "<") return "小于";
+      if (c == ">") return "大于";
+      return c;
+    }
+    case Node::Run:
+      return SpokenRun(node.text);
+    case Node::Group:
+      if (!node.text.empty()) return Spoken(node.parts);
+      return "（" + Spoken(node.parts) + "）";
+    case Node::Root:
+      return "根号" + SpokenNode(*node.parts[0], false);
+    case Node::CubeRoot:
+      return "三次根号" + SpokenNode(*node.parts[0], false);
+    case Node::Fraction:
+      return SpokenNode(*node.parts[1], false) + "分之" + SpokenNode(*node.parts[0], false);
+  }
+  return {};
+}
+
+std::string Spoken(const Nodes& nodes) {
+  std::string out;
+  bool after_operand = false;
+  for (const auto& node : nodes) {
+    out += SpokenNode(*node, after_operand);
+    if (node->kind != Node::Text) {
+      after_operand = true;
+    } else if (node->text != " ") {
+      after_operand = false;
+    }
+  }
+  return out;
+}
+
+// Where a line's heading word ends ("解：", "验算：", "另解（因式分解法）："), or 0.
+std::size_t HeadingEnd(const std::string& line) {
+  for (std::string_view heading : {"解：", "验算：", "另解（因式分解法）：", "根与系数的关系："}) {
+    if (line.starts_with(heading)) return heading.size();
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string HtmlOf(const std::string& line) {
+  const std::size_t heading = HeadingEnd(line);
+  std::string body = Html(Parser(line.substr(heading)).Sequence(false));
+  if (line.starts_with("∴")) body = "<b>" + body + "</b>";
+  if (heading > 0) body = "<b>" + Escaped(line.substr(0, heading)) + "</b>" + body;
+  return body;
+}
+
+std::string LatexOf(const std::string& line) {
+  // Formulas in math mode, Chinese text and full-width punctuation outside it.
+  const Nodes nodes = Parser(line).Sequence(false);
+  std::string out;
+  std::string math;
+  const auto flush = [&] {
+    std::size_t first = math.find_first_not_of(' ');
+    if (first != std::string::npos) {
+      const std::size_t last = math.find_last_not_of(' ');
+      out += "$" + math.substr(first, last - first + 1) + "$";
+    }
+    math.clear();
+  };
+  for (const auto& node : nodes) {
+    if (node->kind == Node::Text && IsText(node->text)) {
+      flush();
+      out += node->text;
+    } else {
+      math += LatexNode(*node);
+    }
+  }
+  flush();
+  return out;
+}
+
+std::string SpokenOf(const std::string& line) {
+  return Spoken(Parser(line).Sequence(false));
+}
+
+WorkedSteps Rendered(std::vector<std::string> lines) {
+  WorkedSteps steps;
+  steps.html = "<html><body>";
+  for (const std::string& line : lines) {
+    steps.html += "<p style=\"margin-top: 0.2em; margin-bottom: 0.2em\">" + HtmlOf(line) + "</p>";
+    steps.latex += LatexOf(line) + "\\par\n";
+    steps.spoken.push_back(SpokenOf(line));
+  }
+  steps.html += "</body></html>";
+  steps.lines = std::move(lines);
+  return steps;
+}
+
+}  // namespace tamrix::steps

@@ -1,0 +1,287 @@
+#include "solvers/steps/step_text.h"
+
+#include <array>
+#include <cctype>
+#include <cstdlib>
+
+#include "numtext/number_text.h"
+
+namespace tamrix::steps {
+namespace {
+
+constexpr std::size_t kLongestNumber = 40;
+constexpr std::string_view kMinus = "−";
+
+// Whether |value| lies in [1E-4, 1E15), where numbers are written out in full.
+bool Ordinary(const mpq_class& value) {
+  const mpq_class magnitude = abs(value);
+  return magnitude >= mpq_class(1, 10000) && magnitude < mpq_class(1000000000000000);
+}
+
+// m×10ⁿ with 15 significant digits, exact when they are the whole value.
+Num Scientific(const ExactReal& value, const mpq_class* exact) {
+  const Decimal rounded = value.RoundSignificant(kShownDigits);
+  std::string digits = rounded.digits.get_str();
+  long exponent = rounded.exponent + static_cast<long>(digits.size()) - 1;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string mantissa = digits.substr(0, 1);
+  if (digits.size() > 1) mantissa += "." + digits.substr(1);
+  std::string text = (rounded.negative ? std::string(kMinus) : "") + mantissa;
+  if (exponent != 0) text += "×10" + Superscript(exponent);
+  bool is_exact = false;
+  if (exact != nullptr) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(rounded.exponent)));
+    mpq_class back(rounded.negative ? mpz_class(-rounded.digits) : rounded.digits);
+    if (rounded.exponent >= 0) {
+      back *= power;
+    } else {
+      back /= power;
+    }
+    is_exact = back == *exact;
+  }
+  return {std::move(text), is_exact};
+}
+
+// The exact decimal of a rational whose denominator divides a power of ten.
+std::optional<std::string> TerminatingDecimal(const mpq_class& value) {
+  mpz_class den = value.get_den();
+  unsigned long twos = mpz_remove(den.get_mpz_t(), den.get_mpz_t(), mpz_class(2).get_mpz_t());
+  unsigned long fives = mpz_remove(den.get_mpz_t(), den.get_mpz_t(), mpz_class(5).get_mpz_t());
+  if (den != 1) return std::nullopt;
+  const unsigned long places = std::max(twos, fives);
+  mpz_class scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 10, places);
+  const mpz_class scaled = abs(value.get_num()) * (scale / value.get_den());
+  std::string digits = scaled.get_str();
+  if (places > 0) {
+    if (digits.size() <= places) digits.insert(0, places - digits.size() + 1, '0');
+    digits.insert(digits.size() - places, ".");
+  }
+  return (sgn(value) < 0 ? std::string(kMinus) : "") + digits;
+}
+
+// Whether a text holds " + " or " − " outside brackets.
+bool SumOutsideBrackets(std::string_view text) {
+  int depth = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')') --depth;
+    if (depth == 0 && (text.substr(i).starts_with(" + ") || text.substr(i).starts_with(" − "))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether a text is a plain unsigned number or name, which goes into a formula without brackets.
+bool Plain(std::string_view text) {
+  for (std::string_view mark : {"−", "/", " ", "i", "×", "+"}) {
+    if (text.find(mark) != std::string_view::npos) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string WithMinusSigns(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '-') {
+      out += kMinus;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+Num Typed(const mpq_class& value) {
+  if (value == 0) return {"0", true};
+  if (Ordinary(value)) {
+    if (const auto decimal = TerminatingDecimal(value);
+        decimal && decimal->size() <= kLongestNumber) {
+      return {*decimal, true};
+    }
+  }
+  return Scientific(ExactReal(value), &value);
+}
+
+Num Value(const mpq_class& value) {
+  if (value == 0) return {"0", true};
+  if (Ordinary(value)) {
+    std::string text = mpz_class(abs(value.get_num())).get_str();
+    if (value.get_den() != 1) text += "/" + value.get_den().get_str();
+    if (text.size() <= kLongestNumber) return {(sgn(value) < 0 ? std::string(kMinus) : "") + text};
+  }
+  return Scientific(ExactReal(value), &value);
+}
+
+bool AllExact(std::initializer_list<Num> numbers) {
+  for (const Num& number : numbers) {
+    if (!number.exact) return false;
+  }
+  return true;
+}
+
+Num Written(const mpq_class& value) {
+  Num typed = Typed(value);
+  if (typed.exact) return typed;
+  Num fraction = Value(value);
+  return fraction.exact ? fraction : typed;
+}
+
+Num Approximately(const ExactReal& value) {
+  if (const mpq_class* rational = value.IfRational()) return Value(*rational);
+  const Decimal rounded = value.RoundSignificant(kShownDigits);
+  const mpq_class magnitude = [&] {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(rounded.exponent)));
+    return rounded.exponent >= 0 ? mpq_class(rounded.digits * power)
+                                 : mpq_class(rounded.digits, power);
+  }();
+  if (magnitude != 0 && !Ordinary(magnitude)) return Scientific(value, nullptr);
+  std::string text = FixedText(rounded);
+  if (text.back() == '.') text.pop_back();
+  return {WithMinusSigns(text), false};
+}
+
+Num FormOr(const std::optional<ExactForm>& form, const ExactReal& value) {
+  if (form && !form->text.empty()) return {WithMinusSigns(form->text), true};
+  return Approximately(value);
+}
+
+std::string Put(const Num& number) {
+  return Plain(number.text) ? number.text : "(" + number.text + ")";
+}
+
+std::string Powered(const Num& number, std::string_view exponent) {
+  const bool digits = number.text.find_first_not_of("0123456789.") == std::string::npos;
+  return (digits ? number.text : "(" + number.text + ")") + std::string(exponent);
+}
+
+Chain& Chain::Then(const Num& member) {
+  if (member.text == last_) return *this;
+  last_ = member.text;
+  exact_ = exact_ && member.exact;
+  text_ += (exact_ ? " = " : " ≈ ") + member.text;
+  return *this;
+}
+
+std::string Sum(const std::vector<Term>& terms, bool times) {
+  std::string text;
+  for (const Term& term : terms) {
+    if (term.coefficient == 0) continue;
+    const bool negative = sgn(term.coefficient) < 0;
+    const Num magnitude = Written(abs(term.coefficient));
+    std::string written = magnitude.text;
+    if (!term.unknown.empty() && written == "1") {
+      written.clear();
+    } else if (times && !term.unknown.empty() &&
+               !std::isupper(static_cast<unsigned char>(term.unknown[0]))) {
+      written += "×";
+    }
+    if (text.empty()) {
+      text = negative ? std::string(kMinus) : "";
+    } else {
+      text += negative ? " − " : " + ";
+    }
+    text += written + term.unknown;
+  }
+  return text.empty() ? "0" : text;
+}
+
+std::string WithZeroLead(std::string_view zero_lead, const std::string& rest) {
+  const std::string lead(zero_lead);
+  if (rest == "0") return lead;
+  if (rest.starts_with(kMinus)) return lead + " − " + rest.substr(kMinus.size());
+  return lead + " + " + rest;
+}
+
+bool Exact(const std::vector<Term>& terms) {
+  for (const Term& term : terms) {
+    if (!Written(term.coefficient).exact) return false;
+  }
+  return true;
+}
+
+Num Joined(const std::vector<Num>& members) {
+  std::string text;
+  bool exact = true;
+  for (const Num& member : members) {
+    exact = exact && member.exact;
+    if (text.empty()) {
+      text = SumOutsideBrackets(member.text) ? "(" + member.text + ")" : member.text;
+      continue;
+    }
+    const std::string_view body = member.text;
+    if (body.starts_with(kMinus)) {
+      std::string rest(body.substr(kMinus.size()));
+      // −a + b is subtracted as −(a − b): the signs inside flip.
+      if (!Plain(rest)) {
+        std::string flipped;
+        for (std::size_t i = 0; i < rest.size();) {
+          if (rest.compare(i, 3, " + ") == 0) {
+            flipped += " − ";
+            i += 3;
+          } else if (rest.compare(i, 2 + kMinus.size(), " − ") == 0) {
+            flipped += " + ";
+            i += 2 + kMinus.size();
+          } else {
+            flipped += rest[i++];
+          }
+        }
+        rest = SumOutsideBrackets(flipped) ? "(" + flipped + ")" : flipped;
+      }
+      text += " − " + rest;
+    } else {
+      text += " + " + (SumOutsideBrackets(member.text) ? "(" + member.text + ")" : member.text);
+    }
+  }
+  return {text, exact};
+}
+
+std::string LeftSide(const std::vector<Term>& put_in, bool put_exact,
+                     const std::vector<Num>& term_values, const Num& value) {
+  Chain left("左边");
+  left.Then(Sum(put_in, true), put_exact && Exact(put_in));
+  std::vector<Num> nonzero;
+  for (const Num& term : term_values) {
+    if (term.text != "0") nonzero.push_back(term);
+  }
+  if (nonzero.size() > 1) left.Then(Joined(nonzero));
+  left.Then(value);
+  return left.Text() + " = 右边";
+}
+
+std::optional<std::vector<mpq_class>> ReadExact(const std::vector<std::string>& texts) {
+  std::vector<mpq_class> values;
+  for (const std::string& text : texts) {
+    const tamrix::Coefficient read = ReadCoefficient(text);
+    if (!read.in_range) return std::nullopt;
+    values.push_back(read.exact);
+  }
+  return values;
+}
+
+std::string Circled(int n) {
+  static constexpr std::array<std::string_view, 20> kCircled = {"①", "②", "③", "④", "⑤", "⑥", "⑦",
+                                                                "⑧", "⑨", "⑩", "⑪", "⑫", "⑬", "⑭",
+                                                                "⑮", "⑯", "⑰", "⑱", "⑲", "⑳"};
+  return std::string(kCircled[static_cast<std::size_t>(n - 1)]);
+}
+
+std::string Superscript(long n) {
+  static constexpr std::array<std::string_view, 10> kDigits = {"⁰", "¹", "²", "³", "⁴",
+                                                               "⁵", "⁶", "⁷", "⁸", "⁹"};
+  std::string text = n < 0 ? "⁻" : "";
+  for (char c : std::to_string(std::labs(n))) text += kDigits[static_cast<std::size_t>(c - '0')];
+  return text;
+}
+
+std::string Subscripted(std::string_view name, int n) {
+  static constexpr std::array<std::string_view, 4> kDigits = {"₀", "₁", "₂", "₃"};
+  return std::string(name) + std::string(kDigits[static_cast<std::size_t>(n)]);
+}
+
+}  // namespace tamrix::steps

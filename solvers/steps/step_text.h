@@ -1,0 +1,111 @@
+#pragma once
+// The texts of worked steps: numbers as a textbook writes them and the lines they make.
+//
+// A coefficient is written as typed, normalised ("−3", "0.5"); a value is an integer or a fraction
+// in lowest terms ("−5/2"), or a surd or radical as the answers' exact forms write it. A number of
+// more than 40 characters, or of a magnitude of 1E15 or more or below 1E-4, is m×10ⁿ with 15
+// significant digits, exact only when those digits are the whole number. A chain "A = B = C"
+// writes "≈" before the first member that is not exactly equal and before every member after it,
+// so nothing after "=" is ever other than exactly equal. Minus is "−" (U+2212), products "×".
+
+#include <gmpxx.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numtext/exact_real.h"
+#include "solvers/exact_forms.h"
+
+namespace tamrix::steps {
+
+// A number's text, and whether it is the number exactly.
+struct Num {
+  std::string text;
+  bool exact = true;
+};
+
+// ASCII hyphens as minus signs: the exact forms and the decimals of the answers write "-".
+std::string WithMinusSigns(std::string_view text);
+
+// A coefficient as typed: its exact decimal, or m×10ⁿ.
+Num Typed(const mpq_class& value);
+// A value: an integer or a fraction in lowest terms, or m×10ⁿ.
+Num Value(const mpq_class& value);
+// Whether every number is written exactly.
+bool AllExact(std::initializer_list<Num> numbers);
+// A decimal where that is exact, else a value: the terms of a sum.
+Num Written(const mpq_class& value);
+// A real value known by its enclosures: its 15 significant digits, never exact.
+Num Approximately(const ExactReal& value);
+// An exact form of the answers, or the value's 15 digits when it has none.
+Num FormOr(const std::optional<ExactForm>& form, const ExactReal& value);
+
+// The number as it is put into a formula: in brackets when it is negative or more than a plain
+// unsigned number ("(−3)", "(2/3)", "(2 + √11)").
+std::string Put(const Num& number);
+// The number as the base of a power: in brackets unless it is a plain unsigned decimal ("3²",
+// "(2√2)³", "(1/2)²").
+std::string Powered(const Num& number, std::string_view exponent);
+
+// "NAME = A = B ≈ C": members after the head, each after " = " while every member so far is exact,
+// after " ≈ " from the first one that is not.
+class Chain {
+ public:
+  explicit Chain(std::string head) : text_(std::move(head)) {}
+  // A member written as it stands (a formula with numbers put in).
+  Chain& Then(const Num& member);
+  // A member that is exact only if every number in it is.
+  Chain& Then(std::string_view formula, bool exact) {
+    return Then(Num{std::string(formula), exact && exact_});
+  }
+  bool Exact() const { return exact_; }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+  std::string last_;
+  bool exact_ = true;
+};
+
+// One term of a sum: a coefficient and what it multiplies ("X²", "Y", "" for a constant).
+struct Term {
+  mpq_class coefficient;
+  std::string unknown;
+};
+
+// "2X² − 7X + 3", "−X + 0.5", "0" when every coefficient is zero (a coefficient as typed, or a
+// value where its decimal would not be exact): zero terms left out, a
+// coefficient 1 or −1 written as its sign alone before an unknown.
+// With `times`, the terms whose unknown is not a letter X, Y, Z hold values put in, which follow
+// their coefficients after "×": "2×3² − 7×3 + 3", "3X + 4×1".
+std::string Sum(const std::vector<Term>& terms, bool times = false);
+// A zero leading term kept in sight before the rest of a sum: "0X² + 2X + 1", "0X + 0Y − 7.3".
+std::string WithZeroLead(std::string_view lead, const std::string& rest);
+// Whether every coefficient of the terms is written exactly.
+bool Exact(const std::vector<Term>& terms);
+
+// Values joined into a sum: "18 − 21 + 3", "(15 + 4√11) − (8 + 4√11)"; a member that begins with
+// a minus sign is subtracted, in brackets if it is more than a plain number.
+// The sum is exact when every member is. The first member is in brackets when it is a sum itself.
+Num Joined(const std::vector<Num>& members);
+
+// "左边 = 2×3² − 7×3 + 3 = 18 − 21 + 3 = 0 = 右边": the left side with the values put in, the
+// values of its terms and its value, which for a root is 0, the right side.
+std::string LeftSide(const std::vector<Term>& put_in, bool put_exact,
+                     const std::vector<Num>& term_values, const Num& value);
+
+// The exact values of coefficient texts, read as the panels read them; nothing when one is beyond
+// the range of a double, which the panels refuse.
+std::optional<std::vector<mpq_class>> ReadExact(const std::vector<std::string>& texts);
+
+// ①, ②, … ⑳.
+std::string Circled(int n);
+// The exponent n as superscript digits: "⁻⁵", "²⁰".
+std::string Superscript(long n);
+// X₁, X₂, X₃.
+std::string Subscripted(std::string_view name, int n);
+
+}  // namespace tamrix::steps

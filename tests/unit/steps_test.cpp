@@ -1,0 +1,822 @@
+// The worked steps of every panel: whole pages of worked examples written out, every chain of
+// numbers "A = B = …" in the steps of random problems read back and found equal, the conclusion
+// equal to the panel's answer, and the steps recorded at a press and forgotten by Reset.
+
+#include "solvers/steps/steps.h"
+
+#include <acb.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/model/menu_commands.h"
+#include "recording_presenter.h"
+#include "solvers/steps/renderings.h"
+#include "tests/support/random.h"
+
+namespace tamrix::testing {
+namespace {
+
+struct StepsCase {
+  const char* name;
+  StepsPanel panel;
+  std::vector<std::string> texts;
+  std::vector<std::string> lines;
+};
+
+void PrintTo(const StepsCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+WorkedSteps Build(StepsPanel panel, const std::vector<std::string>& texts) {
+  switch (panel) {
+    case StepsPanel::Linear:
+      return LinearSteps(texts);
+    case StepsPanel::Quadratic:
+      return QuadraticSteps(texts);
+    case StepsPanel::Cubic:
+      return CubicSteps(texts);
+    case StepsPanel::System:
+      break;
+  }
+  return SystemSteps(texts);
+}
+
+class WorkedExamples : public ::testing::TestWithParam<StepsCase> {};
+
+TEST_P(WorkedExamples, ShowTheWholeSolution) {
+  const StepsCase& c = GetParam();
+  EXPECT_EQ(Build(c.panel, c.texts).lines, c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, WorkedExamples,
+    ::testing::ValuesIn(std::vector<StepsCase>{
+        {"linear_whole",
+         StepsPanel::Linear,
+         {"2", "-4"},
+         {
+             "2X − 4 = 0",
+             "解：移项，得 2X = 4",
+             "系数化为1，得 X = 4/2 = 2",
+             "∴ X = 2",
+             "验算：把 X = 2 代入原方程，",
+             "左边 = 2×2 − 4 = 4 − 4 = 0 = 右边",
+         }},
+        {"linear_fraction",
+         StepsPanel::Linear,
+         {"3", "-2"},
+         {
+             "3X − 2 = 0",
+             "解：移项，得 3X = 2",
+             "系数化为1，得 X = 2/3",
+             "∴ X = 2/3",
+             "验算：把 X = 2/3 代入原方程，",
+             "左边 = 3×(2/3) − 2 = 2 − 2 = 0 = 右边",
+         }},
+        {"linear_decimals",
+         StepsPanel::Linear,
+         {"0.5", "1.25"},
+         {
+             "0.5X + 1.25 = 0",
+             "解：移项，得 0.5X = −1.25",
+             "系数化为1，得 X = −1.25/0.5 = −5/2 = −2.5",
+             "∴ X = −5/2",
+             "验算：把 X = −5/2 代入原方程，",
+             "左边 = 0.5×(−5/2) + 1.25 = −1.25 + 1.25 = 0 = 右边",
+         }},
+        {"linear_zero_a",
+         StepsPanel::Linear,
+         {"0", "5"},
+         {
+             "0X + 5 = 0",
+             "解：一次项系数 a = 0，方程不是一元一次方程，没有唯一的解",
+             "一次项系数不能为0！",
+         }},
+        {"quadratic_rational",
+         StepsPanel::Quadratic,
+         {"2", "-7", "3"},
+         {
+             "2X² − 7X + 3 = 0",
+             "解：a = 2，b = −7，c = 3",
+             "Δ = b² − 4ac = (−7)² − 4×2×3 = 25",
+             "Δ > 0，方程有两个不相等的实数根",
+             "X = (−b ± √Δ)/(2a) = (7 ± √25)/(2×2) = (7 ± 5)/4",
+             "X₁ = (7 + 5)/4 = 3，X₂ = (7 − 5)/4 = 1/2",
+             "∴ X₁ = 3，X₂ = 1/2",
+             "另解（因式分解法）：(X − 3)(2X − 1) = 0",
+             "X − 3 = 0 或 2X − 1 = 0",
+             "∴ X₁ = 3，X₂ = 1/2",
+             "验算：",
+             "X₁ = 3 时，左边 = 2×3² − 7×3 + 3 = 18 − 21 + 3 = 0 = 右边",
+             "X₂ = 1/2 时，左边 = 2×(1/2)² − 7×(1/2) + 3 = 1/2 − 7/2 + 3 = 0 = 右边",
+             "根与系数的关系：X₁ + X₂ = 3 + 1/2 = 7/2 = −b/a，X₁X₂ = 3×(1/2) = 3/2 = c/a",
+         }},
+        {"quadratic_double",
+         StepsPanel::Quadratic,
+         {"1", "-6", "9"},
+         {
+             "X² − 6X + 9 = 0",
+             "解：a = 1，b = −6，c = 9",
+             "Δ = b² − 4ac = (−6)² − 4×1×9 = 0",
+             "Δ = 0，方程有两个相等的实数根",
+             "X = (−b ± √Δ)/(2a) = (6 ± √0)/(2×1) = (6 ± 0)/2 = 3",
+             "∴ X₁ = X₂ = 3",
+             "另解（因式分解法）：(X − 3)² = 0",
+             "X − 3 = 0",
+             "∴ X₁ = X₂ = 3",
+             "验算：",
+             "X₁ = 3 时，左边 = 3² − 6×3 + 9 = 9 − 18 + 9 = 0 = 右边",
+             "根与系数的关系：X₁ + X₂ = 3 + 3 = 6 = −b/a，X₁X₂ = 3×3 = 9 = c/a",
+         }},
+        {"quadratic_surd",
+         StepsPanel::Quadratic,
+         {"1", "-4", "-7"},
+         {
+             "X² − 4X − 7 = 0",
+             "解：a = 1，b = −4，c = −7",
+             "Δ = b² − 4ac = (−4)² − 4×1×(−7) = 44",
+             "Δ > 0，方程有两个不相等的实数根",
+             "X = (−b ± √Δ)/(2a) = (4 ± √44)/(2×1) = 2 ± √11",
+             "∴ X₁ = 2 + √11，X₂ = 2 − √11",
+             "验算：",
+             "X₁ = 2 + √11 时，左边 = (2 + √11)² − 4×(2 + √11) − 7 = (15 + 4√11) − (8 + 4√11) − 7 "
+             "= 0 = 右边",
+             "X₂ = 2 − √11 时，左边 = (2 − √11)² − 4×(2 − √11) − 7 = (15 − 4√11) − (8 − 4√11) − 7 "
+             "= 0 = 右边",
+             "根与系数的关系：X₁ + X₂ = (2 + √11) + (2 − √11) = 4 = −b/a，X₁X₂ = (2 + √11)×(2 − "
+             "√11) = −7 = c/a",
+         }},
+        {"quadratic_complex",
+         StepsPanel::Quadratic,
+         {"1", "1", "1"},
+         {
+             "X² + X + 1 = 0",
+             "解：a = 1，b = 1，c = 1",
+             "Δ = b² − 4ac = 1² − 4×1×1 = −3",
+             "Δ < 0，方程没有实数根",
+             "在复数范围内：X = (−b ± √Δ)/(2a) = (−1 ± √(−3))/(2×1) = (−1 ± √3 i)/2",
+             "∴ X₁ = (−1 + √3 i)/2，X₂ = (−1 − √3 i)/2",
+             "验算：",
+             "X₁ = (−1 + √3 i)/2 时，左边 = ((−1 + √3 i)/2)² + ((−1 + √3 i)/2) + 1 = (−1 − √3 i)/2 "
+             "+ (−1 + √3 i)/2 + 1 = 0 = 右边",
+             "X₂ = (−1 − √3 i)/2 时，左边 = ((−1 − √3 i)/2)² + ((−1 − √3 i)/2) + 1 = (−1 + √3 i)/2 "
+             "+ (−1 − √3 i)/2 + 1 = 0 = 右边",
+             "根与系数的关系：X₁ + X₂ = (−1 + √3 i)/2 + (−1 − √3 i)/2 = −1 = −b/a，X₁X₂ = ((−1 + "
+             "√3 i)/2)×((−1 − √3 i)/2) = 1 = c/a",
+         }},
+        {"quadratic_zero_a",
+         StepsPanel::Quadratic,
+         {"0", "2", "1"},
+         {
+             "0X² + 2X + 1 = 0",
+             "二次项系数 a = 0：一元二次方程二次项系数不能为0！",
+             "按 a = 1 继续，解方程 X² + 2X + 1 = 0",
+             "解：a = 1，b = 2，c = 1",
+             "Δ = b² − 4ac = 2² − 4×1×1 = 0",
+             "Δ = 0，方程有两个相等的实数根",
+             "X = (−b ± √Δ)/(2a) = (−2 ± √0)/(2×1) = (−2 ± 0)/2 = −1",
+             "∴ X₁ = X₂ = −1",
+             "另解（因式分解法）：(X + 1)² = 0",
+             "X + 1 = 0",
+             "∴ X₁ = X₂ = −1",
+             "验算：",
+             "X₁ = −1 时，左边 = (−1)² + 2×(−1) + 1 = 1 − 2 + 1 = 0 = 右边",
+             "根与系数的关系：X₁ + X₂ = −1 − 1 = −2 = −b/a，X₁X₂ = (−1)×(−1) = 1 = c/a",
+         }},
+        {"cubic_rational_and_pair",
+         StepsPanel::Cubic,
+         {"3", "-4"},
+         {
+             "X³ + 3X − 4 = 0",
+             "解：p = 3，q = −4",
+             "Δ = (q/2)² + (p/3)³ = (−4/2)² + (3/3)³ = 4 + 1 = 5",
+             "Δ > 0，方程有一个实数根和两个共轭虚数根",
+             "试根：q = −4 的约数有 ±1，±2，±4",
+             "X = 1 时，左边 = 1³ + 3×1 − 4 = 1 + 3 − 4 = 0 = 右边，所以 X = 1 是方程的一个根",
+             "因式分解，得 (X − 1)(X² + X + 4) = 0",
+             "X − 1 = 0 或 X² + X + 4 = 0",
+             "解 X² + X + 4 = 0：Δ′ = 1² − 4×1×4 = −15",
+             "在复数范围内：X = (−b ± √Δ′)/(2a) = (−1 ± √(−15))/2 = (−1 ± √15 i)/2",
+             "∴ X₁ = 1，X₂ = (−1 + √15 i)/2，X₃ = (−1 − √15 i)/2",
+             "验算：",
+             "X₁ = 1 时，左边 = 1³ + 3×1 − 4 = 1 + 3 − 4 = 0 = 右边",
+             "X₂ = (−1 + √15 i)/2 时，左边 = ((−1 + √15 i)/2)³ + 3×((−1 + √15 i)/2) − 4 = (11 − "
+             "3√15 i)/2 + (−3 + 3√15 i)/2 − 4 = 0 = 右边",
+             "X₃ = (−1 − √15 i)/2 时，左边 = ((−1 − √15 i)/2)³ + 3×((−1 − √15 i)/2) − 4 = (11 + "
+             "3√15 i)/2 + (−3 − 3√15 i)/2 − 4 = 0 = 右边",
+         }},
+        {"cubic_three_rational",
+         StepsPanel::Cubic,
+         {"-7", "6"},
+         {
+             "X³ − 7X + 6 = 0",
+             "解：p = −7，q = 6",
+             "Δ = (q/2)² + (p/3)³ = (6/2)² + (−7/3)³ = 9 − 343/27 = −100/27",
+             "Δ < 0，方程有三个不相等的实数根",
+             "试根：q = 6 的约数有 ±1，±2，±3，±6",
+             "X = 1 时，左边 = 1³ − 7×1 + 6 = 1 − 7 + 6 = 0 = 右边，所以 X = 1 是方程的一个根",
+             "因式分解，得 (X − 1)(X² + X − 6) = 0",
+             "X − 1 = 0 或 X² + X − 6 = 0",
+             "解 X² + X − 6 = 0：Δ′ = 1² − 4×1×(−6) = 25",
+             "X = (−b ± √Δ′)/(2a) = (−1 ± √25)/2 = (−1 ± 5)/2",
+             "∴ X₁ = 2，X₂ = 1，X₃ = −3",
+             "验算：",
+             "X₁ = 2 时，左边 = 2³ − 7×2 + 6 = 8 − 14 + 6 = 0 = 右边",
+             "X₂ = 1 时，左边 = 1³ − 7×1 + 6 = 1 − 7 + 6 = 0 = 右边",
+             "X₃ = −3 时，左边 = (−3)³ − 7×(−3) + 6 = −27 + 21 + 6 = 0 = 右边",
+         }},
+        {"cubic_cardano",
+         StepsPanel::Cubic,
+         {"0", "-2"},
+         {
+             "X³ − 2 = 0",
+             "解：p = 0，q = −2",
+             "Δ = (q/2)² + (p/3)³ = (−2/2)² + (0/3)³ = 1 + 0 = 1",
+             "Δ > 0，方程有一个实数根和两个共轭虚数根",
+             "X₁ = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ) = ∛(1 + √1) + ∛(1 − √1) = ∛2 ≈ 1.25992104989487",
+             "另两个根是一对共轭虚数根：X₂ ≈ −0.629960524947437 + 1.09112363597172 i，X₃ ≈ "
+             "−0.629960524947437 − 1.09112363597172 i",
+             "∴ X₁ = ∛2，X₂ ≈ −0.629960524947437 + 1.09112363597172 i，X₃ ≈ −0.629960524947437 − "
+             "1.09112363597172 i",
+             "验算：设 u = ∛(−q/2 + √Δ)，v = ∛(−q/2 − √Δ)，则 u³ + v³ = −q，u³v³ = (q/2)² − Δ = "
+             "−(p/3)³，即 uv = −p/3",
+             "X₁³ = (u + v)³ = u³ + v³ + 3uv(u + v) = −q − pX₁，所以 左边 = X₁³ + pX₁ + q = 0 = "
+             "右边",
+         }},
+        {"cubic_trigonometric",
+         StepsPanel::Cubic,
+         {"-3", "1"},
+         {
+             "X³ − 3X + 1 = 0",
+             "解：p = −3，q = 1",
+             "Δ = (q/2)² + (p/3)³ = (1/2)² + (−3/3)³ = 1/4 − 1 = −3/4",
+             "Δ < 0，方程有三个不相等的实数根",
+             "三角函数法：X = 2√(−p/3)·cos(θ/3 − 2kπ/3)（k = 0，1，2），其中 cos θ = "
+             "(−q/2)/√(−(p/3)³)",
+             "√(−p/3) = √1 = 1，cos θ = (−1/2)/√1 = −1/2",
+             "θ = 2π/3",
+             "X₁ = 2√(−p/3)·cos(θ/3) = 2×1×cos(2π/9) ≈ 1.53208888623796",
+             "X₂ = 2√(−p/3)·cos(θ/3 − 2π/3) = 2×1×cos(4π/9) ≈ 0.347296355333861",
+             "X₃ = 2√(−p/3)·cos(θ/3 − 4π/3) = 2×1×cos(10π/9) ≈ −1.87938524157182",
+             "∴ X₁ ≈ 1.53208888623796，X₂ ≈ 0.347296355333861，X₃ ≈ −1.87938524157182",
+             "验算：设 r = 2√(−p/3)，α = θ/3 − 2kπ/3，则 X = r·cos α，3r²/4 = −p，(r³/4)·cos θ = "
+             "−q",
+             "由 4cos³α − 3cos α = cos 3α = cos θ，左边 = X³ + pX + q = (r³/4)(4cos³α − 3cos α) + "
+             "(3r³/4 + pr)cos α + q = (r³/4)·cos θ + q = 0 = 右边",
+         }},
+        {"cubic_double_root",
+         StepsPanel::Cubic,
+         {"-3", "2"},
+         {
+             "X³ − 3X + 2 = 0",
+             "解：p = −3，q = 2",
+             "Δ = (q/2)² + (p/3)³ = (2/2)² + (−3/3)³ = 1 − 1 = 0",
+             "Δ = 0，方程有三个实数根，其中两个相等",
+             "X₁ = 3q/p = 3×2/(−3) = −2",
+             "X₂ = X₃ = −3q/(2p) = −3×2/(2×(−3)) = 1",
+             "∴ X₁ = −2，X₂ = X₃ = 1",
+             "验算：",
+             "X = −2 时，左边 = (−2)³ − 3×(−2) + 2 = −8 + 6 + 2 = 0 = 右边",
+             "X = 1 时，左边 = 1³ − 3×1 + 2 = 1 − 3 + 2 = 0 = 右边",
+         }},
+        {"system_two",
+         StepsPanel::System,
+         {"3", "4", "", "-10", "2", "-3", "", "-1", "", "", "", ""},
+         {
+             "3X + 4Y − 10 = 0，2X − 3Y − 1 = 0",
+             "解：移项，得",
+             "3X + 4Y = 10 ①",
+             "2X − 3Y = 1 ②",
+             "①×2 − ②×3，得 17Y = 17 ③",
+             "解得 Y = 17/17 = 1",
+             "把 Y = 1 代入①，得 3X + 4×1 = 10",
+             "解得 X = 2",
+             "∴ 原方程组的解是 X = 2，Y = 1",
+             "验算：",
+             "① 左边 = 3×2 + 4×1 − 10 = 6 + 4 − 10 = 0 = 右边",
+             "② 左边 = 2×2 − 3×1 − 1 = 4 − 3 − 1 = 0 = 右边",
+         }},
+        {"system_three",
+         StepsPanel::System,
+         {"1", "1", "1", "-6", "1", "-1", "1", "-2", "2", "1", "-1", "-1"},
+         {
+             "X + Y + Z − 6 = 0，X − Y + Z − 2 = 0，2X + Y − Z − 1 = 0",
+             "解：移项，得",
+             "X + Y + Z = 6 ①",
+             "X − Y + Z = 2 ②",
+             "2X + Y − Z = 1 ③",
+             "① − ②，得 2Y = 4 ④",
+             "①×2 − ③，得 Y + 3Z = 11 ⑤",
+             "④ − ⑤×2，得 −6Z = −18 ⑥",
+             "解得 Z = −18/(−6) = 3",
+             "解得 Y = 2",
+             "把 Y = 2，Z = 3 代入①，得 X + 2 + 3 = 6",
+             "解得 X = 1",
+             "∴ 原方程组的解是 X = 1，Y = 2，Z = 3",
+             "验算：",
+             "① 左边 = 1 + 2 + 3 − 6 = 0 = 右边",
+             "② 左边 = 1 − 2 + 3 − 2 = 0 = 右边",
+             "③ 左边 = 2×1 + 2 − 3 − 1 = 2 + 2 − 3 − 1 = 0 = 右边",
+         }},
+        {"system_parallel",
+         StepsPanel::System,
+         {"1", "1", "", "-1", "2", "2", "", "-5", "", "", "", ""},
+         {
+             "X + Y − 1 = 0，2X + 2Y − 5 = 0",
+             "解：移项，得",
+             "X + Y = 1 ①",
+             "2X + 2Y = 5 ②",
+             "①×2 − ②，得 0Y = −3",
+             "两方程矛盾，两直线平行，方程组无解",
+             "两直线平行，方程组无解！",
+         }},
+        {"system_coincident",
+         StepsPanel::System,
+         {"1", "1", "", "-1", "2", "2", "", "-2", "", "", "", ""},
+         {
+             "X + Y − 1 = 0，2X + 2Y − 2 = 0",
+             "解：移项，得",
+             "X + Y = 1 ①",
+             "2X + 2Y = 2 ②",
+             "①×2 − ②，得 0Y = 0",
+             "两方程表示同一条直线，方程组有无数组解",
+             "方程组有无数解！",
+         }},
+        {"system_decimals",
+         StepsPanel::System,
+         {"0.5", "0.25", "", "-1", "1", "-1", "", "-2", "", "", "", ""},
+         {
+             "0.5X + 0.25Y − 1 = 0，X − Y − 2 = 0",
+             "解：移项，得",
+             "0.5X + 0.25Y = 1，两边都乘以4，得 2X + Y = 4 ①",
+             "X − Y = 2 ②",
+             "① − ②×2，得 3Y = 0 ③",
+             "解得 Y = 0/3 = 0",
+             "把 Y = 0 代入①，得 2X + 0 = 4",
+             "解得 X = 2",
+             "∴ 原方程组的解是 X = 2，Y = 0",
+             "验算：",
+             "① 左边 = 0.5×2 + 0.25×0 − 1 = 1 − 1 = 0 = 右边",
+             "② 左边 = 2 − 0 − 2 = 2 − 2 = 0 = 右边",
+         }},
+        {"system_first_x_zero",
+         StepsPanel::System,
+         {"0", "1", "1", "-3", "1", "1", "1", "-3", "1", "-1", "1", "-1"},
+         {
+             "Y + Z − 3 = 0，X + Y + Z − 3 = 0，X − Y + Z − 1 = 0",
+             "解：第一个方程中 X 的系数为0，方程的顺序不作调整，不能用它消去 X",
+             "不完全三元方程组，请重新调整顺序，使第一个方程的 X 项系数不为零。",
+         }},
+        {"out_of_range",
+         StepsPanel::Linear,
+         {"1E400", "1"},
+         {
+             "数值超出范围，请检查输入！",
+         }},
+    }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Chains of numbers read back ----
+
+constexpr slong kPrecision = 1024;
+
+// A complex number held in an Arb ball, and the largest magnitude among the terms that were added
+// to make it (the size that a rounded decimal is compared with).
+struct Value {
+  Value() { acb_init(z); }
+  ~Value() { acb_clear(z); }
+  Value(const Value& other) : size(other.size) {
+    acb_init(z);
+    acb_set(z, other.z);
+  }
+  Value& operator=(const Value& other) {
+    acb_set(z, other.z);
+    size = other.size;
+    return *this;
+  }
+  acb_t z;
+  double size = 0;
+};
+
+double Magnitude(const acb_t z) {
+  arb_t m;
+  arb_init(m);
+  acb_abs(m, z, 64);
+  const double d = arf_get_d(arb_midref(m), ARF_RND_NEAR);
+  arb_clear(m);
+  return d;
+}
+
+// Reads a formula of numbers: + − × · / and juxtaposition, brackets, √ ∛ of the operand after
+// them, superscript powers, i, π, cos and arccos, decimals. Nothing for a formula with a letter
+// (a, b, Δ, X …) or anything else it does not know: such a member is not a number.
+class Reader {
+ public:
+  // `plus_minus` is the sign that ± stands for.
+  Reader(std::string_view text, int plus_minus) : text_(text), plus_minus_(plus_minus) {}
+
+  std::optional<Value> Read() {
+    std::optional<Value> v = Sum();
+    Skip();
+    if (!v || at_ != text_.size()) return std::nullopt;
+    return v;
+  }
+
+ private:
+  void Skip() {
+    while (at_ < text_.size() && text_[at_] == ' ') ++at_;
+  }
+  bool Take(std::string_view token) {
+    Skip();
+    if (text_.substr(at_).starts_with(token)) {
+      at_ += token.size();
+      return true;
+    }
+    return false;
+  }
+  // −1, +1 or 0 for an additive sign at the reader.
+  int AdditiveSign() {
+    if (Take("−") || Take("-")) return -1;
+    if (Take("+")) return 1;
+    if (Take("±")) return plus_minus_;
+    if (Take("∓")) return -plus_minus_;
+    return 0;
+  }
+
+  std::optional<Value> Sum() {
+    Value total;
+    acb_zero(total.z);
+    int sign = AdditiveSign();
+    if (sign == 0) sign = 1;
+    while (true) {
+      std::optional<Value> term = Product();
+      if (!term) return std::nullopt;
+      total.size = std::max({total.size, term->size, Magnitude(term->z)});
+      if (sign > 0) {
+        acb_add(total.z, total.z, term->z, kPrecision);
+      } else {
+        acb_sub(total.z, total.z, term->z, kPrecision);
+      }
+      const std::size_t before = at_;
+      sign = AdditiveSign();
+      if (sign == 0) {
+        at_ = before;
+        return total;
+      }
+    }
+  }
+
+  std::optional<Value> Product() {
+    std::optional<Value> value = Power();
+    if (!value) return std::nullopt;
+    while (true) {
+      const std::size_t before = at_;
+      bool divide = false;
+      if (Take("×") || Take("·")) {
+      } else if (Take("/")) {
+        divide = true;
+      } else if (!StartsOperand()) {
+        at_ = before;
+        return value;
+      }
+      std::optional<Value> factor = Power();
+      if (!factor) return std::nullopt;
+      if (divide) {
+        acb_div(value->z, value->z, factor->z, kPrecision);
+      } else {
+        acb_mul(value->z, value->z, factor->z, kPrecision);
+      }
+      value->size = std::max(value->size, factor->size);
+    }
+  }
+
+  bool StartsOperand() {
+    Skip();
+    if (at_ >= text_.size()) return false;
+    const std::string_view rest = text_.substr(at_);
+    return std::isdigit(static_cast<unsigned char>(rest[0])) != 0 || rest[0] == '(' ||
+           rest.starts_with("√") || rest.starts_with("∛") || rest.starts_with("i") ||
+           rest.starts_with("π") || rest.starts_with("cos") || rest.starts_with("arccos");
+  }
+
+  std::optional<Value> Power() {
+    std::optional<Value> base = Primary();
+    if (!base) return std::nullopt;
+    static const std::vector<std::string_view> kDigits = {"⁰", "¹", "²", "³", "⁴",
+                                                          "⁵", "⁶", "⁷", "⁸", "⁹"};
+    bool negative = false;
+    long exponent = 0;
+    bool any = false;
+    if (text_.substr(at_).starts_with("⁻")) {
+      negative = true;
+      at_ += std::string_view("⁻").size();
+    }
+    while (true) {
+      bool found = false;
+      for (std::size_t d = 0; d < kDigits.size(); ++d) {
+        if (text_.substr(at_).starts_with(kDigits[d])) {
+          exponent = exponent * 10 + static_cast<long>(d);
+          at_ += kDigits[d].size();
+          found = any = true;
+          break;
+        }
+      }
+      if (!found) break;
+    }
+    if (!any) return negative ? std::nullopt : base;
+    acb_pow_si(base->z, base->z, negative ? -exponent : exponent, kPrecision);
+    base->size = Magnitude(base->z);
+    return base;
+  }
+
+  std::optional<Value> Primary() {
+    Skip();
+    Value v;
+    if (Take("(")) {
+      std::optional<Value> inside = Sum();
+      if (!inside || !Take(")")) return std::nullopt;
+      return inside;
+    }
+    if (Take("√")) {
+      std::optional<Value> radicand = Power();
+      if (!radicand) return std::nullopt;
+      acb_sqrt(radicand->z, radicand->z, kPrecision);
+      radicand->size = Magnitude(radicand->z);
+      return radicand;
+    }
+    if (Take("∛")) {
+      // The real cube root of a real radicand.
+      std::optional<Value> radicand = Power();
+      if (!radicand) return std::nullopt;
+      // A radicand that is 0 comes out of exact cancellation as a ball around 0.
+      if (arb_contains_zero(acb_realref(radicand->z))) {
+        arb_zero(acb_realref(radicand->z));
+        return radicand;
+      }
+      const int sign = arb_is_negative(acb_realref(radicand->z)) ? -1 : 1;
+      arb_abs(acb_realref(radicand->z), acb_realref(radicand->z));
+      arb_root_ui(acb_realref(radicand->z), acb_realref(radicand->z), 3, kPrecision);
+      if (sign < 0) arb_neg(acb_realref(radicand->z), acb_realref(radicand->z));
+      radicand->size = Magnitude(radicand->z);
+      return radicand;
+    }
+    if (Take("arccos") || Take("cos")) {
+      const bool inverse = text_.substr(0, at_).ends_with("arccos");
+      if (!Take("(")) return std::nullopt;
+      std::optional<Value> argument = Sum();
+      if (!argument || !Take(")")) return std::nullopt;
+      if (inverse) {
+        acb_acos(argument->z, argument->z, kPrecision);
+      } else {
+        acb_cos(argument->z, argument->z, kPrecision);
+      }
+      argument->size = Magnitude(argument->z);
+      return argument;
+    }
+    if (Take("π")) {
+      acb_const_pi(v.z, kPrecision);
+      v.size = 4;
+      return v;
+    }
+    if (Take("i")) {
+      acb_onei(v.z);
+      v.size = 1;
+      return v;
+    }
+    const std::size_t start = at_;
+    while (at_ < text_.size() &&
+           (std::isdigit(static_cast<unsigned char>(text_[at_])) != 0 || text_[at_] == '.')) {
+      ++at_;
+    }
+    if (at_ == start) return std::nullopt;
+    const std::string digits(text_.substr(start, at_ - start));
+    arb_set_str(acb_realref(v.z), digits.c_str(), kPrecision);
+    arb_zero(acb_imagref(v.z));
+    v.size = Magnitude(v.z);
+    return v;
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+  int plus_minus_;
+};
+
+// Whether two members of a chain are equal: to far beyond any rounding after "=", to the 15
+// digits of a rounded decimal (against the size of the terms) after "≈".
+bool Equal(const Value& x, const Value& y, bool exact) {
+  Value difference;
+  acb_sub(difference.z, x.z, y.z, kPrecision);
+  const double size = std::max({x.size, y.size, Magnitude(x.z), Magnitude(y.z)});
+  return Magnitude(difference.z) <= (exact ? 1e-60 : 1e-13) * size;
+}
+
+// Splits a text at every occurrence of any of the separators.
+std::vector<std::string> Split(const std::string& text, const std::vector<std::string>& marks) {
+  std::vector<std::string> pieces;
+  std::size_t from = 0;
+  while (true) {
+    std::size_t best = std::string::npos;
+    std::size_t length = 0;
+    for (const std::string& mark : marks) {
+      const std::size_t at = text.find(mark, from);
+      if (at < best) {
+        best = at;
+        length = mark.size();
+      }
+    }
+    pieces.push_back(text.substr(from, best - from));
+    if (best == std::string::npos) return pieces;
+    from = best + length;
+  }
+}
+
+// Every chain of a line that has two members or more which are numbers: the members that are,
+// with whether each follows its neighbour after "=" (true) or "≈". Both signs are read for ±.
+void ExpectChainsHold(const std::string& line, const std::string& where) {
+  for (const std::string& clause : Split(line, {"，", "：", "时", "；"})) {
+    std::vector<std::string> members;
+    std::vector<bool> exact;
+    std::size_t from = 0;
+    while (true) {
+      const std::size_t eq = clause.find(" = ", from);
+      const std::size_t approx = clause.find(" ≈ ", from);
+      const std::size_t at = std::min(eq, approx);
+      members.push_back(clause.substr(from, at - from));
+      if (at == std::string::npos) break;
+      exact.push_back(at == eq);
+      from = at + (at == eq ? 3 : std::string(" ≈ ").size());
+    }
+    for (int sign : {1, -1}) {
+      std::optional<Value> previous;
+      bool all_exact = true;
+      for (std::size_t i = 0; i < members.size(); ++i) {
+        if (i > 0) all_exact = all_exact && exact[i - 1];
+        std::optional<Value> value = Reader(members[i], sign).Read();
+        if (!value) {
+          previous.reset();
+          continue;
+        }
+        if (previous) {
+          EXPECT_TRUE(Equal(*previous, *value, all_exact))
+              << where << "\n  in: " << line << "\n  member: " << members[i];
+        }
+        previous = value;
+      }
+    }
+  }
+}
+
+// The conclusion, the last line holding "∴", against the panel's answer (its tooltip): each
+// unknown or root named with a value equal to the answer's decimal.
+void ExpectConclusionIsTheAnswer(const std::vector<std::string>& lines, const std::string& answer,
+                                 const std::string& where) {
+  std::string conclusion;
+  for (const std::string& line : lines) {
+    if (line.starts_with("∴")) conclusion = line;
+  }
+  ASSERT_FALSE(conclusion.empty()) << where;
+  std::vector<Value> told;
+  for (const std::string& part : Split(conclusion.substr(std::string("∴").size()), {"，"})) {
+    const std::vector<std::string> members = Split(part, {" = ", " ≈ "});
+    std::optional<Value> value = Reader(members.back(), 1).Read();
+    ASSERT_TRUE(value) << where << "\n  " << conclusion;
+    // "X₂ = X₃ = 1" names two roots.
+    for (std::size_t i = 0; i + 1 < members.size(); ++i) told.push_back(*value);
+  }
+  const std::vector<std::string> answer_lines = Split(answer, {"\n"});
+  ASSERT_EQ(told.size(), answer_lines.size()) << where << "\n  " << conclusion << "\n" << answer;
+  for (std::size_t i = 0; i < told.size(); ++i) {
+    const std::vector<std::string> members = Split(answer_lines[i], {" = ", " ≈ "});
+    std::optional<Value> decimal = Reader(members.back(), 1).Read();
+    ASSERT_TRUE(decimal) << answer_lines[i];
+    EXPECT_TRUE(Equal(told[i], *decimal, false))
+        << where << "\n  " << conclusion << "\n  answer: " << answer_lines[i];
+  }
+}
+
+// A small random coefficient as a user types it: a whole number, or a decimal of one or two
+// places, sometimes zero.
+std::string Typed(Random& random) {
+  const long whole = static_cast<long>(random.Below(21)) - 10;
+  switch (random.Below(4)) {
+    case 0:
+      return std::to_string(whole) + "." + std::to_string(random.Below(10));
+    case 1:
+      return std::to_string(whole) + "." + std::to_string(10 + random.Below(90));
+    default:
+      return std::to_string(whole);
+  }
+}
+
+struct PanelFields {
+  StepsPanel panel;
+  Button solve;
+  Field answer;
+};
+
+TEST(WorkedSteps, EveryChainOfNumbersHoldsAndTheConclusionIsTheAnswer) {
+  Random random(21);
+  const std::vector<PanelFields> panels = {{StepsPanel::Linear, Button::Command1, Field::Text3},
+                                           {StepsPanel::Quadratic, Button::Command2, Field::Text7},
+                                           {StepsPanel::Cubic, Button::Command3, Field::Text12},
+                                           {StepsPanel::System, Button::Command4, Field::Text22}};
+  for (const PanelFields& p : panels) {
+    for (int n = 0; n < 600; ++n) {
+      FormFixture f;
+      ConnectStepsBuilders(f.form);
+      const StepsSource& source = SourceOf(p.panel);
+      std::string where = std::string(NameIn(kStepsPanelNames, p.panel)) + ":";
+      for (std::size_t i = 0; i < source.coefficients.size(); ++i) {
+        // Two unknowns as often as three: the Z column empty half of the time.
+        const bool z_column = p.panel == StepsPanel::System && i % 4 == 2;
+        const std::string text = z_column && n % 2 == 0 ? "" : Typed(random);
+        f.Type(source.coefficients[i], text);
+        where += " " + text;
+      }
+      f.Press(p.solve);
+      const WorkedSteps& steps = f.form.Steps().Steps(p.panel);
+      for (const std::string& line : steps.lines) ExpectChainsHold(line, where);
+      const std::string& answer = f.form.Description(p.answer);
+      if (!answer.empty()) {
+        ExpectConclusionIsTheAnswer(steps.lines, answer, where);
+      }
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+}
+
+// ---- Recorded at the press, built when asked ----
+
+TEST(StepsBook, RecordsTheCoefficientsAtThePressAndBuildsOnlyWhenAsked) {
+  FormFixture f;
+  int built = 0;
+  std::vector<std::string> seen;
+  f.form.Steps().SetBuilder(StepsPanel::Quadratic, [&](const std::vector<std::string>& texts) {
+    ++built;
+    seen = texts;
+    return QuadraticSteps(texts);
+  });
+  int told = 0;
+  f.form.Steps().SetListener([&] { ++told; });
+  f.Type(Field::Text4, "");
+  f.Type(Field::Text5, "2");
+  f.Type(Field::Text6, "1");
+  f.Press(Button::Command2);
+  // The press wrote "1" into Text4 after its message; the steps keep what was pressed.
+  EXPECT_EQ(f.form.Text(Field::Text4), "1");
+  EXPECT_EQ(built, 0);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(f.form.Steps().LastSolved(), StepsPanel::Quadratic);
+  EXPECT_EQ(f.form.Steps().Steps(StepsPanel::Quadratic).lines.front(), "0X² + 2X + 1 = 0");
+  EXPECT_EQ(seen, (std::vector<std::string>{"", "2", "1"}));
+  f.form.Steps().Steps(StepsPanel::Quadratic);
+  EXPECT_EQ(built, 1);
+  // A check is no solve: the page stays the solve's.
+  f.Type(Field::Text5, "5");
+  f.Press(Button::Command7);
+  EXPECT_EQ(f.form.Steps().Steps(StepsPanel::Quadratic).lines.front(), "0X² + 2X + 1 = 0");
+  EXPECT_EQ(built, 1);
+}
+
+TEST(StepsBook, TurnsToThePanelSolvedLastAndResetForgetsEveryPage) {
+  FormFixture f;
+  ConnectStepsBuilders(f.form);
+  StepsBook& book = f.form.Steps();
+  EXPECT_EQ(book.LastSolved(), std::nullopt);
+  EXPECT_TRUE(book.Steps(StepsPanel::Linear).lines.empty());
+  f.Type(Field::Text1, "2");
+  f.Type(Field::Text2, "-4");
+  f.Press(Button::Command1);
+  // A refused solve has its page too.
+  f.Press(Button::Command4);
+  EXPECT_EQ(book.LastSolved(), StepsPanel::System);
+  EXPECT_EQ(book.Steps(StepsPanel::System).lines.back(),
+            "请保证X、Y为有效元，其系数三个方程不能同时为零");
+  EXPECT_EQ(book.Steps(StepsPanel::Linear).lines.front(), "2X − 4 = 0");
+  f.form.Click(MenuItem::mnuFileNew);
+  EXPECT_EQ(book.LastSolved(), std::nullopt);
+  for (StepsPanel panel : kStepsPanels) {
+    EXPECT_FALSE(book.Has(panel));
+    EXPECT_TRUE(book.Steps(panel).lines.empty());
+  }
+}
+
+TEST(StepsRenderings, DrawRadicalsFractionsAndPowersAndSayThem) {
+  const WorkedSteps steps = steps::Rendered({"X = (4 ± √44)/(2×1) = 2 ± √11", "∴ X₁ = 2/3"});
+  EXPECT_EQ(steps.latex,
+            "$X = \\frac{4 \\pm  \\sqrt{44}}{2\\times 1} = 2 \\pm  \\sqrt{11}$\\par\n"
+            "$\\therefore  X_{1} = \\frac{2}{3}$\\par\n");
+  EXPECT_EQ(steps.spoken,
+            (std::vector<std::string>{"X 等于 （2乘1）分之（4 正负 根号44） 等于 2 正负 根号11",
+                                      "所以 X1 等于 3分之2"}));
+  EXPECT_NE(steps.html.find("√<span style=\"text-decoration: overline\">11</span>"),
+            std::string::npos);
+  EXPECT_NE(steps.html.find("<b>∴ X₁ = 2/3</b>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tamrix::testing
