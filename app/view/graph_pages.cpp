@@ -17,12 +17,16 @@ QString GraphName(StepsPanel panel) {
 }  // namespace
 
 void AddGraphs(StepsWindow& steps, FrmMain& model) {
+  int width = 0;
   for (StepsPanel panel : kStepsPanels) {
     auto* graph = new GraphWidget(
         [&model, panel] { return model.Graphs().Of(panel, model.Steps()); }, &steps);
     graph->setObjectName(GraphName(panel));
     steps.Extras(panel)->addWidget(graph, 1);
+    width = graph->sizeHint().width();
   }
+  // The window grows by the graph, so the steps keep the width they are laid out for.
+  steps.resize(steps.width() + width, steps.height());
   QObject::connect(&steps, &StepsWindow::PageShown, &steps,
                    [&steps](StepsPanel panel) { GraphOn(steps, panel)->Refresh(); });
 }

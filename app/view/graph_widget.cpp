@@ -66,7 +66,7 @@ GraphWidget::GraphWidget(Source source, QWidget* parent)
 }
 
 QSize GraphWidget::sizeHint() const {
-  return {Pixels(4200), Pixels(4200)};
+  return {Pixels(4800), Pixels(4800)};
 }
 
 QSize GraphWidget::minimumSizeHint() const {
