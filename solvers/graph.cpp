@@ -86,14 +86,22 @@ std::string Subscript(int n) {
   return std::string(kDigits[n]);
 }
 
-ValueText DecimalText(const ExactReal& value) {
-  std::string text = FixedText(value.RoundSignificant(kShownDigits));
+// The value rounded once to the given significant digits, in the pattern of the tooltips.
+std::string Rounded(const ExactReal& value, int digits) {
+  std::string text = FixedText(value.RoundSignificant(digits));
   if (text.back() == '.') text.pop_back();
-  return {WithMinusSigns(text), false};
+  return WithMinusSigns(text);
+}
+
+ValueText DecimalText(const ExactReal& value) {
+  return {Rounded(value, kShownDigits), false, Rounded(value, kLabelDigits)};
 }
 
 ValueText TextOf(const std::optional<ExactForm>& form, const ExactReal& value) {
-  if (form && !form->text.empty()) return {WithMinusSigns(form->text), true};
+  if (form && !form->text.empty()) {
+    std::string text = WithMinusSigns(form->text);
+    return {text, true, text};
+  }
   return DecimalText(value);
 }
 
@@ -119,7 +127,7 @@ std::optional<GraphPoint> Point(std::string label, std::string name, ValueText x
 
 std::optional<GraphPoint> Root(std::string label, std::string name, ValueText text,
                                const ExactReal& x) {
-  return Point(std::move(label), std::move(name), std::move(text), x, {"0", true}, ExactReal(),
+  return Point(std::move(label), std::move(name), std::move(text), x, {"0", true, "0"}, ExactReal(),
                true);
 }
 
@@ -271,8 +279,8 @@ Graph QuadraticGraph(std::string_view a_text, std::string_view b_text, std::stri
   const mpq_class vertex_y = c - b * b / (4 * a);
   auto vertex = Point(std::string(gt::kVertex), std::string(gt::kVertex), TextOf(vertex_x),
                       ExactReal(vertex_x), TextOf(vertex_y), ExactReal(vertex_y), false);
-  auto intercept = Point(std::string(gt::kYIntercept), std::string(gt::kYIntercept), {"0", true},
-                         ExactReal(), TextOf(c), ExactReal(c), false);
+  auto intercept = Point(std::string(gt::kYIntercept), std::string(gt::kYIntercept),
+                         {"0", true, "0"}, ExactReal(), TextOf(c), ExactReal(c), false);
   if (!vertex || !intercept) return out_of_range();
   graph.points.push_back(*vertex);
   graph.points.push_back(*intercept);

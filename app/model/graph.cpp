@@ -8,12 +8,14 @@ std::array<double, 4> LocalCoefficients(const GraphCurve& curve, double x0, doub
 }
 
 std::string PointText(const GraphPoint& point) {
-  if (point.root) return point.name + (point.x.exact ? " = " : " ≈ ") + point.x.text;
-  return point.name + " " + CoordinatesText(point);
+  if (point.root) return point.name + (point.x.exact ? " = " : " ≈ ") + point.x.brief;
+  return point.name + " " + CoordinatesText(point, true);
 }
 
-std::string CoordinatesText(const GraphPoint& point) {
-  const auto coordinate = [](const ValueText& v) { return (v.exact ? "" : "≈") + v.text; };
+std::string CoordinatesText(const GraphPoint& point, bool brief) {
+  const auto coordinate = [brief](const ValueText& v) {
+    return (v.exact ? "" : "≈") + (brief ? v.brief : v.text);
+  };
   return "(" + coordinate(point.x) + ", " + coordinate(point.y) + ")";
 }
 

@@ -42,11 +42,17 @@ struct GraphCurve {
 // The local polynomial of a function (all zero for a vertical line).
 std::array<double, 4> LocalCoefficients(const GraphCurve& curve, double x0, double y0);
 
-// A value as the labels write it: its exact form ("3/2", "(3 + √5)/2", "−∛2"), or, for a value
-// without a short exact form, its decimal to 15 significant digits, which is not exact.
+// The significant digits of a value without an exact form in a label beside its point; the
+// description that a screen reader reads, like the tooltips, has 15.
+inline constexpr int kLabelDigits = 6;
+
+// A value as the graph writes it: its exact form ("3/2", "(3 + √5)/2", "−∛2"), or, for a value
+// without a short exact form, its decimal to 15 significant digits, which is not exact, and to
+// kLabelDigits for a label (for an exact form, the same text).
 struct ValueText {
   std::string text;
   bool exact = true;
+  std::string brief;
 };
 
 // A marked point: a root on the X axis, a vertex, an intercept, an extremum or an intersection.
@@ -64,10 +70,11 @@ struct GraphPoint {
   bool root = false;
 };
 
-// The label shown beside a point: "X₁ = 2", "X ≈ 1.4142135623731", "顶点 (3/2, −1/4)".
+// The label shown beside a point: "X₁ = 2", "X ≈ 1.41421", "顶点 (3/2, −1/4)".
 std::string PointText(const GraphPoint& point);
-// A point's coordinates: "(3/2, −1/4)", "(≈1.4142135623731, 0)".
-std::string CoordinatesText(const GraphPoint& point);
+// A point's coordinates: "(3/2, −1/4)", "(≈1.4142135623731, 0)"; brief as in a label,
+// "(≈1.41421, 0)".
+std::string CoordinatesText(const GraphPoint& point, bool brief = false);
 
 struct Graph {
   StepsPanel panel = StepsPanel::Linear;

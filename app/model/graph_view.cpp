@@ -341,7 +341,7 @@ std::vector<Marker> Markers(const Graph& graph) {
       for (const GraphPoint* root : group.roots) line += root->name + " = ";
       line.resize(line.size() - 3);
       const GraphPoint& first = *group.roots.front();
-      line += (first.x.exact ? " = " : " ≈ ") + first.x.text;
+      line += (first.x.exact ? " = " : " ≈ ") + first.x.brief;
       marker.lines.push_back(line);
     }
     for (const GraphPoint* other : group.others) marker.lines.push_back(PointText(*other));

@@ -25,6 +25,8 @@ constexpr double kXTickSpacing = 64;
 constexpr double kYTickSpacing = 36;
 constexpr double kMarkerRadius = 4.5;
 constexpr double kArrow = 7;
+// A label farther than this from its marker's edge gets a line to it.
+constexpr double kLeaderFrom = 10;
 // One wheel notch or key press zooms by this factor; an arrow key pans by this share of the view.
 constexpr double kZoomStep = 0.8;
 constexpr double kPanStep = 0.1;
@@ -248,6 +250,16 @@ void GraphWidget::paintEvent(QPaintEvent*) {
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     if (!boxes[i]) continue;
     const QRectF box(boxes[i]->x, boxes[i]->y, boxes[i]->width, boxes[i]->height);
+    // A label that had to stand off from its marker is tied to it by a thin line.
+    const QPointF marker(at[i].x, at[i].y);
+    const QPointF nearest(std::clamp(marker.x(), box.left(), box.right()),
+                          std::clamp(marker.y(), box.top(), box.bottom()));
+    QLineF leader(nearest, marker);
+    if (leader.length() > kMarkerRadius + kLeaderFrom) {
+      leader.setLength(leader.length() - kMarkerRadius - 1);
+      painter.setPen(QPen(kAxis, 1));
+      painter.drawLine(leader);
+    }
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 210));
     painter.drawRect(box);

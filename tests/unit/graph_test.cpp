@@ -200,13 +200,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"X1", "X₁ = ∛2", std::cbrt(2.0), 0}},
                   "",
                   "三次函数的图像与X轴交于 (∛2, 0)"},
-        // Three irrational roots without a short exact form: their decimals, not exact.
+        // Three irrational roots without a short exact form: their decimals, not exact, shorter
+        // in the labels than in the description.
         GraphCase{"CubicWithoutExactForms",
                   kCubic,
                   {"-3", "1"},
-                  {{"X1", "X₁ ≈ 1.53208888623796", 1.532088886237956, 0},
-                   {"X2", "X₂ ≈ 0.347296355333861", 0.34729635533386072, 0},
-                   {"X3", "X₃ ≈ −1.87938524157182", -1.8793852415718169, 0},
+                  {{"X1", "X₁ ≈ 1.53209", 1.532088886237956, 0},
+                   {"X2", "X₂ ≈ 0.347296", 0.34729635533386072, 0},
+                   {"X3", "X₃ ≈ −1.87939", -1.8793852415718169, 0},
                    {"极大值点", "极大值点 (−1, 3)", -1, 3},
                    {"极小值点", "极小值点 (1, −1)", 1, -1}},
                   "",
