@@ -1,6 +1,8 @@
 // Fuzzes everything a user can type: the bytes become coefficient texts, every panel is solved and
-// checked through the window model, and whatever the program shows must be well formed.
+// checked through the window model, and whatever the program shows must be well formed, its
+// graphs included.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "app/model/frm_main.h"
+#include "app/model/graph_view.h"
 #include "numtext/number_text.h"
 #include "solvers/panels.h"
 #include "tests/support/result_text.h"
@@ -73,6 +76,25 @@ void CheckRoundTrip(const mpq_class& exact) {
   if (!ReadsBackWithin(fixed, exact, digit_error + half_place)) Fail("fixed round trip", fixed);
 }
 
+// A panel's graph opens on a view of finite numbers, and its curves are drawn within the plot.
+void CheckGraph(const Graph* graph) {
+  if (graph == nullptr) Fail("graph", "a solved panel has no graph");
+  const GraphView view = DefaultView(*graph);
+  if (!std::isfinite(view.cx) || !std::isfinite(view.cy) || !(view.hx > 0) || !(view.hy > 0) ||
+      !std::isfinite(view.hx) || !std::isfinite(view.hy)) {
+    Fail("graph view", graph->description);
+  }
+  const PlotFrame frame{view, 300, 200};
+  for (const GraphCurve& curve : graph->curves) {
+    for (const auto& piece : SampleCurve(curve, frame)) {
+      for (const Pixel& p : piece) {
+        if (!(p.x >= 0 && p.x <= 300 && p.y >= 0 && p.y <= 200))
+          Fail("graph", "a curve leaves the plot");
+      }
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -101,5 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.Click(button);
     CheckResultFields(form);
   }
+  for (StepsPanel panel : kStepsPanels) CheckGraph(form.Graphs().Of(panel, form.Steps()).graph);
   return 0;
 }
