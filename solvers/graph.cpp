@@ -109,13 +109,16 @@ ValueText TextOf(const mpq_class& value) {
   return TextOf(RationalForm(value), ExactReal(value));
 }
 
-// A point, or nothing when a coordinate is beyond the range of a double.
+// A point, or nothing when a coordinate is beyond what a graph can show.
 std::optional<GraphPoint> Point(std::string label, std::string name, ValueText x_text,
                                 const ExactReal& x, ValueText y_text, const ExactReal& y,
                                 bool root) {
   const std::optional<double> x_nearest = x.NearestDouble();
   const std::optional<double> y_nearest = y.NearestDouble();
-  if (!x_nearest || !y_nearest) return std::nullopt;
+  const auto drawable = [](const std::optional<double>& v) {
+    return v && std::fabs(*v) <= kDrawableLimit;
+  };
+  if (!drawable(x_nearest) || !drawable(y_nearest)) return std::nullopt;
   return GraphPoint{std::move(label),
                     std::move(name),
                     std::move(x_text),

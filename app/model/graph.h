@@ -42,6 +42,9 @@ struct GraphCurve {
 // The local polynomial of a function (all zero for a vertical line).
 std::array<double, 4> LocalCoefficients(const GraphCurve& curve, double x0, double y0);
 
+// The largest coordinate a graph marks or takes into its view: beyond it a graph is not drawn.
+inline constexpr double kDrawableLimit = 1e300;
+
 // The significant digits of a value without an exact form in a label beside its point; the
 // description that a screen reader reads, like the tooltips, has 15.
 inline constexpr int kLabelDigits = 6;

@@ -15,7 +15,7 @@ namespace {
 // distinct doubles.
 constexpr double kNarrowest = 1e-12;
 constexpr double kTiniest = 1e-290;
-constexpr double kWidest = 1e300;
+constexpr double kWidest = 1e302;  // leaves room for margins around kDrawableLimit
 
 // Values of the curves at a few points of [lo, hi], for the extent of the view.
 constexpr int kExtentSamples = 64;
@@ -178,9 +178,13 @@ GraphView DefaultView(const Graph& graph) {
     yhi = std::max(yhi, y);
   };
   for (const GraphPoint& point : graph.points) take(point.x_nearest, point.y_nearest);
-  for (const auto& [x, y] : graph.shape_points) take(x, y);
+  for (const auto& [x, y] : graph.shape_points) {
+    if (std::fabs(x) <= kDrawableLimit && std::fabs(y) <= kDrawableLimit) take(x, y);
+  }
   for (const GraphCurve& curve : graph.curves) {
-    if (curve.kind == GraphCurve::Kind::Vertical) take(curve.x, 0.0);
+    if (curve.kind == GraphCurve::Kind::Vertical && std::fabs(curve.x) <= kDrawableLimit) {
+      take(curve.x, 0.0);
+    }
   }
   if (xhi - xlo == 0) {
     const double s = yhi - ylo == 0 ? 1.0 : HalfWidthFor(graph, yhi - ylo);

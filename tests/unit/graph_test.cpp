@@ -254,6 +254,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"1", "1E400", "1"},
                   {},
                   "数值超出范围，不能作图。",
+                  "数值超出范围，不能作图。"},
+        // Every number is a double, but the vertex lies beyond what a view can hold.
+        GraphCase{"BeyondTheDrawable",
+                  kQuadratic,
+                  {"1", "0", "-1E305"},
+                  {},
+                  "数值超出范围，不能作图。",
                   "数值超出范围，不能作图。"}),
     [](const auto& info) { return std::string(info.param.name); });
 
