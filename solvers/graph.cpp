@@ -86,15 +86,21 @@ std::string Subscript(int n) {
   return std::string(kDigits[n]);
 }
 
-// The value rounded once to the given significant digits, in the pattern of the tooltips.
-std::string Rounded(const ExactReal& value, int digits) {
-  std::string text = FixedText(value.RoundSignificant(digits));
-  if (text.back() == '.') text.pop_back();
-  return WithMinusSigns(text);
+// The magnitude from which a value without an exact form is written m×10ⁿ, as the result fields'
+// general texts do.
+constexpr long kValuePowerFrom = 15;
+
+// The value rounded once to the given significant digits, written m×10ⁿ from the given magnitude
+// on: "1.4142135623731", "2.5×10⁻³⁰⁸".
+std::string Rounded(const ExactReal& value, int digits, long power_from) {
+  const Decimal rounded = value.RoundSignificant(digits);
+  return PowerOfTenText(rounded.negative, rounded.digits.get_str(), rounded.exponent, power_from);
 }
 
+// A label's decimal takes the power of ten as soon as its digits would be followed by zeros.
 ValueText DecimalText(const ExactReal& value) {
-  return {Rounded(value, kShownDigits), false, Rounded(value, kLabelDigits)};
+  return {Rounded(value, kShownDigits, kValuePowerFrom), false,
+          Rounded(value, kLabelDigits, kLabelDigits)};
 }
 
 ValueText TextOf(const std::optional<ExactForm>& form, const ExactReal& value) {

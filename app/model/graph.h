@@ -58,6 +58,11 @@ struct ValueText {
   std::string brief;
 };
 
+// ±digits · 10^exponent (digits a whole number) written exactly, with "−" for the sign: as a
+// decimal ("−1.5", "2000", "0.0001") while its first digit stands from 10⁻⁴ up to below
+// 10^power_from, else as m×10ⁿ ("2×10⁷", "−2.25×10⁻³⁰⁸"); trailing zeros after a point dropped.
+std::string PowerOfTenText(bool negative, std::string digits, long exponent, long power_from);
+
 // A marked point: a root on the X axis, a vertex, an intercept, an extremum or an intersection.
 struct GraphPoint {
   // The driver's name of the point: "X", "X1" … "X3", "顶点", "y轴交点", "极大值点", "极小值点",

@@ -66,50 +66,34 @@ double HalfWidthFor(const Graph& graph, double height) {
   return hi;
 }
 
+// The narrowest half extent of a view about `centre`.
+double Narrowest(double centre) {
+  return std::max(std::fabs(centre) * kNarrowest, kTiniest);
+}
+
+// The box with its margins, each extent held between the narrowest and the widest view.
 GraphView Padded(double xlo, double xhi, double ylo, double yhi) {
   const double scale = 1 / (1 - 2 * kViewMargin);
-  return {xlo / 2 + xhi / 2, ylo / 2 + yhi / 2, std::min((xhi / 2 - xlo / 2) * scale, kWidest),
-          std::min((yhi / 2 - ylo / 2) * scale, kWidest)};
+  const auto half = [scale](double lo, double hi, double centre) {
+    return std::clamp((hi / 2 - lo / 2) * scale, Narrowest(centre) * 4, kWidest);
+  };
+  const double cx = xlo / 2 + xhi / 2;
+  const double cy = ylo / 2 + yhi / 2;
+  return {cx, cy, half(xlo, xhi, cx), half(ylo, yhi, cy)};
 }
 
 bool Allowed(double centre, double half) {
   return std::isfinite(centre) && std::fabs(centre) <= kWidest && half <= kWidest &&
-         half >= std::max(std::fabs(centre) * kNarrowest, kTiniest);
+         half >= Narrowest(centre);
 }
 
-// The digits of a whole number with a decimal point `places` from the right: 15, 1 -> "1.5".
-std::string WithPoint(std::string digits, int places) {
-  if (places <= 0) return digits;
-  if (static_cast<int>(digits.size()) <= places) {
-    digits.insert(0, static_cast<std::size_t>(places) - digits.size() + 1, '0');
-  }
-  digits.insert(digits.size() - static_cast<std::size_t>(places), ".");
-  while (digits.back() == '0') digits.pop_back();
-  if (digits.back() == '.') digits.pop_back();
-  return digits;
-}
-
-std::string Superscript(long n) {
-  static constexpr const char* kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-  std::string text = n < 0 ? "⁻" : "";
-  for (char c : std::to_string(std::labs(n))) text += kDigits[c - '0'];
-  return text;
-}
+// The magnitude from which tick texts take the form m×10ⁿ.
+constexpr long kTickPowerFrom = 7;
 
 // multiple · 10^exponent, exactly.
 std::string TickText(std::int64_t multiple, int exponent) {
-  if (multiple == 0) return "0";
-  const std::string sign = multiple < 0 ? "−" : "";
-  std::string digits = std::to_string(multiple < 0 ? -multiple : multiple);
-  const long magnitude = static_cast<long>(digits.size()) - 1 + exponent;  // of the first digit
-  if (magnitude >= 7 || magnitude < -4) {
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    std::string mantissa = digits.substr(0, 1);
-    if (digits.size() > 1) mantissa += "." + digits.substr(1);
-    return sign + mantissa + "×10" + Superscript(magnitude);
-  }
-  if (exponent >= 0) return sign + digits + std::string(static_cast<std::size_t>(exponent), '0');
-  return sign + WithPoint(digits, -exponent);
+  return PowerOfTenText(multiple < 0, std::to_string(multiple < 0 ? -multiple : multiple), exponent,
+                        kTickPowerFrom);
 }
 
 double PowerOfTen(int exponent) {
@@ -150,8 +134,12 @@ bool Clip(Pixel& a, Pixel& b, double w, double h) {
     }
     if (t0 > t1) return false;
   }
-  const Pixel start{a.x + t0 * dx, a.y + t0 * dy};
-  b = {a.x + t1 * dx, a.y + t1 * dy};
+  // Held inside, where rounding would leave an end a hair beyond the edge.
+  const auto inside = [w, h](double x, double y) {
+    return Pixel{std::clamp(x, 0.0, w), std::clamp(y, 0.0, h)};
+  };
+  const Pixel start = inside(a.x + t0 * dx, a.y + t0 * dy);
+  b = inside(a.x + t1 * dx, a.y + t1 * dy);
   a = start;
   return true;
 }

@@ -213,6 +213,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   "三次函数的图像与X轴交于 (≈−1.87938524157182, 0)、(≈0.347296355333861, 0) 和 "
                   "(≈1.53208888623796, 0)，极大值点 (−1, 3)，极小值点 (1, −1)"},
+        // The same scaled by 10¹⁵: decimals beyond 10¹⁵ with a power of ten, and in a label as
+        // soon as its six digits would be followed by zeros.
+        GraphCase{"CubicWithLargeRoots",
+                  kCubic,
+                  {"-3E30", "1E45"},
+                  {{"X1", "X₁ ≈ 1.53209×10¹⁵", 1532088886237956, 0},
+                   {"X2", "X₂ ≈ 3.47296×10¹⁴", 347296355333860.69, 0},
+                   {"X3", "X₃ ≈ −1.87939×10¹⁵", -1879385241571816.8, 0},
+                   {"极大值点",
+                    "极大值点 (−1000000000000000, 3000000000000000000000000000000000000000000000)",
+                    -1e15, 3e45},
+                   {"极小值点",
+                    "极小值点 (1000000000000000, −1000000000000000000000000000000000000000000000)",
+                    1e15, -1e45}},
+                  "",
+                  "三次函数的图像与X轴交于 (≈−1.87938524157182×10¹⁵, 0)、(≈347296355333861, 0) 和 "
+                  "(≈1.53208888623796×10¹⁵, 0)，极大值点 (−1000000000000000, "
+                  "3000000000000000000000000000000000000000000000)，极小值点 (1000000000000000, "
+                  "−1000000000000000000000000000000000000000000000)"},
         GraphCase{"IntersectingLines",
                   kSystem,
                   TwoRows("3", "4", "-10", "2", "-3", "-1"),
@@ -328,6 +347,22 @@ TEST(GraphCurves, SamplesLieInThePlotAndFollowTheCurveWithinHalfAPixel) {
         }
       }
     }
+  }
+}
+
+// Coefficients at the ends of the doubles still open on a view that can be drawn and zoomed.
+TEST(GraphView, OpensOnAViewOfPositiveExtentAtTheEndsOfTheDoubles) {
+  for (const Graph& graph :
+       {GraphOf(kLinear, {"2.2250738585072014E-308", "5E-324"}),
+        GraphOf(kQuadratic, {"5E-324", "5E-324", "0"}), GraphOf(kCubic, {"-1E200", "1E299"}),
+        GraphOf(kSystem, TwoRows("1E-300", "1", "0", "1", "1E-300", "0"))}) {
+    SCOPED_TRACE(graph.description);
+    const GraphView view = DefaultView(graph);
+    EXPECT_TRUE(std::isfinite(view.cx) && std::isfinite(view.cy));
+    EXPECT_GT(view.hx, 0);
+    EXPECT_GT(view.hy, 0);
+    EXPECT_TRUE(std::isfinite(view.hx) && std::isfinite(view.hy));
+    EXPECT_NE(Zoomed(view, view.cx, view.cy, 2), view);
   }
 }
 
