@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/: the main window after a typical session, the same window with the
 # tooltip of the cubic's result field showing, and the About window, each at scale 1 and at scale 2
-# (QT_SCALE_FACTOR=2), on a virtual X display.
+# (QT_SCALE_FACTOR=2), on a virtual X display; and two pages of the window 解题过程.
 #
 # The main window is driven through tamrix-drive as a user would work it, and saved by the driver's
 # own screenshot step. The driver closes every modal window as soon as it opens, so the About
@@ -82,6 +82,32 @@ answer_tooltip() {
   echo "$2"
 }
 
+# steps_pages SCALE PATH: the window 解题过程 beside the main window, once on the quadratic page
+# after X² − 4X − 7 = 0 and once on the system page after 3X + 4Y − 10 = 0, 2X − 3Y − 1 = 0, taken
+# from the X display and set side by side.
+steps_pages() {
+  QT_SCALE_FACTOR=$1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" bash -c '
+    set -euo pipefail
+    shots=$(mktemp -d)
+    take() {
+      sleep 2
+      steps=$(timeout 20 xdotool search --sync --name "^解题过程$" | head -1)
+      import -window "$steps" "$shots/$1.png"
+    }
+    {
+      printf "%s\n" "type Text4 \"1\"" "type Text5 \"-4\"" "type Text6 \"-7\"" \
+        "click Command2" "click mnuViewSteps"
+      take quadratic
+      printf "%s\n" "type Text13 \"3\"" "type Text14 \"4\"" "type Text9 \"-10\"" \
+        "type Text16 \"2\"" "type Text17 \"-3\"" "type Text25 \"-1\"" "modal ok" \
+        "click Command4"
+      take system
+    } | "$1" >/dev/null
+    convert "$shots/quadratic.png" "$shots/system.png" +append "$2"
+    rm -r "$shots"' steps_pages "$driver" "$2"
+  echo "$2"
+}
+
 # about_window SCALE PATH
 about_window() {
   QT_SCALE_FACTOR=$1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" bash -c '
@@ -122,6 +148,8 @@ main_window 1 "$docs/main-window.png"
 main_window 2 "$docs/main-window@2x.png"
 answer_tooltip 1 "$docs/answer-tooltip.png"
 answer_tooltip 2 "$docs/answer-tooltip@2x.png"
+steps_pages 1 "$docs/steps-pages.png"
+steps_pages 2 "$docs/steps-pages@2x.png"
 about_window 1 "$docs/about-window.png"
 about_window 2 "$docs/about-window@2x.png"
 graph_page 1 "$docs/graph-page.png"

@@ -73,7 +73,7 @@ StepsWindow::StepsWindow(StepsBook& book, QWidget* owner)
   });
   // The listener is called at the end of a press; the steps wait for the next turn of the loop.
   book_.SetListener([this] { QTimer::singleShot(0, this, &StepsWindow::BookChanged); });
-  resize(Pixels(7200), Pixels(6930));
+  resize(Pixels(9000), Pixels(6930));
 }
 
 StepsWindow::~StepsWindow() {
@@ -90,13 +90,22 @@ QString StepsWindow::PlainText(StepsPanel panel) const {
 
 void StepsWindow::Open() {
   if (!placed_) {
-    // Beside the main window, to its right where the screen has room, else to its left.
+    // Beside the main window: to its right where the screen has room, else to its left, else on
+    // the side with more room, as far from it as the screen allows.
     placed_ = true;
     const QRect owner = parentWidget()->frameGeometry();
     const QRect screen = parentWidget()->screen()->availableGeometry();
-    QPoint at(owner.right() + 1, owner.top());
-    if (at.x() + width() > screen.right()) at.setX(std::max(screen.left(), owner.left() - width()));
-    move(at);
+    const int right_room = screen.right() - owner.right();
+    const int left_room = owner.left() - screen.left();
+    const int frame = frameGeometry().width() - width();
+    const int wanted = width() + frame;
+    int x = owner.right() + 1;
+    if (right_room < wanted) {
+      x = left_room >= wanted || left_room > right_room
+              ? std::max(screen.left(), owner.left() - wanted)
+              : screen.right() - wanted + 1;
+    }
+    move(x, std::max(screen.top(), owner.top()));
   }
   if (const std::optional<StepsPanel> last = book_.LastSolved()) {
     pages_->setCurrentIndex(Index(*last));

@@ -80,6 +80,40 @@ std::optional<mpq_class> KnownAngle(const mpq_class& cos_squared, bool negative)
   return std::nullopt;
 }
 
+// The sign of Cardano's discriminant, in words.
+std::string_view SignLine(int sign, bool p_zero) {
+  return sign > 0   ? "Δ > 0，方程有一个实数根和两个共轭虚数根"
+         : sign < 0 ? "Δ < 0，方程有三个不相等的实数根"
+         : p_zero   ? "Δ = 0，方程有三个相等的实数根"
+                    : "Δ = 0，方程有三个实数根，其中两个相等";
+}
+
+// Coefficients too long for exact forms: the roots to 15 digits, in the order of the answer.
+WorkedSteps LongCubic(std::vector<std::string> lines, const CubicRoots& roots) {
+  lines.push_back(std::string(kCheckLeftOut));
+  lines.push_back(std::string(SignLine(roots.discriminant_sign, false)));
+  std::vector<Num> conclusion;
+  if (roots.discriminant_sign == 0) {
+    // The simple root first, as the answer gives it, then the double one twice.
+    const mpq_class simple = *roots.shown.IfRational();
+    mpq_class twice = simple;
+    for (const ExactReal& root : roots.real) {
+      if (*root.IfRational() != simple) twice = *root.IfRational();
+    }
+    conclusion = {Approximately(roots.shown), Approximately(ExactReal(twice)),
+                  Approximately(ExactReal(twice))};
+  } else {
+    for (const ExactReal& root : roots.real) conclusion.push_back(Approximately(root));
+  }
+  if (const auto& pair = roots.complex) {
+    const Num re = Approximately(pair->re), im = Approximately(pair->im);
+    conclusion.push_back({re.text + " + " + im.text + " i", false});
+    conclusion.push_back({re.text + " − " + im.text + " i", false});
+  }
+  lines.push_back(Conclusion(conclusion));
+  return Rendered(std::move(lines));
+}
+
 }  // namespace
 
 WorkedSteps CubicSteps(const std::vector<std::string>& texts) {
@@ -92,18 +126,18 @@ WorkedSteps CubicSteps(const std::vector<std::string>& texts) {
   const Num np = Typed(p), nq = Typed(q);
   lines.push_back("解：p = " + np.text + "，q = " + nq.text);
   const mpq_class half_q = q / 2, third_p = p / 3;
-  const mpq_class d = half_q * half_q + third_p * third_p * third_p;
-  lines.push_back(Chain("Δ = (q/2)² + (p/3)³")
-                      .Then("(" + nq.text + "/2)² + (" + np.text + "/3)³", np.exact && nq.exact)
-                      .Then(Joined({Value(half_q * half_q), Value(third_p * third_p * third_p)}))
-                      .Then(Value(d))
-                      .Text());
+  const mpq_class d = short_terms ? mpq_class(half_q * half_q + third_p * third_p * third_p) : 0;
+  if (short_terms) {
+    lines.push_back(Chain("Δ = (q/2)² + (p/3)³")
+                        .Then("(" + nq.text + "/2)² + (" + np.text + "/3)³", np.exact && nq.exact)
+                        .Then(Joined({Value(half_q * half_q), Value(third_p * third_p * third_p)}))
+                        .Then(Value(d))
+                        .Text());
+  }
   const CubicRoots roots = SolveIncompleteCubic(p, q);
   const int sign = roots.discriminant_sign;
-  lines.push_back(sign > 0   ? "Δ > 0，方程有一个实数根和两个共轭虚数根"
-                  : sign < 0 ? "Δ < 0，方程有三个不相等的实数根"
-                  : p == 0   ? "Δ = 0，方程有三个相等的实数根"
-                             : "Δ = 0，方程有三个实数根，其中两个相等");
+  if (!short_terms) return LongCubic(std::move(lines), roots);
+  lines.push_back(std::string(SignLine(sign, p == 0)));
 
   if (sign == 0) {
     if (p == 0) {

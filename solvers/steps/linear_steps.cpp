@@ -1,4 +1,5 @@
 #include "numtext/message.h"
+#include "solvers/exact_forms.h"
 #include "solvers/linear.h"
 #include "solvers/steps/renderings.h"
 #include "solvers/steps/step_text.h"
@@ -20,9 +21,18 @@ WorkedSteps LinearSteps(const std::vector<std::string>& texts) {
     lines.push_back(std::string(msg::kLinearZeroCoefficient));
     return Rendered(std::move(lines));
   }
-  const mpq_class x = SolveLinear(a, b);
   const Num minus_b = Typed(-b);
   lines.push_back("解：移项，得 " + Sum({{a, "X"}}) + " = " + minus_b.text);
+  if (!ShortCoefficients({&a, &b})) {
+    // −b/a over the typed denominators, never reduced.
+    const Num root = Approximately(Quotient(-b.get_num() * a.get_den(), a.get_num() * b.get_den()));
+    lines.push_back(std::string(kCheckLeftOut));
+    lines.push_back(
+        Chain("系数化为1，得 X").Then(minus_b.text + "/" + Put(Typed(a)), false).Then(root).Text());
+    lines.push_back("∴ " + Chain("X").Then(root).Text());
+    return Rendered(std::move(lines));
+  }
+  const mpq_class x = SolveLinear(a, b);
   const Num root = Value(x);
   if (a != 1) {
     Chain divided("系数化为1，得 X");

@@ -1,3 +1,4 @@
+#include <memory>
 #include <utility>
 
 #include "numtext/message.h"
@@ -44,6 +45,59 @@ std::string CheckLine(const Field2& f, const Surd& x, const mpq_class& a, const 
                   SurdText(f, total, short_terms));
 }
 
+// The sign of the discriminant, in words.
+std::string_view SignLine(int sign) {
+  return sign > 0    ? "Δ > 0，方程有两个不相等的实数根"
+         : sign == 0 ? "Δ = 0，方程有两个相等的实数根"
+                     : "Δ < 0，方程没有实数根";
+}
+
+// Coefficients too long for exact forms: the equation times the product of the typed
+// denominators, whole numbers that are multiplied but never reduced, and the values to 15 digits.
+WorkedSteps LongQuadratic(std::vector<std::string> lines, const mpq_class& a, const mpq_class& b,
+                          const mpq_class& c) {
+  const Num na = Typed(a), nb = Typed(b), nc = Typed(c);
+  const mpz_class scale = a.get_den() * b.get_den() * c.get_den();
+  const mpz_class wa = a.get_num() * (b.get_den() * c.get_den());
+  const mpz_class wb = b.get_num() * (a.get_den() * c.get_den());
+  const mpz_class wc = c.get_num() * (a.get_den() * b.get_den());
+  const mpz_class d = wb * wb - 4 * wa * wc;
+  lines.push_back(std::string(kCheckLeftOut));
+  lines.push_back(Chain("Δ = b² − 4ac")
+                      .Then(Powered(nb, "²") + " − 4×" + Put(na) + "×" + Put(nc), false)
+                      .Then(Approximately(Quotient(d, scale * scale)))
+                      .Text());
+  lines.push_back(std::string(SignLine(sgn(d))));
+  Num x1, x2;
+  if (sgn(d) >= 0) {
+    const auto real =
+        std::get<RealRoots>(SolveQuadratic(mpq_class(wa), mpq_class(wb), mpq_class(wc)));
+    x1 = Approximately(real.x1);
+    x2 = Approximately(real.x2);
+  } else {
+    // re = −b/(2a); im = √(−d)/(2|a|), the positive root of 4a²X² + d.
+    const Num re = Approximately(Quotient(-wb, 2 * wa));
+    const auto e = std::make_shared<const std::pair<mpz_class, mpz_class>>(d, wa);
+    const ExactReal im = ExactReal::Root(
+        {mpq_class(d), 0, mpq_class(4 * wa * wa)}, 1, [e](arb_t ball, slong precision) {
+          Balls<1> a;
+          ToBall(ball, mpz_class(-e->first), mpz_class(1), precision);
+          arb_sqrt(ball, ball, precision);
+          ToBall(a[0], mpz_class(2 * abs(e->second)), mpz_class(1), precision);
+          arb_div(ball, ball, a[0], precision);
+          return arb_is_finite(ball) != 0 && arb_is_positive(ball) != 0;
+        });
+    const Num im_text = Approximately(im);
+    x1 = {re.text + " + " + im_text.text + " i", false};
+    x2 = {re.text + " − " + im_text.text + " i", false};
+  }
+  lines.push_back(std::string(sgn(d) < 0 ? "在复数范围内：" : "") +
+                  Chain("X₁ = (−b + √Δ)/(2a)").Then(x1).Text() + "，" +
+                  Chain("X₂ = (−b − √Δ)/(2a)").Then(x2).Text());
+  lines.push_back(Conclusion(x1, x2));
+  return Rendered(std::move(lines));
+}
+
 }  // namespace
 
 WorkedSteps QuadraticSteps(const std::vector<std::string>& texts) {
@@ -63,6 +117,7 @@ WorkedSteps QuadraticSteps(const std::vector<std::string>& texts) {
   const bool short_terms = ShortCoefficients({&a, &b, &c});
   const Num na = Typed(a), nb = Typed(b), nc = Typed(c);
   lines.push_back("解：a = " + na.text + "，b = " + nb.text + "，c = " + nc.text);
+  if (!short_terms) return LongQuadratic(std::move(lines), a, b, c);
   const mpq_class d = Discriminant(a, b, c);
   const bool typed_exact = na.exact && nb.exact && nc.exact;
   lines.push_back(Chain("Δ = b² − 4ac")
@@ -70,9 +125,7 @@ WorkedSteps QuadraticSteps(const std::vector<std::string>& texts) {
                       .Then(Value(d))
                       .Text());
   const int sign = sgn(d);
-  lines.push_back(sign > 0    ? "Δ > 0，方程有两个不相等的实数根"
-                  : sign == 0 ? "Δ = 0，方程有两个相等的实数根"
-                              : "Δ < 0，方程没有实数根");
+  lines.push_back(std::string(SignLine(sign)));
 
   const mpq_class two_a = 2 * a;
   const mpq_class u = -b / two_a;

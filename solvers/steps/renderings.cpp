@@ -192,6 +192,8 @@ std::string HtmlNode(const Node& node) {
              "<span style=\"text-decoration: overline\">" + inside + "</span>";
     }
     case Node::Fraction:
+      // On one line, with its brackets: a raised numerator over a lowered denominator is too
+      // small to read in the window's font.
       return HtmlNode(*node.parts[0]) + "/" + HtmlNode(*node.parts[1]);
   }
   return {};
@@ -370,6 +372,26 @@ std::string Spoken(const Nodes& nodes) {
   return out;
 }
 
+std::vector<std::string> Split(const std::string& line, std::string_view mark) {
+  std::vector<std::string> pieces;
+  std::size_t from = 0;
+  for (std::size_t at = line.find(mark); at != std::string::npos; at = line.find(mark, from)) {
+    pieces.push_back(line.substr(from, at - from));
+    from = at + mark.size();
+  }
+  pieces.push_back(line.substr(from));
+  return pieces;
+}
+
+// The rows of a brace are formulas already in math mode: their own $ signs go.
+std::string StrippedMath(const std::string& latex) {
+  std::string out;
+  for (char c : latex) {
+    if (c != '$') out += c;
+  }
+  return out;
+}
+
 // Where a line's heading word ends ("解：", "验算：", "另解（因式分解法）："), or 0.
 std::size_t HeadingEnd(const std::string& line) {
   for (std::string_view heading : {"解：", "验算：", "另解（因式分解法）：", "根与系数的关系："}) {
@@ -417,12 +439,32 @@ std::string SpokenOf(const std::string& line) {
   return Spoken(Parser(line).Sequence(false));
 }
 
-WorkedSteps Rendered(std::vector<std::string> lines) {
+WorkedSteps Rendered(std::vector<std::string> lines, bool system) {
   WorkedSteps steps;
   steps.html = "<html><body>";
-  for (const std::string& line : lines) {
-    steps.html += "<p style=\"margin-top: 0.2em; margin-bottom: 0.2em\">" + HtmlOf(line) + "</p>";
-    steps.latex += LatexOf(line) + "\\par\n";
+  constexpr std::string_view kParagraph = "<p style=\"margin-top: 0.2em; margin-bottom: 0.2em\">";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    // The problem first, in bold; a system's equations one a row behind a brace.
+    const std::vector<std::string> rows = system && i == 0 ? Split(line, "，") : std::vector{line};
+    if (rows.size() > 1) {
+      steps.html += "<table cellspacing=\"0\" cellpadding=\"0\"><tr><td rowspan=\"" +
+                    std::to_string(rows.size()) +
+                    "\" valign=\"middle\" style=\"font-size: " + std::to_string(12 * rows.size()) +
+                    "pt\">{</td>";
+      std::string cases;
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        steps.html += (r > 0 ? "<tr>" : "") + std::string("<td valign=\"middle\"><b>") +
+                      HtmlOf(rows[r]) + "</b></td></tr>";
+        cases += (r > 0 ? " \\\\ " : "") + LatexOf(rows[r]);
+      }
+      steps.html += "</table>";
+      steps.latex += "$\\begin{cases}" + StrippedMath(cases) + "\\end{cases}$\\par\n";
+    } else {
+      const std::string body = HtmlOf(line);
+      steps.html += std::string(kParagraph) + (i == 0 ? "<b>" + body + "</b>" : body) + "</p>";
+      steps.latex += LatexOf(line) + "\\par\n";
+    }
     steps.spoken.push_back(SpokenOf(line));
   }
   steps.html += "</body></html>";

@@ -13,8 +13,10 @@
 
 namespace tamrix::steps {
 
-// The steps with their rich text, LaTeX and spoken forms made from the lines.
-WorkedSteps Rendered(std::vector<std::string> lines);
+// The steps with their rich text, LaTeX and spoken forms made from the lines. The first line is
+// the problem; for a system (`system`) it holds its equations separated by "，", which the rich
+// text and LaTeX set one a row behind a brace.
+WorkedSteps Rendered(std::vector<std::string> lines, bool system = false);
 
 // One line in each rendering.
 std::string HtmlOf(const std::string& line);

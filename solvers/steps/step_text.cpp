@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
+#include <memory>
 
 #include "numtext/number_text.h"
 
@@ -28,17 +29,19 @@ Num Scientific(const ExactReal& value, const mpq_class* exact) {
   if (digits.size() > 1) mantissa += "." + digits.substr(1);
   std::string text = (rounded.negative ? std::string(kMinus) : "") + mantissa;
   if (exponent != 0) text += "×10" + Superscript(exponent);
+  // Exact when ±digits·10^e equals the value, compared across: ±digits·10^e·den = num.
   bool is_exact = false;
   if (exact != nullptr) {
     mpz_class power;
     mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::labs(rounded.exponent)));
-    mpq_class back(rounded.negative ? mpz_class(-rounded.digits) : rounded.digits);
+    mpz_class left = rounded.negative ? mpz_class(-rounded.digits) : rounded.digits;
+    mpz_class right = exact->get_num();
     if (rounded.exponent >= 0) {
-      back *= power;
+      left *= power;
     } else {
-      back /= power;
+      right *= power;
     }
-    is_exact = back == *exact;
+    is_exact = left * exact->get_den() == right;
   }
   return {std::move(text), is_exact};
 }
@@ -82,6 +85,12 @@ bool Plain(std::string_view text) {
   return true;
 }
 
+// Whether a rational's terms are short enough for its text to be written out in full.
+bool FewDigits(const mpq_class& value) {
+  return mpz_sizeinbase(value.get_num_mpz_t(), 10) + mpz_sizeinbase(value.get_den_mpz_t(), 10) <=
+         kLongestNumber + 2;
+}
+
 }  // namespace
 
 std::string WithMinusSigns(std::string_view text) {
@@ -98,7 +107,7 @@ std::string WithMinusSigns(std::string_view text) {
 
 Num Typed(const mpq_class& value) {
   if (value == 0) return {"0", true};
-  if (Ordinary(value)) {
+  if (FewDigits(value) && Ordinary(value)) {
     if (const auto decimal = TerminatingDecimal(value);
         decimal && decimal->size() <= kLongestNumber) {
       return {*decimal, true};
@@ -109,7 +118,7 @@ Num Typed(const mpq_class& value) {
 
 Num Value(const mpq_class& value) {
   if (value == 0) return {"0", true};
-  if (Ordinary(value)) {
+  if (FewDigits(value) && Ordinary(value)) {
     std::string text = mpz_class(abs(value.get_num())).get_str();
     if (value.get_den() != 1) text += "/" + value.get_den().get_str();
     if (text.size() <= kLongestNumber) return {(sgn(value) < 0 ? std::string(kMinus) : "") + text};
@@ -252,6 +261,18 @@ std::string LeftSide(const std::vector<Term>& put_in, bool put_exact,
   if (nonzero.size() > 1) left.Then(Joined(nonzero));
   left.Then(value);
   return left.Text() + " = 右边";
+}
+
+ExactReal Quotient(const mpz_class& numerator, const mpz_class& denominator) {
+  struct Terms {
+    mpz_class numerator, denominator;
+  };
+  const auto terms = std::make_shared<const Terms>(Terms{numerator, denominator});
+  return ExactReal::Root({mpq_class(-numerator), mpq_class(denominator)}, sgn(denominator),
+                         [terms](arb_t ball, slong precision) {
+                           ToBall(ball, terms->numerator, terms->denominator, precision);
+                           return true;  // the only root of a linear polynomial
+                         });
 }
 
 std::optional<std::vector<mpq_class>> ReadExact(const std::vector<std::string>& texts) {

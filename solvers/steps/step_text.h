@@ -97,6 +97,13 @@ Num Joined(const std::vector<Num>& members);
 std::string LeftSide(const std::vector<Term>& put_in, bool put_exact,
                      const std::vector<Num>& term_values, const Num& value);
 
+// numerator / denominator (denominator nonzero, the terms not necessarily in lowest terms), which
+// is never reduced: for terms of a megabyte of digits that would take seconds.
+ExactReal Quotient(const mpz_class& numerator, const mpz_class& denominator);
+
+// What a page says instead of its check when the coefficients are too long for exact forms.
+inline constexpr std::string_view kCheckLeftOut = "系数的位数太多，以下各数只给出近似值，验算从略";
+
 // The exact values of coefficient texts, read as the panels read them; nothing when one is beyond
 // the range of a double, which the panels refuse.
 std::optional<std::vector<mpq_class>> ReadExact(const std::vector<std::string>& texts);

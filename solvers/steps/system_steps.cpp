@@ -109,12 +109,35 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
     const bool no_x = read[0].exact == 0 && read[4].exact == 0 && read[8].exact == 0;
     lines.push_back(std::string("解：三个方程中 ") + (no_x ? "X" : "Y") + " 的系数都为0");
     lines.push_back(std::string(msg::kSystemXOrYMissing));
-    return Rendered(std::move(lines));
+    return Rendered(std::move(lines), true);
   }
   if (outcome.refusal == SystemRefusal::FirstXCoefficientZero) {
     lines.push_back("解：第一个方程中 X 的系数为0，方程的顺序不作调整，不能用它消去 X");
     lines.push_back(std::string(msg::kSystemFirstXCoefficientZero));
-    return Rendered(std::move(lines));
+    return Rendered(std::move(lines), true);
+  }
+
+  const auto value_of = [&](const SystemUnknown& u) {
+    if (!ShortTerms(u.numerator, u.denominator)) return Approximately(u.exact);
+    mpq_class q(u.numerator, u.denominator);
+    q.canonicalize();
+    return Value(q);
+  };
+  if (!short_terms) {
+    // Too long for the elimination to be written out: the outcome alone, to 15 digits.
+    lines.push_back("解：" + std::string(kCheckLeftOut));
+    if (outcome.refusal) {
+      lines.push_back(std::string(
+          outcome.refusal == SystemRefusal::ParallelLines        ? msg::kSystemParallelLines
+          : outcome.refusal == SystemRefusal::InfinitelySolvable ? msg::kSystemInfinitelySolvable
+                                                                 : msg::kSystemReducedSingular));
+      return Rendered(std::move(lines), true);
+    }
+    std::string solution = "∴ 原方程组的解是 " + Chain("X").Then(value_of(outcome.x)).Text() +
+                           "，" + Chain("Y").Then(value_of(outcome.y)).Text();
+    if (outcome.z) solution += "，" + Chain("Z").Then(value_of(*outcome.z)).Text();
+    lines.push_back(solution);
+    return Rendered(std::move(lines), true);
   }
 
   // Each row moved to aX + bY + cZ = −d and made whole.
@@ -159,12 +182,6 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
     return made;
   };
 
-  const auto value_of = [&](const SystemUnknown& u) {
-    if (!ShortTerms(u.numerator, u.denominator)) return Approximately(u.exact);
-    mpq_class q(u.numerator, u.denominator);
-    q.canonicalize();
-    return Value(q);
-  };
   // "解得 Y = 17/17 = 1" from kY = e.
   const auto solve_one = [&](std::string_view name, const mpz_class& k, const mpz_class& e,
                              const Num& value) {
@@ -201,7 +218,7 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
         lines.push_back("两方程表示同一条直线，方程组有无数组解");
         lines.push_back(std::string(msg::kSystemInfinitelySolvable));
       }
-      return Rendered(std::move(lines));
+      return Rendered(std::move(lines), true);
     }
     // Y from an equation without X, then X from one with it.
     Row only_y;
@@ -230,7 +247,7 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
       lines.push_back(Circled(four.number) + "、" + Circled(five.number) +
                       "中 Y、Z 的系数成比例，不能求出唯一的解");
       lines.push_back(std::string(msg::kSystemReducedSingular));
-      return Rendered(std::move(lines));
+      return Rendered(std::move(lines), true);
     }
     const Num x = value_of(outcome.x);
     const Num y = value_of(outcome.y);
@@ -266,10 +283,6 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
   }
 
   lines.push_back("验算：");
-  if (!short_terms) {
-    lines.push_back("系数的位数太多，验算从略");
-    return Rendered(std::move(lines));
-  }
   const auto exact_of = [](const SystemUnknown& u) {
     mpq_class q(u.numerator, u.denominator);
     q.canonicalize();
@@ -291,7 +304,7 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
     term_values.push_back(Written(t[3].coefficient));
     lines.push_back(Circled(k + 1) + " " + LeftSide(put, true, term_values, Value(total)));
   }
-  return Rendered(std::move(lines));
+  return Rendered(std::move(lines), true);
 }
 
 }  // namespace tamrix

@@ -7,6 +7,7 @@
 #include <acb.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/model/menu_commands.h"
 #include "recording_presenter.h"
 #include "solvers/steps/renderings.h"
+#include "solvers/steps/step_text.h"
 #include "tests/support/random.h"
 
 namespace tamrix::testing {
@@ -745,6 +747,36 @@ TEST(WorkedSteps, EveryChainOfNumbersHoldsAndTheConclusionIsTheAnswer) {
         ExpectConclusionIsTheAnswer(steps.lines, answer, where);
       }
       if (::testing::Test::HasFailure()) return;
+    }
+  }
+}
+
+// Coefficients too long for exact forms: approximate steps, still true, and the answer's roots.
+TEST(WorkedSteps, LongCoefficientsGiveApproximateStepsThatHold) {
+  Random random(25);
+  std::string digits = "1.";
+  while (digits.size() < 25000) digits.push_back(static_cast<char>('0' + random.Below(10)));
+  const std::vector<PanelFields> panels = {{StepsPanel::Linear, Button::Command1, Field::Text3},
+                                           {StepsPanel::Quadratic, Button::Command2, Field::Text7},
+                                           {StepsPanel::Cubic, Button::Command3, Field::Text12},
+                                           {StepsPanel::System, Button::Command4, Field::Text22}};
+  for (const PanelFields& p : panels) {
+    for (const std::string other : {"3", "-3"}) {
+      FormFixture f;
+      ConnectStepsBuilders(f.form);
+      const StepsSource& source = SourceOf(p.panel);
+      for (std::size_t i = 0; i < source.coefficients.size(); ++i) {
+        const bool z_column = p.panel == StepsPanel::System && (i % 4 == 2 || i >= 8);
+        f.Type(source.coefficients[i], z_column ? "" : i == 0 ? digits : other + std::to_string(i));
+      }
+      f.Press(p.solve);
+      const std::string where = std::string(NameIn(kStepsPanelNames, p.panel)) + " " + other;
+      const std::vector<std::string>& lines = f.form.Steps().Steps(p.panel).lines;
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find(steps::kCheckLeftOut) != std::string::npos;
+      })) << where;
+      for (const std::string& line : lines) ExpectChainsHold(line, where);
+      ExpectConclusionIsTheAnswer(lines, f.form.Description(p.answer), where);
     }
   }
 }
