@@ -4,7 +4,7 @@
 
 #include "app/model/menu_commands.h"
 #include "app/view/chinese_desktop.h"
-#include "solvers/panels.h"
+#include "solvers/panel_table.h"
 #include "solvers/steps/steps.h"
 
 namespace tamrix {

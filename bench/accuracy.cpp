@@ -307,9 +307,11 @@ Unknowns EigenSolve(const textbook::SystemRows& rows) {
 }
 
 Unknowns ProgramSystem(const textbook::SystemRows& r) {
-  const LinearSystemOutcome outcome = SolveLinearSystem(AsCoefficients(r));
-  if (!outcome.in_range || outcome.refusal) return std::nullopt;
-  return std::array{outcome.x.nearest, outcome.y.nearest, outcome.z ? outcome.z->nearest : 0.0};
+  const auto outcome = SolveLinearSystem(AsCoefficients(r));
+  const auto* solution = std::get_if<SystemSolution>(&outcome);
+  if (!solution) return std::nullopt;
+  return std::array{solution->x.nearest, solution->y.nearest,
+                    solution->z ? solution->z->nearest : 0.0};
 }
 
 std::vector<SystemSolver> SystemSolvers(int n) {

@@ -84,7 +84,7 @@ inline std::array<double, 4> RandomRow(Random& r, int unknowns) {
 
 // The rows as the program's linear-system panel holds them: each double with its exact value.
 inline SystemCoefficients AsCoefficients(const textbook::SystemRows& r) {
-  const auto c = [](double v) { return Coefficient{v, ExactOf(v), true}; };
+  const auto c = [](double v) { return Coefficient{v, ExactOf(v)}; };
   return {c(r[0][0]), c(r[0][1]), c(r[0][2]), c(r[0][3]), c(r[1][0]), c(r[1][1]),
           c(r[1][2]), c(r[1][3]), c(r[2][0]), c(r[2][1]), c(r[2][2]), c(r[2][3])};
 }

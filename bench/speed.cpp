@@ -24,7 +24,7 @@
 #include "bench/double_baseline.h"
 #include "numtext/number_text.h"
 #include "solvers/linear_system.h"
-#include "solvers/panels.h"
+#include "solvers/panel_table.h"
 #include "tests/support/mp_reference.h"
 #include "tests/support/random.h"
 

@@ -1,5 +1,6 @@
 #include "numtext/exact_real.h"
 
+#include <flint/fmpq.h>
 #include <flint/fmpz.h>
 
 #include <algorithm>
@@ -7,7 +8,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
 #include <utility>
+
+#include "numtext/enclosure.h"
 
 namespace tamrix {
 namespace {
@@ -46,8 +52,8 @@ long Log2Floor(const mpq_class& q) {
   return e;
 }
 
-// The number of decimal digits of m > 0.
-long DigitCount(const mpz_class& m) {
+// The number of decimal digits of m > 0, exactly (GMP's size in base 10 may be one too many).
+long ExactDigitCount(const mpz_class& m) {
   long count = static_cast<long>(mpz_sizeinbase(m.get_mpz_t(), 10));
   if (m < Pow10(static_cast<unsigned long>(count - 1))) --count;
   return count;
@@ -96,7 +102,7 @@ class DecimalGrid {
   // ten can make coarser.
   Decimal Normal(mpz_class digits, long exponent) const {
     if (digits == 0) return {false, std::move(digits), places_ ? -*places_ : 0};
-    const long grid = Exponent(exponent + DigitCount(digits) - 1);
+    const long grid = Exponent(exponent + ExactDigitCount(digits) - 1);
     if (grid > exponent) {
       digits /= Pow10(static_cast<unsigned long>(grid - exponent));
       exponent = grid;
@@ -174,6 +180,19 @@ mpq_class FromArf(const arf_t x) {
 
 constexpr slong kFirstPrecision = 64;
 
+// The precision past which narrowing an enclosure stops. A simple root lies at a distance from any
+// rational point of few digits that a multiple of the bits of its polynomial's coefficients
+// bounds; a generous multiple of that, and a floor for short polynomials. An enclosure that has not
+// decided by then does not shrink to its root: a fault of the program, not of the input.
+slong PrecisionBound(const Polynomial& polynomial) {
+  slong bits = 0;
+  for (const mpq_class& c : polynomial) {
+    bits += static_cast<slong>(mpz_sizeinbase(c.get_num_mpz_t(), 2) +
+                               mpz_sizeinbase(c.get_den_mpz_t(), 2));
+  }
+  return (1 << 16) + 16 * static_cast<slong>(polynomial.size()) * bits;
+}
+
 }  // namespace
 
 mpq_class ExactOf(double value) {
@@ -249,78 +268,153 @@ ExactReal ExactReal::Root(Polynomial polynomial, int slope, Enclosure enclosure)
 }
 
 ExactReal ExactReal::operator-() const {
+  return Scaled(-1);
+}
+
+// scale · root + shift, scale nonzero.
+struct ExactReal::Affine {
+  mpq_class scale = 1;
+  mpq_class shift = 0;
+};
+
+ExactReal ExactReal::Shifted(const mpq_class& shift) const {
   ExactReal result = *this;
   if (rational_) {
-    result.rational_ = -*rational_;
-  } else {
-    result.negated_ = !negated_;
+    *result.rational_ += shift;
+    return result;
   }
+  Affine affine = affine_ ? *affine_ : Affine{};
+  affine.shift += shift;
+  result.affine_ = std::make_shared<const Affine>(std::move(affine));
+  return result;
+}
+
+ExactReal ExactReal::Scaled(const mpq_class& factor) const {
+  if (factor == 0) return ExactReal(mpq_class(0));
+  ExactReal result = *this;
+  if (rational_) {
+    *result.rational_ *= factor;
+    return result;
+  }
+  Affine affine = affine_ ? *affine_ : Affine{};
+  affine.scale *= factor;
+  affine.shift *= factor;
+  result.affine_ = std::make_shared<const Affine>(std::move(affine));
   return result;
 }
 
 namespace {
 
-// The sign of the root that an algebraic number encloses, decided exactly.
-template <typename Root>
-int RootSign(const Root& root) {
+// Narrows the enclosures of a root, at twice the precision each time, until `decide` (given an
+// isolating ball and its precision) returns a result; stops with an internal error past the
+// precision bound.
+template <typename Root, typename Decide>
+auto Refine(const Root& root, Decide decide) ->
+    typename std::invoke_result_t<Decide&, arb_ptr, slong>::value_type {
   Balls<1> ball;
-  for (slong precision = kFirstPrecision;; precision *= 2) {
+  const slong bound = PrecisionBound(root.polynomial());
+  for (slong precision = kFirstPrecision; precision <= bound; precision *= 2) {
     const slong used = root.Enclose(ball[0], precision);
     if (used == 0) continue;
     precision = used;
-    if (arb_is_positive(ball[0])) return 1;
-    if (arb_is_negative(ball[0])) return -1;
-    if (!arb_is_finite(ball[0])) continue;
+    if (auto result = decide(ball[0], precision)) return *std::move(result);
+  }
+  throw std::logic_error("an enclosure did not decide within " + std::to_string(bound) + " bits");
+}
+
+// The sign of the root, decided exactly.
+template <typename Root>
+int RootSign(const Root& root) {
+  return Refine(root, [&](arb_ptr ball, slong) -> std::optional<int> {
+    if (arb_is_positive(ball)) return 1;
+    if (arb_is_negative(ball)) return -1;
+    if (!arb_is_finite(ball)) return std::nullopt;
     // 0 lies in a ball that holds no other root: the polynomial's sign at 0 tells the side.
     const int at_zero = sgn(root.polynomial()[0]);
     if (at_zero == 0) return 0;
     return at_zero * root.slope() > 0 ? -1 : 1;
-  }
+  });
 }
 
-// |x| rounded on a grid, for an algebraic x = orientation · root with x > 0.
+// Whether the root lies above (+1), below (-1) or at (0) a rational point, decided exactly.
+template <typename Root>
+int Side(const Root& root, const mpq_class& point) {
+  if (point == 0) return RootSign(root);
+  fmpq_t exact;
+  fmpq_init(exact);
+  fmpq_set_mpq(exact, point.get_mpq_t());
+  Balls<1> difference;
+  const int side = Refine(root, [&](arb_ptr ball, slong precision) -> std::optional<int> {
+    if (!arb_is_finite(ball)) return std::nullopt;
+    if (arb_contains_fmpq(ball, exact)) {
+      // The point lies in a ball that holds no other root: the polynomial's sign there tells.
+      const int at_point = sgn(Evaluate(root.polynomial(), point));
+      if (at_point == 0) return 0;
+      return at_point * root.slope() > 0 ? -1 : 1;
+    }
+    ToBall(difference[0], point, precision);
+    arb_sub(difference[0], ball, difference[0], precision);
+    if (arb_is_positive(difference[0])) return 1;
+    if (arb_is_negative(difference[0])) return -1;
+    return std::nullopt;
+  });
+  fmpq_clear(exact);
+  return side;
+}
+
+// |x| rounded on a grid, for x = scale · root + shift > 0 with orientation = 1 (or < 0 with -1).
 template <typename Root, typename Grid>
-typename Grid::Value RoundMagnitude(const Root& root, int orientation, const Grid& grid) {
-  Balls<1> ball;
+typename Grid::Value RoundMagnitude(const Root& root, const mpq_class& scale,
+                                    const mpq_class& shift, int orientation, const Grid& grid) {
+  const bool plain = shift == 0 && (scale == 1 || scale == -1);
+  const int magnitude_sign = orientation * sgn(scale);
+  Balls<2> balls;
+  arb_ptr value = balls[0], term = balls[1];
   arf_t bound;
   arf_init(bound);
-  const int magnitude_slope = orientation * root.slope();
-  for (slong precision = kFirstPrecision;; precision *= 2) {
-    const slong used = root.Enclose(ball[0], precision);
-    if (used == 0) continue;
-    precision = used;
-    if (orientation < 0) arb_neg(ball[0], ball[0]);
-    if (!arb_is_finite(ball[0]) || !arb_is_positive(ball[0])) continue;
-    arb_get_lbound_arf(bound, ball[0], precision);
-    const typename Grid::Value low = grid.Round(FromArf(bound));
-    arb_get_ubound_arf(bound, ball[0], precision);
-    const typename Grid::Value high = grid.Round(FromArf(bound));
-    if (Grid::Same(low, high)) {
-      arf_clear(bound);
-      return low;
-    }
-    if (!Grid::Same(grid.Successor(low), high)) continue;
-    // The one point m where rounding switches lies in a ball that holds no other root.
-    const mpq_class m = grid.Switch(low);
-    const int at_m = sgn(Evaluate(root.polynomial(), orientation * m));
-    arf_clear(bound);
-    if (at_m == 0) return grid.OnTie(low, high);
-    return at_m * magnitude_slope > 0 ? low : high;
-  }
+  const auto magnitude =
+      Refine(root, [&](arb_ptr ball, slong precision) -> std::optional<typename Grid::Value> {
+        if (plain) {
+          arb_set(value, ball);
+          if (scale < 0) arb_neg(value, value);
+        } else {
+          ToBall(term, scale, precision);
+          arb_mul(value, ball, term, precision);
+          ToBall(term, shift, precision);
+          arb_add(value, value, term, precision);
+        }
+        if (orientation < 0) arb_neg(value, value);
+        if (!arb_is_finite(value) || !arb_is_positive(value)) return std::nullopt;
+        arb_get_lbound_arf(bound, value, precision);
+        const typename Grid::Value low = grid.Round(FromArf(bound));
+        arb_get_ubound_arf(bound, value, precision);
+        const typename Grid::Value high = grid.Round(FromArf(bound));
+        if (Grid::Same(low, high)) return low;
+        if (!Grid::Same(grid.Successor(low), high)) return std::nullopt;
+        // The one point m where rounding switches: |x| = m where the root is (o·m − shift)/scale.
+        const int side = Side(root, (orientation * grid.Switch(low) - shift) / scale);
+        if (side == 0) return grid.OnTie(low, high);
+        return side * magnitude_sign > 0 ? high : low;
+      });
+  arf_clear(bound);
+  return magnitude;
 }
 
 }  // namespace
 
 int ExactReal::Sign() const {
   if (rational_) return sgn(*rational_);
-  const int root = RootSign(*algebraic_);
-  return negated_ ? -root : root;
+  // scale · root + shift has the sign of scale times the side of the root at −shift/scale.
+  if (!affine_) return RootSign(*algebraic_);
+  return sgn(affine_->scale) * Side(*algebraic_, -affine_->shift / affine_->scale);
 }
 
 template <typename Grid>
 typename Grid::Value ExactReal::Magnitude(const Grid& grid, int sign) const {
   if (rational_) return grid.Round(abs(*rational_));
-  return RoundMagnitude(*algebraic_, (negated_ ? -1 : 1) * sign, grid);
+  static const Affine identity;
+  const Affine& affine = affine_ ? *affine_ : identity;
+  return RoundMagnitude(*algebraic_, affine.scale, affine.shift, sign, grid);
 }
 
 Decimal ExactReal::RoundSignificant(int digits) const {

@@ -8,11 +8,12 @@
 // round alike, and where a rounding boundary m lies inside an enclosure that holds no other root of
 // the polynomial, the exact sign of the polynomial at m (a rational) says on which side the number
 // lies, and whether it is m itself (a tie, which only a rational number can produce).
+//
+// Arb stays behind this header: the enclosures are made with numtext/enclosure.h, which only the
+// solvers' sources include.
 
-#include <arb.h>
 #include <gmpxx.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,15 +30,11 @@ struct Decimal {
 // The coefficients of a polynomial, the constant term first.
 using Polynomial = std::vector<mpq_class>;
 
-// Writes into `ball` an enclosure of a root at `precision` bits and returns true if the ball holds
-// that root and no other real root of its polynomial; returns false when the precision is not
-// enough to tell (the caller then asks again with more bits). As the precision grows the balls must
-// shrink to the root.
-//
+// How a root is enclosed in balls of Arb's arithmetic (numtext/enclosure.h).
+class Enclosure;
+
 // An ExactReal keeps the narrowest enclosure it has computed (copies share it), so it is meant for
 // one thread at a time.
-using Enclosure = std::function<bool(arb_t ball, slong precision)>;
-
 class ExactReal {
  public:
   ExactReal() : ExactReal(mpq_class(0)) {}
@@ -53,6 +50,9 @@ class ExactReal {
   const mpq_class* IfRational() const { return rational_ ? &*rational_ : nullptr; }
 
   ExactReal operator-() const;
+  // The value plus a rational, and the value times a rational, exactly.
+  ExactReal Shifted(const mpq_class& shift) const;
+  ExactReal Scaled(const mpq_class& factor) const;
 
   // -1, 0 or +1, decided exactly.
   int Sign() const;
@@ -73,37 +73,16 @@ class ExactReal {
   typename Grid::Value Magnitude(const Grid& grid, int sign) const;
 
   class Algebraic;
+  struct Affine;
   std::optional<mpq_class> rational_;
+  // Otherwise the value is the root of algebraic_, or scale · root + shift with those of affine_
+  // (shared, as copies are many and shifts few).
   std::shared_ptr<const Algebraic> algebraic_;
-  bool negated_ = false;  // the value is minus the root of algebraic_
+  std::shared_ptr<const Affine> affine_;
 };
 
 // The exact value of a double.
 mpq_class ExactOf(double value);
-
-// Writes a rational into an Arb ball at the given precision.
-void ToBall(arb_t ball, const mpq_class& value, slong precision);
-// Writes numerator / denominator (denominator nonzero, not necessarily in lowest terms) into an
-// Arb ball at the given precision.
-void ToBall(arb_t ball, const mpz_class& numerator, const mpz_class& denominator, slong precision);
-
-// N Arb balls that the constructor and destructor manage.
-template <int N>
-class Balls {
- public:
-  Balls() {
-    for (auto& b : balls_) arb_init(b);
-  }
-  ~Balls() {
-    for (auto& b : balls_) arb_clear(b);
-  }
-  Balls(const Balls&) = delete;
-  Balls& operator=(const Balls&) = delete;
-  arb_ptr operator[](int i) { return balls_[i]; }
-
- private:
-  arb_t balls_[N];
-};
 
 // The value of a polynomial at a rational point, exactly.
 mpq_class Evaluate(const Polynomial& polynomial, const mpq_class& at);

@@ -175,7 +175,7 @@ mpq_class ExactDecimal(std::string_view digits, std::int64_t exponent) {
 
 }  // namespace
 
-Coefficient ReadCoefficient(std::string_view text) {
+std::optional<Coefficient> ReadCoefficient(std::string_view text) {
   Reader in(text);
   bool negative = false;
   if (in.Peek() == U'+' || in.Peek() == U'-') {
@@ -204,7 +204,7 @@ Coefficient ReadCoefficient(std::string_view text) {
       break;
     }
   }
-  if (!any_digit) return {};
+  if (!any_digit) return Coefficient{};
 
   // Exponent: a letter, an optional sign and at least one digit; otherwise ignored.
   std::int64_t exponent = 0;
@@ -222,10 +222,10 @@ Coefficient ReadCoefficient(std::string_view text) {
   }
 
   const double zero = negative ? -0.0 : 0.0;
-  if (digits.empty()) return {zero, 0, true};
+  if (digits.empty()) return Coefficient{zero, 0};
   const std::int64_t magnitude = point_shift + exponent;  // value = 0.digits * 10^magnitude
-  if (magnitude > kExponentLimit) return {0.0, 0, false};
-  if (magnitude < -kExponentLimit) return {zero, 0, true};
+  if (magnitude > kExponentLimit) return std::nullopt;
+  if (magnitude < -kExponentLimit) return Coefficient{zero, 0};
 
   std::string normal = "0." + digits + "e" + std::to_string(magnitude);
   double value = 0.0;
@@ -233,11 +233,12 @@ Coefficient ReadCoefficient(std::string_view text) {
                                             std::chars_format::general);
   // from_chars leaves the value alone and reports the range for overflow and for underflow to 0.
   if (error == std::errc::result_out_of_range) {
-    return magnitude > 0 ? Coefficient{0.0, 0, false} : Coefficient{zero, 0, true};
+    if (magnitude > 0) return std::nullopt;
+    return Coefficient{zero, 0};
   }
   mpq_class exact = ExactDecimal(digits, magnitude - static_cast<std::int64_t>(digits.size()));
   if (negative) exact = -exact;
-  return {negative ? -value : value, std::move(exact), true};
+  return Coefficient{negative ? -value : value, std::move(exact)};
 }
 
 std::string FormatFixed(const ExactReal& value, Places places) {

@@ -6,6 +6,7 @@
 
 #include <gmpxx.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,6 @@ struct Coefficient {
   // The decimal as typed, exactly; 0 when value is 0 (a decimal too small for a double, such as
   // "1E-400", counts as 0).
   mpq_class exact;
-  // False when the text holds a number beyond the range of a double (such as "1E400"); value is
-  // then meaningless and the handler must refuse the input.
-  bool in_range = true;
 };
 
 // Reads a decimal number from the left end of a text. Blanks anywhere are skipped, an optional
@@ -32,7 +30,9 @@ struct Coefficient {
 // read like their ASCII counterparts; bytes that are not UTF-8 end the number. The value is the
 // double nearest to the decimal, however many digits it has; one too small for a double is 0.
 // Independent of the locale. The time taken grows no faster than GMP's conversion of the digits.
-Coefficient ReadCoefficient(std::string_view text);
+// Nothing when the text holds a number beyond the range of a double (such as "1E400"), which no
+// panel takes.
+std::optional<Coefficient> ReadCoefficient(std::string_view text);
 
 // The place counts of the result fields.
 enum class Places : int {

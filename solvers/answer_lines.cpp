@@ -91,8 +91,4 @@ std::string QuotientLine(std::string_view name, const mpz_class& numerator,
   return AnswerLine(name, RationalForm(quotient), DecimalOf(value, &quotient));
 }
 
-void WriteAnswer(FrmMain& form, std::initializer_list<Field> fields, const std::string& answer) {
-  for (Field field : fields) form.SetDescription(field, answer);
-}
-
 }  // namespace tamrix

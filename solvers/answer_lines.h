@@ -4,12 +4,10 @@
 
 #include <gmpxx.h>
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "app/model/frm_main.h"
 #include "numtext/exact_real.h"
 #include "solvers/exact_forms.h"
 
@@ -44,8 +42,5 @@ std::string ValueLine(std::string_view name, const ExactReal& value);
 // kFormCoefficientDigits digits, since reducing long ones would take long.
 std::string QuotientLine(std::string_view name, const mpz_class& numerator,
                          const mpz_class& denominator, const ExactReal& value);
-
-// Writes the answer as the description of each of the panel's result fields.
-void WriteAnswer(FrmMain& form, std::initializer_list<Field> fields, const std::string& answer);
 
 }  // namespace tamrix

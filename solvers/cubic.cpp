@@ -3,10 +3,10 @@
 #include <cmath>
 #include <memory>
 
+#include "numtext/enclosure.h"
 #include "numtext/tolerance.h"
 #include "solvers/answer_lines.h"
-#include "solvers/exact_forms.h"
-#include "solvers/panel_io.h"
+#include "solvers/number_theory.h"
 
 namespace tamrix {
 
@@ -169,33 +169,70 @@ CubicRoots SolveIncompleteCubic(const mpq_class& p, const mpq_class& q) {
   return roots;
 }
 
-namespace {
-
-constexpr std::array<Field, 2> kFields = {Field::Text10, Field::Text11};
-
-struct Solved {
-  double p, q;
-  mpq_class exact_p, exact_q;
-  CubicRoots roots;
-  double nearest;  // the double nearest to the root shown
-};
-
-std::optional<Solved> ReadAndSolve(FrmMain& form) {
-  const auto coefficients = ReadCoefficients(form, kFields);
-  if (!coefficients) return std::nullopt;
-  const auto& [p, q] = *coefficients;
+std::variant<Refusal, CubicSolution> CubicComputation::Solve(const Coefficients<2>& coefficients) {
+  const auto& [p, q] = coefficients;
   CubicRoots roots = SolveIncompleteCubic(p.exact, q.exact);
-  const auto nearest = NearestDoublesOrReport(form, std::array{roots.shown});
-  if (!nearest) return std::nullopt;
-  return Solved{p.value, q.value, p.exact, q.exact, std::move(roots), (*nearest)[0]};
+  const auto nearest = NearestDoubles(std::array{roots.shown});
+  if (!nearest) return kOutOfRange;
+  return CubicSolution{std::move(roots), (*nearest)[0]};
 }
 
-// Every root, exactly where it has a short closed form, and as decimals: X1 the root shown, then
-// the other real roots from the largest down, then the complex pair, + before −.
-std::string Answer(const Solved& solved) {
-  const auto forms = CubicRootForms(solved.exact_p, solved.exact_q);
-  const CubicRoots& roots = solved.roots;
-  std::vector<const ExactReal*> real = {&roots.shown};
+std::vector<std::string> CubicComputation::Texts(const CubicSolution& solution, Places places) {
+  return {FormatFixed(solution.roots.shown, places)};
+}
+
+namespace {
+
+// Whether r > u + s·√w, for w > 0 and r not equal to the right side.
+bool Exceeds(const mpq_class& r, const mpq_class& u, int s, const mpq_class& w) {
+  const mpq_class t = r - u;
+  return s > 0 ? sgn(t) > 0 && t * t > w : sgn(t) >= 0 || t * t < w;
+}
+
+// The forms of the listed roots, in their order.
+void AddForms(const mpq_class& p, const mpq_class& q, const CubicRoots& roots,
+              std::vector<ListedRoot>& listed) {
+  if (!ShortCoefficients({&p, &q})) {
+    // Only the root 0 of X·(X² + p) is sure to be short: the one real root, or the middle of three
+    // (±√−p beside it).
+    if (q != 0 || p == 0) return;
+    listed[sgn(p) > 0 ? 0 : 1].form = RationalForm(0);
+    return;
+  }
+  if (roots.discriminant_sign == 0) {
+    for (ListedRoot& root : listed) root.form = RationalForm(*root.real->IfRational());
+    return;
+  }
+  const auto r = RationalCubicRoot(p, q);
+  if (!r) {
+    if (roots.discriminant_sign > 0) listed[0].form = CardanoForm(p, q);
+    return;
+  }
+  // X³ + pX + q = (X − r)(X² + rX + p + r²), whose roots are u ± √w with u = −r/2.
+  const mpq_class u = -*r / 2;
+  const mpq_class w = abs(-3 * *r * *r - 4 * p) / 4;
+  if (roots.discriminant_sign > 0) {
+    const auto pair = SurdForms(u, w, true);
+    listed[0].form = RationalForm(*r);
+    listed[1].form = pair[0];
+    listed[2].form = pair[1];
+    return;
+  }
+  // Three real roots, listed from the largest down: r takes its place among u ± √w.
+  auto [upper, lower] = SurdForms(u, w, false);
+  std::array<std::optional<ExactForm>, 3> by_size = {RationalForm(*r), upper, lower};
+  if (!Exceeds(*r, u, 1, w)) {
+    by_size = Exceeds(*r, u, -1, w) ? std::array{upper, RationalForm(*r), lower}
+                                    : std::array{upper, lower, RationalForm(*r)};
+  }
+  for (std::size_t i = 0; i < listed.size(); ++i) listed[i].form = std::move(by_size[i]);
+}
+
+}  // namespace
+
+std::vector<ListedRoot> ListedRoots(const mpq_class& p, const mpq_class& q,
+                                    const CubicRoots& roots) {
+  std::vector<ListedRoot> listed = {{&roots.shown, 0, std::nullopt}};
   // The real roots come largest first; the one shown leaves them once (for D = 0 it is the simple
   // root, wherever it stands among them).
   bool shown_left = false;
@@ -209,46 +246,46 @@ std::string Answer(const Solved& solved) {
       shown_left = true;
       continue;
     }
-    real.push_back(&root);
+    listed.push_back({&root, 0, std::nullopt});
   }
+  if (roots.complex) {
+    listed.push_back({nullptr, 1, std::nullopt});
+    listed.push_back({nullptr, -1, std::nullopt});
+  }
+  AddForms(p, q, roots, listed);
+  return listed;
+}
+
+// Every root, exactly where it has a short closed form, and as decimals.
+std::string CubicComputation::Answer(const Coefficients<2>& coefficients,
+                                     const CubicSolution& solution) {
+  const CubicRoots& roots = solution.roots;
   std::string answer;
-  for (std::size_t i = 0; i < real.size(); ++i) {
+  const auto listed = ListedRoots(coefficients[0].exact, coefficients[1].exact, roots);
+  for (std::size_t i = 0; i < listed.size(); ++i) {
     if (i > 0) answer += "\n";
-    answer += RealLine("X" + std::to_string(i + 1), forms[i], *real[i]);
-  }
-  if (const auto& pair = roots.complex) {
-    answer += "\n" + ComplexLine("X2", forms[1], pair->re, pair->im, 1) + "\n" +
-              ComplexLine("X3", forms[2], pair->re, pair->im, -1);
+    const std::string name = "X" + std::to_string(i + 1);
+    const ListedRoot& root = listed[i];
+    answer += root.real != nullptr
+                  ? RealLine(name, root.form, *root.real)
+                  : ComplexLine(name, root.form, roots.complex->re, roots.complex->im, root.s);
   }
   return answer;
 }
 
-}  // namespace
-
-void Command3_Click(FrmMain& form) {
-  form.SetEnabled(Button::Command8, true);
-  const auto solved = ReadAndSolve(form);
-  if (!solved) return;
-  form.SetText(Field::Text12, FormatFixed(solved->roots.shown, Places::Eighteen));
-  WriteAnswer(form, {Field::Text12}, Answer(*solved));
-}
-
-void Command8_Click(FrmMain& form) {
-  form.SetEnabled(Button::Command8, false);
-  const auto solved = ReadAndSolve(form);
-  if (!solved) return;
-  if (!HeldByDoublesOrReport(form, std::array{solved->roots.shown}, std::array{solved->nearest})) {
-    return;
-  }
-  const double p = solved->p;
-  const double q = solved->q;
-  const double nearest = solved->nearest;
-  const double x3 = std::pow(nearest, 3);
-  const double px = p * nearest;
+std::variant<Refusal, CheckVerdict> CubicComputation::Check(const Coefficients<2>& coefficients) {
+  const auto solved = Solve(coefficients);
+  if (const auto* refusal = std::get_if<Refusal>(&solved)) return *refusal;
+  const auto& solution = std::get<CubicSolution>(solved);
+  if (!HeldByDouble(solution.roots.shown, solution.nearest)) return kOutOfRange;
+  const double p = coefficients[0].value;
+  const double q = coefficients[1].value;
+  const double x3 = std::pow(solution.nearest, 3);
+  const double px = p * solution.nearest;
   const double residual = (x3 + px) + q;
   // The cube of a root beyond about 5.6E+102 is not finite.
-  if (!AllFiniteOrReport(form, {x3, px, residual})) return;
-  form.ShowMessage(MessageKind::Plain, CheckMessage(PassesCheck(residual, {x3, px, q})));
+  if (!AllFinite({x3, px, residual})) return kOutOfRange;
+  return PassesCheck(residual, {x3, px, q}) ? CheckVerdict::Correct : CheckVerdict::Doubtful;
 }
 
 }  // namespace tamrix

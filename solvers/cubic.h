@@ -4,13 +4,15 @@
 #include <gmpxx.h>
 
 #include <optional>
+#include <string>
+#include <variant>
 #include <vector>
 
+#include "solvers/exact_forms.h"
+#include "solvers/panel.h"
 #include "solvers/roots.h"
 
 namespace tamrix {
-
-class FrmMain;
 
 // Every root of X³ + pX + q = 0, exactly.
 struct CubicRoots {
@@ -29,9 +31,39 @@ struct CubicRoots {
 // The roots of X³ + pX + q = 0. Shared by the solve and the check.
 CubicRoots SolveIncompleteCubic(const mpq_class& p, const mpq_class& q);
 
-// Solve: enables Command8, reads p (Text10) and q (Text11), writes X into Text12.
-void Command3_Click(FrmMain& form);
-// Check: disables Command8, solves again from the fields and says whether X³ + pX + q vanishes.
-void Command8_Click(FrmMain& form);
+// A root as the answer lists it, with its exact form: a real root, or re + s·im·i of the pair.
+struct ListedRoot {
+  const ExactReal* real;  // nullptr for a root of the complex pair
+  int s;                  // +1 or -1 for a root of the complex pair
+  std::optional<ExactForm> form;
+};
+
+// Every root of X³ + pX + q = 0 in the order an answer lists them, each with its exact form: first
+// the root the panel's field shows (the largest real root; with a double root, the simple one),
+// then the other real roots from the largest down, then the complex pair, the root with the
+// positive imaginary part first. A rational root is found by factoring the equation over the
+// integers; the other two then come from the quadratic factor. Without a rational root the one
+// real root of D > 0 is Cardano's form and every other root has none; a double root is listed
+// twice. For long coefficients only the root 0 (q = 0) has a form. The roots are those of
+// SolveIncompleteCubic(p, q), which the list points into.
+std::vector<ListedRoot> ListedRoots(const mpq_class& p, const mpq_class& q,
+                                    const CubicRoots& roots);
+
+// The roots and the double nearest to the root shown.
+struct CubicSolution {
+  CubicRoots roots;
+  double nearest;
+};
+
+// The panel's computation (solvers/panel.h) from p and q: the check substitutes the nearest double
+// of the root shown into X³ + pX + q in doubles.
+struct CubicComputation {
+  static constexpr std::size_t kCoefficients = 2;
+  using Roots = CubicSolution;
+  static std::variant<Refusal, CubicSolution> Solve(const Coefficients<2>& coefficients);
+  static std::vector<std::string> Texts(const CubicSolution& solution, Places places);
+  static std::string Answer(const Coefficients<2>& coefficients, const CubicSolution& solution);
+  static std::variant<Refusal, CheckVerdict> Check(const Coefficients<2>& coefficients);
+};
 
 }  // namespace tamrix

@@ -1,153 +1,9 @@
 #include "solvers/exact_forms.h"
 
-#include <flint/fmpz.h>
-#include <flint/fmpz_poly.h>
-#include <flint/fmpz_poly_factor.h>
-#include <flint/ulong_extras.h>
-
 #include <vector>
 
 namespace tamrix {
 namespace {
-
-// Trial division goes up to this bound; a cofactor left above it has only larger prime factors.
-constexpr unsigned long kTrialBound = 100000;
-// The number of primes below 1000, which trial division tries first.
-constexpr std::size_t kFewPrimes = 168;
-
-const std::vector<unsigned long>& SmallPrimes() {
-  static const std::vector<unsigned long> primes = [] {
-    std::vector<bool> composite(kTrialBound + 1, false);
-    std::vector<unsigned long> found;
-    for (unsigned long n = 2; n <= kTrialBound; ++n) {
-      if (composite[n]) continue;
-      found.push_back(n);
-      for (unsigned long m = n * n; m <= kTrialBound; m += n) composite[m] = true;
-    }
-    return found;
-  }();
-  return primes;
-}
-
-// Puts the factors p^count into split.
-void AddPrime(unsigned long p, unsigned count, unsigned e, PowerSplit& split) {
-  for (unsigned j = 0; j < count / e; ++j) split.k *= p;
-  for (unsigned j = 0; j < count % e; ++j) split.r *= p;
-}
-
-// Divides p out of rest as often as it goes, into split.
-void DivideOut(mpz_class& rest, unsigned long p, unsigned e, PowerSplit& split) {
-  unsigned count = 0;
-  while (mpz_divisible_ui_p(rest.get_mpz_t(), p) != 0) {
-    mpz_divexact_ui(rest.get_mpz_t(), rest.get_mpz_t(), p);
-    ++count;
-  }
-  AddPrime(p, count, e, split);
-}
-
-// The prime factors of a number of one machine word, with their exponents, from FLINT.
-n_factor_t WordFactors(unsigned long n) {
-  n_factor_t factors;
-  n_factor_init(&factors);
-  n_factor(&factors, n, 1);
-  return factors;
-}
-
-// Whether a composite rest of one machine word is factored (which can take FLINT a fraction of a
-// millisecond) or left over, for a caller that first sees whether the form could be short at all.
-enum class Words { Factor, Leave };
-
-// A split with what it left over: n = k^e·r·open, open 1 unless Words::Leave left a word.
-struct Split {
-  PowerSplit parts;
-  mpz_class open = 1;
-};
-
-// Puts a rest without a prime factor up to `bound` into split when its factors are settled: 1, a
-// prime, an e-th power, a product of two primes (below bound³) or a number of one machine word.
-// False for a longer rest of several large primes.
-bool Settle(const mpz_class& rest, unsigned e, unsigned long bound, Words words, Split& split) {
-  if (rest == 1) return true;
-  if (mpz_probab_prime_p(rest.get_mpz_t(), 25) != 0) {
-    split.parts.r *= rest;
-    return true;
-  }
-  mpz_class root;
-  if (mpz_root(root.get_mpz_t(), rest.get_mpz_t(), e) != 0) {
-    split.parts.k *= root;
-    return true;
-  }
-  // Below bound³ the rest is two primes: distinct ones (a square would be an e-th power for e = 2),
-  // or a square, which is free of cubes.
-  if (rest < mpz_class(bound) * bound * bound) {
-    split.parts.r *= rest;
-    return true;
-  }
-  if (!rest.fits_ulong_p()) return false;
-  if (words == Words::Leave) {
-    split.open = rest;
-    return true;
-  }
-  const n_factor_t factors = WordFactors(rest.get_ui());
-  for (int i = 0; i < factors.num; ++i) {
-    AddPrime(factors.p[i], static_cast<unsigned>(factors.exp[i]), e, split.parts);
-  }
-  return true;
-}
-
-// The product of the primes from 1000 up to the trial bound, a number of some 143000 bits: its
-// greatest common divisor with a rest holds the rest's prime factors among them, found in one
-// division instead of thousands.
-const mpz_class& LargerSmallPrimesProduct() {
-  static const mpz_class product = [] {
-    const std::vector<unsigned long>& primes = SmallPrimes();
-    // Pairwise products, so that the multiplications stay balanced.
-    std::vector<mpz_class> level(primes.begin() + kFewPrimes, primes.end());
-    while (level.size() > 1) {
-      std::vector<mpz_class> next;
-      for (std::size_t i = 0; i + 1 < level.size(); i += 2) next.push_back(level[i] * level[i + 1]);
-      if (level.size() % 2 == 1) next.push_back(level.back());
-      level = std::move(next);
-    }
-    return level.front();
-  }();
-  return product;
-}
-
-std::optional<Split> SplitPowerUpTo(const mpz_class& n, unsigned e, std::size_t max_digits,
-                                    Words words) {
-  if (sgn(n) <= 0 || mpz_sizeinbase(n.get_mpz_t(), 10) > max_digits) return std::nullopt;
-  Split split{{1, 1}};
-  mpz_class rest = n;
-  const std::vector<unsigned long>& primes = SmallPrimes();
-  // The primes below 1000 one by one, until one squared exceeds the rest (then 1 or a prime).
-  for (std::size_t i = 0; i < kFewPrimes; ++i) {
-    if (mpz_cmp_ui(rest.get_mpz_t(), primes[i] * primes[i]) < 0) {
-      split.parts.r *= rest;
-      return split;
-    }
-    DivideOut(rest, primes[i], e, split.parts);
-  }
-  // A rest longer than a word is settled now when it can be; a word waits for the larger primes,
-  // which leave less to factor.
-  if (!rest.fits_ulong_p() && Settle(rest, e, primes[kFewPrimes - 1], words, split)) return split;
-  // The larger primes up to the trial bound that divide the rest: their product is the common
-  // divisor with the product of all of them.
-  mpz_class found;
-  mpz_gcd(found.get_mpz_t(), rest.get_mpz_t(), LargerSmallPrimesProduct().get_mpz_t());
-  if (found.fits_ulong_p()) {
-    const n_factor_t factors = WordFactors(found.get_ui());
-    for (int i = 0; i < factors.num; ++i) DivideOut(rest, factors.p[i], e, split.parts);
-  } else {
-    for (std::size_t i = kFewPrimes; i < primes.size(); ++i) {
-      if (mpz_divisible_ui_p(found.get_mpz_t(), primes[i]) != 0) {
-        DivideOut(rest, primes[i], e, split.parts);
-      }
-    }
-  }
-  if (Settle(rest, e, primes.back(), words, split)) return split;
-  return std::nullopt;
-}
 
 // Whether a number's digits fit in a form at all; longer ones are never written out.
 bool Fits(const mpz_class& n) {
@@ -159,7 +15,7 @@ std::string Digits(const mpz_class& n) {
 }
 
 // The coefficient of a radical: nothing for 1, "-" for -1, the digits otherwise.
-std::string Coefficient(const mpz_class& k) {
+std::string RadicalCoefficient(const mpz_class& k) {
   if (k == 1) return "";
   if (k == -1) return "-";
   return Digits(k);
@@ -234,7 +90,8 @@ Radical AsIfSquareFree(Radical radical) {
   return radical;
 }
 
-std::size_t DigitCount(const mpz_class& n) {
+// The number of decimal digits of n > 0, or one more: GMP's size in base 10, a bound.
+std::size_t DigitCountBound(const mpz_class& n) {
   return mpz_sizeinbase(n.get_mpz_t(), 10);
 }
 
@@ -250,74 +107,15 @@ std::optional<Radical> CubeRootParts(const mpq_class& v) {
   return Radical{top->k, bottom->k * complement->c, top->r * complement->t};
 }
 
-mpz_class Lcm(const mpz_class& a, const mpz_class& b) {
-  mpz_class result;
-  mpz_lcm(result.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
-  return result;
-}
-
-mpz_class Gcd(const mpz_class& a, const mpz_class& b) {
-  mpz_class result;
-  mpz_gcd(result.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
-  return result;
-}
-
-int Sign(const mpz_class& n) {
+// -1 for a negative number, +1 otherwise (also for 0).
+int PlusOrMinus(const mpz_class& n) {
   return sgn(n) < 0 ? -1 : 1;
 }
 
 // A cube root term K∛R over nothing, as text without sign; "K" alone when R is 1.
 std::string CubeRootText(const mpz_class& k, const mpz_class& r) {
   if (r == 1) return Digits(k);
-  return Coefficient(k) + "∛" + Digits(r);
-}
-
-// A rational root of X³ + pX + q = 0, from the linear factors of L·X³ + pL·X + qL over the
-// integers (L the least common denominator); nothing when there is none.
-std::optional<mpq_class> RationalCubicRoot(const mpq_class& p, const mpq_class& q) {
-  const mpz_class l = Lcm(p.get_den(), q.get_den());
-  const mpz_class b = p.get_num() * (l / p.get_den());
-  const mpz_class c = q.get_num() * (l / q.get_den());
-  fmpz_poly_t poly;
-  fmpz_poly_init(poly);
-  fmpz_t coefficient;
-  fmpz_init(coefficient);
-  const std::array<const mpz_class*, 4> by_degree = {&c, &b, nullptr, &l};
-  for (slong degree = 0; degree < 4; ++degree) {
-    if (by_degree[degree] == nullptr) continue;
-    fmpz_set_mpz(coefficient, by_degree[degree]->get_mpz_t());
-    fmpz_poly_set_coeff_fmpz(poly, degree, coefficient);
-  }
-  fmpz_poly_factor_t factors;
-  fmpz_poly_factor_init(factors);
-  fmpz_poly_factor(factors, poly);
-  std::optional<mpq_class> root;
-  for (slong i = 0; i < factors->num && !root; ++i) {
-    const fmpz_poly_struct* factor = factors->p + i;
-    if (fmpz_poly_degree(factor) != 1) continue;
-    // a·X + b = 0.
-    mpz_class a;
-    mpz_class b0;
-    fmpz_get_mpz(a.get_mpz_t(), factor->coeffs + 1);
-    fmpz_get_mpz(b0.get_mpz_t(), factor->coeffs);
-    root = mpq_class(-b0, a);
-    root->canonicalize();
-  }
-  fmpz_poly_factor_clear(factors);
-  fmpz_clear(coefficient);
-  fmpz_poly_clear(poly);
-  return root;
-}
-
-// Cardano's discriminant of X³ + pX + q = 0.
-mpq_class Discriminant(const mpq_class& p, const mpq_class& q) {
-  return q * q / 4 + p * p * p / 27;
-}
-
-// Whether r > u + s·√w, for w > 0 and r not equal to the right side.
-bool Exceeds(const mpq_class& r, const mpq_class& u, int s, const mpq_class& w) {
-  const mpq_class t = r - u;
-  return s > 0 ? sgn(t) > 0 && t * t > w : sgn(t) >= 0 || t * t < w;
+  return RadicalCoefficient(k) + "∛" + Digits(r);
 }
 
 // The texts of u + √w and u − √w, √w = (k/s)·√r, over the common denominator S, u = P/S and
@@ -328,13 +126,13 @@ std::optional<std::array<std::string, 2>> SurdTexts(const mpq_class& u, const Ra
   const mpz_class p = u.get_num() * (denominator / u.get_den());
   const mpz_class q = radical.k * (denominator / radical.s);
   if (!Fits(p) || !Fits(q) || !Fits(denominator) || !Fits(radical.r)) return std::nullopt;
-  std::string root = Coefficient(q);
+  std::string root = RadicalCoefficient(q);
   if (radical.r != 1) root += "√" + Digits(radical.r);
   if (imaginary) root += radical.r != 1 ? " i" : "i";
   std::array<std::string, 2> texts;
   for (int i = 0; i < 2; ++i) {
     std::vector<Term> terms;
-    if (p != 0) terms.push_back({Sign(p), Digits(abs(p))});
+    if (p != 0) terms.push_back({PlusOrMinus(p), Digits(abs(p))});
     terms.push_back({i == 0 ? 1 : -1, root});
     texts[i] = OverDenominator(terms, denominator);
   }
@@ -381,7 +179,7 @@ std::array<std::optional<ExactForm>, 2> SurdForms(const mpq_class& u, const mpq_
     if (radical && radical->open != 1) {
       const auto longest = SurdTexts(u, AsIfSquareFree(*radical), imaginary);
       if (!longest ||
-          CharacterCount((*longest)[0]) > kMaxExactFormLength + DigitCount(radical->open)) {
+          CharacterCount((*longest)[0]) > kMaxExactFormLength + DigitCountBound(radical->open)) {
         return {};
       }
       radical = SquareRootParts(w, Words::Factor);
@@ -401,18 +199,9 @@ std::array<std::optional<ExactForm>, 2> SurdForms(const mpq_class& u, const mpq_
   return forms;
 }
 
-std::optional<ExactForm> CubeRootForm(const mpq_class& value) {
-  if (value == 0) return RationalForm(0);
-  const auto radical = CubeRootParts(value);
-  if (!radical) return std::nullopt;
-  if (radical->r == 1) return RationalForm(sgn(value) * mpq_class(radical->k, radical->s));
-  const std::vector<Term> terms = {{sgn(value) < 0 ? -1 : 1, CubeRootText(radical->k, radical->r)}};
-  return Short(OverDenominator(terms, radical->s), false, std::nullopt);
-}
-
 std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
   const mpq_class half_q = -q / 2;
-  const mpq_class d = Discriminant(p, q);
+  const mpq_class d = CardanoDiscriminant(p, q);
   auto root_d = SquareRootParts(d, Words::Leave);
   if (!root_d) return std::nullopt;
 
@@ -458,7 +247,7 @@ std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
     const mpz_class b2r_least = root_norm.get_num() / (most_cube * most_cube);
     // B and R together have at least half as many digits as B²·R.
     const std::size_t least =
-        2 * (DigitCount(a_least) - 1) + 2 * ((DigitCount(b2r_least) - 1) / 2) + 17;
+        2 * (DigitCountBound(a_least) - 1) + 2 * ((DigitCountBound(b2r_least) - 1) / 2) + 17;
     if (least > kMaxExactFormLength) return std::nullopt;
     root_d = SquareRootParts(d, Words::Factor);
     if (!root_d || root_d->r == 1) return std::nullopt;
@@ -476,11 +265,15 @@ std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
   denominator /= common;
   if (!Fits(a) || !Fits(b) || !Fits(k) || !Fits(denominator)) return std::nullopt;
 
-  const std::string radical_tail = Coefficient(b) + "√" + Digits(root_d->r) + ")";
-  const std::string prefix = Coefficient(k) + "∛(" + Digits(a);
+  const std::string radical_tail = RadicalCoefficient(b) + "√" + Digits(root_d->r) + ")";
+  const std::string prefix = RadicalCoefficient(k) + "∛(" + Digits(a);
   const std::vector<Term> terms = {{1, prefix + " + " + radical_tail},
                                    {1, prefix + " - " + radical_tail}};
   return Short(OverDenominator(terms, denominator), false, std::nullopt);
+}
+
+mpq_class CardanoDiscriminant(const mpq_class& p, const mpq_class& q) {
+  return q * q / 4 + p * p * p / 27;
 }
 
 bool ShortCoefficients(std::initializer_list<const mpq_class*> coefficients) {
@@ -493,40 +286,6 @@ bool ShortCoefficients(std::initializer_list<const mpq_class*> coefficients) {
 bool ShortTerms(const mpz_class& numerator, const mpz_class& denominator) {
   return mpz_sizeinbase(numerator.get_mpz_t(), 10) <= kFormCoefficientDigits &&
          mpz_sizeinbase(denominator.get_mpz_t(), 10) <= kFormCoefficientDigits;
-}
-
-std::array<std::optional<ExactForm>, 3> CubicRootForms(const mpq_class& p, const mpq_class& q) {
-  if (!ShortCoefficients({&p, &q})) {
-    // Only the root 0 of X·(X² + p) is sure to be short: the first of one real root, the middle
-    // of three (±√−p beside it).
-    if (q != 0 || p == 0) return {};
-    if (sgn(p) > 0) return {RationalForm(0), std::nullopt, std::nullopt};
-    return {std::nullopt, RationalForm(0), std::nullopt};
-  }
-  const mpq_class d = Discriminant(p, q);
-  if (d == 0) {
-    if (p == 0) return {RationalForm(0), RationalForm(0), RationalForm(0)};
-    const mpq_class simple = 3 * q / p;
-    const mpq_class twice = -3 * q / (2 * p);
-    return {RationalForm(simple), RationalForm(twice), RationalForm(twice)};
-  }
-  const auto r = RationalCubicRoot(p, q);
-  if (!r) {
-    if (sgn(d) > 0) return {CardanoForm(p, q), std::nullopt, std::nullopt};
-    return {};
-  }
-  // X³ + pX + q = (X − r)(X² + rX + p + r²), whose roots are u ± √w with u = −r/2.
-  const mpq_class u = -*r / 2;
-  const mpq_class disc = -3 * *r * *r - 4 * p;
-  const mpq_class w = abs(disc) / 4;
-  if (sgn(d) > 0) {
-    const auto pair = SurdForms(u, w, true);
-    return {RationalForm(*r), pair[0], pair[1]};
-  }
-  const auto [upper, lower] = SurdForms(u, w, false);
-  if (Exceeds(*r, u, 1, w)) return {RationalForm(*r), upper, lower};
-  if (Exceeds(*r, u, -1, w)) return {upper, RationalForm(*r), lower};
-  return {upper, lower, RationalForm(*r)};
 }
 
 }  // namespace tamrix

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <utility>
 
+#include "solvers/number_theory.h"
+
 namespace tamrix {
 
 // The longest exact form written, in characters.
@@ -41,10 +43,6 @@ std::size_t CharacterCount(std::string_view text);
 
 // n = k^e · r with r free of e-th powers, for n > 0 and e = 2 or 3. Nothing when n is too long for
 // any form with k and r to be short, or when trial division leaves a cofactor it cannot settle.
-struct PowerSplit {
-  mpz_class k;
-  mpz_class r;
-};
 std::optional<PowerSplit> SplitPower(const mpz_class& n, unsigned e);
 
 // "-4/3", "2".
@@ -55,9 +53,6 @@ std::optional<ExactForm> RationalForm(const mpq_class& value);
 std::array<std::optional<ExactForm>, 2> SurdForms(const mpq_class& u, const mpq_class& w,
                                                   bool imaginary);
 
-// The real cube root of a rational: "∛2", "-2∛3", "∛4/2", "3".
-std::optional<ExactForm> CubeRootForm(const mpq_class& value);
-
 // Cardano's real root ∛(−q/2 + √D) + ∛(−q/2 − √D) of X³ + pX + q = 0, D = q²/4 + p³/27 > 0, for
 // an equation that has no rational root: "∛2", "∛2 + ∛4", "∛(1 + √2) + ∛(1 - √2)".
 std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q);
@@ -67,13 +62,7 @@ bool ShortCoefficients(std::initializer_list<const mpq_class*> coefficients);
 // Whether neither term of a quotient has more digits than kFormCoefficientDigits.
 bool ShortTerms(const mpz_class& numerator, const mpz_class& denominator);
 
-// The exact forms of the three roots of X³ + pX + q = 0 in the order an answer lists them: first
-// the root the panel's field shows (the largest real root; with a double root, the simple one),
-// then the other real roots from the largest down, then a complex pair, the root with the positive
-// imaginary part first. A rational root is found by factoring the equation over the integers; the
-// other two then come from the quadratic factor. Without a rational root the one real root of
-// D > 0 is Cardano's form and every other root has none; a double root is listed twice. For long
-// coefficients only the root 0 (q = 0) has a form.
-std::array<std::optional<ExactForm>, 3> CubicRootForms(const mpq_class& p, const mpq_class& q);
+// Cardano's discriminant of X³ + pX + q = 0, q²/4 + p³/27.
+mpq_class CardanoDiscriminant(const mpq_class& p, const mpq_class& q);
 
 }  // namespace tamrix

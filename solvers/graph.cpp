@@ -1,6 +1,5 @@
 #include "solvers/graph.h"
 
-#include <arb.h>
 #include <gmpxx.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <variant>
 
 #include "app/model/graph_text.h"
+#include "numtext/enclosure.h"
 #include "numtext/exact_real.h"
 #include "numtext/number_text.h"
 #include "solvers/cubic.h"
@@ -166,13 +166,15 @@ Graph Nothing(StepsPanel panel, std::string_view name, std::string_view note) {
   return graph;
 }
 
-// Reads the fields as the panels do; nothing when one holds a number beyond the range of a double.
+// Reads the first N texts as the panels read their fields; nothing when one holds a number beyond
+// the range of a double.
 template <std::size_t N>
-std::optional<std::array<Coefficient, N>> Read(const std::array<std::string_view, N>& texts) {
+std::optional<std::array<Coefficient, N>> Read(const std::vector<std::string>& texts) {
   std::array<Coefficient, N> values;
   for (std::size_t i = 0; i < N; ++i) {
-    values[i] = ReadCoefficient(texts[i]);
-    if (!values[i].in_range) return std::nullopt;
+    const std::optional<Coefficient> value = ReadCoefficient(texts.at(i));
+    if (!value) return std::nullopt;
+    values[i] = *value;
   }
   return values;
 }
@@ -222,8 +224,8 @@ std::string RootsSaid(const std::vector<GraphPoint>& roots, const std::vector<bo
 
 }  // namespace
 
-Graph LinearGraph(std::string_view a_text, std::string_view b_text) {
-  const auto read = Read(std::array{a_text, b_text});
+Graph LinearGraph(const std::vector<std::string>& texts) {
+  const auto read = Read<2>(texts);
   if (!read) return Nothing(StepsPanel::Linear, gt::kLinearName, gt::kOutOfRange);
   const mpq_class& a = (*read)[0].exact;
   const mpq_class& b = (*read)[1].exact;
@@ -247,8 +249,8 @@ Graph LinearGraph(std::string_view a_text, std::string_view b_text) {
   return graph;
 }
 
-Graph QuadraticGraph(std::string_view a_text, std::string_view b_text, std::string_view c_text) {
-  const auto read = Read(std::array{a_text, b_text, c_text});
+Graph QuadraticGraph(const std::vector<std::string>& texts) {
+  const auto read = Read<3>(texts);
   if (!read) return Nothing(StepsPanel::Quadratic, gt::kQuadraticName, gt::kOutOfRange);
   const mpq_class a = (*read)[0].exact == 0 ? mpq_class(1) : (*read)[0].exact;
   const mpq_class& b = (*read)[1].exact;
@@ -309,28 +311,16 @@ Graph QuadraticGraph(std::string_view a_text, std::string_view b_text, std::stri
 
 namespace {
 
-// q ± √w for w > 0, exactly: a rational when w is a square, else the root of (y − q)² − w whose
-// slope has the sign s, the other root lying 2√w away.
+// q ± √w for w > 0, exactly.
 ExactReal ShiftedSquareRoot(const mpq_class& q, const mpq_class& w, int s) {
   const ExactReal root = SquareRoot(w);
-  if (const mpq_class* r = root.IfRational()) return ExactReal(q + s * *r);
-  return ExactReal::Root({q * q - w, -2 * q, 1}, s, [q, w, s](arb_t ball, slong precision) {
-    Balls<2> b;
-    arb_ptr root_w = b[0], other = b[1];
-    ToBall(root_w, w, precision);
-    arb_sqrt(root_w, root_w, precision);
-    ToBall(other, q, precision);
-    arb_add(ball, other, root_w, precision);
-    arb_sub(other, other, root_w, precision);
-    if (s < 0) arb_swap(ball, other);
-    return arb_is_finite(ball) && !arb_overlaps(ball, other);
-  });
+  return (s > 0 ? root : -root).Shifted(q);
 }
 
 }  // namespace
 
-Graph CubicGraph(std::string_view p_text, std::string_view q_text) {
-  const auto read = Read(std::array{p_text, q_text});
+Graph CubicGraph(const std::vector<std::string>& texts) {
+  const auto read = Read<2>(texts);
   if (!read) return Nothing(StepsPanel::Cubic, gt::kCubicName, gt::kOutOfRange);
   const mpq_class& p = (*read)[0].exact;
   const mpq_class& q = (*read)[1].exact;
@@ -348,22 +338,15 @@ Graph CubicGraph(std::string_view p_text, std::string_view q_text) {
   // The real roots in the tooltip's order: the root the field shows first, then the others from
   // the largest down; a double root twice.
   const CubicRoots roots = SolveIncompleteCubic(p, q);
-  const auto forms = CubicRootForms(p, q);
-  std::vector<const ExactReal*> order;
-  // With a double root the roots are rational, and the simple one, which the field shows, may
-  // come last.
-  if (roots.discriminant_sign == 0 && p != 0 &&
-      *roots.real.front().IfRational() != *roots.shown.IfRational()) {
-    order = {&roots.real[2], &roots.real[0], &roots.real[1]};
-  } else {
-    for (const ExactReal& root : roots.real) order.push_back(&root);
-  }
   std::vector<bool> touching;
-  for (std::size_t i = 0; i < order.size(); ++i) {
+  for (const ListedRoot& listed : ListedRoots(p, q, roots)) {
+    if (listed.real == nullptr) continue;
+    const std::size_t i = graph.points.size();
     auto root = Root("X" + std::to_string(i + 1), "X" + Subscript(static_cast<int>(i) + 1),
-                     TextOf(forms[i], *order[i]), *order[i]);
+                     TextOf(listed.form, *listed.real), *listed.real);
     if (!root) return out_of_range();
     graph.points.push_back(*root);
+    // With a double root, the simple one comes first.
     touching.push_back(roots.discriminant_sign == 0 && p != 0 && i > 0);
   }
   std::string said = RootsSaid(graph.points, touching);
@@ -439,8 +422,8 @@ ValueText QuotientText(const SystemUnknown& u) {
 
 }  // namespace
 
-Graph SystemGraph(const std::array<std::string_view, 12>& fields) {
-  const auto read = Read(fields);
+Graph SystemGraph(const std::vector<std::string>& texts) {
+  const auto read = Read<12>(texts);
   if (!read) return Nothing(StepsPanel::System, gt::kSystemName, gt::kOutOfRange);
   const auto& [a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3] = *read;
   if (c1.exact != 0 || c2.exact != 0 || c3.exact != 0) {
@@ -468,14 +451,12 @@ Graph SystemGraph(const std::array<std::string_view, 12>& fields) {
     const Row& r = rows[0];
     const Row& s = rows[1];
     if (r.a * s.b - s.a * r.b != 0) {
-      const LinearSystemOutcome solved =
-          SolveLinearSystem({a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3});
-      if (!solved.in_range || solved.refusal) {
-        return Nothing(StepsPanel::System, gt::kSystemName, gt::kOutOfRange);
-      }
+      const auto outcome = SolveLinearSystem({a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3});
+      const auto* solved = std::get_if<SystemSolution>(&outcome);
+      if (solved == nullptr) return Nothing(StepsPanel::System, gt::kSystemName, gt::kOutOfRange);
       auto point = Point(std::string(gt::kIntersection), std::string(gt::kIntersection),
-                         QuotientText(solved.x), solved.x.exact, QuotientText(solved.y),
-                         solved.y.exact, false);
+                         QuotientText(solved->x), solved->x.exact, QuotientText(solved->y),
+                         solved->y.exact, false);
       if (!point) return Nothing(StepsPanel::System, gt::kSystemName, gt::kOutOfRange);
       graph.points = {*point};
       // The lines' crossings of the axes show their slopes, unless they lie far beyond the
@@ -498,22 +479,6 @@ Graph SystemGraph(const std::array<std::string_view, 12>& fields) {
   for (const std::string& note : notes) graph.note += note;
   graph.description = graph.note;
   return graph;
-}
-
-Graph GraphOf(StepsPanel panel, const std::vector<std::string>& texts) {
-  switch (panel) {
-    case StepsPanel::Linear:
-      return LinearGraph(texts.at(0), texts.at(1));
-    case StepsPanel::Quadratic:
-      return QuadraticGraph(texts.at(0), texts.at(1), texts.at(2));
-    case StepsPanel::Cubic:
-      return CubicGraph(texts.at(0), texts.at(1));
-    case StepsPanel::System:
-      break;
-  }
-  std::array<std::string_view, 12> fields;
-  for (std::size_t i = 0; i < fields.size(); ++i) fields[i] = texts.at(i);
-  return SystemGraph(fields);
 }
 
 }  // namespace tamrix

@@ -1,59 +1,43 @@
 #include "solvers/linear.h"
 
+#include <utility>
+
 #include "numtext/tolerance.h"
 #include "solvers/answer_lines.h"
-#include "solvers/panel_io.h"
 
 namespace tamrix {
-namespace {
-
-constexpr std::array<Field, 2> kFields = {Field::Text1, Field::Text2};
-
-// Reads and tests the fields as both handlers do; returns the coefficients as doubles, the exact
-// root and the double nearest to it, or nothing once the user has been told why not.
-struct Solved {
-  double a, b;
-  ExactReal x;
-  double nearest;
-};
-
-std::optional<Solved> ReadAndSolve(FrmMain& form) {
-  const auto coefficients = ReadCoefficients(form, kFields);
-  if (!coefficients) return std::nullopt;
-  const auto& [a, b] = *coefficients;
-  if (a.exact == 0) {
-    form.ShowMessage(MessageKind::Plain, msg::kLinearZeroCoefficient);
-    return std::nullopt;
-  }
-  const std::array x = {ExactReal(SolveLinear(a.exact, b.exact))};
-  const auto nearest = NearestDoublesOrReport(form, x);
-  if (!nearest) return std::nullopt;
-  return Solved{a.value, b.value, x[0], (*nearest)[0]};
-}
-
-}  // namespace
 
 mpq_class SolveLinear(const mpq_class& a, const mpq_class& b) {
   return -b / a;
 }
 
-void Command1_Click(FrmMain& form) {
-  form.SetEnabled(Button::Command6, true);
-  const auto solved = ReadAndSolve(form);
-  if (!solved) return;
-  form.SetText(Field::Text3, FormatFixed(solved->x, Places::Eighteen));
-  WriteAnswer(form, {Field::Text3}, ValueLine("X", solved->x));
+std::variant<Refusal, LinearRoot> LinearComputation::Solve(const Coefficients<2>& coefficients) {
+  const auto& [a, b] = coefficients;
+  if (a.exact == 0) return Refusal{{MessageKind::Plain, msg::kLinearZeroCoefficient}};
+  std::array x = {ExactReal(SolveLinear(a.exact, b.exact))};
+  const auto nearest = NearestDoubles(x);
+  if (!nearest) return kOutOfRange;
+  return LinearRoot{std::move(x[0]), (*nearest)[0]};
 }
 
-void Command6_Click(FrmMain& form) {
-  form.SetEnabled(Button::Command6, false);
-  const auto solved = ReadAndSolve(form);
-  if (!solved) return;
-  if (!HeldByDoublesOrReport(form, std::array{solved->x}, std::array{solved->nearest})) return;
-  const double ax = solved->a * solved->nearest;
-  const double residual = ax + solved->b;
-  if (!AllFiniteOrReport(form, {ax, residual})) return;
-  form.ShowMessage(MessageKind::Plain, CheckMessage(PassesCheck(residual, {ax, solved->b})));
+std::vector<std::string> LinearComputation::Texts(const LinearRoot& root, Places places) {
+  return {FormatFixed(root.x, places)};
+}
+
+std::string LinearComputation::Answer(const Coefficients<2>&, const LinearRoot& root) {
+  return ValueLine("X", root.x);
+}
+
+std::variant<Refusal, CheckVerdict> LinearComputation::Check(const Coefficients<2>& coefficients) {
+  const auto solved = Solve(coefficients);
+  if (const auto* refusal = std::get_if<Refusal>(&solved)) return *refusal;
+  const auto& root = std::get<LinearRoot>(solved);
+  if (!HeldByDouble(root.x, root.nearest)) return kOutOfRange;
+  const auto& [a, b] = coefficients;
+  const double ax = a.value * root.nearest;
+  const double residual = ax + b.value;
+  if (!AllFinite({ax, residual})) return kOutOfRange;
+  return PassesCheck(residual, {ax, b.value}) ? CheckVerdict::Correct : CheckVerdict::Doubtful;
 }
 
 }  // namespace tamrix

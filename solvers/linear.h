@@ -3,17 +3,32 @@
 
 #include <gmpxx.h>
 
-namespace tamrix {
+#include <string>
+#include <variant>
+#include <vector>
 
-class FrmMain;
+#include "solvers/panel.h"
+
+namespace tamrix {
 
 // The root of aX + b = 0 for a != 0, -b/a exactly. Shared by the solve and the check.
 mpq_class SolveLinear(const mpq_class& a, const mpq_class& b);
 
-// Solve: enables Command6, reads a (Text1) and b (Text2), writes X into Text3 with the answer as
-// its description.
-void Command1_Click(FrmMain& form);
-// Check: disables Command6, solves again from the fields and says whether aX + b vanishes.
-void Command6_Click(FrmMain& form);
+// The root, exactly and as its nearest double.
+struct LinearRoot {
+  ExactReal x;
+  double nearest;
+};
+
+// The panel's computation (solvers/panel.h) from a and b: the solve refuses a zero a; the check
+// substitutes the root's nearest double into aX + b in doubles.
+struct LinearComputation {
+  static constexpr std::size_t kCoefficients = 2;
+  using Roots = LinearRoot;
+  static std::variant<Refusal, LinearRoot> Solve(const Coefficients<2>& coefficients);
+  static std::vector<std::string> Texts(const LinearRoot& root, Places places);
+  static std::string Answer(const Coefficients<2>& coefficients, const LinearRoot& root);
+  static std::variant<Refusal, CheckVerdict> Check(const Coefficients<2>& coefficients);
+};
 
 }  // namespace tamrix

@@ -7,24 +7,14 @@
 #include <string_view>
 #include <utility>
 
+#include "numtext/enclosure.h"
 #include "numtext/tolerance.h"
 #include "solvers/answer_lines.h"
-#include "solvers/panel_io.h"
 
 namespace tamrix {
 namespace {
 
-LinearSystemOutcome OutOfRange() {
-  LinearSystemOutcome outcome;
-  outcome.in_range = false;
-  return outcome;
-}
-
-LinearSystemOutcome Refused(SystemRefusal refusal) {
-  LinearSystemOutcome outcome;
-  outcome.refusal = refusal;
-  return outcome;
-}
+using SystemOutcome = std::variant<SystemRefusal, SystemSolution>;
 
 // A row aX + bY + cZ + d = 0 times the least common multiple of its denominators: whole numbers,
 // so that everything below is products and differences of whole numbers, with no fractions to
@@ -68,14 +58,9 @@ SystemUnknown UnknownOf(const mpz_class& numerator, const mpz_class& denominator
   return {std::move(exact), nearest, numerator, denominator};
 }
 
-LinearSystemOutcome Solved(SystemUnknown x, SystemUnknown y, std::optional<SystemUnknown> z) {
-  if (!AllFinite({x.nearest, y.nearest, z ? z->nearest : 0.0})) return OutOfRange();
-  LinearSystemOutcome outcome;
-  outcome.unknowns = z ? 3 : 2;
-  outcome.x = std::move(x);
-  outcome.y = std::move(y);
-  outcome.z = std::move(z);
-  return outcome;
+SystemOutcome Solved(SystemUnknown x, SystemUnknown y, std::optional<SystemUnknown> z) {
+  if (!AllFinite({x.nearest, y.nearest, z ? z->nearest : 0.0})) return SystemRefusal::OutOfRange;
+  return SystemSolution{std::move(x), std::move(y), std::move(z)};
 }
 
 // 0X + 0Y + d = 0 with d nonzero: an equation that nothing satisfies.
@@ -87,12 +72,12 @@ bool IsContradiction(const WholeRow& r) {
 // the rows describe one line (or say nothing, 0 = 0) when the determinants with the constants in
 // place of a column vanish as well and neither row says 0 = d; otherwise they contradict each
 // other.
-LinearSystemOutcome SolveTwo(const WholeRow& r1, const WholeRow& r2) {
+SystemOutcome SolveTwo(const WholeRow& r1, const WholeRow& r2) {
   const mpz_class det = r1.a * r2.b - r2.a * r1.b;
   if (det == 0) {
     const bool agree = r1.a * r2.d - r2.a * r1.d == 0 && r1.b * r2.d - r2.b * r1.d == 0 &&
                        !IsContradiction(r1) && !IsContradiction(r2);
-    return Refused(agree ? SystemRefusal::InfinitelySolvable : SystemRefusal::ParallelLines);
+    return agree ? SystemRefusal::InfinitelySolvable : SystemRefusal::ParallelLines;
   }
   return Solved(UnknownOf(r1.b * r2.d - r2.b * r1.d, det),
                 UnknownOf(r2.a * r1.d - r1.a * r2.d, det), std::nullopt);
@@ -110,14 +95,14 @@ mpz_class Exactly(const mpz_class& numerator, const mpz_class& divisor) {
 // gives X = -(b1 Y + c1 Z + d1) / a1. Delta is a1 times the determinant of the system, and the
 // numerators of Y and Z are a1 times their determinants in Cramer's rule on the whole system;
 // dividing a1 out of them halves the numbers that follow when a coefficient has many digits.
-LinearSystemOutcome SolveThree(const WholeRow& r1, const WholeRow& r2, const WholeRow& r3) {
-  if (r1.a == 0) return Refused(SystemRefusal::FirstXCoefficientZero);
+SystemOutcome SolveThree(const WholeRow& r1, const WholeRow& r2, const WholeRow& r3) {
+  if (r1.a == 0) return SystemRefusal::FirstXCoefficientZero;
   const mpz_class b2 = r1.a * r2.b - r2.a * r1.b, c2 = r1.a * r2.c - r2.a * r1.c,
                   d2 = r1.a * r2.d - r2.a * r1.d;
   const mpz_class b3 = r1.a * r3.b - r3.a * r1.b, c3 = r1.a * r3.c - r3.a * r1.c,
                   d3 = r1.a * r3.d - r3.a * r1.d;
   const mpz_class delta = b2 * c3 - b3 * c2;
-  if (delta == 0) return Refused(SystemRefusal::ReducedSystemSingular);
+  if (delta == 0) return SystemRefusal::ReducedSystemSingular;
   const mpz_class det = Exactly(delta, r1.a);
   const mpz_class ny = Exactly(c2 * d3 - c3 * d2, r1.a);
   const mpz_class nz = Exactly(b3 * d2 - b2 * d3, r1.a);
@@ -135,83 +120,51 @@ std::optional<bool> RowPasses(double residual, std::initializer_list<double> ter
   return PassesCheck(residual, terms);
 }
 
-constexpr std::array<Field, 12> kFields = {
-    Field::Text13, Field::Text14, Field::Text15, Field::Text16, Field::Text17, Field::Text18,
-    Field::Text19, Field::Text20, Field::Text21, Field::Text9,  Field::Text25, Field::Text26};
-
-std::optional<SystemCoefficients> ReadSystem(FrmMain& form) {
-  const auto read = ReadCoefficients(form, kFields);
-  if (!read) return std::nullopt;
-  const auto& [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = *read;
-  return SystemCoefficients{a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3};
-}
-
 // The solver warns and errs where the check only informs, and the check words a singular reduced
-// system more briefly.
-struct RefusalMessage {
-  MessageKind solve_kind;
-  std::string_view solve_text;
-  std::string_view check_text;
-};
-
-RefusalMessage MessageFor(SystemRefusal refusal) {
+// system more briefly. The "?" asks the user to put a nonzero X coefficient into row 1 (a1, the
+// first coefficient); it appears once the box is closed.
+Refusal SolveRefusal(SystemRefusal refusal) {
   switch (refusal) {
     case SystemRefusal::XOrYMissing:
-      return {MessageKind::Plain, msg::kSystemXOrYMissing, msg::kSystemXOrYMissing};
+      return {{MessageKind::Plain, msg::kSystemXOrYMissing}};
     case SystemRefusal::ParallelLines:
-      return {MessageKind::Error, msg::kSystemParallelLines, msg::kSystemParallelLines};
+      return {{MessageKind::Error, msg::kSystemParallelLines}};
     case SystemRefusal::InfinitelySolvable:
-      return {MessageKind::Warning, msg::kSystemInfinitelySolvable, msg::kSystemInfinitelySolvable};
+      return {{MessageKind::Warning, msg::kSystemInfinitelySolvable}};
     case SystemRefusal::FirstXCoefficientZero:
-      return {MessageKind::Warning, msg::kSystemFirstXCoefficientZero,
-              msg::kSystemFirstXCoefficientZero};
+      return {{MessageKind::Warning, msg::kSystemFirstXCoefficientZero}, 0};
     case SystemRefusal::ReducedSystemSingular:
+      return {{MessageKind::Warning, msg::kSystemReducedSingular}};
+    case SystemRefusal::OutOfRange:
       break;
   }
-  return {MessageKind::Warning, msg::kSystemReducedSingular, msg::kSystemCheckReducedSingular};
+  return kOutOfRange;
 }
 
-// The "?" asks the user to put a nonzero X coefficient into row 1; it appears once the box is
-// closed.
-void ShowRefusal(FrmMain& form, SystemRefusal refusal, MessageKind kind, std::string_view text) {
-  form.ShowMessage(kind, text);
-  if (refusal == SystemRefusal::FirstXCoefficientZero) form.SetText(Field::Text13, "?");
+Refusal CheckRefusal(SystemRefusal refusal) {
+  switch (refusal) {
+    case SystemRefusal::ReducedSystemSingular:
+      return {{MessageKind::Plain, msg::kSystemCheckReducedSingular}};
+    case SystemRefusal::OutOfRange:
+      return kOutOfRange;
+    default:
+      break;
+  }
+  const Refusal solve = SolveRefusal(refusal);
+  return {{MessageKind::Plain, solve.message.text}, solve.marked};
 }
 
-enum class Step { Solve, Check };
-
-// What the solve and the check do first: Command5 enabled by the solve and disabled by the check,
-// the twelve fields read, `compute` run on them, and a range error or a refusal shown, with the
-// solve's or the check's message. The result when there is more to show, else nothing.
-template <typename Compute>
-auto SolveOrCheck(FrmMain& form, Step step, Compute compute)
-    -> std::optional<decltype(compute(std::declval<const SystemCoefficients&>()))> {
-  form.SetEnabled(Button::Command5, step == Step::Solve);
-  const auto coefficients = ReadSystem(form);
-  if (!coefficients) return std::nullopt;
-  auto result = compute(*coefficients);
-  if (!result.in_range) {
-    form.ShowMessage(MessageKind::Error, msg::kOutOfRange);
-    return std::nullopt;
-  }
-  if (result.refusal) {
-    const RefusalMessage message = MessageFor(*result.refusal);
-    if (step == Step::Solve) {
-      ShowRefusal(form, *result.refusal, message.solve_kind, message.solve_text);
-    } else {
-      ShowRefusal(form, *result.refusal, MessageKind::Plain, message.check_text);
-    }
-    return std::nullopt;
-  }
-  return result;
+SystemCoefficients SystemOf(const Coefficients<12>& c) {
+  const auto& [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = c;
+  return SystemCoefficients{a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3};
 }
 
 }  // namespace
 
-LinearSystemOutcome SolveLinearSystem(const SystemCoefficients& s) {
+std::variant<SystemRefusal, SystemSolution> SolveLinearSystem(const SystemCoefficients& s) {
   const auto zero = [](const Coefficient& q) { return q.exact == 0; };
   if ((zero(s.a1) && zero(s.a2) && zero(s.a3)) || (zero(s.b1) && zero(s.b2) && zero(s.b3))) {
-    return Refused(SystemRefusal::XOrYMissing);
+    return SystemRefusal::XOrYMissing;
   }
   const WholeRow r1 = Whole(s.a1, s.b1, s.c1, s.d1);
   const WholeRow r2 = Whole(s.a2, s.b2, s.c2, s.d2);
@@ -219,70 +172,71 @@ LinearSystemOutcome SolveLinearSystem(const SystemCoefficients& s) {
   return SolveThree(r1, r2, Whole(s.a3, s.b3, s.c3, s.d3));
 }
 
-LinearSystemCheck CheckLinearSystem(const SystemCoefficients& s) {
-  const LinearSystemOutcome solved = SolveLinearSystem(s);
-  LinearSystemCheck check;
-  if (!solved.in_range) {
-    check.in_range = false;
-    return check;
-  }
-  if (solved.refusal) {
-    check.refusal = solved.refusal;
-    return check;
-  }
+std::variant<SystemRefusal, CheckVerdict> CheckLinearSystem(const SystemCoefficients& s) {
+  const auto solved = SolveLinearSystem(s);
+  if (const auto* refusal = std::get_if<SystemRefusal>(&solved)) return *refusal;
+  const auto& solution = std::get<SystemSolution>(solved);
   // A residual of an unknown that its nearest double does not hold would say nothing.
   const auto held = [](const SystemUnknown& u) { return HeldByDouble(u.exact, u.nearest); };
-  if (!held(solved.x) || !held(solved.y) || (solved.z && !held(*solved.z))) {
-    check.in_range = false;
-    return check;
+  if (!held(solution.x) || !held(solution.y) || (solution.z && !held(*solution.z))) {
+    return SystemRefusal::OutOfRange;
   }
-  const double x = solved.x.nearest;
-  const double y = solved.y.nearest;
+  const double x = solution.x.nearest;
+  const double y = solution.y.nearest;
   const std::array<std::array<const Coefficient*, 4>, 3> rows = {
       {{&s.a1, &s.b1, &s.c1, &s.d1}, {&s.a2, &s.b2, &s.c2, &s.d2}, {&s.a3, &s.b3, &s.c3, &s.d3}}};
   bool correct = true;
   // Row 3 took no part in a solution in two unknowns, so it is not substituted either.
-  for (int k = 0; k < solved.unknowns; ++k) {
+  const int substituted = solution.z ? 3 : 2;
+  for (int k = 0; k < substituted; ++k) {
     const auto [a, b, c, d] = rows[k];
     const double ax = a->value * x;
     const double by = b->value * y;
     std::optional<bool> passes;
-    if (solved.z) {
-      const double cz = c->value * solved.z->nearest;
+    if (solution.z) {
+      const double cz = c->value * solution.z->nearest;
       passes = RowPasses(((ax + by) + cz) + d->value, {ax, by, cz, d->value});
     } else {
       passes = RowPasses((ax + by) + d->value, {ax, by, d->value});
     }
-    if (!passes) {
-      check.in_range = false;
-      return check;
-    }
+    if (!passes) return SystemRefusal::OutOfRange;
     correct = correct && *passes;
   }
-  check.verdict = correct ? CheckVerdict::Correct : CheckVerdict::Doubtful;
-  return check;
+  return correct ? CheckVerdict::Correct : CheckVerdict::Doubtful;
 }
 
-void Command4_Click(FrmMain& form) {
-  const auto outcome = SolveOrCheck(form, Step::Solve, SolveLinearSystem);
-  if (!outcome) return;
-  form.SetText(Field::Text22, FormatFixed(outcome->x.exact, Places::Twelve));
-  form.SetText(Field::Text23, FormatFixed(outcome->y.exact, Places::Twelve));
-  form.SetText(Field::Text24, outcome->z ? FormatFixed(outcome->z->exact, Places::Twelve) : "");
+std::variant<Refusal, SystemSolution> LinearSystemComputation::Solve(
+    const Coefficients<12>& coefficients) {
+  auto solved = SolveLinearSystem(SystemOf(coefficients));
+  if (const auto* refusal = std::get_if<SystemRefusal>(&solved)) return SolveRefusal(*refusal);
+  return std::get<SystemSolution>(std::move(solved));
+}
+
+std::vector<std::string> LinearSystemComputation::Texts(const SystemSolution& solution,
+                                                        Places places) {
+  return {FormatFixed(solution.x.exact, places), FormatFixed(solution.y.exact, places),
+          solution.z ? FormatFixed(solution.z->exact, places) : ""};
+}
+
+std::string LinearSystemComputation::Answer(const Coefficients<12>&,
+                                            const SystemSolution& solution) {
   const auto line = [](std::string_view name, const SystemUnknown& u) {
     return QuotientLine(name, u.numerator, u.denominator, u.exact);
   };
-  std::string answer = line("X", outcome->x) + "\n" + line("Y", outcome->y);
-  if (outcome->z) answer += "\n" + line("Z", *outcome->z);
-  WriteAnswer(form, {Field::Text22, Field::Text23, Field::Text24}, answer);
+  std::string answer = line("X", solution.x) + "\n" + line("Y", solution.y);
+  if (solution.z) answer += "\n" + line("Z", *solution.z);
+  return answer;
 }
 
-void Command5_Click(FrmMain& form) {
-  const auto check = SolveOrCheck(form, Step::Check, CheckLinearSystem);
-  if (!check) return;
-  form.ShowMessage(MessageKind::Plain, check->verdict == CheckVerdict::Correct
-                                           ? msg::kSystemCheckCorrect
-                                           : msg::kSystemCheckDoubtful);
+std::variant<Refusal, CheckVerdict> LinearSystemComputation::Check(
+    const Coefficients<12>& coefficients) {
+  const auto checked = CheckLinearSystem(SystemOf(coefficients));
+  if (const auto* refusal = std::get_if<SystemRefusal>(&checked)) return CheckRefusal(*refusal);
+  return std::get<CheckVerdict>(checked);
+}
+
+std::string_view LinearSystemComputation::VerdictText(CheckVerdict verdict) {
+  return verdict == CheckVerdict::Correct ? msg::kSystemCheckCorrect : msg::kSystemCheckDoubtful;
 }
 
 }  // namespace tamrix

@@ -10,13 +10,16 @@
 // for zero is exact, and the unknowns are the exact solution of the system the user typed.
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "numtext/exact_real.h"
 #include "numtext/number_text.h"
+#include "solvers/panel.h"
 
 namespace tamrix {
-
-class FrmMain;
 
 // The twelve coefficients as read from their fields (exactly, and as their nearest doubles); the
 // digit is the row.
@@ -33,6 +36,9 @@ enum class SystemRefusal {
   InfinitelySolvable,     // two unknowns, determinant zero, the equations agree
   FirstXCoefficientZero,  // three unknowns and a1 is zero: the user must reorder the rows
   ReducedSystemSingular,  // three unknowns and the reduced determinant is zero
+  // An unknown beyond the range of a double; for the check also a nonzero unknown below the normal
+  // doubles (which hold it to fewer digits), or a residual or its terms beyond the range.
+  OutOfRange,
 };
 
 // An unknown of the solution: its exact value, the double nearest to it, and the quotient it is.
@@ -44,37 +50,31 @@ struct SystemUnknown {
   mpz_class denominator;
 };
 
-struct LinearSystemOutcome {
-  // False when an unknown is beyond the range of a double; nothing else in the outcome holds then.
-  bool in_range = true;
-  std::optional<SystemRefusal> refusal;
-  int unknowns = 0;  // 2 or 3 when solved
+// The solution: X and Y, and Z for three unknowns.
+struct SystemSolution {
   SystemUnknown x, y;
-  std::optional<SystemUnknown> z;  // present for three unknowns
+  std::optional<SystemUnknown> z;
 };
 
-LinearSystemOutcome SolveLinearSystem(const SystemCoefficients& s);
-
-enum class CheckVerdict { Correct, Doubtful };
-
-struct LinearSystemCheck {
-  // As in LinearSystemOutcome, and false also when a nonzero unknown lies below the normal doubles
-  // (which hold it to fewer digits) or a residual or its terms are beyond the range of a double.
-  bool in_range = true;
-  std::optional<SystemRefusal> refusal;
-  std::optional<CheckVerdict> verdict;  // present unless refused or out of range
-};
+std::variant<SystemRefusal, SystemSolution> SolveLinearSystem(const SystemCoefficients& s);
 
 // Solves with SolveLinearSystem and substitutes the nearest doubles of the unknowns into rows 1
 // and 2 (and 3 for three unknowns), in doubles, with the doubles nearest to the coefficients:
 // rk = ((ak X + bk Y) + ck Z) + dk must pass the checks' tolerance test with the terms ak X,
 // bk Y, ck Z and dk of its row.
-LinearSystemCheck CheckLinearSystem(const SystemCoefficients& s);
+std::variant<SystemRefusal, CheckVerdict> CheckLinearSystem(const SystemCoefficients& s);
 
-// Solve: enables Command5, reads the twelve fields, writes X, Y and Z into Text22 to Text24 with
-// the answer as the description of all three.
-void Command4_Click(FrmMain& form);
-// Check: disables Command5, solves again from the fields and says whether every row is satisfied.
-void Command5_Click(FrmMain& form);
+// The panel's computation (solvers/panel.h) from the twelve coefficients, a, b and c of rows 1 to
+// 3 and then d of rows 1 to 3. The solve warns and errs where the check only informs, and the
+// check words a singular reduced system more briefly; a refusal for a zero a1 marks its field.
+struct LinearSystemComputation {
+  static constexpr std::size_t kCoefficients = 12;
+  using Roots = SystemSolution;
+  static std::variant<Refusal, SystemSolution> Solve(const Coefficients<12>& coefficients);
+  static std::vector<std::string> Texts(const SystemSolution& solution, Places places);
+  static std::string Answer(const Coefficients<12>& coefficients, const SystemSolution& solution);
+  static std::variant<Refusal, CheckVerdict> Check(const Coefficients<12>& coefficients);
+  static std::string_view VerdictText(CheckVerdict verdict);
+};
 
 }  // namespace tamrix

@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "numtext/enclosure.h"
 #include "numtext/tolerance.h"
 #include "solvers/answer_lines.h"
-#include "solvers/panel_io.h"
+#include "solvers/exact_forms.h"
 
 namespace tamrix {
 
@@ -64,44 +65,47 @@ QuadraticRoots SolveQuadratic(const mpq_class& a, const mpq_class& b, const mpq_
       ExactReal::Root(f, -1, [e](arb_t x, slong prec) { return EncloseRoot(*e, false, x, prec); })};
 }
 
-namespace {
+std::optional<Amendment> QuadraticComputation::Amend(const Coefficients<3>& coefficients) {
+  if (coefficients[0].exact != 0) return std::nullopt;
+  return Amendment{{MessageKind::Plain, msg::kQuadraticZeroCoefficient}, 0, 1};
+}
 
-constexpr std::array<Field, 3> kFields = {Field::Text4, Field::Text5, Field::Text6};
-
-struct Solved {
-  double a, b, c;                  // as the fields read, a = 1 in place of 0
-  std::array<mpq_class, 3> exact;  // a, b and c exactly
-  QuadraticRoots roots;
-  std::array<double, 2> nearest;  // the doubles nearest to X1 and X2, or to re and im
-};
-
-// Reads the fields and solves, as both handlers do: a zero leading coefficient is replaced by 1
-// after telling the user, and the handler goes on. Returns nothing once the user has been told
-// that a root is beyond the range of a double.
-std::optional<Solved> ReadAndSolve(FrmMain& form) {
-  auto coefficients = ReadCoefficients(form, kFields);
-  if (!coefficients) return std::nullopt;
-  auto& [a, b, c] = *coefficients;
-  if (a.exact == 0) {
-    form.ShowMessage(MessageKind::Plain, msg::kQuadraticZeroCoefficient);
-    a.value = 1.0;
-    a.exact = 1;
-    form.SetText(Field::Text4, FormatInteger(1));
-  }
+std::variant<Refusal, QuadraticSolution> QuadraticComputation::Solve(
+    const Coefficients<3>& coefficients) {
+  const auto& [a, b, c] = coefficients;
   QuadraticRoots roots = SolveQuadratic(a.exact, b.exact, c.exact);
   const auto* real = std::get_if<RealRoots>(&roots);
   const auto* complex = std::get_if<ComplexRoots>(&roots);
-  const auto nearest = NearestDoublesOrReport(
-      form, real ? std::array{real->x1, real->x2} : std::array{complex->re, complex->im});
-  if (!nearest) return std::nullopt;
-  return Solved{a.value, b.value, c.value, {a.exact, b.exact, c.exact}, std::move(roots), *nearest};
+  const auto nearest =
+      NearestDoubles(real ? std::array{real->x1, real->x2} : std::array{complex->re, complex->im});
+  if (!nearest) return kOutOfRange;
+  return QuadraticSolution{std::move(roots), *nearest};
+}
+
+std::optional<Message> QuadraticComputation::Warning(const QuadraticSolution& solution) {
+  if (!std::holds_alternative<ComplexRoots>(solution.roots)) return std::nullopt;
+  return Message{MessageKind::Warning, msg::kQuadraticComplexRoots};
+}
+
+std::vector<std::string> QuadraticComputation::Texts(const QuadraticSolution& solution,
+                                                     Places places) {
+  if (const auto* complex = std::get_if<ComplexRoots>(&solution.roots)) {
+    const std::string re = FormatGeneral(complex->re);
+    const std::string im = FormatGeneral(complex->im);
+    return {re + " +" + im + " i", re + " -" + im + " i"};
+  }
+  const auto& real = std::get<RealRoots>(solution.roots);
+  return {FormatFixed(real.x1, places), FormatFixed(real.x2, places)};
 }
 
 // X1 and X2 exactly, (−b ± √d)/(2a) = u ± √w with u = −b/(2a) and w = |d|/(4a²), and as decimals.
-std::string Answer(const std::array<mpq_class, 3>& coefficients, const QuadraticRoots& roots) {
-  const auto& [a, b, c] = coefficients;
-  const auto* real = std::get_if<RealRoots>(&roots);
-  const auto* complex = std::get_if<ComplexRoots>(&roots);
+std::string QuadraticComputation::Answer(const Coefficients<3>& coefficients,
+                                         const QuadraticSolution& solution) {
+  const mpq_class& a = coefficients[0].exact;
+  const mpq_class& b = coefficients[1].exact;
+  const mpq_class& c = coefficients[2].exact;
+  const auto* real = std::get_if<RealRoots>(&solution.roots);
+  const auto* complex = std::get_if<ComplexRoots>(&solution.roots);
   if (!ShortCoefficients({&a, &b, &c})) {
     if (complex) {
       return ComplexLine("X1", std::nullopt, complex->re, complex->im, 1) + "\n" +
@@ -124,47 +128,27 @@ std::string Answer(const std::array<mpq_class, 3>& coefficients, const Quadratic
          RealLine("X2", forms[upward ? 1 : 0], real->x2);
 }
 
-}  // namespace
-
-void Command2_Click(FrmMain& form) {
-  form.SetEnabled(Button::Command7, true);
-  const auto solved = ReadAndSolve(form);
-  if (!solved) return;
-  if (const auto* complex = std::get_if<ComplexRoots>(&solved->roots)) {
-    form.ShowMessage(MessageKind::Warning, msg::kQuadraticComplexRoots);
-    form.SetEnabled(Button::Command7, false);
-    const std::string re = FormatGeneral(complex->re);
-    const std::string im = FormatGeneral(complex->im);
-    form.SetText(Field::Text7, re + " +" + im + " i");
-    form.SetText(Field::Text8, re + " -" + im + " i");
-    WriteAnswer(form, {Field::Text7, Field::Text8}, Answer(solved->exact, solved->roots));
-    return;
+std::variant<Refusal, CheckVerdict> QuadraticComputation::Check(
+    const Coefficients<3>& coefficients) {
+  const auto solved = Solve(coefficients);
+  if (const auto* refusal = std::get_if<Refusal>(&solved)) return *refusal;
+  const auto& solution = std::get<QuadraticSolution>(solved);
+  const auto* real = std::get_if<RealRoots>(&solution.roots);
+  if (!real) return Refusal{{MessageKind::Warning, msg::kQuadraticNoRealRoots}};
+  if (!HeldByDouble(real->x1, solution.nearest[0]) ||
+      !HeldByDouble(real->x2, solution.nearest[1])) {
+    return kOutOfRange;
   }
-  const auto& real = std::get<RealRoots>(solved->roots);
-  form.SetText(Field::Text7, FormatFixed(real.x1, Places::Sixteen));
-  form.SetText(Field::Text8, FormatFixed(real.x2, Places::Sixteen));
-  WriteAnswer(form, {Field::Text7, Field::Text8}, Answer(solved->exact, solved->roots));
-}
-
-void Command7_Click(FrmMain& form) {
-  form.SetEnabled(Button::Command7, false);
-  const auto solved = ReadAndSolve(form);
-  if (!solved) return;
-  const auto* real = std::get_if<RealRoots>(&solved->roots);
-  if (!real) {
-    form.ShowMessage(MessageKind::Warning, msg::kQuadraticNoRealRoots);
-    return;
-  }
-  if (!HeldByDoublesOrReport(form, std::array{real->x1, real->x2}, solved->nearest)) return;
+  const auto& [a, b, c] = coefficients;
   bool passes = true;
-  for (const double x : solved->nearest) {
-    const double ax2 = solved->a * std::pow(x, 2.0);
-    const double bx = solved->b * x;
-    const double residual = std::fabs((ax2 + bx) + solved->c);
-    if (!AllFiniteOrReport(form, {ax2, bx, residual})) return;
-    passes = PassesCheck(residual, {ax2, bx, solved->c}) && passes;
+  for (const double x : solution.nearest) {
+    const double ax2 = a.value * std::pow(x, 2.0);
+    const double bx = b.value * x;
+    const double residual = std::fabs((ax2 + bx) + c.value);
+    if (!AllFinite({ax2, bx, residual})) return kOutOfRange;
+    passes = PassesCheck(residual, {ax2, bx, c.value}) && passes;
   }
-  form.ShowMessage(MessageKind::Plain, CheckMessage(passes));
+  return passes ? CheckVerdict::Correct : CheckVerdict::Doubtful;
 }
 
 }  // namespace tamrix

@@ -3,13 +3,16 @@
 
 #include <gmpxx.h>
 
+#include <array>
+#include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
+#include "solvers/panel.h"
 #include "solvers/roots.h"
 
 namespace tamrix {
-
-class FrmMain;
 
 // Two real roots: X1 belongs to +√d and X2 to −√d, whatever the signs of a and b, so X1 need not
 // be the larger one.
@@ -28,11 +31,24 @@ mpq_class Discriminant(const mpq_class& a, const mpq_class& b, const mpq_class& 
 // the roots of aX² + bX + c. Shared by the solve and the check.
 QuadraticRoots SolveQuadratic(const mpq_class& a, const mpq_class& b, const mpq_class& c);
 
-// Solve: enables Command7, reads a, b, c (Text4, Text5, Text6; a zero a becomes 1 after a message)
-// and writes X1 into Text7, X2 into Text8; complex roots disable Command7 again after a warning.
-void Command2_Click(FrmMain& form);
-// Check: disables Command7, solves again from the fields and says whether both real roots satisfy
-// the equation.
-void Command7_Click(FrmMain& form);
+// The roots and the doubles nearest to X1 and X2, or to re and im.
+struct QuadraticSolution {
+  QuadraticRoots roots;
+  std::array<double, 2> nearest;
+};
+
+// The panel's computation (solvers/panel.h) from a, b and c: a zero a is taken as 1 after a
+// message; complex roots are shown after a warning, and the check refuses them; the check
+// substitutes the nearest doubles of both real roots into aX² + bX + c in doubles.
+struct QuadraticComputation {
+  static constexpr std::size_t kCoefficients = 3;
+  using Roots = QuadraticSolution;
+  static std::optional<Amendment> Amend(const Coefficients<3>& coefficients);
+  static std::variant<Refusal, QuadraticSolution> Solve(const Coefficients<3>& coefficients);
+  static std::optional<Message> Warning(const QuadraticSolution& solution);
+  static std::vector<std::string> Texts(const QuadraticSolution& solution, Places places);
+  static std::string Answer(const Coefficients<3>& coefficients, const QuadraticSolution& solution);
+  static std::variant<Refusal, CheckVerdict> Check(const Coefficients<3>& coefficients);
+};
 
 }  // namespace tamrix

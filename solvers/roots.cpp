@@ -1,5 +1,7 @@
 #include "solvers/roots.h"
 
+#include "numtext/enclosure.h"
+
 namespace tamrix {
 
 ExactReal SquareRoot(const mpq_class& r) {

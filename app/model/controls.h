@@ -1,7 +1,6 @@
 #pragma once
 // The controls of frmMain that handlers act on, by their design names.
 
-#include <array>
 #include <string_view>
 
 #include "numtext/enum_names.h"
@@ -103,24 +102,5 @@ constexpr std::string_view Name(Button button) {
 constexpr std::string_view Name(MenuItem item) {
   return NameIn(kMenuItemNames, item);
 }
-
-// The nineteen fields the user types coefficients into, in the order Reset empties them.
-inline constexpr std::array<Field, 19> kCoefficientFields = {
-    Field::Text9,  Field::Text25, Field::Text26, Field::Text1,  Field::Text2,
-    Field::Text4,  Field::Text5,  Field::Text6,  Field::Text10, Field::Text11,
-    Field::Text13, Field::Text14, Field::Text15, Field::Text16, Field::Text17,
-    Field::Text18, Field::Text19, Field::Text20, Field::Text21};
-
-// The seven read-only result fields, in the order Reset writes them.
-inline constexpr std::array<Field, 7> kResultFields = {Field::Text3,  Field::Text7,  Field::Text8,
-                                                       Field::Text12, Field::Text23, Field::Text22,
-                                                       Field::Text24};
-
-static_assert(kCoefficientFields.size() + kResultFields.size() == kFieldCount,
-              "every text box is a coefficient field or a result field");
-
-// The four check buttons ("验算"), disabled at start.
-inline constexpr std::array<Button, 4> kCheckButtons = {Button::Command5, Button::Command6,
-                                                        Button::Command7, Button::Command8};
 
 }  // namespace tamrix

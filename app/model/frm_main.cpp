@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/model/panel_table.h"
 #include "numtext/number_text.h"
 
 namespace tamrix {

@@ -18,6 +18,7 @@
 #include <cstddef>
 
 #include "app/model/frm_main.h"
+#include "app/model/panel_table.h"
 #include "app/view/design_look.h"
 
 namespace tamrix::view {
@@ -50,44 +51,6 @@ Q_DECLARE_METATYPE(tamrix::view::AtSpiObject)
 
 namespace tamrix::view {
 namespace {
-
-struct ResultSlot {
-  Field field;
-  const char* unknown;
-};
-
-// Each panel's buttons and its result fields with the unknown each one shows.
-struct Panel {
-  Button solve;
-  Button check;
-  std::size_t result_count;
-  std::array<ResultSlot, 3> results;
-};
-
-constexpr std::array<Panel, 4> kPanels = {{
-    {Button::Command1, Button::Command6, 1, {{{Field::Text3, "X"}}}},
-    {Button::Command2, Button::Command7, 2, {{{Field::Text7, "X1"}, {Field::Text8, "X2"}}}},
-    {Button::Command3, Button::Command8, 1, {{{Field::Text12, "X"}}}},
-    {Button::Command4,
-     Button::Command5,
-     3,
-     {{{Field::Text22, "X"}, {Field::Text23, "Y"}, {Field::Text24, "Z"}}}},
-}};
-
-const Panel& PanelOf(Button button) {
-  return *std::find_if(kPanels.begin(), kPanels.end(), [button](const Panel& panel) {
-    return panel.solve == button || panel.check == button;
-  });
-}
-
-const Panel* PanelShowing(Field field) {
-  for (const Panel& panel : kPanels) {
-    for (std::size_t i = 0; i < panel.result_count; ++i) {
-      if (panel.results[i].field == field) return &panel;
-    }
-  }
-  return nullptr;
-}
 
 // Qt's AT-SPI bridge sends a description change with the object itself where AT-SPI puts the new
 // text, and Orca, which speaks that text, finds nothing to say. So the change goes out once more
@@ -143,31 +106,30 @@ bool IsSolveButton(Button button) {
 }
 
 QString SpokenResult(const FrmMain& model, Button solve) {
-  const Panel& panel = PanelOf(solve);
   QStringList parts;
-  for (std::size_t i = 0; i < panel.result_count; ++i) {
-    const std::string& text = model.Text(panel.results[i].field);
+  for (const ResultSlot& slot : PanelOf(solve).results) {
+    const std::string& text = model.Text(slot.field);
     if (text.empty()) continue;
-    parts << QString::fromLatin1(panel.results[i].unknown) + QStringLiteral(" = ") + FromUtf8(text);
+    parts << FromUtf8(slot.unknown) + QStringLiteral(" = ") + FromUtf8(text);
   }
   return parts.join(QStringLiteral("，"));
 }
 
 void SpokenResults::SolveStarting(Button solve, int messages_shown) {
-  const Panel& panel = PanelOf(solve);
   solving_ = solve;
   in_solve_ = true;
   messages_before_ = messages_shown;
-  for (std::size_t i = 0; i < panel.result_count; ++i) {
-    results_before_[i] = model_.Text(panel.results[i].field);
+  results_before_.clear();
+  for (const ResultSlot& slot : PanelOf(solve).results) {
+    results_before_.push_back(model_.Text(slot.field));
   }
 }
 
 void SpokenResults::SolveEnded(int messages_shown) {
   in_solve_ = false;
-  const Panel& panel = PanelOf(solving_);
+  const PanelControls& panel = PanelOf(solving_);
   bool written = false;
-  for (std::size_t i = 0; i < panel.result_count; ++i) {
+  for (std::size_t i = 0; i < panel.results.size(); ++i) {
     written = written || results_before_[i] != model_.Text(panel.results[i].field);
   }
   // A solve that showed a message and wrote nothing was refused; one that wrote nothing new without
@@ -177,7 +139,7 @@ void SpokenResults::SolveEnded(int messages_shown) {
 }
 
 void SpokenResults::FieldChanged(Field field) {
-  const Panel* panel = PanelShowing(field);
+  const PanelControls* panel = PanelShowing(field);
   if (panel == nullptr || (in_solve_ && solving_ == panel->solve)) return;
   buttons_[Index(panel->solve)]->setAccessibleDescription(QString());
 }

@@ -18,6 +18,7 @@
 #include <QString>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/model/controls.h"
 
@@ -57,7 +58,7 @@ class SpokenResults {
   // The solve under way, the results it found when it started and the messages shown by then.
   Button solving_ = Button::Command1;
   bool in_solve_ = false;
-  std::array<std::string, 3> results_before_;
+  std::vector<std::string> results_before_;
   int messages_before_ = 0;
 };
 

@@ -7,14 +7,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/model/frm_main.h"
 #include "app/model/graph_view.h"
+#include "app/model/panel_table.h"
 #include "numtext/number_text.h"
-#include "solvers/panels.h"
+#include "solvers/panel_table.h"
 #include "tests/support/result_text.h"
 
 namespace {
@@ -56,9 +58,9 @@ void CheckResultFields(const FrmMain& form) {
 // Whether a text reads back as `exact` to within `error`. A rounded text may lie beyond the range
 // of a double or below its least value (where it reads as 0) although the value typed did not.
 bool ReadsBackWithin(const std::string& text, const mpq_class& exact, const mpq_class& error) {
-  const Coefficient back = ReadCoefficient(text);
-  if (!back.in_range || (back.exact == 0 && exact != 0)) return true;
-  return abs(back.exact - exact) <= error;
+  const std::optional<Coefficient> back = ReadCoefficient(text);
+  if (!back || (back->exact == 0 && exact != 0)) return true;
+  return abs(back->exact - exact) <= error;
 }
 
 // A value typed survives being written and read back, to the digits the text keeps: the general
@@ -107,8 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   for (const std::string& text : texts) {
-    const Coefficient read = ReadCoefficient(text);
-    if (read.in_range) CheckRoundTrip(read.exact);
+    if (const std::optional<Coefficient> read = ReadCoefficient(text)) CheckRoundTrip(read->exact);
   }
 
   CheckingPresenter presenter;
@@ -118,10 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < kCoefficientFields.size(); ++i) {
     form.SetText(kCoefficientFields[i], texts[i % texts.size()]);
   }
-  for (Button button : {Button::Command1, Button::Command6, Button::Command2, Button::Command7,
-                        Button::Command3, Button::Command8, Button::Command4, Button::Command5}) {
-    form.Click(button);
-    CheckResultFields(form);
+  for (const PanelControls& panel : kPanels) {
+    for (Button button : {panel.solve, panel.check}) {
+      form.Click(button);
+      CheckResultFields(form);
+    }
   }
   for (StepsPanel panel : kStepsPanels) CheckGraph(form.Graphs().Of(panel, form.Steps()).graph);
   return 0;

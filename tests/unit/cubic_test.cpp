@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numtext/number_text.h"
+#include "panel_harness.h"
 #include "recording_presenter.h"
 #include "reference.h"
 
@@ -34,16 +35,7 @@ class CubicPanel : public ::testing::TestWithParam<CubicCase> {};
 
 TEST_P(CubicPanel, SolveWritesOneRealRootAndTheCheckConfirmsIt) {
   const CubicCase& c = GetParam();
-  FormFixture f;
-  f.Type(Field::Text10, c.p);
-  f.Type(Field::Text11, c.q);
-  EXPECT_TRUE(f.Press(Button::Command3).empty());
-  EXPECT_EQ(f.form.Text(Field::Text12), c.shown);
-  EXPECT_TRUE(f.form.Enabled(Button::Command8));
-  EXPECT_EQ(f.Press(Button::Command8), std::vector{Plain(kCorrect)});
-  EXPECT_FALSE(f.form.Enabled(Button::Command8));
-  EXPECT_EQ(f.form.Text(Field::Text12), c.shown);
-  EXPECT_TRUE(f.form.PrintedLines().empty());
+  ExpectSolveAndCheck(PanelOf(Button::Command3), {c.p, c.q}, {c.shown}, {}, Plain(kCorrect));
 }
 
 INSTANTIATE_TEST_SUITE_P(

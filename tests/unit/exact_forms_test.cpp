@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "solvers/answer_lines.h"
+#include "solvers/cubic.h"
 
 namespace tamrix::testing {
 namespace {
@@ -84,12 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                  SurdForm(Q("0"), mpq_class(kPrime1* kPrime1* kPrime2), 1, false), "(none)"},
         FormCase{"RadicandTooLong",
                  SurdForm(Q("0"), mpq_class(mpz_class(std::string(70, '3'))), 1, false), "(none)"},
-        // Real cube roots.
-        FormCase{"CubeRoot", CubeRootForm(Q("2")), "∛2"},
-        FormCase{"NegativeCubeRoot", CubeRootForm(Q("-16")), "-2∛2"},
-        FormCase{"CubeRootOfAHalf", CubeRootForm(Q("1/2")), "∛4/2"},
-        FormCase{"CubeRootOfThreeQuarters", CubeRootForm(Q("3/4")), "∛6/2"},
-        FormCase{"RationalCubeRoot", CubeRootForm(Q("-8/27")), "-2/3"},
+        // Real cube roots, the roots of X³ − v = 0.
+        FormCase{"CubeRoot", CardanoForm(Q("0"), Q("-2")), "∛2"},
+        FormCase{"NegativeCubeRoot", CardanoForm(Q("0"), Q("16")), "-2∛2"},
+        FormCase{"CubeRootOfAHalf", CardanoForm(Q("0"), Q("-1/2")), "∛4/2"},
+        FormCase{"CubeRootOfThreeQuarters", CardanoForm(Q("0"), Q("-3/4")), "∛6/2"},
+        FormCase{"RationalCubeRoot", CardanoForm(Q("0"), Q("8/27")), "-2/3"},
         // Cardano's radicals for equations without a rational root.
         FormCase{"PureCube", CardanoForm(Q("0"), Q("-2")), "∛2"},
         FormCase{"RationalDiscriminantRoot", CardanoForm(Q("-6"), Q("-6")), "∛4 + ∛2"},
@@ -116,8 +117,12 @@ void PrintTo(const CubicCase& c, std::ostream* os) {
 class CubicForms : public ::testing::TestWithParam<CubicCase> {};
 
 TEST_P(CubicForms, ListEveryRootInOrder) {
-  const auto forms = CubicRootForms(Q(GetParam().p), Q(GetParam().q));
-  EXPECT_EQ((std::array{Text(forms[0]), Text(forms[1]), Text(forms[2])}), GetParam().roots);
+  const mpq_class p = Q(GetParam().p), q = Q(GetParam().q);
+  const CubicRoots roots = SolveIncompleteCubic(p, q);
+  const auto listed = ListedRoots(p, q, roots);
+  ASSERT_EQ(listed.size(), 3u);
+  EXPECT_EQ((std::array{Text(listed[0].form), Text(listed[1].form), Text(listed[2].form)}),
+            GetParam().roots);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,7 +6,10 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
+
+#include "numtext/enclosure.h"
 
 namespace tamrix {
 namespace {
@@ -59,6 +62,32 @@ TEST(ExactReal, RoundsAnIrrationalRootCorrectly) {
   EXPECT_EQ((-root2).Sign(), -1);
   // √188/16 = 0.856956825050130515...: its double, 0.856956825050130490..., would give ...130.
   EXPECT_EQ(Text(SquareRoot(mpq_class(188, 256)).RoundSignificant(15)), "856956825050131E-15");
+}
+
+// (√2 − 1)·3/2 = 0.62132034355964257...; shifting and scaling a root stays exact, also on a
+// boundary: √(25/16) shifted by -1/4 is 1, scaled by 3/2 is 15/8 = 1.875 (a tie at 3 digits).
+TEST(ExactReal, ShiftsAndScalesARootExactly) {
+  const ExactReal shifted = SquareRoot(2).Shifted(-1);
+  EXPECT_EQ(Text(shifted.Scaled(mpq_class(3, 2)).RoundSignificant(15)), "621320343559643E-15");
+  EXPECT_EQ(shifted.Scaled(-3).Sign(), -1);
+  EXPECT_EQ(SquareRoot(2).Shifted(mpq_class(-141421, 100000)).Sign(), 1);
+  EXPECT_EQ(SquareRoot(2).Shifted(mpq_class(-141422, 100000)).Sign(), -1);
+  const ExactReal five_quarters = SquareRoot(mpq_class(25, 16));
+  EXPECT_EQ(five_quarters.Shifted(mpq_class(-1, 4)).Shifted(-1).Sign(), 0);
+  EXPECT_EQ(Text(five_quarters.Scaled(mpq_class(3, 2)).RoundSignificant(3)), "188E-2");
+  EXPECT_EQ(Text(five_quarters.Scaled(mpq_class(-3, 2)).RoundSignificant(3)), "-188E-2");
+  EXPECT_EQ(five_quarters.Scaled(0).Sign(), 0);
+  EXPECT_EQ(ExactReal(mpq_class(1, 3)).Shifted(1).Scaled(3).NearestDouble(), 4.0);
+}
+
+// An enclosure that never isolates its root is a fault of the program: the rounding stops with
+// an internal error instead of narrowing for ever.
+TEST(ExactReal, StopsWhenAnEnclosureNeverDecides) {
+  const ExactReal stuck = ExactReal::Root({-2, 0, 1}, 1, [](arb_t ball, slong) {
+    arb_set_si(ball, 1);
+    return false;
+  });
+  EXPECT_THROW(stuck.Sign(), std::logic_error);
 }
 
 // Roots that are rational lie exactly on a rounding boundary or at zero: the exact sign of the

@@ -12,7 +12,7 @@
 
 #include "app/model/frm_main.h"
 #include "app/model/graph_view.h"
-#include "solvers/panels.h"
+#include "solvers/panel_table.h"
 
 namespace tamrix::testing {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "panel_harness.h"
 #include "recording_presenter.h"
 #include "reference.h"
 
@@ -20,14 +21,7 @@ class LinearPanel : public ::testing::TestWithParam<LinearCase> {};
 
 TEST_P(LinearPanel, SolveWritesTheRootAndTheCheckConfirmsIt) {
   const LinearCase& c = GetParam();
-  FormFixture f;
-  f.Type(Field::Text1, c.a);
-  f.Type(Field::Text2, c.b);
-  EXPECT_TRUE(f.Press(Button::Command1).empty());
-  EXPECT_EQ(f.form.Text(Field::Text3), c.shown);
-  EXPECT_TRUE(f.form.Enabled(Button::Command6));
-  EXPECT_EQ(f.Press(Button::Command6), std::vector{Plain(c.check)});
-  EXPECT_FALSE(f.form.Enabled(Button::Command6));
+  ExpectSolveAndCheck(PanelOf(Button::Command1), {c.a, c.b}, {c.shown}, {}, Plain(c.check));
 }
 
 constexpr const char* kCorrect = "计算正确";

@@ -39,7 +39,7 @@ std::string Repeat(char c, std::size_t count) {
 
 // The exact value of a decimal as typed, or of a double.
 ExactReal Typed(const char* text) {
-  return ExactReal(ReadCoefficient(text).exact);
+  return ExactReal(ReadCoefficient(text).value().exact);
 }
 ExactReal Exactly(double value) {
   return ExactReal(ExactOf(value));
@@ -62,10 +62,10 @@ class ReadCoefficientReads : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadCoefficientReads, TheNumberAtTheLeftEnd) {
   const ReadCase& c = GetParam();
-  const Coefficient read = ReadCoefficient(c.text);
-  EXPECT_EQ(read.in_range, c.in_range);
-  if (c.in_range) {
-    EXPECT_EQ(read.value, c.value);
+  const std::optional<Coefficient> read = ReadCoefficient(c.text);
+  EXPECT_EQ(read.has_value(), c.in_range);
+  if (c.in_range && read) {
+    EXPECT_EQ(read->value, c.value);
   }
 }
 
@@ -147,9 +147,9 @@ TEST(ReadCoefficientExactly, GivesTheDecimalTypedAsARational) {
            {"2.4703282292062327E-324", "0"},
        }) {
     SCOPED_TRACE(text);
-    const Coefficient read = ReadCoefficient(text);
-    EXPECT_TRUE(read.in_range);
-    EXPECT_EQ(read.exact, mpq_class(exact));
+    const std::optional<Coefficient> read = ReadCoefficient(text);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->exact, mpq_class(exact));
   }
 }
 
@@ -202,12 +202,12 @@ TEST(ReadCoefficientRounding, TextsAroundHalfwayPointsReadAsTheNearestDouble) {
     SCOPED_TRACE(mid);
     for (const auto& [text, expected] :
          {std::pair{below, low}, {mid, low_is_even ? low : high}, {above, high}}) {
-      const Coefficient read = ReadCoefficient(sign + text);
-      EXPECT_EQ(read.in_range, !std::isinf(expected));
-      if (read.in_range) {
-        EXPECT_EQ(read.value, s * expected);
+      const std::optional<Coefficient> read = ReadCoefficient(sign + text);
+      EXPECT_EQ(read.has_value(), !std::isinf(expected));
+      if (read) {
+        EXPECT_EQ(read->value, s * expected);
         // The exact value, rounded to the nearest double, gives the same double.
-        EXPECT_EQ(ExactReal(read.exact).NearestDouble(), read.value);
+        EXPECT_EQ(ExactReal(read->exact).NearestDouble(), read->value);
       }
     }
   }
@@ -242,8 +242,8 @@ TEST(NumberTextLocale, ACommaLocaleChangesNothing) {
                                << (std::getenv("LOCPATH") != nullptr ? std::getenv("LOCPATH") : "")
                                << "\" (ctest makes the locale there)";
   ASSERT_STREQ(std::localeconv()->decimal_point, ",");
-  EXPECT_EQ(ReadCoefficient("2.5").value, 2.5);
-  EXPECT_EQ(ReadCoefficient("2,5").value, 2.0);
+  EXPECT_EQ(ReadCoefficient("2.5").value().value, 2.5);
+  EXPECT_EQ(ReadCoefficient("2,5").value().value, 2.0);
   EXPECT_EQ(FormatFixed(Exactly(-1234.5), Places::Eighteen), "-1234.5");
   EXPECT_EQ(FormatGeneral(Exactly(1234.5)), " 1234.5");
   EXPECT_EQ(FormatGeneral(Exactly(1.5E+20)), " 1.5E+20");

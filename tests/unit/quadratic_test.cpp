@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numtext/number_text.h"
+#include "panel_harness.h"
 #include "recording_presenter.h"
 #include "reference.h"
 
@@ -116,22 +117,10 @@ class QuadraticPanel : public ::testing::TestWithParam<PanelCase> {};
 
 TEST_P(QuadraticPanel, SolveWritesTheRootsAndTheCheckJudgesThem) {
   const PanelCase& k = GetParam();
-  FormFixture f;
-  f.Type(Field::Text4, k.a);
-  f.Type(Field::Text5, k.b);
-  f.Type(Field::Text6, k.c);
   const bool real = k.check != nullptr;
-  EXPECT_EQ(f.Press(Button::Command2),
-            real ? std::vector<Message>{} : std::vector{Warning(kComplexRoots)});
-  EXPECT_EQ(f.form.Text(Field::Text7), k.x1);
-  EXPECT_EQ(f.form.Text(Field::Text8), k.x2);
-  EXPECT_EQ(f.form.Text(Field::Text4), k.a);
-  EXPECT_EQ(f.form.Enabled(Button::Command7), real);
-  if (real) {
-    EXPECT_EQ(f.Press(Button::Command7), std::vector{Plain(k.check)});
-  }
-  EXPECT_FALSE(f.form.Enabled(Button::Command7));
-  EXPECT_TRUE(f.Press(Button::Command7).empty());  // one check per solve
+  ExpectSolveAndCheck(PanelOf(Button::Command2), {k.a, k.b, k.c}, {k.x1, k.x2},
+                      real ? std::vector<Message>{} : std::vector{Warning(kComplexRoots)},
+                      real ? std::optional{Plain(k.check)} : std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(

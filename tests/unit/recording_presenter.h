@@ -8,7 +8,7 @@
 
 #include "app/model/frm_main.h"
 #include "app/model/menu_commands.h"
-#include "solvers/panels.h"
+#include "solvers/panel_table.h"
 
 namespace tamrix::testing {
 

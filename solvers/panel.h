@@ -1,0 +1,81 @@
+#pragma once
+// What a panel's computation gives, alike for every panel: a refusal with its message, or the
+// roots (or the check's verdict). The computations take the typed coefficients and know nothing
+// of the window; solvers/press.h shows what they give.
+//
+// A panel's computation is a type with these members, for N coefficients:
+//   kCoefficients                  N
+//   Roots                          what a solve finds
+//   Solve(Coefficients<N>)         std::variant<Refusal, Roots>
+//   Texts(Roots, Places)           the texts of the result fields, in the panel's order
+//   Answer(Coefficients<N>, Roots) the whole answer, one line per root or unknown
+//   Check(Coefficients<N>)         std::variant<Refusal, CheckVerdict>
+// and where the panel needs them:
+//   VerdictText(CheckVerdict)      the check's message, if not the equations' CheckMessage
+//   Amend(Coefficients<N>)         std::optional<Amendment>: a coefficient read otherwise
+//   Warning(Roots)                 std::optional<Message>: roots shown that the check refuses
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+#include "numtext/exact_real.h"
+#include "numtext/message.h"
+#include "numtext/number_text.h"
+
+namespace tamrix {
+
+// The coefficients of a panel, in the order of its fields.
+template <std::size_t N>
+using Coefficients = std::array<Coefficient, N>;
+
+// A message box's kind and text.
+struct Message {
+  MessageKind kind;
+  std::string_view text;
+};
+
+// Why a panel does not go on: the message it shows, and the coefficient (by its place among the
+// panel's coefficients) whose field then reads "?" for the user to change, if any.
+struct Refusal {
+  Message message;
+  std::optional<std::size_t> marked = std::nullopt;
+};
+
+// A number, typed or found, beyond the range of a double.
+inline constexpr Refusal kOutOfRange = {{MessageKind::Error, msg::kOutOfRange}};
+
+// A coefficient that the panel takes otherwise than typed, after saying so: its place among the
+// panel's coefficients and the whole number it stands for, which its field then shows.
+struct Amendment {
+  Message message;
+  std::size_t coefficient;
+  int value;
+};
+
+enum class CheckVerdict { Correct, Doubtful };
+
+// Whether every value is finite.
+bool AllFinite(std::initializer_list<double> values);
+
+// The doubles nearest to exact results, in order; nothing when one of them is beyond the range of
+// a double.
+template <std::size_t N>
+std::optional<std::array<double, N>> NearestDoubles(const std::array<ExactReal, N>& values) {
+  std::array<double, N> nearest{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::optional<double> value = values[i].NearestDouble();
+    if (!value) return std::nullopt;
+    nearest[i] = *value;
+  }
+  return nearest;
+}
+
+// Whether the nearest double of a root holds it to full precision, so that a check can substitute
+// it: a normal double, or 0 for a root that is exactly 0 (not a root so small that it lies below
+// the normal doubles).
+bool HeldByDouble(const ExactReal& root, double nearest);
+
+}  // namespace tamrix

@@ -1,0 +1,65 @@
+#include "solvers/panel_table.h"
+
+#include <algorithm>
+
+#include "solvers/cubic.h"
+#include "solvers/graph.h"
+#include "solvers/linear.h"
+#include "solvers/linear_system.h"
+#include "solvers/press.h"
+#include "solvers/quadratic.h"
+
+namespace tamrix {
+
+// The linear equation: solve into Text3, check.
+void Command1_Click(FrmMain& form) {
+  PressSolve<LinearComputation>(form, PanelOf(Button::Command1));
+}
+void Command6_Click(FrmMain& form) {
+  PressCheck<LinearComputation>(form, PanelOf(Button::Command6));
+}
+// The quadratic equation: solve into Text7 and Text8, check.
+void Command2_Click(FrmMain& form) {
+  PressSolve<QuadraticComputation>(form, PanelOf(Button::Command2));
+}
+void Command7_Click(FrmMain& form) {
+  PressCheck<QuadraticComputation>(form, PanelOf(Button::Command7));
+}
+// The incomplete cubic equation: solve into Text12, check.
+void Command3_Click(FrmMain& form) {
+  PressSolve<CubicComputation>(form, PanelOf(Button::Command3));
+}
+void Command8_Click(FrmMain& form) {
+  PressCheck<CubicComputation>(form, PanelOf(Button::Command8));
+}
+// The linear system: solve into Text22 to Text24, check.
+void Command4_Click(FrmMain& form) {
+  PressSolve<LinearSystemComputation>(form, PanelOf(Button::Command4));
+}
+void Command5_Click(FrmMain& form) {
+  PressCheck<LinearSystemComputation>(form, PanelOf(Button::Command5));
+}
+
+const std::array<PanelSpec, kPanels.size()> kPanelSpecs = {{
+    {PanelOf(Button::Command1), Command1_Click, Command6_Click, LinearGraph},
+    {PanelOf(Button::Command2), Command2_Click, Command7_Click, QuadraticGraph},
+    {PanelOf(Button::Command3), Command3_Click, Command8_Click, CubicGraph},
+    {PanelOf(Button::Command4), Command4_Click, Command5_Click, SystemGraph},
+}};
+
+void ConnectPanelHandlers(FrmMain& form) {
+  for (const PanelSpec& panel : kPanelSpecs) {
+    form.SetClickHandler(panel.controls.solve, panel.solve);
+    form.SetClickHandler(panel.controls.check, panel.check);
+  }
+  form.Graphs().SetBuilder(GraphOf);
+}
+
+Graph GraphOf(StepsPanel panel, const std::vector<std::string>& coefficient_texts) {
+  const Button solve = SourceOf(panel).solve;
+  const auto spec = std::find_if(kPanelSpecs.begin(), kPanelSpecs.end(),
+                                 [solve](const PanelSpec& s) { return s.controls.solve == solve; });
+  return spec->graph(coefficient_texts);
+}
+
+}  // namespace tamrix
