@@ -5,13 +5,11 @@
 #include "app/model/menu_commands.h"
 #include "app/view/chinese_desktop.h"
 #include "solvers/panel_table.h"
-#include "solvers/steps/steps.h"
 
 namespace tamrix {
 
 Program::Program() : window_(form_) {
   ConnectPanelHandlers(form_);
-  ConnectStepsBuilders(form_);
   ConnectMenuHandlers(form_);
 }
 

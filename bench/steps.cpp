@@ -34,6 +34,12 @@ std::string ShortDecimal(Random& random) {
   return buffer;
 }
 
+// Whether a system's coefficient (a, b and c of rows 1 to 3, then d of rows 1 to 3) is in the Z
+// column or row 3, which two unknowns leave empty.
+bool ZOrRowThree(std::size_t i) {
+  return (i < 9 && (i % 3 == 2 || i >= 6)) || i == 11;
+}
+
 // `count` texts per problem; for a system of two unknowns the Z column and row 3 stay empty.
 std::vector<std::vector<std::string>> Problems(std::uint64_t seed, std::size_t count, bool pair) {
   Random random(seed);
@@ -41,8 +47,7 @@ std::vector<std::vector<std::string>> Problems(std::uint64_t seed, std::size_t c
   while (problems.size() < kInputs) {
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < count; ++i) {
-      const bool empty = pair && (i % 4 == 2 || i >= 8);
-      texts.push_back(empty ? "" : ShortDecimal(random));
+      texts.push_back(pair && ZOrRowThree(i) ? "" : ShortDecimal(random));
     }
     problems.push_back(std::move(texts));
   }
@@ -73,7 +78,7 @@ const std::string& Megabyte() {
 std::vector<std::vector<std::string>> AllMegabyte(std::size_t count, bool pair) {
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < count; ++i) {
-    const bool empty = pair && (i % 4 == 2 || i >= 8);
+    const bool empty = pair && ZOrRowThree(i);
     // The fields differ in their last digit, so that no system is singular.
     std::string text = Megabyte();
     text.back() = static_cast<char>('0' + (i * 7 + 3) % 10);

@@ -1,13 +1,12 @@
 #include "solvers/panel_table.h"
 
-#include <algorithm>
-
 #include "solvers/cubic.h"
 #include "solvers/graph.h"
 #include "solvers/linear.h"
 #include "solvers/linear_system.h"
 #include "solvers/press.h"
 #include "solvers/quadratic.h"
+#include "solvers/steps/steps.h"
 
 namespace tamrix {
 
@@ -41,25 +40,24 @@ void Command5_Click(FrmMain& form) {
 }
 
 const std::array<PanelSpec, kPanels.size()> kPanelSpecs = {{
-    {PanelOf(Button::Command1), Command1_Click, Command6_Click, LinearGraph},
-    {PanelOf(Button::Command2), Command2_Click, Command7_Click, QuadraticGraph},
-    {PanelOf(Button::Command3), Command3_Click, Command8_Click, CubicGraph},
-    {PanelOf(Button::Command4), Command4_Click, Command5_Click, SystemGraph},
+    {PanelOf(Button::Command1), Command1_Click, Command6_Click, LinearSteps, LinearGraph},
+    {PanelOf(Button::Command2), Command2_Click, Command7_Click, QuadraticSteps, QuadraticGraph},
+    {PanelOf(Button::Command3), Command3_Click, Command8_Click, CubicSteps, CubicGraph},
+    {PanelOf(Button::Command4), Command4_Click, Command5_Click, SystemSteps, SystemGraph},
 }};
 
 void ConnectPanelHandlers(FrmMain& form) {
-  for (const PanelSpec& panel : kPanelSpecs) {
+  for (std::size_t i = 0; i < kPanelSpecs.size(); ++i) {
+    const PanelSpec& panel = kPanelSpecs[i];
     form.SetClickHandler(panel.controls.solve, panel.solve);
     form.SetClickHandler(panel.controls.check, panel.check);
+    form.Steps().SetBuilder(kStepsPanels[i], panel.steps);
   }
   form.Graphs().SetBuilder(GraphOf);
 }
 
 Graph GraphOf(StepsPanel panel, const std::vector<std::string>& coefficient_texts) {
-  const Button solve = SourceOf(panel).solve;
-  const auto spec = std::find_if(kPanelSpecs.begin(), kPanelSpecs.end(),
-                                 [solve](const PanelSpec& s) { return s.controls.solve == solve; });
-  return spec->graph(coefficient_texts);
+  return kPanelSpecs[static_cast<std::size_t>(Index(panel))].graph(coefficient_texts);
 }
 
 }  // namespace tamrix

@@ -17,21 +17,24 @@
 
 namespace tamrix {
 
-// A panel's graph from the coefficient texts its solve recorded (app/model/worked_steps.h).
+// A panel's graph from the coefficient texts its solve recorded, in the order of its coefficient
+// fields (app/model/worked_steps.h).
 using PanelGraph = Graph (*)(const std::vector<std::string>& coefficient_texts);
 
-// A panel's controls, the handlers of its buttons and its graph.
+// A panel's controls, the handlers of its buttons, the builder of its worked steps (from the
+// texts of its coefficient fields, in their order) and its graph.
 struct PanelSpec {
   const PanelControls& controls;
   ClickHandler solve;
   ClickHandler check;
+  WorkedSteps (*steps)(const std::vector<std::string>& coefficient_texts);
   PanelGraph graph;
 };
 
 extern const std::array<PanelSpec, kPanels.size()> kPanelSpecs;
 
-// Sets every panel's handlers as the Click handlers of its solve and check buttons, and the
-// panels' graphs as the builder of the form's graphs.
+// Sets every panel's handlers as the Click handlers of its solve and check buttons, its builder
+// as the one of its worked steps, and the panels' graphs as the builder of the form's graphs.
 void ConnectPanelHandlers(FrmMain& form);
 
 // The graph of the panel of the window 解题过程's page, by the panel's declaration.

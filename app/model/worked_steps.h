@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/model/controls.h"
+#include "app/model/panel_table.h"
 #include "numtext/enum_names.h"
 
 namespace tamrix {
@@ -47,14 +48,17 @@ constexpr int Index(StepsPanel panel) {
   return static_cast<int>(panel);
 }
 
-// A panel's solve button and its coefficient fields in the order the steps read them: a, b
-// (linear); a, b, c (quadratic); p, q (cubic); a, b, c, d of row 1, then of rows 2 and 3 (system).
-struct StepsSource {
-  StepsPanel panel;
-  Button solve;
-  std::vector<Field> coefficients;
-};
-const StepsSource& SourceOf(StepsPanel panel);
+// The panel's controls (app/model/panel_table.h, which lists the panels in the same order): its
+// solve button and its coefficient fields, whose texts a press records in the table's order.
+constexpr const PanelControls& ControlsOf(StepsPanel panel) {
+  return kPanels[static_cast<std::size_t>(Index(panel))];
+}
+static_assert(kPanels.size() == kStepsPanelCount &&
+                  ControlsOf(StepsPanel::Linear).solve == Button::Command1 &&
+                  ControlsOf(StepsPanel::Quadratic).solve == Button::Command2 &&
+                  ControlsOf(StepsPanel::Cubic).solve == Button::Command3 &&
+                  ControlsOf(StepsPanel::System).solve == Button::Command4,
+              "the pages stand in the order of the panel table");
 
 // The steps of one solve in their renderings, one list of lines.
 struct WorkedSteps {
@@ -68,7 +72,8 @@ struct WorkedSteps {
   std::string latex;
 };
 
-// Builds the steps from the coefficient texts recorded at a press.
+// Builds the steps from the coefficient texts recorded at a press, in the order of the panel's
+// coefficient fields.
 using StepsBuilder = std::function<WorkedSteps(const std::vector<std::string>& coefficient_texts)>;
 
 class StepsBook {

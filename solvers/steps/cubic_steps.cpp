@@ -170,9 +170,9 @@ WorkedSteps CubicSteps(const std::vector<std::string>& texts) {
   if (q == 0) {
     rational = 0;
   } else if (short_terms) {
-    for (const auto& form : CubicRootForms(p, q)) {
-      if (form && form->rational && form->rational->second == 0) {
-        rational = form->rational->first;
+    for (const ListedRoot& listed : ListedRoots(p, q, roots)) {
+      if (listed.real != nullptr && listed.form && listed.form->rational) {
+        rational = listed.form->rational->first;
         break;
       }
     }

@@ -1,6 +1,7 @@
 #include <memory>
 #include <utility>
 
+#include "numtext/enclosure.h"
 #include "numtext/message.h"
 #include "solvers/exact_forms.h"
 #include "solvers/quadratic.h"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "numtext/enclosure.h"
 #include "numtext/number_text.h"
 
 namespace tamrix::steps {
@@ -278,9 +279,9 @@ ExactReal Quotient(const mpz_class& numerator, const mpz_class& denominator) {
 std::optional<std::vector<mpq_class>> ReadExact(const std::vector<std::string>& texts) {
   std::vector<mpq_class> values;
   for (const std::string& text : texts) {
-    const tamrix::Coefficient read = ReadCoefficient(text);
-    if (!read.in_range) return std::nullopt;
-    values.push_back(read.exact);
+    const std::optional<tamrix::Coefficient> read = ReadCoefficient(text);
+    if (!read) return std::nullopt;
+    values.push_back(read->exact);
   }
   return values;
 }

@@ -10,16 +10,12 @@
 
 namespace tamrix {
 
-class FrmMain;
-
-// From the texts of a, b (linear); a, b, c (quadratic); p, q (cubic); the twelve fields of a
-// system, row by row (a, b, c, d).
+// From the texts of the panel's coefficient fields in the order of the panel table: a, b
+// (linear); a, b, c (quadratic); p, q (cubic); a, b and c of rows 1 to 3, then d of rows 1 to 3
+// (system). The panel table declares them as its panels' steps.
 WorkedSteps LinearSteps(const std::vector<std::string>& texts);
 WorkedSteps QuadraticSteps(const std::vector<std::string>& texts);
 WorkedSteps CubicSteps(const std::vector<std::string>& texts);
 WorkedSteps SystemSteps(const std::vector<std::string>& texts);
-
-// Sets each panel's builder in the model's book of steps.
-void ConnectStepsBuilders(FrmMain& form);
 
 }  // namespace tamrix

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "numtext/enclosure.h"
 #include "solvers/exact_forms.h"
 #include "solvers/roots.h"
 

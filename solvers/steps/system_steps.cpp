@@ -1,5 +1,6 @@
 #include <array>
 #include <utility>
+#include <variant>
 
 #include "numtext/message.h"
 #include "numtext/number_text.h"
@@ -71,28 +72,48 @@ Row Eliminate(const Row& first, const Row& second, int which, int number, std::s
   return made;
 }
 
+// What the panel's solve gives, a refusal or the unknowns, in one place for the steps.
+struct Outcome {
+  std::optional<SystemRefusal> refusal;
+  SystemUnknown x, y;
+  std::optional<SystemUnknown> z;
+};
+
+Outcome OutcomeOf(std::variant<SystemRefusal, SystemSolution> solved) {
+  if (const auto* refusal = std::get_if<SystemRefusal>(&solved)) return {*refusal, {}, {}, {}};
+  auto& solution = std::get<SystemSolution>(solved);
+  return {std::nullopt, std::move(solution.x), std::move(solution.y), std::move(solution.z)};
+}
+
 }  // namespace
 
 WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
+  // The panel's order: a, b and c of rows 1 to 3, then d of rows 1 to 3.
   std::array<Coefficient, 12> read{};
   for (std::size_t i = 0; i < 12; ++i) {
-    read[i] = ReadCoefficient(texts[i]);
-    if (!read[i].in_range) return Rendered({std::string(msg::kOutOfRange)});
+    const std::optional<Coefficient> coefficient = ReadCoefficient(texts[i]);
+    if (!coefficient) return Rendered({std::string(msg::kOutOfRange)});
+    read[i] = *coefficient;
   }
-  const SystemCoefficients s{read[0], read[1], read[2], read[3], read[4],  read[5],
-                             read[6], read[7], read[8], read[9], read[10], read[11]};
-  const LinearSystemOutcome outcome = SolveLinearSystem(s);
+  // The coefficient j (a, b, c, d) of row k.
+  const auto at = [&](int k, int j) -> const Coefficient& {
+    return read[static_cast<std::size_t>(j == 3 ? 9 + k : 3 * k + j)];
+  };
+  const SystemCoefficients s{at(0, 0), at(0, 1), at(0, 2), at(0, 3), at(1, 0), at(1, 1),
+                             at(1, 2), at(1, 3), at(2, 0), at(2, 1), at(2, 2), at(2, 3)};
+  const Outcome outcome = OutcomeOf(SolveLinearSystem(s));
+  if (outcome.refusal == SystemRefusal::OutOfRange) {
+    return Rendered({std::string(msg::kOutOfRange)});
+  }
   std::vector<const mpq_class*> all;
   for (const Coefficient& c : read) all.push_back(&c.exact);
   bool short_terms = true;
   for (const mpq_class* c : all) short_terms = short_terms && ShortCoefficients({c});
 
-  const bool three = read[2].exact != 0 || read[6].exact != 0 || read[10].exact != 0;
+  const bool three = at(0, 2).exact != 0 || at(1, 2).exact != 0 || at(2, 2).exact != 0;
   const int rows = three ? 3 : 2;
   const auto typed = [&](int k) {
-    const auto& q = [&](int j) -> const mpq_class& {
-      return read[static_cast<std::size_t>(4 * k + j)].exact;
-    };
+    const auto q = [&](int j) -> const mpq_class& { return at(k, j).exact; };
     return std::vector<Term>{{q(0), "X"}, {q(1), "Y"}, {q(2), "Z"}, {q(3), ""}};
   };
   const std::string zero = three ? "0X + 0Y + 0Z" : "0X + 0Y";
@@ -106,7 +127,7 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
   std::vector<std::string> lines = {problem};
 
   if (outcome.refusal == SystemRefusal::XOrYMissing) {
-    const bool no_x = read[0].exact == 0 && read[4].exact == 0 && read[8].exact == 0;
+    const bool no_x = at(0, 0).exact == 0 && at(1, 0).exact == 0 && at(2, 0).exact == 0;
     lines.push_back(std::string("解：三个方程中 ") + (no_x ? "X" : "Y") + " 的系数都为0");
     lines.push_back(std::string(msg::kSystemXOrYMissing));
     return Rendered(std::move(lines), true);

@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
          }},
         {"system_two",
          StepsPanel::System,
-         {"3", "4", "", "-10", "2", "-3", "", "-1", "", "", "", ""},
+         {"3", "4", "", "2", "-3", "", "", "", "", "-10", "-1", ""},
          {
              "3X + 4Y − 10 = 0，2X − 3Y − 1 = 0",
              "解：移项，得",
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
          }},
         {"system_three",
          StepsPanel::System,
-         {"1", "1", "1", "-6", "1", "-1", "1", "-2", "2", "1", "-1", "-1"},
+         {"1", "1", "1", "1", "-1", "1", "2", "1", "-1", "-6", "-2", "-1"},
          {
              "X + Y + Z − 6 = 0，X − Y + Z − 2 = 0，2X + Y − Z − 1 = 0",
              "解：移项，得",
@@ -326,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
          }},
         {"system_parallel",
          StepsPanel::System,
-         {"1", "1", "", "-1", "2", "2", "", "-5", "", "", "", ""},
+         {"1", "1", "", "2", "2", "", "", "", "", "-1", "-5", ""},
          {
              "X + Y − 1 = 0，2X + 2Y − 5 = 0",
              "解：移项，得",
@@ -338,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
          }},
         {"system_coincident",
          StepsPanel::System,
-         {"1", "1", "", "-1", "2", "2", "", "-2", "", "", "", ""},
+         {"1", "1", "", "2", "2", "", "", "", "", "-1", "-2", ""},
          {
              "X + Y − 1 = 0，2X + 2Y − 2 = 0",
              "解：移项，得",
@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
          }},
         {"system_decimals",
          StepsPanel::System,
-         {"0.5", "0.25", "", "-1", "1", "-1", "", "-2", "", "", "", ""},
+         {"0.5", "0.25", "", "1", "-1", "", "", "", "", "-1", "-2", ""},
          {
              "0.5X + 0.25Y − 1 = 0，X − Y − 2 = 0",
              "解：移项，得",
@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
          }},
         {"system_first_x_zero",
          StepsPanel::System,
-         {"0", "1", "1", "-3", "1", "1", "1", "-3", "1", "-1", "1", "-1"},
+         {"0", "1", "1", "1", "1", "1", "1", "-1", "1", "-3", "-3", "-1"},
          {
              "Y + Z − 3 = 0，X + Y + Z − 3 = 0，X − Y + Z − 1 = 0",
              "解：第一个方程中 X 的系数为0，方程的顺序不作调整，不能用它消去 X",
@@ -714,27 +714,27 @@ std::string Typed(Random& random) {
   }
 }
 
+// Each panel's solve button and a result field that describes its answer.
 struct PanelFields {
   StepsPanel panel;
   Button solve;
   Field answer;
 };
+const std::vector<PanelFields> kPanels = {{StepsPanel::Linear, Button::Command1, Field::Text3},
+                                          {StepsPanel::Quadratic, Button::Command2, Field::Text7},
+                                          {StepsPanel::Cubic, Button::Command3, Field::Text12},
+                                          {StepsPanel::System, Button::Command4, Field::Text22}};
 
 TEST(WorkedSteps, EveryChainOfNumbersHoldsAndTheConclusionIsTheAnswer) {
   Random random(21);
-  const std::vector<PanelFields> panels = {{StepsPanel::Linear, Button::Command1, Field::Text3},
-                                           {StepsPanel::Quadratic, Button::Command2, Field::Text7},
-                                           {StepsPanel::Cubic, Button::Command3, Field::Text12},
-                                           {StepsPanel::System, Button::Command4, Field::Text22}};
-  for (const PanelFields& p : panels) {
+  for (const PanelFields& p : kPanels) {
     for (int n = 0; n < 600; ++n) {
       FormFixture f;
-      ConnectStepsBuilders(f.form);
-      const StepsSource& source = SourceOf(p.panel);
+      const PanelControls& source = ControlsOf(p.panel);
       std::string where = std::string(NameIn(kStepsPanelNames, p.panel)) + ":";
       for (std::size_t i = 0; i < source.coefficients.size(); ++i) {
         // Two unknowns as often as three: the Z column empty half of the time.
-        const bool z_column = p.panel == StepsPanel::System && i % 4 == 2;
+        const bool z_column = p.panel == StepsPanel::System && i < 9 && i % 3 == 2;
         const std::string text = z_column && n % 2 == 0 ? "" : Typed(random);
         f.Type(source.coefficients[i], text);
         where += " " + text;
@@ -756,17 +756,14 @@ TEST(WorkedSteps, LongCoefficientsGiveApproximateStepsThatHold) {
   Random random(25);
   std::string digits = "1.";
   while (digits.size() < 25000) digits.push_back(static_cast<char>('0' + random.Below(10)));
-  const std::vector<PanelFields> panels = {{StepsPanel::Linear, Button::Command1, Field::Text3},
-                                           {StepsPanel::Quadratic, Button::Command2, Field::Text7},
-                                           {StepsPanel::Cubic, Button::Command3, Field::Text12},
-                                           {StepsPanel::System, Button::Command4, Field::Text22}};
-  for (const PanelFields& p : panels) {
+  for (const PanelFields& p : kPanels) {
     for (const std::string other : {"3", "-3"}) {
       FormFixture f;
-      ConnectStepsBuilders(f.form);
-      const StepsSource& source = SourceOf(p.panel);
+      const PanelControls& source = ControlsOf(p.panel);
       for (std::size_t i = 0; i < source.coefficients.size(); ++i) {
-        const bool z_column = p.panel == StepsPanel::System && (i % 4 == 2 || i >= 8);
+        // The Z column and row 3 empty: two unknowns.
+        const bool z_column =
+            p.panel == StepsPanel::System && ((i < 9 && (i % 3 == 2 || i >= 6)) || i == 11);
         f.Type(source.coefficients[i], z_column ? "" : i == 0 ? digits : other + std::to_string(i));
       }
       f.Press(p.solve);
@@ -816,7 +813,6 @@ TEST(StepsBook, RecordsTheCoefficientsAtThePressAndBuildsOnlyWhenAsked) {
 
 TEST(StepsBook, TurnsToThePanelSolvedLastAndResetForgetsEveryPage) {
   FormFixture f;
-  ConnectStepsBuilders(f.form);
   StepsBook& book = f.form.Steps();
   EXPECT_EQ(book.LastSolved(), std::nullopt);
   EXPECT_TRUE(book.Steps(StepsPanel::Linear).lines.empty());
