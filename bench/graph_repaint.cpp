@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/view/graph_widget.h"
-#include "solvers/graph.h"
+#include "solvers/panel_table.h"
 
 namespace tamrix::bench {
 namespace {
@@ -39,7 +39,7 @@ const std::vector<GraphCase>& Cases() {
       {"linear", StepsPanel::Linear, {"2", "-4"}},
       {"quadratic", StepsPanel::Quadratic, {"1", "-4", "-7"}},
       {"cubic", StepsPanel::Cubic, {"-7", "6"}},
-      {"system", StepsPanel::System, {"3", "4", "", "-10", "2", "-3", "", "-1", "", "", "", ""}},
+      {"system", StepsPanel::System, {"3", "4", "", "2", "-3", "", "", "", "", "-10", "-1", ""}},
       {"quadratic_1MB", StepsPanel::Quadratic, {"1", MegabyteCoefficient(), "-7"}},
       {"cubic_1MB", StepsPanel::Cubic, {"-" + MegabyteCoefficient(), "1"}},
   };

@@ -425,7 +425,7 @@ ValueText QuotientText(const SystemUnknown& u) {
 Graph SystemGraph(const std::vector<std::string>& texts) {
   const auto read = Read<12>(texts);
   if (!read) return Nothing(StepsPanel::System, gt::kSystemName, gt::kOutOfRange);
-  const auto& [a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3] = *read;
+  const auto& [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = *read;
   if (c1.exact != 0 || c2.exact != 0 || c3.exact != 0) {
     return Nothing(StepsPanel::System, gt::kSystemName, gt::kThreeUnknowns);
   }

@@ -26,7 +26,7 @@ struct MarkedPoint {
 struct GraphCase {
   const char* name;
   StepsPanel panel;
-  std::vector<std::string> texts;  // the coefficient fields in the order the panel records them
+  std::vector<std::string> texts;  // the coefficient fields in the panel table's order
   std::vector<MarkedPoint> points;
   std::string note;
   std::string description;
@@ -83,10 +83,11 @@ constexpr auto kQuadratic = StepsPanel::Quadratic;
 constexpr auto kCubic = StepsPanel::Cubic;
 constexpr auto kSystem = StepsPanel::System;
 
-// The system's rows a, b, c, d; the third row empty.
+// The system's fields in the panel's order, a, b and c of each row, then the three d: two rows in X
+// and Y, the third row empty.
 std::vector<std::string> TwoRows(std::string a1, std::string b1, std::string d1, std::string a2,
                                  std::string b2, std::string d2) {
-  return {a1, b1, "", d1, a2, b2, "", d2, "", "", "", ""};
+  return {a1, b1, "", a2, b2, "", "", "", "", d1, d2, ""};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "第2个方程中X、Y的系数都是0，它不表示直线。"},
         GraphCase{"ThreeUnknowns",
                   kSystem,
-                  {"1", "1", "1", "-6", "1", "-1", "1", "-2", "2", "1", "-1", "-1"},
+                  {"1", "1", "1", "1", "-1", "1", "2", "1", "-1", "-6", "-2", "-1"},
                   {},
                   "三元一次方程的图像是空间中的平面，画不到平面直角坐标系里，这里不作图。",
                   "三元一次方程的图像是空间中的平面，画不到平面直角坐标系里，这里不作图。"},
@@ -286,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GraphCurves, CoincidentLinesAreDrawnOnceParallelOnesTwice) {
   EXPECT_EQ(GraphOf(kSystem, TwoRows("1", "1", "-1", "2", "2", "-2")).curves.size(), 1u);
   EXPECT_EQ(GraphOf(kSystem, TwoRows("1", "1", "-1", "2", "2", "-5")).curves.size(), 2u);
-  EXPECT_TRUE(GraphOf(kSystem, {"1", "1", "1", "-6", "1", "-1", "1", "-2", "2", "1", "-1", "-1"})
+  EXPECT_TRUE(GraphOf(kSystem, {"1", "1", "1", "1", "-1", "1", "2", "1", "-1", "-6", "-2", "-1"})
                   .curves.empty());
 }
 

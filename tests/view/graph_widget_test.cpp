@@ -13,7 +13,7 @@
 #include "app/module1.h"
 #include "app/view/graph_pages.h"
 #include "app/view/steps_window.h"
-#include "solvers/graph.h"
+#include "solvers/panel_table.h"
 
 using namespace tamrix;
 using namespace tamrix::view;
@@ -77,7 +77,7 @@ void GraphWidgetTest::MarkersSitOnTheRootsAndCurvesStayInThePlot_data() {
   QTest::newRow("parabola") << Index(StepsPanel::Quadratic) << QStringList{"2", "-7", "3"};
   QTest::newRow("cubic") << Index(StepsPanel::Cubic) << QStringList{"-7", "6"};
   QTest::newRow("lines") << Index(StepsPanel::System)
-                         << QStringList{"3", "4", "", "-10", "2", "-3", "", "-1", "", "", "", ""};
+                         << QStringList{"3", "4", "", "2", "-3", "", "", "", "", "-10", "-1", ""};
 }
 
 void GraphWidgetTest::MarkersSitOnTheRootsAndCurvesStayInThePlot() {
