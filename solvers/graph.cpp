@@ -346,6 +346,9 @@ Graph CubicGraph(const std::vector<std::string>& texts) {
                      TextOf(listed.form, *listed.real), *listed.real);
     if (!root) return out_of_range();
     graph.points.push_back(*root);
+    // The curve is symmetric about its point of inflection (0, q): the root mirrored there shows
+    // the other side of its shape.
+    graph.shape_points.push_back({-root->x_nearest, 2 * *inflection});
     // With a double root, the simple one comes first.
     touching.push_back(roots.discriminant_sign == 0 && p != 0 && i > 0);
   }

@@ -90,7 +90,8 @@ struct Graph {
   std::vector<GraphPoint> points;  // in the order of the answer
   // Points of the curves' shape that the default view takes in besides the marked ones: the line's
   // intersection with the y axis, the parabola's y-intercept mirrored in its axis of symmetry, the
-  // cubic's point of inflection, where a system's lines cross the axes.
+  // cubic's point of inflection and its roots mirrored in it, where a system's lines cross the
+  // axes.
   std::vector<std::array<double, 2>> shape_points;
   // The sentence under the graph; empty when the graph says it all.
   std::string note;

@@ -371,10 +371,14 @@ std::vector<std::optional<Box>> PlaceLabels(const std::vector<Pixel>& markers,
     for (const bool clear_of_curves : {true, false}) {
       for (int ring = 0; ring < kRings && !placed[i]; ++ring) {
         const double d = radius + 3 + ring * std::max(h, 8.0);
+        // Around the marker, then above and below it held within the plot's width, for a label
+        // too wide to stand beside a marker near an edge.
+        const double held = std::clamp(m.x - w / 2, 0.0, std::max(width - w, 0.0));
         const Pixel candidates[] = {{m.x + d, m.y - d - h},     {m.x - d - w, m.y - d - h},
                                     {m.x + d, m.y + d},         {m.x - d - w, m.y + d},
                                     {m.x + d, m.y - h / 2},     {m.x - d - w, m.y - h / 2},
-                                    {m.x - w / 2, m.y - d - h}, {m.x - w / 2, m.y + d}};
+                                    {m.x - w / 2, m.y - d - h}, {m.x - w / 2, m.y + d},
+                                    {held, m.y - d - h},        {held, m.y + d}};
         for (const Pixel& corner : candidates) {
           const Box box{corner.x, corner.y, w, h};
           if (box.x < 0 || box.y < 0 || box.x + w > width || box.y + h > height) continue;

@@ -448,6 +448,11 @@ TEST(GraphMarkers, LabelsOverlapNeitherEachOtherNorAMarkerAndStayInThePlot) {
     for (const Box& other : placed) EXPECT_FALSE(box->Overlaps(other));
     placed.push_back(*box);
   }
+  // A label nearly as wide as the plot, beside a marker near its edge, stands above it.
+  const auto wide = PlaceLabels({{40, 100}}, {{280, 16}}, 5, 300, 200);
+  ASSERT_TRUE(wide[0].has_value());
+  EXPECT_LT(wide[0]->y + wide[0]->height, 100 - 5);
+  EXPECT_TRUE(wide[0]->x >= 0 && wide[0]->x + wide[0]->width <= 300);
   // A marker outside the plot has no label.
   EXPECT_FALSE(PlaceLabels({{-10, 50}}, {{20, 10}}, 5, 300, 200)[0].has_value());
 }
