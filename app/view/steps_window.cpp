@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
@@ -44,6 +46,9 @@ StepsWindow::StepsWindow(StepsBook& book, QWidget* owner)
     browser->setObjectName(QStringLiteral("steps_") + name);
     browser->setAccessibleName(QStringLiteral("解题过程：") + title);
     browser->setOpenLinks(false);
+    // Qt leaves the scroll bars unnamed.
+    browser->verticalScrollBar()->setAccessibleName(QStringLiteral("垂直滚动条"));
+    browser->horizontalScrollBar()->setAccessibleName(QStringLiteral("水平滚动条"));
     row->addWidget(browser, 1);
     auto* extras = new QVBoxLayout;
     row->addLayout(extras);
@@ -51,6 +56,9 @@ StepsWindow::StepsWindow(StepsBook& book, QWidget* owner)
     extras_[Index(panel)] = extras;
     pages_->addTab(page, title);
   }
+
+  // And the stack that holds the pages.
+  pages_->findChild<QStackedWidget*>()->setAccessibleName(QStringLiteral("解题过程的各页"));
 
   auto* copy = new QPushButton(QStringLiteral("复制"), this);
   copy->setObjectName("copySteps");

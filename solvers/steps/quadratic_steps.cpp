@@ -180,9 +180,14 @@ WorkedSteps QuadraticSteps(const std::vector<std::string>& texts) {
       return Sum({{mpq_class(x.get_den()), "X"}, {mpq_class(-x.get_num()), ""}});
     };
     const mpq_class k = a / (x1.p.get_den() * x2.p.get_den());
-    const std::string scale = k == 1 ? "" : k == -1 ? "−" : Put(Value(k));
-    const std::string f1 = "(" + factor(x1.p) + ")";
-    const std::string f2 = "(" + factor(x2.p) + ")";
+    const std::string scale = k == 1 ? "" : k == -1 ? "−" : Put(Written(k));
+    // A factor that is a sum goes in brackets; a lone X comes first: "2X(X − 2)".
+    const auto bracketed = [](const std::string& f) {
+      return f.find(' ') == std::string::npos ? f : "(" + f + ")";
+    };
+    std::string f1 = bracketed(factor(x1.p));
+    std::string f2 = bracketed(factor(x2.p));
+    if (f2 == "X") std::swap(f1, f2);
     if (sign == 0) {
       lines.push_back("另解（因式分解法）：" + scale + f1 + "² = 0");
       lines.push_back(factor(x1.p) + " = 0");

@@ -33,7 +33,8 @@ bool IsSubscript(const std::string& c) {
 // subscripts: what a run of a formula is made of.
 bool IsRunPart(const std::string& c) {
   if (c.size() == 1) return std::isalnum(static_cast<unsigned char>(c[0])) != 0 || c == ".";
-  return c == "Δ" || c == "θ" || c == "π" || c == "′" || IsSuperscript(c) || IsSubscript(c);
+  return c == "Δ" || c == "θ" || c == "α" || c == "π" || c == "′" || IsSuperscript(c) ||
+         IsSubscript(c);
 }
 
 // Chinese text and full-width punctuation, which LaTeX sets as text.
@@ -46,7 +47,8 @@ bool IsText(const std::string& c) {
 }
 
 struct Node {
-  enum Kind { Text, Run, Group, Root, CubeRoot, Fraction } kind = Text;
+  // Powered: a group and the run of superscripts after it, "(−3)²".
+  enum Kind { Text, Run, Group, Powered, Root, CubeRoot, Fraction } kind = Text;
   std::string text;                          // Text and Run
   std::vector<std::unique_ptr<Node>> parts;  // Group: its contents; Root: one; Fraction: two
 };
@@ -134,7 +136,7 @@ class Parser {
   std::unique_ptr<Node> WithScripts(std::unique_ptr<Node> group) {
     if (at_ >= points_.size() || !IsSuperscript(points_[at_])) return group;
     auto holder = std::make_unique<Node>();
-    holder->kind = Node::Group;
+    holder->kind = Node::Powered;
     auto run = std::make_unique<Node>();
     run->kind = Node::Run;
     while (at_ < points_.size() && IsSuperscript(points_[at_])) run->text += points_[at_++];
@@ -142,7 +144,6 @@ class Parser {
     both.push_back(std::move(group));
     both.push_back(std::move(run));
     holder->parts = std::move(both);
-    holder->text = "scripted";
     return holder;
   }
 
@@ -180,14 +181,14 @@ std::string HtmlNode(const Node& node) {
     case Node::Run:
       return Escaped(node.text);
     case Node::Group:
-      if (!node.text.empty()) return Html(node.parts);
       return "(" + Html(node.parts) + ")";
+    case Node::Powered:
+      return Html(node.parts);
     case Node::Root:
     case Node::CubeRoot: {
       const Node& radicand = *node.parts[0];
-      const std::string inside = radicand.kind == Node::Group && radicand.text.empty()
-                                     ? Html(radicand.parts)
-                                     : HtmlNode(radicand);
+      const std::string inside =
+          radicand.kind == Node::Group ? Html(radicand.parts) : HtmlNode(radicand);
       return std::string(node.kind == Node::Root ? "√" : "∛") +
              "<span style=\"text-decoration: overline\">" + inside + "</span>";
     }
@@ -209,8 +210,8 @@ std::string Html(const Nodes& nodes) {
 
 std::string LatexRun(const std::string& run) {
   static const std::vector<std::pair<std::string_view, std::string_view>> kWords = {
-      {"arccos", "\\arccos "}, {"cos", "\\cos "}, {"Δ", "\\Delta "},
-      {"θ", "\\theta "},       {"π", "\\pi "},    {"′", "'"}};
+      {"arccos", "\\arccos "}, {"cos", "\\cos "}, {"Δ", "\\Delta "}, {"θ", "\\theta "},
+      {"α", "\\alpha "},       {"π", "\\pi "},    {"′", "'"}};
   std::string out;
   const std::vector<std::string> points = CodePoints(run);
   for (std::size_t i = 0; i < points.size();) {
@@ -246,9 +247,8 @@ std::string LatexRun(const std::string& run) {
 
 std::string LatexText(const std::string& c) {
   static const std::vector<std::pair<std::string_view, std::string_view>> kSigns = {
-      {"×", "\\times "},  {"±", "\\pm "},  {"∓", "\\mp "},   {"−", "-"},
-      {"≈", "\\approx "}, {"≠", "\\neq "}, {"·", "\\cdot "}, {"∴", "\\therefore "},
-      {"<", "<"},         {">", ">"},      {"{", "\\{"},     {"}", "\\}"}};
+      {"×", "\\times "}, {"±", "\\pm "},   {"∓", "\\mp "},        {"−", "-"},   {"≈", "\\approx "},
+      {"≠", "\\neq "},   {"·", "\\cdot "}, {"∴", "\\therefore "}, {"{", "\\{"}, {"}", "\\}"}};
   for (const auto& [from, to] : kSigns) {
     if (c == from) return std::string(to);
   }
@@ -266,8 +266,9 @@ std::string LatexNode(const Node& node) {
     case Node::Run:
       return LatexRun(node.text);
     case Node::Group:
-      if (!node.text.empty()) return Latex(node.parts);
       return "\\left(" + Latex(node.parts) + "\\right)";
+    case Node::Powered:
+      return Latex(node.parts);
     case Node::Root:
       return "\\sqrt{" + LatexInside(*node.parts[0]) + "}";
     case Node::CubeRoot:
@@ -279,7 +280,7 @@ std::string LatexNode(const Node& node) {
 }
 
 std::string LatexInside(const Node& node) {
-  if (node.kind == Node::Group && node.text.empty()) return Latex(node.parts);
+  if (node.kind == Node::Group) return Latex(node.parts);
   return LatexNode(node);
 }
 
@@ -315,6 +316,8 @@ std::string SpokenRun(const std::string& run) {
       out += "德尔塔";
     } else if (c == "θ") {
       out += "西塔";
+    } else if (c == "α") {
+      out += "阿尔法";
     } else if (c == "π") {
       out += "派";
     } else {
@@ -346,8 +349,9 @@ std::string SpokenNode(const Node& node, bool after_operand) {
     case Node::Run:
       return SpokenRun(node.text);
     case Node::Group:
-      if (!node.text.empty()) return Spoken(node.parts);
       return "（" + Spoken(node.parts) + "）";
+    case Node::Powered:
+      return Spoken(node.parts);
     case Node::Root:
       return "根号" + SpokenNode(*node.parts[0], false);
     case Node::CubeRoot:

@@ -185,8 +185,14 @@ std::string Sum(const std::vector<Term>& terms, bool times) {
     const bool negative = sgn(term.coefficient) < 0;
     const Num magnitude = Written(abs(term.coefficient));
     std::string written = magnitude.text;
-    if (!term.unknown.empty() && written == "1") {
+    std::string unknown = term.unknown;
+    if (!unknown.empty() && written == "1") {
       written.clear();
+      // A value put in alone needs its brackets only for a sign or a sum inside: "X + 5/3".
+      if (times && unknown.front() == '(' && unknown.back() == ')' &&
+          unknown.find(' ') == std::string::npos && !unknown.starts_with("(−")) {
+        unknown = unknown.substr(1, unknown.size() - 2);
+      }
     } else if (times && !term.unknown.empty() &&
                !std::isupper(static_cast<unsigned char>(term.unknown[0]))) {
       written += "×";
@@ -196,7 +202,7 @@ std::string Sum(const std::vector<Term>& terms, bool times) {
     } else {
       text += negative ? " − " : " + ";
     }
-    text += written + term.unknown;
+    text += written + unknown;
   }
   return text.empty() ? "0" : text;
 }

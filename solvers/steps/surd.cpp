@@ -8,6 +8,9 @@
 
 namespace tamrix::steps {
 
+namespace {
+
+// p + q·ω for a real field, exactly.
 ExactReal RealValue(const Field2& f, const Surd& x) {
   if (x.q == 0 || f.w == 0) return ExactReal(x.p);
   // p + q√w is the root of (X − p)² − q²w where the slope has the sign of q.
@@ -22,9 +25,12 @@ ExactReal RealValue(const Field2& f, const Surd& x) {
     arb_mul(b[0], b[0], b[1], precision);
     ToBall(b[1], e->p, precision);
     arb_add(ball, b[0], b[1], precision);
-    return arb_is_finite(ball) != 0;
+    // Clear of p, the ball holds this root and not the other, p − q√w.
+    return arb_is_finite(ball) != 0 && arb_contains_zero(b[0]) == 0;
   });
 }
+
+}  // namespace
 
 Num SurdText(const Field2& f, const Surd& x, bool short_terms) {
   if (x.q == 0 || f.w == 0) return Value(x.p);

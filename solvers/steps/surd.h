@@ -29,9 +29,6 @@ inline Surd Scaled(const mpq_class& k, const Surd& x) {
   return {k * x.p, k * x.q};
 }
 
-// p + q·ω for a real field, exactly.
-ExactReal RealValue(const Field2& f, const Surd& x);
-
 // The text of p + q·ω as the answers write such a number, "(3 + √5)/2", "−1 + 2i"; its 15 digits
 // when the form would be too long. `short_terms` says whether the form may be
 // sought at all.

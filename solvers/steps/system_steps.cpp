@@ -118,7 +118,9 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
   };
   const std::string zero = three ? "0X + 0Y + 0Z" : "0X + 0Y";
   std::string problem;
-  for (int k = 0; k < (three ? 3 : 2); ++k) {
+  const bool row_three_typed =
+      at(2, 0).exact != 0 || at(2, 1).exact != 0 || at(2, 2).exact != 0 || at(2, 3).exact != 0;
+  for (int k = 0; k < (three || row_three_typed ? 3 : 2); ++k) {
     const std::vector<Term> t = typed(k);
     const std::string left = LeftOf({t[0], t[1], t[2]}, zero);
     problem +=
@@ -162,7 +164,13 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
   }
 
   // Each row moved to aX + bY + cZ = −d and made whole.
-  lines.push_back("解：移项，得");
+  // A third row without Z takes no part in a system of two unknowns: say so rather than drop it.
+  if (!three && row_three_typed) {
+    lines.push_back("解：Z 的系数都为0，按二元一次方程组解前两个方程，第三个方程不参与求解");
+    lines.push_back("移项，得");
+  } else {
+    lines.push_back("解：移项，得");
+  }
   std::array<Row, 3> row;
   for (int k = 0; k < rows; ++k) {
     const std::vector<Term> t = typed(k);

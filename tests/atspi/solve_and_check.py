@@ -6,7 +6,8 @@ accessibility on, and through pyatspi (the interfaces Orca, on-screen keyboards 
 use): puts coefficients into fields through EditableText, presses the solve button through its
 action with the focus on it and hears the result in the button's description-changed event,
 presses the check button, reads the message box as an alert and closes it, and finds the focus
-back in the panel's solve button. Last it walks the program's tree for objects of unknown role or
+back in the panel's solve button; opens the window 解题过程 from its menu item and reads the page of
+the steps, with their spoken form. Last it walks the program's tree for objects of unknown role or
 without a name, and ends the program by its Exit menu item.
 
     solve_and_check.py PROGRAM
@@ -248,8 +249,23 @@ def run():
     expect("the check button's sensitivity",
            check.getState().contains(pyatspi.STATE_SENSITIVE), False)
 
-    # Nothing in the main window's tree is of unknown role, and nothing but containers and
-    # separators lacks a name.
+    # The worked steps from the menu: the window opens with the focus on the linear page, whose
+    # text is the steps and whose description is their spoken form.
+    press(find(frame, "解题过程(S)", pyatspi.ROLE_MENU_ITEM))
+    steps = wait_for("the window 解题过程",
+                     lambda: find(app, "解题过程"), pump)
+    page = wait_for("the linear page", lambda: find(steps, "解题过程：一元一次方程"), pump)
+    wait_for("the focus on the linear page", lambda: focused(page), pump)
+    print("ok: the focus is on the page 解题过程：一元一次方程")
+    if "系数化为1，得 X = 4/2 = 2" not in text_of(page):
+        raise Failure("the page reads %r" % text_of(page))
+    print("ok: the page reads the steps")
+    if "系数化为1，得 X 等于 2分之4 等于 2" not in page.description:
+        raise Failure("the page's description is %r" % page.description)
+    print("ok: the page's description is their spoken form")
+
+    # Nothing in the trees of the main window and 解题过程 is of unknown role, and nothing but
+    # containers and separators lacks a name.
     faults = []
 
     def walk(obj, path):
@@ -263,6 +279,7 @@ def run():
             walk(child, here)
 
     walk(frame, "")
+    walk(steps, "")
     if faults:
         raise Failure("; ".join(faults))
     print("ok: every object has a known role and, unless it only groups others, a name")
