@@ -92,10 +92,6 @@ StepsPanel StepsWindow::CurrentPanel() const {
   return kStepsPanels[static_cast<std::size_t>(pages_->currentIndex())];
 }
 
-QString StepsWindow::PlainText(StepsPanel panel) const {
-  return Joined(book_.Steps(panel).lines);
-}
-
 void StepsWindow::Open() {
   if (!placed_) {
     // Beside the main window: to its right where the screen has room, else to its left, else on

@@ -37,8 +37,6 @@ class StepsWindow : public QWidget {
   // The layout beside a page's steps where more of the panel can go; empty at first.
   QBoxLayout* Extras(StepsPanel panel) const { return extras_[Index(panel)]; }
   StepsPanel CurrentPanel() const;
-  // The page's steps as 复制 copies them.
-  QString PlainText(StepsPanel panel) const;
 
  signals:
   // A page is on the screen with its panel's last solve (after a solve, a Reset or turning to it).

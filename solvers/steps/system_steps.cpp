@@ -281,25 +281,35 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
     const Num x = value_of(outcome.x);
     const Num y = value_of(outcome.y);
     const Num z = value_of(*outcome.z);
-    Row only_z;
-    const Row* with_y = &four;
-    if (four.b == 0) {
-      only_z = four;
-      with_y = &five;
-    } else if (five.b == 0) {
-      only_z = five;
+    // Y first from a reduced row without Z, else Z first, from a row without Y or by eliminating
+    // Y from ④ and ⑤; the other unknown then from the other row.
+    const Row* only_y = four.c == 0 ? &four : five.c == 0 ? &five : nullptr;
+    if (only_y != nullptr) {
+      const Row& other = only_y == &four ? five : four;
+      solve_one("Y", only_y->b, only_y->e, y);
+      lines.push_back("把 Y = " + y.text + " 代入" + Circled(other.number) + "，得 " +
+                      Sum({{mpq_class(other.b), Put(y)}, {mpq_class(other.c), "Z"}}, true) + " = " +
+                      Value(mpq_class(other.e)).text);
+      lines.push_back(Chain("解得 Z").Then(z).Text());
     } else {
-      const Row made = Eliminate(four, five, 1, next++, how);
-      lines.push_back(how + "，得 " + Equation(made));
-      only_z = made;
-    }
-    solve_one("Z", only_z.c, only_z.e, z);
-    if (with_y->c != 0) {
+      Row only_z;
+      const Row* with_y = &four;
+      if (four.b == 0) {
+        only_z = four;
+        with_y = &five;
+      } else if (five.b == 0) {
+        only_z = five;
+      } else {
+        const Row made = Eliminate(four, five, 1, next++, how);
+        lines.push_back(how + "，得 " + Equation(made));
+        only_z = made;
+      }
+      solve_one("Z", only_z.c, only_z.e, z);
       lines.push_back("把 Z = " + z.text + " 代入" + Circled(with_y->number) + "，得 " +
                       Sum({{mpq_class(with_y->b), "Y"}, {mpq_class(with_y->c), Put(z)}}, true) +
                       " = " + Value(mpq_class(with_y->e)).text);
+      lines.push_back(Chain("解得 Y").Then(y).Text());
     }
-    lines.push_back(Chain("解得 Y").Then(y).Text());
     lines.push_back("把 Y = " + y.text + "，Z = " + z.text + " 代入①，得 " +
                     Sum({{mpq_class(row[0].a), "X"},
                          {mpq_class(row[0].b), Put(y)},
