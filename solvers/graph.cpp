@@ -438,6 +438,8 @@ Graph SystemGraph(const std::vector<std::string>& texts) {
   const std::array<Row, 2> rows = {Row{a1.exact, b1.exact, d1.exact},
                                    Row{a2.exact, b2.exact, d2.exact}};
   std::vector<std::string> notes;
+  // As the panel solves a system in X and Y, a third row typed takes no part in it.
+  const bool third_row = a3.exact != 0 || b3.exact != 0 || d3.exact != 0;
   for (int k = 0; k < 2; ++k) {
     const Row& row = rows[static_cast<std::size_t>(k)];
     if (row.a == 0 && row.b == 0) {
@@ -469,7 +471,9 @@ Graph SystemGraph(const std::vector<std::string>& texts) {
       std::erase_if(graph.shape_points, [reach](const std::array<double, 2>& p) {
         return std::fabs(p[0]) > reach || std::fabs(p[1]) > reach;
       });
-      graph.description = std::string(gt::kTwoLines) + gt::kCrossAt + CoordinatesText(*point);
+      if (third_row) graph.note = gt::kThirdRowTakesNoPart;
+      graph.description =
+          Join({std::string(gt::kTwoLines) + gt::kCrossAt + CoordinatesText(*point), graph.note});
       return graph;
     }
     if (r.a * s.d - s.a * r.d == 0 && r.b * s.d - s.b * r.d == 0) {
@@ -479,6 +483,7 @@ Graph SystemGraph(const std::vector<std::string>& texts) {
       notes.push_back(std::string(gt::kParallel));
     }
   }
+  if (third_row) notes.push_back(std::string(gt::kThirdRowTakesNoPart));
   for (const std::string& note : notes) graph.note += note;
   graph.description = graph.note;
   return graph;

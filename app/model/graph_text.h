@@ -23,6 +23,7 @@ inline constexpr char kParallel[] = "两直线平行，没有交点，方程组�
 inline constexpr char kCoincident[] = "两直线重合，方程组有无数组解。";
 inline constexpr char kRowNotALine[] = "个方程中X、Y的系数都是0，它不表示直线。";
 inline constexpr char kRow[] = "第";
+inline constexpr char kThirdRowTakesNoPart[] = "第三个方程不参与求解，这里不画它。";
 inline constexpr char kThreeUnknowns[] =
     "三元一次方程的图像是空间中的平面，画不到平面直角坐标系里，这里不作图。";
 inline constexpr char kOutOfRange[] = "数值超出范围，不能作图。";

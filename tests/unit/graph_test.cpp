@@ -239,6 +239,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"交点", "交点 (2, 1)", 2, 1}},
                   "",
                   "两条直线交于 (2, 1)"},
+        // The panel solves rows 1 and 2 when no Z is typed; a third row takes no part.
+        GraphCase{"ThirdRowTakingNoPart",
+                  kSystem,
+                  {"1", "1", "", "1", "-1", "", "5", "7", "", "-3", "-1", "100"},
+                  {{"交点", "交点 (2, 1)", 2, 1}},
+                  "第三个方程不参与求解，这里不画它。",
+                  "两条直线交于 (2, 1)，第三个方程不参与求解，这里不画它。"},
         GraphCase{"VerticalAndHorizontalLines",
                   kSystem,
                   TwoRows("1", "0", "-2", "0", "1", "-3"),
