@@ -47,11 +47,10 @@ const std::array<PanelSpec, kPanels.size()> kPanelSpecs = {{
 }};
 
 void ConnectPanelHandlers(FrmMain& form) {
-  for (std::size_t i = 0; i < kPanelSpecs.size(); ++i) {
-    const PanelSpec& panel = kPanelSpecs[i];
+  for (const PanelSpec& panel : kPanelSpecs) {
     form.SetClickHandler(panel.controls.solve, panel.solve);
     form.SetClickHandler(panel.controls.check, panel.check);
-    form.Steps().SetBuilder(kStepsPanels[i], panel.steps);
+    form.Steps().SetBuilder(PageOf(panel.controls), panel.steps);
   }
   form.Graphs().SetBuilder(GraphOf);
 }

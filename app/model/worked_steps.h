@@ -53,6 +53,10 @@ constexpr int Index(StepsPanel panel) {
 constexpr const PanelControls& ControlsOf(StepsPanel panel) {
   return kPanels[static_cast<std::size_t>(Index(panel))];
 }
+// The page of a panel of the table.
+inline StepsPanel PageOf(const PanelControls& panel) {
+  return kStepsPanels[static_cast<std::size_t>(&panel - kPanels.data())];
+}
 static_assert(kPanels.size() == kStepsPanelCount &&
                   ControlsOf(StepsPanel::Linear).solve == Button::Command1 &&
                   ControlsOf(StepsPanel::Quadratic).solve == Button::Command2 &&

@@ -215,7 +215,9 @@ void MainWindow::AddCopyExactItem(QLineEdit* edit, Field field) {
             [description] { QApplication::clipboard()->setText(description); });
     QAction* steps = menu->addAction(QStringLiteral("解题过程"));
     steps->setObjectName("showSteps");
-    connect(steps, &QAction::triggered, steps_, &StepsWindow::Open);
+    // On the page of the field's own panel.
+    connect(steps, &QAction::triggered, steps_,
+            [this, field] { steps_->OpenOn(PageOf(*PanelShowing(field))); });
     menu->popup(edit->mapToGlobal(at));
   });
 }

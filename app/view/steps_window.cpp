@@ -93,6 +93,10 @@ StepsPanel StepsWindow::CurrentPanel() const {
 }
 
 void StepsWindow::Open() {
+  OpenOn(book_.LastSolved());
+}
+
+void StepsWindow::OpenOn(std::optional<StepsPanel> page) {
   if (!placed_) {
     // Beside the main window: to its right where the screen has room, else to its left, else on
     // the side with more room, as far from it as the screen allows.
@@ -111,9 +115,7 @@ void StepsWindow::Open() {
     }
     move(x, std::max(screen.top(), owner.top()));
   }
-  if (const std::optional<StepsPanel> last = book_.LastSolved()) {
-    pages_->setCurrentIndex(Index(*last));
-  }
+  if (page) pages_->setCurrentIndex(Index(*page));
   show();
   raise();
   activateWindow();

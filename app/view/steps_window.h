@@ -11,6 +11,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "app/model/worked_steps.h"
 
@@ -32,6 +33,8 @@ class StepsWindow : public QWidget {
   // Shows the window beside its owner (where it was, once it has been moved), on the page of the
   // panel solved last, and gives it the keyboard.
   void Open();
+  // The same on the page of the given panel, or on the page shown last when none is given.
+  void OpenOn(std::optional<StepsPanel> page);
 
   QTextBrowser* Browser(StepsPanel panel) const { return browsers_[Index(panel)]; }
   // The layout beside a page's steps where more of the panel can go; empty at first.

@@ -1,6 +1,6 @@
 // Fuzzes everything a user can type: the bytes become coefficient texts, every panel is solved and
-// checked through the window model, and whatever the program shows must be well formed, its
-// graphs included.
+// checked through the window model, and whatever the program shows must be well formed; the
+// worked steps of one panel are built, and the graphs of all.
 
 #include <cmath>
 #include <cstddef>
@@ -124,6 +124,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       form.Click(button);
       CheckResultFields(form);
     }
+  }
+  // A solve has its worked steps, in each rendering: one panel's an input, as they cost more than
+  // the solves.
+  const StepsPanel panel = kStepsPanels[size % kStepsPanels.size()];
+  const WorkedSteps& steps = form.Steps().Steps(panel);
+  if (steps.lines.empty() || steps.spoken.size() != steps.lines.size() || steps.html.empty() ||
+      steps.latex.empty()) {
+    Fail("worked steps", NameIn(kStepsPanelNames, panel));
   }
   for (StepsPanel panel : kStepsPanels) CheckGraph(form.Graphs().Of(panel, form.Steps()).graph);
   return 0;

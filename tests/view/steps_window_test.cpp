@@ -111,6 +111,9 @@ void StepsWindowTest::ctrlSOpensItFromAField() {
 }
 
 void StepsWindowTest::resultFieldMenuOpensIt() {
+  // On the page of the field's panel, although another was solved last.
+  Type("Text1", QStringLiteral("2"));
+  Solve("Command1");
   QLineEdit* edit = Find<QLineEdit>("Text12");
   QContextMenuEvent event(QContextMenuEvent::Mouse, edit->rect().center(),
                           edit->mapToGlobal(edit->rect().center()));
@@ -123,6 +126,7 @@ void StepsWindowTest::resultFieldMenuOpensIt() {
   item->trigger();
   menu->close();
   QTRY_VERIFY(Steps().isVisible());
+  QCOMPARE(Steps().CurrentPanel(), StepsPanel::Cubic);
 }
 
 void StepsWindowTest::turnsToThePanelSolvedLast() {
