@@ -133,6 +133,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       steps.latex.empty()) {
     Fail("worked steps", NameIn(kStepsPanelNames, panel));
   }
-  for (StepsPanel panel : kStepsPanels) CheckGraph(form.Graphs().Of(panel, form.Steps()).graph);
+  for (StepsPanel each : kStepsPanels) CheckGraph(form.Graphs().Of(each, form.Steps()).graph);
   return 0;
 }
