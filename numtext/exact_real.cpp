@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "numtext/enclosure.h"
+#include "numtext/interruption.h"
 
 namespace tamrix {
 namespace {
@@ -180,6 +181,19 @@ mpq_class FromArf(const arf_t x) {
 
 constexpr slong kFirstPrecision = 64;
 
+// An Arb float that the constructor and destructor manage.
+class Arf {
+ public:
+  Arf() { arf_init(value_); }
+  ~Arf() { arf_clear(value_); }
+  Arf(const Arf&) = delete;
+  Arf& operator=(const Arf&) = delete;
+  arf_ptr get() { return value_; }
+
+ private:
+  arf_t value_;
+};
+
 // The precision past which narrowing an enclosure stops. A simple root lies at a distance from any
 // rational point of few digits that a multiple of the bits of its polynomial's coefficients
 // bounds; a generous multiple of that, and a floor for short polynomials. An enclosure that has not
@@ -277,6 +291,13 @@ struct ExactReal::Affine {
   mpq_class shift = 0;
 };
 
+// Made once and never destroyed: a computation that the user has cancelled may still be running on
+// its own thread while the program ends.
+const ExactReal::Affine& ExactReal::Identity() {
+  static const auto& identity = *new const Affine;
+  return identity;
+}
+
 ExactReal ExactReal::Shifted(const mpq_class& shift) const {
   ExactReal result = *this;
   if (rational_) {
@@ -307,13 +328,14 @@ namespace {
 
 // Narrows the enclosures of a root, at twice the precision each time, until `decide` (given an
 // isolating ball and its precision) returns a result; stops with an internal error past the
-// precision bound.
+// precision bound. Every round may be the one the user cancels.
 template <typename Root, typename Decide>
 auto Refine(const Root& root, Decide decide) ->
     typename std::invoke_result_t<Decide&, arb_ptr, slong>::value_type {
   Balls<1> ball;
   const slong bound = PrecisionBound(root.polynomial());
   for (slong precision = kFirstPrecision; precision <= bound; precision *= 2) {
+    StopIfCancelled();
     const slong used = root.Enclose(ball[0], precision);
     if (used == 0) continue;
     precision = used;
@@ -370,37 +392,124 @@ typename Grid::Value RoundMagnitude(const Root& root, const mpq_class& scale,
   const int magnitude_sign = orientation * sgn(scale);
   Balls<2> balls;
   arb_ptr value = balls[0], term = balls[1];
-  arf_t bound;
-  arf_init(bound);
-  const auto magnitude =
-      Refine(root, [&](arb_ptr ball, slong precision) -> std::optional<typename Grid::Value> {
-        if (plain) {
-          arb_set(value, ball);
-          if (scale < 0) arb_neg(value, value);
-        } else {
-          ToBall(term, scale, precision);
-          arb_mul(value, ball, term, precision);
-          ToBall(term, shift, precision);
-          arb_add(value, value, term, precision);
-        }
-        if (orientation < 0) arb_neg(value, value);
-        if (!arb_is_finite(value) || !arb_is_positive(value)) return std::nullopt;
-        arb_get_lbound_arf(bound, value, precision);
-        const typename Grid::Value low = grid.Round(FromArf(bound));
-        arb_get_ubound_arf(bound, value, precision);
-        const typename Grid::Value high = grid.Round(FromArf(bound));
-        if (Grid::Same(low, high)) return low;
-        if (!Grid::Same(grid.Successor(low), high)) return std::nullopt;
-        // The one point m where rounding switches: |x| = m where the root is (o·m − shift)/scale.
-        const int side = Side(root, (orientation * grid.Switch(low) - shift) / scale);
-        if (side == 0) return grid.OnTie(low, high);
-        return side * magnitude_sign > 0 ? high : low;
-      });
-  arf_clear(bound);
-  return magnitude;
+  Arf bound;
+  return Refine(root, [&](arb_ptr ball, slong precision) -> std::optional<typename Grid::Value> {
+    if (plain) {
+      arb_set(value, ball);
+      if (scale < 0) arb_neg(value, value);
+    } else {
+      ToBall(term, scale, precision);
+      arb_mul(value, ball, term, precision);
+      ToBall(term, shift, precision);
+      arb_add(value, value, term, precision);
+    }
+    if (orientation < 0) arb_neg(value, value);
+    if (!arb_is_finite(value) || !arb_is_positive(value)) return std::nullopt;
+    arb_get_lbound_arf(bound.get(), value, precision);
+    const typename Grid::Value low = grid.Round(FromArf(bound.get()));
+    arb_get_ubound_arf(bound.get(), value, precision);
+    const typename Grid::Value high = grid.Round(FromArf(bound.get()));
+    if (Grid::Same(low, high)) return low;
+    if (!Grid::Same(grid.Successor(low), high)) return std::nullopt;
+    // The one point m where rounding switches: |x| = m where the root is (o·m − shift)/scale.
+    const int side = Side(root, (orientation * grid.Switch(low) - shift) / scale);
+    if (side == 0) return grid.OnTie(low, high);
+    return side * magnitude_sign > 0 ? high : low;
+  });
 }
 
 }  // namespace
+
+namespace {
+
+// The remainder of `dividend` divided by `divisor` (whose leading coefficient is not zero), with
+// no zero leading coefficients.
+Polynomial Remainder(Polynomial dividend, const Polynomial& divisor) {
+  const auto trim = [](Polynomial& p) {
+    while (!p.empty() && p.back() == 0) p.pop_back();
+  };
+  trim(dividend);
+  const std::size_t degree = divisor.size() - 1;
+  while (dividend.size() > degree) {
+    const mpq_class factor = dividend.back() / divisor.back();
+    const std::size_t shift = dividend.size() - 1 - degree;
+    for (std::size_t k = 0; k <= degree; ++k) dividend[shift + k] -= factor * divisor[k];
+    trim(dividend);
+  }
+  return dividend;
+}
+
+// p(scale · X + shift), by Horner's rule on polynomials.
+Polynomial Composed(const Polynomial& p, const mpq_class& scale, const mpq_class& shift) {
+  Polynomial result;
+  for (auto it = p.rbegin(); it != p.rend(); ++it) {
+    Polynomial next(result.size() + 1);
+    for (std::size_t k = 0; k < result.size(); ++k) {
+      next[k] += result[k] * shift;
+      next[k + 1] += result[k] * scale;
+    }
+    next[0] += *it;
+    result = std::move(next);
+  }
+  return result;
+}
+
+// The ball of Σ c_k x^k for x in `x`; of Σ |c_k| |x|^k when `magnitudes`.
+void EvaluateBall(const Polynomial& polynomial, const arb_t x, bool magnitudes, arb_t out,
+                  slong precision) {
+  Balls<2> b;
+  arb_ptr at = b[0], coefficient = b[1];
+  arb_set(at, x);
+  if (magnitudes) arb_abs(at, at);
+  arb_zero(out);
+  for (auto it = polynomial.rbegin(); it != polynomial.rend(); ++it) {
+    arb_mul(out, out, at, precision);
+    ToBall(coefficient, magnitudes ? mpq_class(abs(*it)) : *it, precision);
+    arb_add(out, out, coefficient, precision);
+  }
+}
+
+}  // namespace
+
+bool ExactReal::Satisfies(const std::vector<mpq_class>& equation,
+                          const mpq_class& tolerance) const {
+  if (rational_) {
+    mpq_class residual = 0, size = 0, power = 1;
+    for (const mpq_class& c : equation) {
+      const mpq_class term = c * power;
+      residual += term;
+      size += abs(term);
+      power *= *rational_;
+    }
+    return abs(residual) <= tolerance * size;
+  }
+  // x = scale · root + shift. The residual e(x) is f(root) for f(X) = e(scale · X + shift), which
+  // is the remainder of f divided by the root's polynomial, at the root: a zero remainder is a zero
+  // residual. Otherwise balls of the residual and of the terms' sum are narrowed until they part.
+  const Affine& identity = Identity();
+  const Affine& affine = affine_ ? *affine_ : identity;
+  const Polynomial remainder =
+      Remainder(Composed(equation, affine.scale, affine.shift), algebraic_->polynomial());
+  if (remainder.empty()) return true;
+  Balls<4> b;
+  arb_ptr x = b[0], residual = b[1], size = b[2], term = b[3];
+  return Refine(*algebraic_, [&](arb_ptr root, slong precision) -> std::optional<bool> {
+    ToBall(term, affine.scale, precision);
+    arb_mul(x, root, term, precision);
+    ToBall(term, affine.shift, precision);
+    arb_add(x, x, term, precision);
+    EvaluateBall(remainder, root, false, residual, precision);
+    EvaluateBall(equation, x, true, size, precision);
+    ToBall(term, tolerance, precision);
+    arb_mul(size, size, term, precision);
+    arb_abs(residual, residual);
+    // tolerance · size − |r|: wholly non-negative passes, wholly negative does not.
+    arb_sub(term, size, residual, precision);
+    if (arb_is_nonnegative(term)) return true;
+    if (arb_is_negative(term)) return false;
+    return std::nullopt;
+  });
+}
 
 int ExactReal::Sign() const {
   if (rational_) return sgn(*rational_);
@@ -412,7 +521,7 @@ int ExactReal::Sign() const {
 template <typename Grid>
 typename Grid::Value ExactReal::Magnitude(const Grid& grid, int sign) const {
   if (rational_) return grid.Round(abs(*rational_));
-  static const Affine identity;
+  const Affine& identity = Identity();
   const Affine& affine = affine_ ? *affine_ : identity;
   return RoundMagnitude(*algebraic_, affine.scale, affine.shift, sign, grid);
 }

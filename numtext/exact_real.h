@@ -57,6 +57,11 @@ class ExactReal {
   // -1, 0 or +1, decided exactly.
   int Sign() const;
 
+  // Whether the value x satisfies an equation Σ c_k x^k = 0 to within a relative tolerance:
+  // |Σ c_k x^k| <= tolerance · Σ |c_k x^k|, decided exactly (equality passes). The coefficients
+  // are the constant term first; not all of them zero.
+  bool Satisfies(const std::vector<mpq_class>& equation, const mpq_class& tolerance) const;
+
   // Rounded to the given number of significant digits, a half away from zero.
   Decimal RoundSignificant(int digits) const;
   // Rounded to the lesser of the given significant digits and decimal places (that is, to the
@@ -74,6 +79,8 @@ class ExactReal {
 
   class Algebraic;
   struct Affine;
+  // scale 1, shift 0.
+  static const Affine& Identity();
   std::optional<mpq_class> rational_;
   // Otherwise the value is the root of algebraic_, or scale · root + shift with those of affine_
   // (shared, as copies are many and shifts few).

@@ -32,6 +32,8 @@ namespace msg {
 inline constexpr std::string_view kOutOfRange = "数值超出范围，请检查输入！";
 inline constexpr std::string_view kCheckCorrect = "计算正确";
 inline constexpr std::string_view kCheckDoubtful = "计算可能有误，请刷新后再试。";
+inline constexpr std::string_view kCoefficientTooLong =
+    "输入过长：一个系数最多 100000 个字符，这次输入未被接受。";
 
 // Linear equation.
 inline constexpr std::string_view kLinearZeroCoefficient = "一次项系数不能为0！";

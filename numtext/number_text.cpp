@@ -264,6 +264,27 @@ std::string FixedText(const Decimal& rounded) {
   return text + "0." + std::string(fraction_count - digits.size(), '0') + digits;
 }
 
+std::string ReadableText(const Decimal& rounded) {
+  if (rounded.digits == 0) return "0";
+  std::string digits = rounded.digits.get_str();
+  const long leading = rounded.exponent + static_cast<long>(digits.size()) - 1;
+  if (leading < kReadableFrom || leading >= kReadableBelow) {
+    digits.resize(digits.find_last_not_of('0') + 1);
+    std::string text = rounded.negative ? "-" : "";
+    text += digits.substr(0, 1);
+    if (digits.size() > 1) text.append(".").append(digits, 1);
+    static constexpr const char* kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴",
+                                                    "⁵", "⁶", "⁷", "⁸", "⁹"};
+    text += "×10";
+    if (leading < 0) text += "⁻";
+    for (const char digit : std::to_string(std::labs(leading))) text += kSuperscripts[digit - '0'];
+    return text;
+  }
+  std::string text = FixedText(rounded);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
 // The exponent form is chosen by the magnitude after rounding to 15 significant digits: from 1E+15
 // up, because the plain form would need integer digits beyond the fifteenth, and below 1E-4 (so
 // .0001 is " .0001" and .00009 is " 9E-05"), because a student reads three zeros after the full

@@ -34,6 +34,10 @@ struct Coefficient {
 // panel takes.
 std::optional<Coefficient> ReadCoefficient(std::string_view text);
 
+// The longest text a coefficient field takes, in characters. At this length a keystroke in the
+// field and the slowest computation of a press stay short (BENCHMARKS.md measures both).
+inline constexpr int kMaxCoefficientLength = 100000;
+
 // The place counts of the result fields.
 enum class Places : int {
   Eighteen = 18,  // the linear root and the cubic root
@@ -50,6 +54,17 @@ inline constexpr int kShownDigits = 15;
 std::string FormatFixed(const ExactReal& value, Places places);
 // A rounded decimal in the pattern of FormatFixed: 2 -> "2.", -0.5 -> "-0.5", 0 -> "0.".
 std::string FixedText(const Decimal& rounded);
+
+// The decimal exponents of the magnitudes that descriptions write in full, from 1E-4 up to below
+// 1E+15; beyond them a plain decimal would be a run of zeros that nobody counts.
+inline constexpr long kReadableFrom = -4;
+inline constexpr long kReadableBelow = 15;
+
+// A rounded decimal as the result fields' descriptions write it: in the pattern of FixedText
+// without a full stop after a whole number for magnitudes from 1E-4 up to below 1E+15 ("-0.5",
+// "4", "0.0001"), and as m×10ⁿ beyond them, the mantissa without trailing zeros ("2×10⁻¹⁶⁰",
+// "-1.5×10²⁰"); 0 is "0".
+std::string ReadableText(const Decimal& rounded);
 
 // A value rounded once to 15 significant digits, a half away from zero, a blank before
 // non-negative values, no 0 before the full stop: 0.5 -> " .5", -2 -> "-2", 1E+20 -> " 1E+20".

@@ -1,9 +1,13 @@
 #pragma once
 // The tolerance of the check buttons.
 
+#include <gmpxx.h>
+
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
+#include "numtext/exact_real.h"
 #include "numtext/message.h"
 
 namespace tamrix {
@@ -15,6 +19,15 @@ inline constexpr double CheckTolerance = 1e-7;
 // size of the terms, so it holds alike for an equation multiplied by any power of ten; equality
 // passes, and so does a zero residual of terms that are all zero.
 bool PassesCheck(double residual, std::initializer_list<double> terms);
+
+// The same test decided exactly, for terms known exactly: |t1 + t2 + ...| <= CheckTolerance ·
+// (|t1| + |t2| + ...), CheckTolerance taken at its exact value. No term is rounded, so neither an
+// overflow nor an underflow can decide it.
+bool PassesCheck(const std::vector<mpq_class>& terms);
+
+// Whether a root substituted into an equation Σ c_k X^k = 0 (constant term first) passes: the
+// residual and the terms c_k·x^k exactly, as above.
+bool RootPassesCheck(const ExactReal& root, const std::vector<mpq_class>& equation);
 
 // What the check of a linear, quadratic or cubic equation says: "计算正确" when the residual of
 // every root passed, "计算可能有误，请刷新后再试。" when one did not.

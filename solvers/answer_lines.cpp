@@ -22,14 +22,13 @@ bool Equals(const Decimal& decimal, const mpz_class& numerator, const mpz_class&
   return left * denominator == right;
 }
 
-// The value rounded once to 15 significant digits in the pattern of FormatFixed, without the full
-// stop after a whole number ("-0.5", "1.4142135623731", "4"); exact when the value is the quotient
-// (known to the caller, or the rational that the value itself knows) that the decimal equals.
+// The value rounded once to 15 significant digits as ReadableText writes it ("-0.5",
+// "1.4142135623731", "4", "2×10⁻¹⁶⁰"); exact when the value is the quotient (known to the caller,
+// or the rational that the value itself knows) that the decimal equals.
 DecimalText DecimalOf(const ExactReal& value, const mpz_class* numerator,
                       const mpz_class* denominator) {
   const Decimal rounded = value.RoundSignificant(kShownDigits);
-  std::string text = FixedText(rounded);
-  if (text.back() == '.') text.pop_back();
+  std::string text = ReadableText(rounded);
   if (numerator == nullptr) {
     if (const mpq_class* rational = value.IfRational()) {
       numerator = &rational->get_num();
@@ -46,14 +45,24 @@ DecimalText DecimalOf(const ExactReal& value, const mpq_class* rational) {
 
 }  // namespace
 
+std::size_t Characters(std::string_view utf8) {
+  std::size_t count = 0;
+  for (const char byte : utf8) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  return count;
+}
+
 std::string AnswerLine(std::string_view name, const std::optional<ExactForm>& form,
                        const DecimalText& decimal) {
-  std::string line(name);
-  if (form && !form->text.empty()) {
-    line += " = " + form->text;
-    if (form->whole) return line;
+  const std::string value = (decimal.exact ? " = " : " ≈ ") + decimal.text;
+  // A whole number beyond the decimals written in full is as readable as its m×10ⁿ, which says
+  // all of it when it is exact.
+  const bool scaled = decimal.text.find("×10") != std::string::npos;
+  if (form && !form->text.empty() && !(form->whole && scaled && decimal.exact)) {
+    std::string line = std::string(name) + " = " + form->text;
+    if (!form->whole || scaled) line += value;
+    if (Characters(line) <= kMaxAnswerLineLength) return line;
   }
-  return line + (decimal.exact ? " = " : " ≈ ") + decimal.text;
+  return std::string(name) + value;
 }
 
 std::string RealLine(std::string_view name, const std::optional<ExactForm>& form,

@@ -4,6 +4,7 @@
 
 #include <gmpxx.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +20,16 @@ struct DecimalText {
   bool exact = false;
 };
 
+// The longest line of an answer, in characters: a tooltip line that a student reads at a glance.
+inline constexpr std::size_t kMaxAnswerLineLength = 100;
+
+// The number of characters of a UTF-8 text.
+std::size_t Characters(std::string_view utf8);
+
 // One line of an answer: "X = -4/3 ≈ -1.33333333333333", "X = 1/4 = 0.25", "X = 2",
-// "X2 ≈ -0.629960524947437 + 1.09112363597172 i". Without a form the decimal stands alone, after
-// " = " when it is the value exactly.
+// "X2 ≈ -0.629960524947437 + 1.09112363597172 i". Without a form, or where the form would make the
+// line longer than kMaxAnswerLineLength, the decimal stands alone, after " = " when it is the value
+// exactly.
 std::string AnswerLine(std::string_view name, const std::optional<ExactForm>& form,
                        const DecimalText& decimal);
 

@@ -172,9 +172,8 @@ CubicRoots SolveIncompleteCubic(const mpq_class& p, const mpq_class& q) {
 std::variant<Refusal, CubicSolution> CubicComputation::Solve(const Coefficients<2>& coefficients) {
   const auto& [p, q] = coefficients;
   CubicRoots roots = SolveIncompleteCubic(p.exact, q.exact);
-  const auto nearest = NearestDoubles(std::array{roots.shown});
-  if (!nearest) return kOutOfRange;
-  return CubicSolution{std::move(roots), (*nearest)[0]};
+  if (!NearestDoubles(std::array{roots.shown})) return kOutOfRange;
+  return CubicSolution{std::move(roots)};
 }
 
 std::vector<std::string> CubicComputation::Texts(const CubicSolution& solution, Places places) {
@@ -273,19 +272,13 @@ std::string CubicComputation::Answer(const Coefficients<2>& coefficients,
   return answer;
 }
 
-std::variant<Refusal, CheckVerdict> CubicComputation::Check(const Coefficients<2>& coefficients) {
-  const auto solved = Solve(coefficients);
-  if (const auto* refusal = std::get_if<Refusal>(&solved)) return *refusal;
-  const auto& solution = std::get<CubicSolution>(solved);
-  if (!HeldByDouble(solution.roots.shown, solution.nearest)) return kOutOfRange;
-  const double p = coefficients[0].value;
-  const double q = coefficients[1].value;
-  const double x3 = std::pow(solution.nearest, 3);
-  const double px = p * solution.nearest;
-  const double residual = (x3 + px) + q;
-  // The cube of a root beyond about 5.6E+102 is not finite.
-  if (!AllFinite({x3, px, residual})) return kOutOfRange;
-  return PassesCheck(residual, {x3, px, q}) ? CheckVerdict::Correct : CheckVerdict::Doubtful;
+std::variant<Refusal, CubicSolution> CubicComputation::Check(const Coefficients<2>& coefficients) {
+  return Solve(coefficients);
+}
+
+bool CubicComputation::Verify(const Coefficients<2>& coefficients, const CubicSolution& solution) {
+  const auto& [p, q] = coefficients;
+  return RootPassesCheck(solution.roots.shown, {q.exact, p.exact, 0, 1});
 }
 
 }  // namespace tamrix

@@ -49,21 +49,21 @@ struct ListedRoot {
 std::vector<ListedRoot> ListedRoots(const mpq_class& p, const mpq_class& q,
                                     const CubicRoots& roots);
 
-// The roots and the double nearest to the root shown.
+// The roots, the one shown within the range of a double.
 struct CubicSolution {
   CubicRoots roots;
-  double nearest;
 };
 
-// The panel's computation (solvers/panel.h) from p and q: the check substitutes the nearest double
-// of the root shown into X³ + pX + q in doubles.
+// The panel's computation (solvers/panel.h) from p and q: the check substitutes the root shown into
+// X³ + pX + q exactly.
 struct CubicComputation {
   static constexpr std::size_t kCoefficients = 2;
   using Roots = CubicSolution;
   static std::variant<Refusal, CubicSolution> Solve(const Coefficients<2>& coefficients);
   static std::vector<std::string> Texts(const CubicSolution& solution, Places places);
   static std::string Answer(const Coefficients<2>& coefficients, const CubicSolution& solution);
-  static std::variant<Refusal, CheckVerdict> Check(const Coefficients<2>& coefficients);
+  static std::variant<Refusal, CubicSolution> Check(const Coefficients<2>& coefficients);
+  static bool Verify(const Coefficients<2>& coefficients, const CubicSolution& solution);
 };
 
 }  // namespace tamrix

@@ -111,15 +111,6 @@ SystemOutcome SolveThree(const WholeRow& r1, const WholeRow& r2, const WholeRow&
   return Solved(UnknownOf(nx, det), UnknownOf(ny, det), UnknownOf(nz, det));
 }
 
-// Whether a row's residual passes, or nothing when a term, the residual or the size of the terms
-// is beyond the range of a double (an infinite size would let any residual pass).
-std::optional<bool> RowPasses(double residual, std::initializer_list<double> terms) {
-  double size = std::fabs(residual);
-  for (double term : terms) size += std::fabs(term);
-  if (!std::isfinite(size)) return std::nullopt;
-  return PassesCheck(residual, terms);
-}
-
 // The solver warns and errs where the check only informs, and the check words a singular reduced
 // system more briefly. The "?" asks the user to put a nonzero X coefficient into row 1 (a1, the
 // first coefficient); it appears once the box is closed.
@@ -172,39 +163,6 @@ std::variant<SystemRefusal, SystemSolution> SolveLinearSystem(const SystemCoeffi
   return SolveThree(r1, r2, Whole(s.a3, s.b3, s.c3, s.d3));
 }
 
-std::variant<SystemRefusal, CheckVerdict> CheckLinearSystem(const SystemCoefficients& s) {
-  const auto solved = SolveLinearSystem(s);
-  if (const auto* refusal = std::get_if<SystemRefusal>(&solved)) return *refusal;
-  const auto& solution = std::get<SystemSolution>(solved);
-  // A residual of an unknown that its nearest double does not hold would say nothing.
-  const auto held = [](const SystemUnknown& u) { return HeldByDouble(u.exact, u.nearest); };
-  if (!held(solution.x) || !held(solution.y) || (solution.z && !held(*solution.z))) {
-    return SystemRefusal::OutOfRange;
-  }
-  const double x = solution.x.nearest;
-  const double y = solution.y.nearest;
-  const std::array<std::array<const Coefficient*, 4>, 3> rows = {
-      {{&s.a1, &s.b1, &s.c1, &s.d1}, {&s.a2, &s.b2, &s.c2, &s.d2}, {&s.a3, &s.b3, &s.c3, &s.d3}}};
-  bool correct = true;
-  // Row 3 took no part in a solution in two unknowns, so it is not substituted either.
-  const int substituted = solution.z ? 3 : 2;
-  for (int k = 0; k < substituted; ++k) {
-    const auto [a, b, c, d] = rows[k];
-    const double ax = a->value * x;
-    const double by = b->value * y;
-    std::optional<bool> passes;
-    if (solution.z) {
-      const double cz = c->value * solution.z->nearest;
-      passes = RowPasses(((ax + by) + cz) + d->value, {ax, by, cz, d->value});
-    } else {
-      passes = RowPasses((ax + by) + d->value, {ax, by, d->value});
-    }
-    if (!passes) return SystemRefusal::OutOfRange;
-    correct = correct && *passes;
-  }
-  return correct ? CheckVerdict::Correct : CheckVerdict::Doubtful;
-}
-
 std::variant<Refusal, SystemSolution> LinearSystemComputation::Solve(
     const Coefficients<12>& coefficients) {
   auto solved = SolveLinearSystem(SystemOf(coefficients));
@@ -228,11 +186,34 @@ std::string LinearSystemComputation::Answer(const Coefficients<12>&,
   return answer;
 }
 
-std::variant<Refusal, CheckVerdict> LinearSystemComputation::Check(
+std::variant<Refusal, SystemSolution> LinearSystemComputation::Check(
     const Coefficients<12>& coefficients) {
-  const auto checked = CheckLinearSystem(SystemOf(coefficients));
-  if (const auto* refusal = std::get_if<SystemRefusal>(&checked)) return CheckRefusal(*refusal);
-  return std::get<CheckVerdict>(checked);
+  auto solved = SolveLinearSystem(SystemOf(coefficients));
+  if (const auto* refusal = std::get_if<SystemRefusal>(&solved)) return CheckRefusal(*refusal);
+  return std::get<SystemSolution>(std::move(solved));
+}
+
+// Each unknown is its numerator over the one common determinant, and each row is the typed one
+// times a positive whole number: the terms of row k, times the determinant and that number, are
+// the whole numbers ak·nx, bk·ny, ck·nz and dk·det, and multiplying every term by one number does
+// not change the test. So the residuals are exact without a single fraction reduced.
+bool LinearSystemComputation::Verify(const Coefficients<12>& coefficients,
+                                     const SystemSolution& solution) {
+  const SystemCoefficients s = SystemOf(coefficients);
+  const std::array<WholeRow, 3> rows = {
+      Whole(s.a1, s.b1, s.c1, s.d1), Whole(s.a2, s.b2, s.c2, s.d2), Whole(s.a3, s.b3, s.c3, s.d3)};
+  const mpz_class& det = solution.x.denominator;
+  bool correct = true;
+  // Row 3 took no part in a solution in two unknowns, so it is not substituted either.
+  const int substituted = solution.z ? 3 : 2;
+  for (int k = 0; k < substituted; ++k) {
+    const WholeRow& r = rows[k];
+    std::vector<mpq_class> terms = {mpq_class(r.a * solution.x.numerator),
+                                    mpq_class(r.b * solution.y.numerator), mpq_class(r.d * det)};
+    if (solution.z) terms.emplace_back(r.c * solution.z->numerator);
+    correct = PassesCheck(terms) && correct;
+  }
+  return correct;
 }
 
 std::string_view LinearSystemComputation::VerdictText(CheckVerdict verdict) {

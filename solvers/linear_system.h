@@ -36,9 +36,7 @@ enum class SystemRefusal {
   InfinitelySolvable,     // two unknowns, determinant zero, the equations agree
   FirstXCoefficientZero,  // three unknowns and a1 is zero: the user must reorder the rows
   ReducedSystemSingular,  // three unknowns and the reduced determinant is zero
-  // An unknown beyond the range of a double; for the check also a nonzero unknown below the normal
-  // doubles (which hold it to fewer digits), or a residual or its terms beyond the range.
-  OutOfRange,
+  OutOfRange,             // an unknown beyond the range of a double
 };
 
 // An unknown of the solution: its exact value, the double nearest to it, and the quotient it is.
@@ -58,12 +56,6 @@ struct SystemSolution {
 
 std::variant<SystemRefusal, SystemSolution> SolveLinearSystem(const SystemCoefficients& s);
 
-// Solves with SolveLinearSystem and substitutes the nearest doubles of the unknowns into rows 1
-// and 2 (and 3 for three unknowns), in doubles, with the doubles nearest to the coefficients:
-// rk = ((ak X + bk Y) + ck Z) + dk must pass the checks' tolerance test with the terms ak X,
-// bk Y, ck Z and dk of its row.
-std::variant<SystemRefusal, CheckVerdict> CheckLinearSystem(const SystemCoefficients& s);
-
 // The panel's computation (solvers/panel.h) from the twelve coefficients, a, b and c of rows 1 to
 // 3 and then d of rows 1 to 3. The solve warns and errs where the check only informs, and the
 // check words a singular reduced system more briefly; a refusal for a zero a1 marks its field.
@@ -73,7 +65,8 @@ struct LinearSystemComputation {
   static std::variant<Refusal, SystemSolution> Solve(const Coefficients<12>& coefficients);
   static std::vector<std::string> Texts(const SystemSolution& solution, Places places);
   static std::string Answer(const Coefficients<12>& coefficients, const SystemSolution& solution);
-  static std::variant<Refusal, CheckVerdict> Check(const Coefficients<12>& coefficients);
+  static std::variant<Refusal, SystemSolution> Check(const Coefficients<12>& coefficients);
+  static bool Verify(const Coefficients<12>& coefficients, const SystemSolution& solution);
   static std::string_view VerdictText(CheckVerdict verdict);
 };
 

@@ -17,8 +17,10 @@ constexpr unsigned long kTrialBound = 100000;
 // The number of primes below 1000, which trial division tries first.
 constexpr std::size_t kFewPrimes = 168;
 
+// The tables below are made once and never destroyed: a computation that the user has cancelled
+// may still be running on its own thread while the program ends.
 const std::vector<unsigned long>& SmallPrimes() {
-  static const std::vector<unsigned long> primes = [] {
+  static const auto& primes = *new const std::vector<unsigned long>([] {
     std::vector<bool> composite(kTrialBound + 1, false);
     std::vector<unsigned long> found;
     for (unsigned long n = 2; n <= kTrialBound; ++n) {
@@ -27,7 +29,7 @@ const std::vector<unsigned long>& SmallPrimes() {
       for (unsigned long m = n * n; m <= kTrialBound; m += n) composite[m] = true;
     }
     return found;
-  }();
+  }());
   return primes;
 }
 
@@ -91,7 +93,7 @@ bool Settle(const mpz_class& rest, unsigned e, unsigned long bound, Words words,
 // greatest common divisor with a rest holds the rest's prime factors among them, found in one
 // division instead of thousands.
 const mpz_class& LargerSmallPrimesProduct() {
-  static const mpz_class product = [] {
+  static const auto& product = *new const mpz_class([] {
     const std::vector<unsigned long>& primes = SmallPrimes();
     // Pairwise products, so that the multiplications stay balanced.
     std::vector<mpz_class> level(primes.begin() + kFewPrimes, primes.end());
@@ -102,7 +104,7 @@ const mpz_class& LargerSmallPrimesProduct() {
       level = std::move(next);
     }
     return level.front();
-  }();
+  }());
   return product;
 }
 

@@ -11,8 +11,4 @@ bool AllFinite(std::initializer_list<double> values) {
   return true;
 }
 
-bool HeldByDouble(const ExactReal& root, double nearest) {
-  return std::isnormal(nearest) || root.Sign() == 0;
-}
-
 }  // namespace tamrix

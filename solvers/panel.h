@@ -9,7 +9,10 @@
 //   Solve(Coefficients<N>)         std::variant<Refusal, Roots>
 //   Texts(Roots, Places)           the texts of the result fields, in the panel's order
 //   Answer(Coefficients<N>, Roots) the whole answer, one line per root or unknown
-//   Check(Coefficients<N>)         std::variant<Refusal, CheckVerdict>
+//   Check(Coefficients<N>)         std::variant<Refusal, Roots>: the solve, with the check's
+//                                  refusals
+//   Verify(Coefficients<N>, Roots) whether the roots, substituted exactly, pass the checks'
+//                                  tolerance test
 // and where the panel needs them:
 //   VerdictText(CheckVerdict)      the check's message, if not the equations' CheckMessage
 //   Amend(Coefficients<N>)         std::optional<Amendment>: a coefficient read otherwise
@@ -72,10 +75,5 @@ std::optional<std::array<double, N>> NearestDoubles(const std::array<ExactReal, 
   }
   return nearest;
 }
-
-// Whether the nearest double of a root holds it to full precision, so that a check can substitute
-// it: a normal double, or 0 for a root that is exactly 0 (not a root so small that it lies below
-// the normal doubles).
-bool HeldByDouble(const ExactReal& root, double nearest);
 
 }  // namespace tamrix

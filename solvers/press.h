@@ -107,11 +107,21 @@ void PressSolve(FrmMain& form, const PanelControls& controls) {
   WriteAnswer(form, controls, Panel::Answer(solved->coefficients, roots));
 }
 
+// The check verifies the roots the result fields show: it solves again from the coefficient fields
+// as they stand, and the roots are this equation's only if the texts the solve would write are
+// the fields' texts; then they are substituted exactly.
 template <typename Panel>
 void PressCheck(FrmMain& form, const PanelControls& controls) {
   const auto checked = ReadAndCompute<Panel>(form, controls, false, Panel::Check);
   if (!checked) return;
-  const CheckVerdict verdict = checked->result;
+  const auto texts = Panel::Texts(checked->result, controls.places);
+  bool shown = true;
+  for (std::size_t i = 0; i < controls.results.size(); ++i) {
+    shown = shown && form.Text(controls.results[i].field) == texts[i];
+  }
+  const CheckVerdict verdict = shown && Panel::Verify(checked->coefficients, checked->result)
+                                   ? CheckVerdict::Correct
+                                   : CheckVerdict::Doubtful;
   if constexpr (requires { Panel::VerdictText(verdict); }) {
     form.ShowMessage(MessageKind::Plain, Panel::VerdictText(verdict));
   } else {

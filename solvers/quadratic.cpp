@@ -76,10 +76,11 @@ std::variant<Refusal, QuadraticSolution> QuadraticComputation::Solve(
   QuadraticRoots roots = SolveQuadratic(a.exact, b.exact, c.exact);
   const auto* real = std::get_if<RealRoots>(&roots);
   const auto* complex = std::get_if<ComplexRoots>(&roots);
-  const auto nearest =
-      NearestDoubles(real ? std::array{real->x1, real->x2} : std::array{complex->re, complex->im});
-  if (!nearest) return kOutOfRange;
-  return QuadraticSolution{std::move(roots), *nearest};
+  if (!NearestDoubles(real ? std::array{real->x1, real->x2}
+                           : std::array{complex->re, complex->im})) {
+    return kOutOfRange;
+  }
+  return QuadraticSolution{std::move(roots)};
 }
 
 std::optional<Message> QuadraticComputation::Warning(const QuadraticSolution& solution) {
@@ -128,27 +129,25 @@ std::string QuadraticComputation::Answer(const Coefficients<3>& coefficients,
          RealLine("X2", forms[upward ? 1 : 0], real->x2);
 }
 
-std::variant<Refusal, CheckVerdict> QuadraticComputation::Check(
+std::variant<Refusal, QuadraticSolution> QuadraticComputation::Check(
     const Coefficients<3>& coefficients) {
-  const auto solved = Solve(coefficients);
-  if (const auto* refusal = std::get_if<Refusal>(&solved)) return *refusal;
-  const auto& solution = std::get<QuadraticSolution>(solved);
-  const auto* real = std::get_if<RealRoots>(&solution.roots);
-  if (!real) return Refusal{{MessageKind::Warning, msg::kQuadraticNoRealRoots}};
-  if (!HeldByDouble(real->x1, solution.nearest[0]) ||
-      !HeldByDouble(real->x2, solution.nearest[1])) {
-    return kOutOfRange;
+  auto solved = Solve(coefficients);
+  if (const auto* solution = std::get_if<QuadraticSolution>(&solved);
+      solution != nullptr && std::holds_alternative<ComplexRoots>(solution->roots)) {
+    return Refusal{{MessageKind::Warning, msg::kQuadraticNoRealRoots}};
   }
+  return solved;
+}
+
+bool QuadraticComputation::Verify(const Coefficients<3>& coefficients,
+                                  const QuadraticSolution& solution) {
   const auto& [a, b, c] = coefficients;
-  bool passes = true;
-  for (const double x : solution.nearest) {
-    const double ax2 = a.value * std::pow(x, 2.0);
-    const double bx = b.value * x;
-    const double residual = std::fabs((ax2 + bx) + c.value);
-    if (!AllFinite({ax2, bx, residual})) return kOutOfRange;
-    passes = PassesCheck(residual, {ax2, bx, c.value}) && passes;
-  }
-  return passes ? CheckVerdict::Correct : CheckVerdict::Doubtful;
+  const std::vector<mpq_class> equation = {c.exact, b.exact, a.exact};
+  const auto& real = std::get<RealRoots>(solution.roots);
+  // Both roots are always substituted.
+  const bool first = RootPassesCheck(real.x1, equation);
+  const bool second = RootPassesCheck(real.x2, equation);
+  return first && second;
 }
 
 }  // namespace tamrix

@@ -31,15 +31,14 @@ mpq_class Discriminant(const mpq_class& a, const mpq_class& b, const mpq_class& 
 // the roots of aX² + bX + c. Shared by the solve and the check.
 QuadraticRoots SolveQuadratic(const mpq_class& a, const mpq_class& b, const mpq_class& c);
 
-// The roots and the doubles nearest to X1 and X2, or to re and im.
+// The roots, X1 and X2 or re and im each within the range of a double.
 struct QuadraticSolution {
   QuadraticRoots roots;
-  std::array<double, 2> nearest;
 };
 
 // The panel's computation (solvers/panel.h) from a, b and c: a zero a is taken as 1 after a
 // message; complex roots are shown after a warning, and the check refuses them; the check
-// substitutes the nearest doubles of both real roots into aX² + bX + c in doubles.
+// substitutes both real roots into aX² + bX + c exactly.
 struct QuadraticComputation {
   static constexpr std::size_t kCoefficients = 3;
   using Roots = QuadraticSolution;
@@ -48,7 +47,8 @@ struct QuadraticComputation {
   static std::optional<Message> Warning(const QuadraticSolution& solution);
   static std::vector<std::string> Texts(const QuadraticSolution& solution, Places places);
   static std::string Answer(const Coefficients<3>& coefficients, const QuadraticSolution& solution);
-  static std::variant<Refusal, CheckVerdict> Check(const Coefficients<3>& coefficients);
+  static std::variant<Refusal, QuadraticSolution> Check(const Coefficients<3>& coefficients);
+  static bool Verify(const Coefficients<3>& coefficients, const QuadraticSolution& solution);
 };
 
 }  // namespace tamrix

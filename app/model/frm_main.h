@@ -75,6 +75,7 @@ class FrmMain {
   void SetClickHandler(MenuItem item, ClickHandler handler);
   void Click(Button button);
   void Click(MenuItem item);
+  ClickHandler Handler(Button button) const { return handlers_[Index(button)]; }
 
   // The menu commands' own effects on the window.
   void ShowAbout();

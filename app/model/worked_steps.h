@@ -86,6 +86,16 @@ class StepsBook {
   // Called after every record and after Clear, once the press has ended.
   void SetListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
+  // What a press of a solve button leaves for the steps: its panel and its coefficient texts.
+  struct Pressed {
+    StepsPanel panel;
+    std::vector<std::string> texts;
+  };
+  // The texts a press of `button` on `form` records, taken now; nothing for a button that is no
+  // solve button. A press run apart from the window (app/model/press_job.h) takes them when it is
+  // prepared and records them when its effects are applied.
+  static std::optional<Pressed> Capture(const FrmMain& form, Button button);
+  void Record(Pressed pressed);
   // If `button` is a solve button, records its panel's coefficient texts from `form` and returns
   // true.
   bool RecordPress(const FrmMain& form, Button button);

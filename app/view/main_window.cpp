@@ -12,16 +12,20 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <limits>
 
+#include "app/model/press_job.h"
 #include "app/view/about_window.h"
 #include "app/view/client_area.h"
+#include "app/view/coefficient_input.h"
 #include "app/view/design_label.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
 #include "app/view/graph_pages.h"
 #include "app/view/message_box.h"
+#include "app/view/press_runner.h"
 #include "app/view/return_presses_button.h"
 #include "app/view/shortcut_guard.h"
 #include "app/view/status_bar.h"
@@ -49,7 +53,11 @@ QIcon ProgramIcon() {
 MainWindow::MainWindow(FrmMain& model)
     : model_(model),
       client_(new ClientArea(model_, this)),
-      steps_(new StepsWindow(model_.Steps(), this)) {
+      steps_(new StepsWindow(model_.Steps(), this)),
+      status_bar_(new StatusBar(this)),
+      runner_(new PressRunner(
+          model_, [this](const PressJob& job) { Apply(job); }, this)),
+      cancel_(new QShortcut(QKeySequence(Qt::Key_Escape), this)) {
   InitViewResources();
   model_.SetPresenter(this);
   AddGraphs(*steps_, model_);
@@ -66,7 +74,10 @@ MainWindow::MainWindow(FrmMain& model)
   setFont(SongFont(9, false));
 
   setCentralWidget(client_);
-  setStatusBar(new StatusBar(this));
+  setStatusBar(status_bar_);
+  cancel_->setEnabled(false);
+  connect(cancel_, &QShortcut::activated, runner_, &PressRunner::CancelAll);
+  connect(runner_, &PressRunner::ComputingChanged, this, &MainWindow::ShowComputing);
   BuildMenus();
   CreateControls();
   StackControls();
@@ -80,6 +91,9 @@ MainWindow::MainWindow(FrmMain& model)
 
 MainWindow::~MainWindow() {
   model_.SetPresenter(nullptr);
+  // The computations and the fields go while the window they call back is whole.
+  runner_->CancelAll();
+  delete client_;
 }
 
 void MainWindow::BuildMenus() {
@@ -149,6 +163,10 @@ QLineEdit* MainWindow::CreateField(const ControlDesign& design, QObject& shortcu
   edit->setMaxLength(std::numeric_limits<int>::max());
   edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   edit->setReadOnly(design.kind == ControlKind::ResultField);
+  if (design.kind == ControlKind::CoefficientField) {
+    GuardCoefficientField(
+        *edit, [this] { return showing_model_text_; }, [this] { RefuseTooLong(); });
+  }
   if (design.kind == ControlKind::ResultField) AddCopyExactItem(edit, field);
   edit->installEventFilter(&shortcut_guard);
   connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
@@ -258,6 +276,7 @@ void MainWindow::CentreOnScreen() {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The close box unloads the window as Exit does, and asks nothing.
   const QScopedValueRollback closing(closing_, true);
+  runner_->CancelAll();
   model_.Unload();
   event->accept();
 }
@@ -269,13 +288,45 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::Press(Button button) {
+  runner_->Press(button);
+}
+
+void MainWindow::Apply(const PressJob& job) {
+  const Button button = job.button();
   if (!IsSolveButton(button)) {
-    model_.Click(button);
+    job.Apply(model_);
     return;
   }
   spoken_results_.SolveStarting(button, messages_shown_);
-  model_.Click(button);
+  job.Apply(model_);
   spoken_results_.SolveEnded(messages_shown_);
+}
+
+bool MainWindow::Computing() const {
+  return runner_->Computing();
+}
+
+void MainWindow::ShowComputing() {
+  const bool computing = runner_->Computing();
+  if (computing && focus_before_computing_ == nullptr) focus_before_computing_ = focusWidget();
+  for (int i = 1; i <= kButtonCount; ++i) {
+    const auto button = static_cast<Button>(i);
+    buttons_[Index(button)]->setEnabled(model_.Enabled(button) && !runner_->Computing(button));
+  }
+  for (QAction* action : std::as_const(menu_actions_)) action->setEnabled(!computing);
+  status_bar_->ShowComputing(computing);
+  cancel_->setEnabled(computing);
+  if (computing) {
+    if (QApplication::overrideCursor() == nullptr) {
+      QApplication::setOverrideCursor(Qt::BusyCursor);
+    }
+    return;
+  }
+  if (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+  if (focus_before_computing_ != nullptr && focus_before_computing_->isEnabled()) {
+    focus_before_computing_->setFocus(Qt::OtherFocusReason);
+  }
+  focus_before_computing_ = nullptr;
 }
 
 void MainWindow::TextChanged(Field field) {
@@ -303,7 +354,7 @@ void MainWindow::EnabledChanged(Button button) {
   if (!enabled && focusWidget() == push) {
     buttons_[Index(SolveButtonOf(button))]->setFocus(Qt::OtherFocusReason);
   }
-  push->setEnabled(enabled);
+  push->setEnabled(enabled && !runner_->Computing(button));
 }
 
 void MainWindow::LinePrinted(std::size_t) {
@@ -314,6 +365,19 @@ void MainWindow::ShowMessage(MessageKind kind, std::string_view title, std::stri
   ++messages_shown_;
   ShowMessageBox(this, kind, title, text);
   ReturnFromModal();
+}
+
+void MainWindow::RefuseTooLong() {
+  // Told once the field has undone the edit, and once for a burst of refusals.
+  if (refusal_pending_) return;
+  refusal_pending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        ShowMessage(MessageKind::Warning, kAppTitle, msg::kCoefficientTooLong);
+        refusal_pending_ = false;
+      },
+      Qt::QueuedConnection);
 }
 
 void MainWindow::ShowAbout() {

@@ -4,6 +4,7 @@
 // input method, assistive technology), goes into the model as it happens.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 
 #include "app/model/frm_main.h"
@@ -12,10 +13,17 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
+
+namespace tamrix {
+class PressJob;
+}
 
 namespace tamrix::view {
 
 class ClientArea;
+class PressRunner;
+class StatusBar;
 class StepsWindow;
 struct ControlDesign;
 
@@ -31,6 +39,13 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   FrmMain& Model() { return model_; }
   // The window 解题过程, opened from the menu 查看 or a result field's menu.
   StepsWindow& Steps() { return *steps_; }
+
+  // Whether a press is being computed off the window's thread: its panel's buttons and the menus
+  // wait meanwhile, the status bar says so, and Esc or closing the window cancels it.
+  bool Computing() const;
+
+ signals:
+  void ComputingChanged();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -61,6 +76,10 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   void CentreOnScreen();
   void ReturnFromModal();
   void Press(Button button);
+  void Apply(const PressJob& job);
+  void ShowComputing();
+  // Tells the user that a coefficient field refused a text for its length.
+  void RefuseTooLong();
 
   FrmMain& model_;
   ClientArea* client_;
@@ -72,6 +91,12 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   // Set while the view shows a text of the model, which is not a new edit.
   bool showing_model_text_ = false;
   QList<QAction*> menu_actions_;
+  StatusBar* status_bar_;
+  PressRunner* runner_;
+  QShortcut* cancel_;
+  // Where the focus was when a computation made the window wait.
+  QPointer<QWidget> focus_before_computing_;
+  bool refusal_pending_ = false;
   bool shown_ = false;
   bool closing_ = false;
 };

@@ -26,19 +26,25 @@ QLabel* Panel(const char* name, const QString& text, QWidget* parent) {
 
 StatusBar::StatusBar(QWidget* parent)
     : QStatusBar(parent),
+      text_(Panel("Panel1", {}, this)),
       date_(Panel("Panel2", {}, this)),
       time_(Panel("Panel3", {}, this)),
       clock_(new QTimer(this)) {
   setObjectName("sbStatusBar");
   setFixedHeight(Pixels(kStatusBarHeight));
   // The text panel takes whatever width the date and the time leave.
-  addWidget(Panel("Panel1", QStringLiteral("状态"), this), 1);
+  ShowComputing(false);
+  addWidget(text_, 1);
   addPermanentWidget(date_);
   addPermanentWidget(time_);
   ShowClock();
   // A second's tick keeps the minute shown at most a second late, without tracking clock changes.
   connect(clock_, &QTimer::timeout, this, &StatusBar::ShowClock);
   clock_->start(1000);
+}
+
+void StatusBar::ShowComputing(bool computing) {
+  text_->setText(computing ? QStringLiteral("正在计算…") : QStringLiteral("状态"));
 }
 
 void StatusBar::ShowClock() {

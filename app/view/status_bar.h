@@ -14,9 +14,13 @@ class StatusBar : public QStatusBar {
  public:
   explicit StatusBar(QWidget* parent);
 
+  // The text panel says "正在计算…" while a press is being computed, "状态" otherwise.
+  void ShowComputing(bool computing);
+
  private:
   void ShowClock();
 
+  QLabel* text_;
   QLabel* date_;
   QLabel* time_;
   QTimer* clock_;

@@ -449,24 +449,19 @@ WorkedSteps Rendered(std::vector<std::string> lines, bool system) {
   constexpr std::string_view kParagraph = "<p style=\"margin-top: 0.2em; margin-bottom: 0.2em\">";
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    // The problem first, in bold; a system's equations one a row behind a brace.
+    // The problem first, in bold. The rich text holds no table (a brace, a stacked fraction): a
+    // screen reader reads a table's cells with the document's frame marks among them, and the
+    // page must read as its lines. LaTeX sets a system's equations in cases.
+    const std::string body = HtmlOf(line);
+    steps.html += std::string(kParagraph) + (i == 0 ? "<b>" + body + "</b>" : body) + "</p>";
     const std::vector<std::string> rows = system && i == 0 ? Split(line, "，") : std::vector{line};
     if (rows.size() > 1) {
-      steps.html += "<table cellspacing=\"0\" cellpadding=\"0\"><tr><td rowspan=\"" +
-                    std::to_string(rows.size()) +
-                    "\" valign=\"middle\" style=\"font-size: " + std::to_string(12 * rows.size()) +
-                    "pt\">{</td>";
       std::string cases;
       for (std::size_t r = 0; r < rows.size(); ++r) {
-        steps.html += (r > 0 ? "<tr>" : "") + std::string("<td valign=\"middle\"><b>") +
-                      HtmlOf(rows[r]) + "</b></td></tr>";
         cases += (r > 0 ? " \\\\ " : "") + LatexOf(rows[r]);
       }
-      steps.html += "</table>";
       steps.latex += "$\\begin{cases}" + StrippedMath(cases) + "\\end{cases}$\\par\n";
     } else {
-      const std::string body = HtmlOf(line);
-      steps.html += std::string(kParagraph) + (i == 0 ? "<b>" + body + "</b>" : body) + "</p>";
       steps.latex += LatexOf(line) + "\\par\n";
     }
     steps.spoken.push_back(SpokenOf(line));

@@ -14,8 +14,8 @@
 namespace tamrix::steps {
 
 // The steps with their rich text, LaTeX and spoken forms made from the lines. The first line is
-// the problem; for a system (`system`) it holds its equations separated by "，", which the rich
-// text and LaTeX set one a row behind a brace.
+// the problem; for a system (`system`) it holds its equations separated by "，", which LaTeX sets
+// one a row in cases. The rich text reads as the lines, for a screen reader.
 WorkedSteps Rendered(std::vector<std::string> lines, bool system = false);
 
 // One line in each rendering.

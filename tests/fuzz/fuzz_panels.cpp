@@ -1,7 +1,11 @@
 // Fuzzes everything a user can type: the bytes become coefficient texts, every panel is solved and
-// checked through the window model, and whatever the program shows must be well formed; the
-// worked steps of one panel are built, and the graphs of all.
+// checked through the window model, and whatever the program shows must be well formed. Where the
+// coefficients are short enough for the multiple-precision reference to hold them to far more
+// digits than a text shows, each result text must also be the reference's value to the digits it
+// keeps; and the check of roots just shown must find them right. The worked steps of one panel are
+// built, and the graphs of all.
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +21,7 @@
 #include "app/model/panel_table.h"
 #include "numtext/number_text.h"
 #include "solvers/panel_table.h"
+#include "tests/support/mp_reference.h"
 #include "tests/support/result_text.h"
 
 namespace {
@@ -34,7 +39,19 @@ class CheckingPresenter : public FrmMainPresenter {
   void ShowMessage(MessageKind kind, std::string_view title, std::string_view text) override {
     if (title != kAppTitle) Fail("message title", title);
     if (!testing::IsKnownMessage(kind, text)) Fail("unknown message", text);
+    ++messages_;
+    last_ = text;
   }
+  void Reset() { messages_ = 0; }
+  bool Quiet() const { return messages_ == 0; }
+  // Whether the one message shown was a check's verdict that the roots are right.
+  bool SaidCorrect() const {
+    return messages_ == 1 && (last_ == msg::kCheckCorrect || last_ == msg::kSystemCheckCorrect);
+  }
+
+ private:
+  int messages_ = 0;
+  std::string last_;
 };
 
 void CheckResultFields(const FrmMain& form) {
@@ -97,6 +114,88 @@ void CheckGraph(const Graph* graph) {
   }
 }
 
+// The digits a coefficient may have for the reference: its 1024 bits then hold every root to far
+// beyond the 15 digits of a text, even a root that is nearly double.
+constexpr std::size_t kReferenceDigits = 40;
+
+// The coefficients of the fields, exactly, if every one is in range and short enough.
+template <std::size_t N>
+std::optional<std::array<mpq_class, N>> ShortCoefficients(const FrmMain& form,
+                                                          const std::array<Field, N>& fields) {
+  std::array<mpq_class, N> values;
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::string& text = form.Text(fields[i]);
+    const std::optional<Coefficient> read = ReadCoefficient(text);
+    if (text.size() > kReferenceDigits || !read) return std::nullopt;
+    values[i] = read->exact;
+  }
+  return values;
+}
+
+// Whether a result text is `reference` rounded to 15 significant digits, or to `places` places if
+// that is coarser: within half a unit of its last kept digit, the reference's own rounding error
+// aside. The unit is taken at the larger of the two magnitudes, so a text that rounded up to the
+// next power of ten is measured as the program rounded it.
+bool ShowsReference(const std::string& text, const testing::Big& reference, int places) {
+  using testing::Big;
+  const std::optional<Coefficient> shown = ReadCoefficient(text);
+  if (!shown) return false;
+  const Big value = testing::BigOf(shown->exact);
+  const Big error = Abs(value - reference);
+  Big larger = Abs(reference);
+  if (mpfr_cmp(Abs(value).get(), larger.get()) > 0) larger = Abs(value);
+  mpz_class places_power;
+  mpz_ui_pow_ui(places_power.get_mpz_t(), 10, static_cast<unsigned long>(places));
+  Big unit = testing::BigOf(mpq_class(1, places_power));
+  if (!mpfr_zero_p(larger.get())) {
+    Big digit;
+    mpfr_log10(digit.get(), larger.get(), MPFR_RNDD);
+    mpfr_floor(digit.get(), digit.get());
+    mpfr_sub_ui(digit.get(), digit.get(), kShownDigits - 1, MPFR_RNDN);
+    mpfr_exp10(digit.get(), digit.get(), MPFR_RNDN);
+    if (mpfr_cmp(digit.get(), unit.get()) > 0) unit = digit;
+  }
+  const Big bound = unit * Big(0.5) + larger * Big(1e-100);
+  return mpfr_cmp(error.get(), bound.get()) <= 0;
+}
+
+void CheckValue(const std::string& text, const testing::Big& reference, int places, Field field) {
+  if (!ShowsReference(text, reference, places)) Fail(Name(field), text);
+}
+
+// The reference's roots for the result fields, where the solve has written them.
+void CheckValues(const FrmMain& form, Button solve) {
+  using testing::Big;
+  switch (solve) {
+    case Button::Command1:
+      if (const auto c = ShortCoefficients(form, std::array{Field::Text1, Field::Text2})) {
+        const auto& [a, b] = *c;
+        if (a != 0) CheckValue(form.Text(Field::Text3), testing::BigOf(-b / a), 18, Field::Text3);
+      }
+      return;
+    case Button::Command2:
+      if (const auto c =
+              ShortCoefficients(form, std::array{Field::Text4, Field::Text5, Field::Text6})) {
+        const auto& [a, b, cc] = *c;
+        const std::vector<Big> roots = testing::QuadraticRealRoots(a, b, cc);
+        if (roots.empty() || a == 0) return;
+        // X1 belongs to +√d: the larger root when a > 0.
+        const bool upward = a > 0;
+        CheckValue(form.Text(Field::Text7), roots[upward ? 1 : 0], 16, Field::Text7);
+        CheckValue(form.Text(Field::Text8), roots[upward ? 0 : 1], 16, Field::Text8);
+      }
+      return;
+    case Button::Command3:
+      if (const auto c = ShortCoefficients(form, std::array{Field::Text10, Field::Text11})) {
+        const auto& [p, q] = *c;
+        CheckValue(form.Text(Field::Text12), testing::CubicTargetRoot(p, q), 18, Field::Text12);
+      }
+      return;
+    default:
+      return;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -120,10 +219,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.SetText(kCoefficientFields[i], texts[i % texts.size()]);
   }
   for (const PanelControls& panel : kPanels) {
-    for (Button button : {panel.solve, panel.check}) {
-      form.Click(button);
-      CheckResultFields(form);
-    }
+    presenter.Reset();
+    form.Click(panel.solve);
+    CheckResultFields(form);
+    // A solve that showed no message has written its results, which its check finds right.
+    const bool solved = presenter.Quiet();
+    if (solved) CheckValues(form, panel.solve);
+    presenter.Reset();
+    form.Click(panel.check);
+    CheckResultFields(form);
+    if (solved && !presenter.SaidCorrect()) Fail("check of the roots just shown", panel.name);
   }
   // A solve has its worked steps, in each rendering: one panel's an input, as they cost more than
   // the solves.

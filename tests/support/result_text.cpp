@@ -42,6 +42,7 @@ bool IsKnownMessage(MessageKind kind, std::string_view text) {
   using enum MessageKind;
   static constexpr std::pair<MessageKind, std::string_view> kKnown[] = {
       {Error, msg::kOutOfRange},
+      {Warning, msg::kCoefficientTooLong},
       {Plain, msg::kCheckCorrect},
       {Plain, msg::kCheckDoubtful},
       {Plain, msg::kLinearZeroCoefficient},

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/model/menu_commands.h"
 #include "recording_presenter.h"
+#include "solvers/answer_lines.h"
 
 namespace tamrix::testing {
 namespace {
@@ -81,6 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
         Linear("Fraction", "3", "4", {"X = -4/3 ≈ -1.33333333333333"}),
         Linear("FractionWithExactDecimal", "4", "-1", {"X = 1/4 = 0.25"}),
         Linear("TypedDecimals", "-10.4", "96.1", {"X = 961/104 ≈ 9.24038461538462"}),
+        // From 1E+15 up and below 1E-4 a decimal is m×10ⁿ; an exact form too long for a line is
+        // left out, and a whole number that m×10ⁿ says exactly needs none.
+        Linear("TinyRoot", "1E300", "-3", {"X = 3×10⁻³⁰⁰"}),
+        Linear("HugeWholeRoot", "1", "-1E20", {"X = 1×10²⁰"}),
+        Linear("LongWholeRoot", "1", "-1234567890123456789",
+               {"X = 1234567890123456789 ≈ 1.23456789012346×10¹⁸"}),
+        Linear("HugeFraction", "7", "-1E20",
+               {"X = 100000000000000000000/7 ≈ 1.42857142857143×10¹⁹"}),
         Quadratic("Surds", "1", "-3", "1",
                   {"X1 = (3 + √5)/2 ≈ 2.61803398874989", "X2 = (3 - √5)/2 ≈ 0.381966011250105"}),
         Quadratic("PureSurds", "1", "0", "-2",
@@ -96,6 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
         Quadratic("ZeroLeadingCoefficientBecomesOne", "", "0", "-4", {"X1 = 2", "X2 = -2"}),
         Quadratic("RationalComplexParts", "4", "4", "5",
                   {"X1 = (-1 + 2i)/2 = -0.5 + 1 i", "X2 = (-1 - 2i)/2 = -0.5 - 1 i"}),
+        Quadratic("TinyImaginaryParts", "1", "0", "1E-300",
+                  {"X1 = 0 + 1×10⁻¹⁵⁰ i", "X2 = 0 - 1×10⁻¹⁵⁰ i"}),
+        Quadratic("TinyRootsOfHugeCoefficients", "1E200", "-3E40", "2E-120",
+                  {"X1 = 2×10⁻¹⁶⁰", "X2 = 1×10⁻¹⁶⁰"}),
+        // c = 1 + 3×10⁻⁹⁹⁹⁹¹: a hundred thousand digits, an imaginary part of one short line.
+        Quadratic("NearlyDoubleRootTurnedComplex", "1", "-2", "1." + std::string(99990, '0') + "3",
+                  {"X1 ≈ 1 + 5.47722557505166×10⁻⁴⁹⁹⁹⁶ i", "X2 ≈ 1 - 5.47722557505166×10⁻⁴⁹⁹⁹⁶ i"}),
+        // The form (-355…0 + 5…0√1319 i)/3 would make a line of 109 characters.
+        Quadratic("FormLeftOutOfALongLine", "3E-22", "7.1E-5", "5.3E12",
+                  {"X1 ≈ -1.18333333333333×10¹⁷ + 6.05300659911163×10¹⁶ i",
+                   "X2 ≈ -1.18333333333333×10¹⁷ - 6.05300659911163×10¹⁶ i"}),
         Cubic("RationalRootAndSurds", "-15", "-4",
               {"X1 = 4", "X2 = -2 + √3 ≈ -0.267949192431123", "X3 = -2 - √3 ≈ -3.73205080756888"}),
         Cubic("ThreeWholeRoots", "-7", "6", {"X1 = 2", "X2 = 1", "X3 = -3"}),
@@ -136,6 +157,31 @@ INSTANTIATE_TEST_SUITE_P(
                    Button::Command4,
                    kSystem,
                    {"X = 31/30 ≈ 1.03333333333333", "Y = 2", "Z = 89/30 ≈ 2.96666666666667"}}));
+
+TEST(AnswerLines, StayWithinTheirLength) {
+  // Forms near their longest beside decimals near theirs: the form is left out where the line
+  // would be too long.
+  const std::vector<std::vector<std::pair<Field, std::string>>> typed = {
+      {{Field::Text4, "-0.00097"}, {Field::Text5, "123456.789"}, {Field::Text6, "98765.4321"}},
+      {{Field::Text4, "0.00097"}, {Field::Text5, "1234.56789"}, {Field::Text6, "987654321.123"}},
+      {{Field::Text4, "3E-20"}, {Field::Text5, "7.1E-5"}, {Field::Text6, "5.3E10"}},
+      {{Field::Text4, "3E-22"}, {Field::Text5, "7.1E-5"}, {Field::Text6, "5.3E12"}},
+  };
+  for (const auto& fields : typed) {
+    FormFixture f;
+    for (const auto& [field, text] : fields) f.Type(field, text);
+    f.Press(Button::Command2);
+    const std::string& answer = f.form.Description(Field::Text7);
+    ASSERT_FALSE(answer.empty());
+    std::size_t start = 0;
+    while (start <= answer.size()) {
+      const std::size_t end = std::min(answer.find('\n', start), answer.size());
+      const std::string line = answer.substr(start, end - start);
+      EXPECT_LE(Characters(line), kMaxAnswerLineLength) << line;
+      start = end + 1;
+    }
+  }
+}
 
 TEST(AnswersOfLongCoefficients, KeepTheirRationalRoots) {
   // 25002 digits each: no forms are sought, but roots known to be rational keep theirs.

@@ -72,13 +72,14 @@ INSTANTIATE_TEST_SUITE_P(
         CubicCase{"TinyCoefficients", "-1E-110", "1E-320", "0."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CubicPanelRefusals, ARootWhoseCubeOverflowsIsShownButNotChecked) {
+// The check substitutes exactly a root whose cube is beyond the range of a double.
+TEST(CubicPanelCheck, ARootWhoseCubeOverflowsIsCheckedExactly) {
   FormFixture f;
   f.Type(Field::Text10, "-1E+300");
   f.Type(Field::Text11, "0");
   EXPECT_TRUE(f.Press(Button::Command3).empty());
   EXPECT_EQ(f.form.Text(Field::Text12), "1" + std::string(150, '0') + ".");
-  EXPECT_EQ(f.Press(Button::Command8), std::vector{Error("数值超出范围，请检查输入！")});
+  EXPECT_EQ(f.Press(Button::Command8), std::vector{Plain(kCorrect)});
   EXPECT_FALSE(f.form.Enabled(Button::Command8));
   EXPECT_EQ(f.form.Text(Field::Text12), "1" + std::string(150, '0') + ".");
 }

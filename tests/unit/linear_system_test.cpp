@@ -305,20 +305,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {Warning(kSolveSingular)},
                   kUnchanged,
                   Plain(kCheckSingular)},
-        // X = 3 and Y = 1 are held by doubles exactly, but 7E-321 and 2.1E-320 lie below the
-        // normal doubles, which hold them to four digits: 3 * 7E-321 - 2.1E-320 misses zero by
-        // a unit of the smallest double, far more than the tolerance of terms that small.
+        // The check substitutes exactly, so coefficients and unknowns that no double holds to
+        // full precision, or at all, are checked as any others: 7E-321 and 2.1E-320 lie below
+        // the normal doubles, and X = 1E-320/3 below every double.
         PanelCase{"CoefficientsBelowTheNormalRange",
                   {{{"7E-321", "", "", "-2.1E-320"}, {"", "1", "", "-1"}, kBlank}},
                   {},
                   {"3.", "1.", ""},
-                  Plain(kSystemDoubtful)},
-        // X = 1E-320/3 is shown as 0; below the normal doubles it cannot be substituted.
+                  Plain(kSystemCorrect)},
         PanelCase{"UnknownBelowTheNormalRange",
                   {{{"3", "", "", "-1E-320"}, {"", "1", "", "-1"}, kBlank}},
                   {},
                   {"0.", "1.", ""},
-                  Error(kOutOfRange)},
+                  Plain(kSystemCorrect)},
         PanelCase{"CoefficientOutOfRange",
                   {{{"1", "1", "", "-3"}, {"1", "1E400", "", "-1"}, kBlank}},
                   {Error(kOutOfRange)},
@@ -335,23 +334,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {Error(kOutOfRange)},
                   kUnchanged,
                   Error(kOutOfRange)},
-        // X = Y = Z = 1 are shown, but the check's sums in doubles overflow: the residual of row
-        // 2 in the first, the size of its terms (whose tolerance would pass anything) in the
-        // second.
+        // X = Y = Z = 1, where the sums of row 2 in doubles would overflow: the residual in the
+        // first, the size of its terms in the second.
         PanelCase{"ResidualOutOfRange",
                   {{{"1", "", "", "-1"},
                     {"1E308", "1E308", "-1E308", "-1E308"},
                     {"", "1E-10", "1E-10", "-2E-10"}}},
                   {},
                   {"1.", "1.", "1."},
-                  Error(kOutOfRange)},
+                  Plain(kSystemCorrect)},
         PanelCase{"TermsOutOfRange",
                   {{{"1", "", "", "-1"},
                     {"1E308", "-1E308", "1E308", "-1E308"},
                     {"", "1E-10", "1E-10", "-2E-10"}}},
                   {},
                   {"1.", "1.", "1."},
-                  Error(kOutOfRange)}),
+                  Plain(kSystemCorrect)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LinearSystemPanelEvents, QuestionMarkIsWrittenAfterTheBoxIsClosed) {

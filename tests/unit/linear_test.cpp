@@ -55,13 +55,14 @@ TEST(LinearPanelRefusals, ZeroCoefficientIsRefusedBySolveAndCheck) {
 }
 
 // 1E-600 is right to 18 places as "0.", but no double holds it for the check to substitute.
-TEST(LinearPanelRefusals, ARootBelowTheNormalDoublesIsShownButNotChecked) {
+// The check substitutes the exact root, which no double holds.
+TEST(LinearPanelCheck, ARootBelowTheDoublesIsCheckedExactly) {
   FormFixture f;
   f.Type(Field::Text1, "1E300");
   f.Type(Field::Text2, "-1E-300");
   EXPECT_TRUE(f.Press(Button::Command1).empty());
   EXPECT_EQ(f.form.Text(Field::Text3), "0.");
-  EXPECT_EQ(f.Press(Button::Command6), std::vector{Error("数值超出范围，请检查输入！")});
+  EXPECT_EQ(f.Press(Button::Command6), std::vector{Plain(kCorrect)});
 }
 
 // ---- Every text against an independent reference: −b/a in 1024-bit arithmetic, rounded once ----

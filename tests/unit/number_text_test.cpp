@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "numtext/tolerance.h"
+#include "solvers/roots.h"
 #include "tests/support/random.h"
 
 // The C library keeps the search list it builds from LOCPATH when it loads a locale; LeakSanitizer,
@@ -392,6 +393,70 @@ TEST(PassesCheck, ComparesTheResidualWithTheToleranceScaledByTheTerms) {
        }) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(PassesCheck(row.residual, {row.terms[0], row.terms[1], row.terms[2]}), row.passes);
+  }
+}
+
+// The exact test: no term is rounded, so terms far beyond the doubles' range in either direction
+// decide it as their ratios do, and the tolerance is the double CheckTolerance exactly.
+TEST(PassesCheckExactly, ComparesTheExactResidualWithTheExactlyScaledTolerance) {
+  const mpq_class tolerance = ExactOf(CheckTolerance);
+  const mpq_class tiny("1/1" + std::string(400, '0'));
+  struct Row {
+    const char* name;
+    std::vector<mpq_class> terms;
+    bool passes;
+  };
+  for (const Row& row : {
+           Row{"ZeroResidual", {1, -1}, true},
+           // r = 2t, |t1| + |t2| + |t3| = 2 + 2t: the bound t·(2 + 2t) lies just above r.
+           Row{"JustWithin", {1, -1, 2 * tolerance}, true},
+           Row{"JustBeyond", {1, -1, mpq_class(21, 10) * tolerance}, false},
+           Row{"TinyTermsAsTheirRatios", {tiny, -tiny, 2 * tolerance * tiny}, true},
+           Row{"TinyWrongRoot", {tiny, -2 * tiny}, false},
+           Row{"ZeroTerms", {0, 0}, true},
+       }) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(PassesCheck(row.terms), row.passes);
+  }
+}
+
+TEST(RootPassesCheck, SubstitutesRationalAndAlgebraicRootsExactly) {
+  const ExactReal root2 = SquareRoot(2);
+  const auto q = [](const std::string& text) { return mpq_class(text); };
+  struct Row {
+    const char* name;
+    ExactReal root;
+    std::vector<mpq_class> equation;  // constant term first
+    bool passes;
+  };
+  for (const Row& row : {
+           // 1E200X² − 3E40X + 2E-120 = 0: X² of either root is below the least double.
+           Row{"TinyRootOfHugeCoefficients",
+               ExactReal(q("2/1" + std::string(160, '0'))),
+               {q("2/1" + std::string(120, '0')), q("-3" + std::string(40, '0')),
+                q("1" + std::string(200, '0'))},
+               true},
+           Row{"WrongRootOfHugeCoefficients",
+               ExactReal(q("3/1" + std::string(160, '0'))),
+               {q("2/1" + std::string(120, '0')), q("-3" + std::string(40, '0')),
+                q("1" + std::string(200, '0'))},
+               false},
+           // X³ − 1E206X = 0 at 1E103: X³ is beyond the largest double.
+           Row{"HugeRootOfACubic",
+               ExactReal(q("1" + std::string(103, '0'))),
+               {0, q("-1" + std::string(206, '0')), 0, 1},
+               true},
+           Row{"SurdInItsOwnEquation", root2, {-2, 0, 1}, true},
+           Row{"SurdInAMultiple", root2, {-4, 0, 2}, true},
+           Row{"SurdInAnEquationItDivides", root2, {-4, 0, 0, 0, 1}, true},
+           Row{"NegatedSurd", -root2, {-2, 0, 1}, true},
+           // √2 − 1.41421356 ≈ 3.7E-9, within 1E-7 of 2.83; √2 − 1.414 is not.
+           Row{"SurdNearAnotherEquation", root2, {q("-141421356/100000000"), 1}, true},
+           Row{"SurdFarFromAnotherEquation", root2, {q("-1414/1000"), 1}, false},
+           Row{"NegatedSurdOfTheOtherSign", -root2, {q("-141421356/100000000"), 1}, false},
+       }) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(RootPassesCheck(row.root, row.equation), row.passes);
   }
 }
 

@@ -220,16 +220,18 @@ TEST(QuadraticRefusals, ZeroCoefficientIsReplacedBeforeARootBeyondTheRange) {
   f.Type(Field::Text5, "1E10");
   f.Type(Field::Text6, "1");
   f.Press(Button::Command2);
+  // a = 1 in place of 0 gives other roots than the ones shown.
   f.Type(Field::Text4, "0");
-  EXPECT_EQ(f.Press(Button::Command7), (std::vector{Plain(kZeroCoefficient), Plain(kCorrect)}));
+  EXPECT_EQ(f.Press(Button::Command7),
+            (std::vector{Plain(kZeroCoefficient), Plain("计算可能有误，请刷新后再试。")}));
   f.Type(Field::Text4, "");
   f.Type(Field::Text5, "1E400");
   EXPECT_EQ(f.Press(Button::Command2), std::vector{Error(kOutOfRange)});
   EXPECT_EQ(f.form.Text(Field::Text4), "");
 }
 
-// The solve can show a root whose square, needed only by the check, is beyond the range.
-TEST(QuadraticRefusals, CheckRefusesARootWhoseSquareOverflows) {
+// The check substitutes exactly a root whose square is beyond the range of a double.
+TEST(QuadraticCheck, ARootWhoseSquareOverflowsIsCheckedExactly) {
   FormFixture f;
   f.Type(Field::Text4, "1E-300");
   f.Type(Field::Text5, "-1");
@@ -237,7 +239,7 @@ TEST(QuadraticRefusals, CheckRefusesARootWhoseSquareOverflows) {
   EXPECT_TRUE(f.Press(Button::Command2).empty());
   EXPECT_EQ(f.form.Text(Field::Text7), "1" + std::string(300, '0') + ".");
   EXPECT_EQ(f.form.Text(Field::Text8), "0.");
-  EXPECT_EQ(f.Press(Button::Command7), std::vector{Error(kOutOfRange)});
+  EXPECT_EQ(f.Press(Button::Command7), std::vector{Plain(kCorrect)});
 }
 
 // ---------------------------------------------------------------------------------------------

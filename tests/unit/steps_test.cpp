@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/model/menu_commands.h"
+#include "app/model/press_job.h"
 #include "recording_presenter.h"
 #include "solvers/steps/renderings.h"
 #include "solvers/steps/step_text.h"
@@ -850,6 +851,23 @@ TEST(StepsBook, RecordsTheCoefficientsAtThePressAndBuildsOnlyWhenAsked) {
   f.Press(Button::Command7);
   EXPECT_EQ(f.form.Steps().Steps(StepsPanel::Quadratic).lines.front(), "0X² + 2X + 1 = 0");
   EXPECT_EQ(built, 1);
+}
+
+TEST(StepsBook, APressRunApartRecordsItsTextsAsPressedWhenApplied) {
+  FormFixture f;
+  int told = 0;
+  f.form.Steps().SetListener([&] { ++told; });
+  f.Type(Field::Text5, "2");
+  f.Type(Field::Text6, "1");
+  const std::unique_ptr<PressJob> job = PressJob::Prepare(f.form, Button::Command2);
+  ASSERT_NE(job, nullptr);
+  job->Run(CancelToken());
+  EXPECT_FALSE(f.form.Steps().Has(StepsPanel::Quadratic));
+  job->Apply(f.form);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(f.form.Steps().LastSolved(), StepsPanel::Quadratic);
+  EXPECT_EQ(f.form.Text(Field::Text4), "1");
+  EXPECT_EQ(f.form.Steps().Steps(StepsPanel::Quadratic).lines.front(), "0X² + 2X + 1 = 0");
 }
 
 TEST(StepsBook, TurnsToThePanelSolvedLastAndResetForgetsEveryPage) {

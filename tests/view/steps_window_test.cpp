@@ -237,6 +237,22 @@ void StepsWindowTest::screenReaderGetsThePageAndItsSpokenForm() {
   // Turning the page takes the focus there, so its name is said.
   Pages()->setCurrentIndex(Index(StepsPanel::System));
   QTRY_COMPARE(QApplication::focusWidget(), Steps().Browser(StepsPanel::System));
+  // Each page reads exactly as its lines, a system's too (no table's frame marks among them).
+  Type("Text13", QStringLiteral("3"));
+  Type("Text14", QStringLiteral("4"));
+  Type("Text9", QStringLiteral("-10"));
+  Type("Text16", QStringLiteral("2"));
+  Type("Text17", QStringLiteral("-3"));
+  Type("Text25", QStringLiteral("-1"));
+  Solve("Command4");
+  for (StepsPanel panel : {StepsPanel::Quadratic, StepsPanel::System}) {
+    Pages()->setCurrentIndex(Index(panel));
+    QStringList lines;
+    for (const std::string& line : program_->Form().Steps().Steps(panel).lines) {
+      lines << QString::fromStdString(line);
+    }
+    QTRY_COMPARE(Steps().Browser(panel)->toPlainText(), lines.join(QLatin1Char('\n')));
+  }
 }
 
 QTEST_MAIN(StepsWindowTest)

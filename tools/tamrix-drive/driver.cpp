@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/view/design_look.h"
@@ -83,6 +84,12 @@ std::vector<QWidget*> NamedControls(QWidget& window, Wanted wanted) {
   return controls;
 }
 
+// Whether a step runs while the window computes: `key` and `close`, what a user does to cancel.
+bool ReachesBusyWindow(std::string_view line) {
+  const std::string_view word = line.substr(0, line.find(' '));
+  return word == "key" || word == "close";
+}
+
 bool IsTextBoxOrButton(const QWidget* widget) {
   return qobject_cast<const QLineEdit*>(widget) != nullptr ||
          qobject_cast<const QAbstractButton*>(widget) != nullptr;
@@ -143,6 +150,13 @@ void WriteLine(std::string_view json) {
 Driver::Driver(view::MainWindow& window, ScriptInput& input, Watchdog& watchdog)
     : QObject(&window), window_(&window), input_(input), watchdog_(watchdog) {
   qApp->installEventFilter(this);
+  connect(&window, &view::MainWindow::ComputingChanged, this, [this] {
+    if (window_ && !window_->Computing() && held_line_) {
+      watchdog_.Disarm();
+      QMetaObject::invokeMethod(
+          this, [this] { Pump(); }, Qt::QueuedConnection);
+    }
+  });
   input_.SetWake([this] {
     QMetaObject::invokeMethod(
         this, [this] { Pump(); }, Qt::QueuedConnection);
@@ -176,7 +190,15 @@ void Driver::Pump() {
     watchdog_.Arm("waiting for the program to end after its main window closed");
     return;
   }
-  while (auto line = input_.Take()) {
+  while (auto line = held_line_ ? std::exchange(held_line_, std::nullopt) : input_.Take()) {
+    // A press still being computed is waited for, as a user waits for its results; a key (Esc)
+    // and the close box reach the window meanwhile.
+    if (window_->Computing() && !ReachesBusyWindow(line->text)) {
+      held_line_ = std::move(line);
+      watchdog_.Arm("waiting for a computation to end before: " +
+                    (held_line_->end ? std::string("the end of the script") : held_line_->text));
+      return;
+    }
     if (line->end) {
       finished_ = true;
       watchdog_.Arm("closing the program at the end of the script");

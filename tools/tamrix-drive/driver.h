@@ -10,13 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "tools/tamrix-drive/script_input.h"
+
 namespace tamrix::view {
 class MainWindow;
 }
 
 namespace tamrix::drive {
 
-class ScriptInput;
 class Watchdog;
 
 // Writes one line of output and flushes it, so a reader sees every event as it happens.
@@ -91,6 +92,8 @@ class Driver : public QObject {
   Watchdog& watchdog_;
   ModalAction modal_action_ = ModalAction::Ok;
   std::set<QWidget*> open_modals_;  // shown, not yet handled
+  // A line read while a computation runs, whose step waits for it to end.
+  std::optional<ScriptInput::Line> held_line_;
   bool started_ = false;
   bool running_ = false;  // a step is under way (perhaps waiting in a modal window's loop)
   bool finished_ = false;

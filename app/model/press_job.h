@@ -1,0 +1,76 @@
+#pragma once
+// A press of a button run apart from the window it was made on.
+//
+// Preparing copies what a handler can read of frmMain (every field's text and description, every
+// button's enabled flag) together with the button's Click handler. Running calls the handler on
+// that copy and records, in order, everything it does: the texts and descriptions it writes, the
+// buttons it enables or disables, its messages and printed lines. Applying does the same on the
+// window, step by step, each message box waiting for the user as it does in a direct Click; a
+// solve's coefficient texts as they were at the press go to the window's worked steps.
+//
+// Preparing and applying belong to the window's thread; running may happen on any thread, since
+// it touches nothing but the copy, and can be cancelled with the token it is given.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/model/frm_main.h"
+#include "numtext/interruption.h"
+
+namespace tamrix {
+
+class PressJob {
+ public:
+  // The press of `button` as Click would run it, or nothing when Click would do nothing (the
+  // window unloaded, the button disabled or without a handler).
+  static std::unique_ptr<PressJob> Prepare(const FrmMain& form, Button button);
+  ~PressJob();
+  PressJob(const PressJob&) = delete;
+  PressJob& operator=(const PressJob&) = delete;
+
+  Button button() const { return button_; }
+
+  // Runs the handler on the copy, once. A cancelled run records nothing.
+  void Run(const CancelToken& token);
+  bool WasCancelled() const { return cancelled_; }
+
+  // Does on `form` what the run recorded, in order; stops if the window is unloaded meanwhile.
+  void Apply(FrmMain& form) const;
+
+ private:
+  struct WriteText {
+    Field field;
+    std::string text;
+  };
+  struct WriteDescription {
+    Field field;
+    std::string description;
+  };
+  struct Enable {
+    Button button;
+    bool enabled;
+  };
+  struct Message {
+    MessageKind kind;
+    std::string text;
+  };
+  struct Print {
+    std::string text;
+  };
+  using Effect = std::variant<WriteText, WriteDescription, Enable, Message, Print>;
+  class Recorder;
+
+  explicit PressJob(Button button);
+
+  Button button_;
+  // A solve's coefficient texts as pressed, for the window's worked steps.
+  std::optional<StepsBook::Pressed> pressed_;
+  FrmMain copy_;
+  std::vector<Effect> effects_;
+  bool cancelled_ = false;
+};
+
+}  // namespace tamrix
