@@ -63,7 +63,7 @@ void GraphBook::SetBuilder(GraphBuilder builder) {
 }
 
 GraphBook::Shown GraphBook::Of(StepsPanel panel, const StepsBook& steps) {
-  const std::vector<std::string>* texts = steps.Pressed(panel);
+  const std::vector<std::string>* texts = steps.TextsOf(panel);
   std::optional<Built>& built = built_[Index(panel)];
   if (texts == nullptr || !builder_) {
     built.reset();

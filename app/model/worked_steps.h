@@ -108,7 +108,7 @@ class StepsBook {
   std::optional<StepsPanel> LastSolved() const { return last_; }
   bool Has(StepsPanel panel) const { return pages_[Index(panel)].texts.has_value(); }
   // The coefficient texts of the panel's last solve; nothing when it has none.
-  const std::vector<std::string>* Pressed(StepsPanel panel) const {
+  const std::vector<std::string>* TextsOf(StepsPanel panel) const {
     const auto& texts = pages_[Index(panel)].texts;
     return texts ? &*texts : nullptr;
   }
