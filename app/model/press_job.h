@@ -67,7 +67,7 @@ class PressJob {
 
   Button button_;
   // A solve's coefficient texts as pressed, for the window's worked steps.
-  std::optional<StepsBook::Pressed> pressed_;
+  std::optional<StepsBook::PressRecord> pressed_;
   FrmMain copy_;
   std::vector<Effect> effects_;
   bool cancelled_ = false;

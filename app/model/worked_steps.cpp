@@ -11,24 +11,24 @@ void StepsBook::SetBuilder(StepsPanel panel, StepsBuilder builder) {
   pages_[Index(panel)].built.reset();
 }
 
-std::optional<StepsBook::Pressed> StepsBook::Capture(const FrmMain& form, Button button) {
+std::optional<StepsBook::PressRecord> StepsBook::Capture(const FrmMain& form, Button button) {
   for (StepsPanel panel : kStepsPanels) {
     const PanelControls& controls = ControlsOf(panel);
     if (controls.solve != button) continue;
     std::vector<std::string> texts;
     for (Field field : controls.coefficients) texts.push_back(form.Text(field));
-    return Pressed{panel, std::move(texts)};
+    return PressRecord{panel, std::move(texts)};
   }
   return std::nullopt;
 }
 
-void StepsBook::Record(Pressed pressed) {
+void StepsBook::Record(PressRecord pressed) {
   pages_[Index(pressed.panel)] = {std::move(pressed.texts), std::nullopt};
   last_ = pressed.panel;
 }
 
 bool StepsBook::RecordPress(const FrmMain& form, Button button) {
-  std::optional<Pressed> pressed = Capture(form, button);
+  std::optional<PressRecord> pressed = Capture(form, button);
   if (!pressed) return false;
   Record(std::move(*pressed));
   return true;

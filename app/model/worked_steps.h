@@ -87,15 +87,15 @@ class StepsBook {
   void SetListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
   // What a press of a solve button leaves for the steps: its panel and its coefficient texts.
-  struct Pressed {
+  struct PressRecord {
     StepsPanel panel;
     std::vector<std::string> texts;
   };
   // The texts a press of `button` on `form` records, taken now; nothing for a button that is no
   // solve button. A press run apart from the window (app/model/press_job.h) takes them when it is
   // prepared and records them when its effects are applied.
-  static std::optional<Pressed> Capture(const FrmMain& form, Button button);
-  void Record(Pressed pressed);
+  static std::optional<PressRecord> Capture(const FrmMain& form, Button button);
+  void Record(PressRecord pressed);
   // If `button` is a solve button, records its panel's coefficient texts from `form` and returns
   // true.
   bool RecordPress(const FrmMain& form, Button button);
