@@ -57,9 +57,10 @@ class Chain {
   explicit Chain(std::string head) : text_(std::move(head)) {}
   // A member written as it stands (a formula with numbers put in).
   Chain& Then(const Num& member);
-  // A member that is exact only if every number in it is.
+  // A formula with numbers put in, written only when every number in it is exact: one with a
+  // rounded number in it could be far from the value where its terms cancel.
   Chain& Then(std::string_view formula, bool exact) {
-    return Then(Num{std::string(formula), exact && exact_});
+    return exact ? Then(Num{std::string(formula), exact_}) : *this;
   }
   bool Exact() const { return exact_; }
   const std::string& Text() const { return text_; }

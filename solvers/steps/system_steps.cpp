@@ -263,7 +263,8 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
     const Num y = value_of(outcome.y);
     const Num x = value_of(outcome.x);
     solve_one("Y", only_y.b, only_y.e, y);
-    lines.push_back("把 Y = " + y.text + " 代入" + Circled(with_x->number) + "，得 " +
+    lines.push_back("把 " + Chain("Y").Then(y).Text() + " 代入" + Circled(with_x->number) +
+                    "，得 " +
                     Sum({{mpq_class(with_x->a), "X"}, {mpq_class(with_x->b), Put(y)}}, true) +
                     " = " + Value(mpq_class(with_x->e)).text);
     lines.push_back(Chain("解得 X").Then(x).Text());
@@ -287,7 +288,8 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
     if (only_y != nullptr) {
       const Row& other = only_y == &four ? five : four;
       solve_one("Y", only_y->b, only_y->e, y);
-      lines.push_back("把 Y = " + y.text + " 代入" + Circled(other.number) + "，得 " +
+      lines.push_back("把 " + Chain("Y").Then(y).Text() + " 代入" + Circled(other.number) +
+                      "，得 " +
                       Sum({{mpq_class(other.b), Put(y)}, {mpq_class(other.c), "Z"}}, true) + " = " +
                       Value(mpq_class(other.e)).text);
       lines.push_back(Chain("解得 Z").Then(z).Text());
@@ -305,12 +307,14 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
         only_z = made;
       }
       solve_one("Z", only_z.c, only_z.e, z);
-      lines.push_back("把 Z = " + z.text + " 代入" + Circled(with_y->number) + "，得 " +
+      lines.push_back("把 " + Chain("Z").Then(z).Text() + " 代入" + Circled(with_y->number) +
+                      "，得 " +
                       Sum({{mpq_class(with_y->b), "Y"}, {mpq_class(with_y->c), Put(z)}}, true) +
                       " = " + Value(mpq_class(with_y->e)).text);
       lines.push_back(Chain("解得 Y").Then(y).Text());
     }
-    lines.push_back("把 Y = " + y.text + "，Z = " + z.text + " 代入①，得 " +
+    lines.push_back("把 " + Chain("Y").Then(y).Text() + "，" + Chain("Z").Then(z).Text() +
+                    " 代入①，得 " +
                     Sum({{mpq_class(row[0].a), "X"},
                          {mpq_class(row[0].b), Put(y)},
                          {mpq_class(row[0].c), Put(z)}},
@@ -332,16 +336,18 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
   for (int k = 0; k < rows; ++k) {
     const std::vector<Term> t = typed(k);
     std::vector<Term> put;
+    bool put_exact = true;
     std::vector<Num> term_values;
     mpq_class total = t[3].coefficient;
     for (int j = 0; j < rows; ++j) {
       put.push_back({t[j].coefficient, Put(Value(values[j]))});
+      put_exact = put_exact && Value(values[j]).exact;
       term_values.push_back(Written(t[j].coefficient * values[j]));
       total += t[j].coefficient * values[j];
     }
     put.push_back(t[3]);
     term_values.push_back(Written(t[3].coefficient));
-    lines.push_back(Circled(k + 1) + " " + LeftSide(put, true, term_values, Value(total)));
+    lines.push_back(Circled(k + 1) + " " + LeftSide(put, put_exact, term_values, Value(total)));
   }
   return Rendered(std::move(lines), true);
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -742,10 +743,16 @@ void ExpectConclusionIsTheAnswer(const std::vector<std::string>& lines, const st
   }
 }
 
-// A small random coefficient as a user types it: a whole number, or a decimal of one or two
-// places, sometimes zero.
+// A random coefficient as a user types it: a whole number, or a decimal of one or two places,
+// sometimes zero; a third of them with an exponent, up to 1E+20 and down to 1E-7, whose values
+// the steps give as m×10ⁿ.
 std::string Typed(Random& random) {
   const long whole = static_cast<long>(random.Below(21)) - 10;
+  if (random.Below(3) == 0) {
+    constexpr std::array<const char*, 6> kExponents = {"E-5", "E-7", "E+16", "E+20", "E3", "E-3"};
+    return std::to_string(whole) + "." + std::to_string(random.Below(1000)) +
+           kExponents[random.Below(kExponents.size())];
+  }
   switch (random.Below(4)) {
     case 0:
       return std::to_string(whole) + "." + std::to_string(random.Below(10));
