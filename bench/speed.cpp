@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -23,6 +24,7 @@
 #include "bench/bench_cases.h"
 #include "bench/double_baseline.h"
 #include "numtext/number_text.h"
+#include "solvers/filter.h"
 #include "solvers/linear_system.h"
 #include "solvers/panel_table.h"
 #include "tests/support/mp_reference.h"
@@ -209,10 +211,14 @@ const std::vector<std::string>& ShortDecimals() {
 }
 
 // A panel's fields typed with short decimals, then its solve and its check pressed, through the
-// window model; the handlers' steps are exactly those behind the window's buttons.
+// window model; the handlers' steps are exactly those behind the window's buttons. With `exact`,
+// the fast path is off and every press takes the exact path; with `answer`, the answer of the
+// result fields is asked for after the solve, as a tooltip or a screen reader asks.
 template <std::size_t N>
 void PanelSolveAndCheck(benchmark::State& state, std::array<Field, N> fields, Button solve,
-                        Button check) {
+                        Button check, bool exact = false, std::optional<Field> answer = {}) {
+  std::optional<ExactPathOnly> exact_only;
+  if (exact) exact_only.emplace();
   QuietPresenter presenter;
   FrmMain form;
   form.SetPresenter(&presenter);
@@ -225,6 +231,7 @@ void PanelSolveAndCheck(benchmark::State& state, std::array<Field, N> fields, Bu
       i = (i + 1) & (kInputs - 1);
     }
     form.Click(solve);
+    if (answer) benchmark::DoNotOptimize(form.Description(*answer));
     form.Click(check);
   }
 }
@@ -244,15 +251,35 @@ void BaselineSolveAndCheck(benchmark::State& state, Call call) {
   }
 }
 
-// A coefficient of a megabyte of digits: "1." and random digits.
+// A coefficient of a megabyte of digits: the leading digit, the point and random digits.
+std::string MegabyteText(char leading, std::uint64_t seed) {
+  std::string text = {leading, '.'};
+  Random random(seed);
+  while (text.size() < 1000000) text.push_back(static_cast<char>('0' + random.Uniform(0, 10)));
+  return text;
+}
+
 const std::string& MegabyteCoefficient() {
-  static const std::string huge = [] {
-    std::string text = "1.";
-    Random random(kSeed + 9);
-    while (text.size() < 1000000) text.push_back(static_cast<char>('0' + random.Uniform(0, 10)));
-    return text;
-  }();
+  static const std::string huge = MegabyteText('1', kSeed + 9);
   return huge;
+}
+
+// Every field of a panel a megabyte long, each with its own digits after the given leading ones;
+// then the solve pressed, or the solve and the check.
+template <std::size_t N>
+void PanelWithMegabyteFields(benchmark::State& state, std::array<Field, N> fields,
+                             std::array<char, N> leading, Button solve,
+                             std::optional<Button> check) {
+  QuietPresenter presenter;
+  FrmMain form;
+  form.SetPresenter(&presenter);
+  ConnectPanelHandlers(form);
+  for (std::size_t k = 0; k < N; ++k)
+    form.SetText(fields[k], MegabyteText(leading[k], kSeed + 20 + k));
+  for (auto _ : state) {
+    form.Click(solve);
+    if (check) form.Click(*check);
+  }
 }
 
 // One field of a megabyte of digits, the others short; the solve alone.
@@ -311,6 +338,13 @@ struct Pair {
 };
 constexpr std::array kPairs = {
     Pair{"linear/solve_and_check", "baseline_double/linear/solve_and_check"},
+    Pair{"exact_path/linear/solve_and_check", "baseline_double/linear/solve_and_check"},
+    Pair{"exact_path/quadratic/solve_and_check", "baseline_double/quadratic/solve_and_check"},
+    Pair{"exact_path/cubic/solve_and_check", "baseline_double/cubic/solve_and_check"},
+    Pair{"exact_path/linear_system/2_unknowns/solve_and_check",
+         "baseline_double/linear_system/2_unknowns/solve_and_check"},
+    Pair{"exact_path/linear_system/3_unknowns/solve_and_check",
+         "baseline_double/linear_system/3_unknowns/solve_and_check"},
     Pair{"quadratic/solve_and_check", "baseline_double/quadratic/solve_and_check"},
     Pair{"cubic/solve_and_check", "baseline_double/cubic/solve_and_check"},
     Pair{"linear_system/2_unknowns/solve_and_check",
@@ -345,6 +379,37 @@ void Register() {
   });
   add("cubic/solve_and_check", [](benchmark::State& s) {
     PanelSolveAndCheck(s, kCubicFields, Button::Command3, Button::Command8);
+  });
+  add("exact_path/linear/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kLinearFields, Button::Command1, Button::Command6, true);
+  });
+  add("exact_path/quadratic/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kQuadraticFields, Button::Command2, Button::Command7, true);
+  });
+  add("exact_path/cubic/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kCubicFields, Button::Command3, Button::Command8, true);
+  });
+  add("exact_path/linear_system/2_unknowns/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kPairFields, Button::Command4, Button::Command5, true);
+  });
+  add("exact_path/linear_system/3_unknowns/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kSystemFields, Button::Command4, Button::Command5, true);
+  });
+  add("answer_asked/linear/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kLinearFields, Button::Command1, Button::Command6, false, Field::Text3);
+  });
+  add("answer_asked/quadratic/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kQuadraticFields, Button::Command2, Button::Command7, false,
+                       Field::Text7);
+  });
+  add("answer_asked/cubic/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kCubicFields, Button::Command3, Button::Command8, false, Field::Text12);
+  });
+  add("answer_asked/linear_system/2_unknowns/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kPairFields, Button::Command4, Button::Command5, false, Field::Text22);
+  });
+  add("answer_asked/linear_system/3_unknowns/solve_and_check", [](benchmark::State& s) {
+    PanelSolveAndCheck(s, kSystemFields, Button::Command4, Button::Command5, false, Field::Text22);
   });
   add("baseline_double/linear/solve_and_check",
       [](benchmark::State& s) { BaselineSolveAndCheck<2>(s, baseline::LinearSolveAndCheck); });
@@ -389,6 +454,31 @@ void Register() {
   add_slow("linear_system/solve/1MB_field", [](benchmark::State& s) {
     PanelSolveWithAMegabyteField(s, kSystemFields, Button::Command4);
   });
+  // Every field a megabyte: a press of the solve, and of the solve and the check.
+  const auto add_all_fields = [&add_slow](const std::string& name, auto fields, auto leading,
+                                          Button solve, Button check) {
+    static std::vector<std::string> names;
+    names.push_back(name + "/solve/all_fields_1MB");
+    names.push_back(name + "/solve_and_check/all_fields_1MB");
+    add_slow(names[names.size() - 2].c_str(), [=](benchmark::State& s) {
+      PanelWithMegabyteFields(s, fields, leading, solve, std::nullopt);
+    });
+    add_slow(names.back().c_str(), [=](benchmark::State& s) {
+      PanelWithMegabyteFields(s, fields, leading, solve, check);
+    });
+  };
+  add_all_fields("linear", kLinearFields, std::array{'3', '1'}, Button::Command1, Button::Command6);
+  // b² − 4ac about 1 − 4 < 0, and 9 − 4 > 0.
+  add_all_fields("quadratic/complex", kQuadraticFields, std::array{'1', '1', '1'}, Button::Command2,
+                 Button::Command7);
+  add_all_fields("quadratic/real", kQuadraticFields, std::array{'1', '3', '1'}, Button::Command2,
+                 Button::Command7);
+  add_all_fields("cubic", kCubicFields, std::array{'1', '1'}, Button::Command3, Button::Command8);
+  add_all_fields("linear_system/2_unknowns", kPairFields, std::array{'1', '2', '3', '4', '5', '6'},
+                 Button::Command4, Button::Command5);
+  add_all_fields("linear_system/3_unknowns", kSystemFields,
+                 std::array{'2', '1', '1', '3', '1', '2', '1', '4', '1', '1', '3', '5'},
+                 Button::Command4, Button::Command5);
 }
 
 // Google Benchmark's console table, then the pairs' times and ratios.

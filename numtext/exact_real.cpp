@@ -281,6 +281,35 @@ ExactReal ExactReal::Root(Polynomial polynomial, int slope, Enclosure enclosure)
   return result;
 }
 
+struct ExactReal::QuotientTerms {
+  mpz_class numerator;
+  mpz_class denominator;
+  mutable std::optional<mpq_class> lowest;
+};
+
+ExactReal ExactReal::Quotient(mpz_class numerator, mpz_class denominator) {
+  const auto terms = std::make_shared<const QuotientTerms>(
+      QuotientTerms{std::move(numerator), std::move(denominator), std::nullopt});
+  ExactReal result = Root({mpq_class(-terms->numerator), mpq_class(terms->denominator)},
+                          sgn(terms->denominator), [terms](arb_t ball, slong precision) {
+                            ToBall(ball, terms->numerator, terms->denominator, precision);
+                            return true;  // the only root of a linear polynomial
+                          });
+  result.quotient_ = terms;
+  return result;
+}
+
+const mpq_class* ExactReal::IfRational() const {
+  if (rational_) return &*rational_;
+  if (!quotient_) return nullptr;
+  if (!quotient_->lowest) {
+    mpq_class lowest(quotient_->numerator, quotient_->denominator);
+    lowest.canonicalize();
+    quotient_->lowest = std::move(lowest);
+  }
+  return &*quotient_->lowest;
+}
+
 ExactReal ExactReal::operator-() const {
   return Scaled(-1);
 }
@@ -299,6 +328,11 @@ const ExactReal::Affine& ExactReal::Identity() {
 }
 
 ExactReal ExactReal::Shifted(const mpq_class& shift) const {
+  if (quotient_) {
+    const QuotientTerms& q = *quotient_;
+    return Quotient(q.numerator * shift.get_den() + shift.get_num() * q.denominator,
+                    q.denominator * shift.get_den());
+  }
   ExactReal result = *this;
   if (rational_) {
     *result.rational_ += shift;
@@ -312,6 +346,10 @@ ExactReal ExactReal::Shifted(const mpq_class& shift) const {
 
 ExactReal ExactReal::Scaled(const mpq_class& factor) const {
   if (factor == 0) return ExactReal(mpq_class(0));
+  if (quotient_) {
+    return Quotient(quotient_->numerator * factor.get_num(),
+                    quotient_->denominator * factor.get_den());
+  }
   ExactReal result = *this;
   if (rational_) {
     *result.rational_ *= factor;
@@ -482,6 +520,26 @@ bool ExactReal::Satisfies(const std::vector<mpq_class>& equation,
       power *= *rational_;
     }
     return abs(residual) <= tolerance * size;
+  }
+  if (quotient_) {
+    // x = n/d: every term c_k·x^k times d^degree and the product of the coefficients'
+    // denominators is a whole number, and one factor for all of them leaves the test as it is; no
+    // fraction is reduced, which for terms of many digits would cost far more.
+    const mpz_class& n = quotient_->numerator;
+    const mpz_class& d = quotient_->denominator;
+    const std::size_t degree = equation.size() - 1;
+    mpz_class residual = 0, size = 0;
+    for (std::size_t k = 0; k <= degree; ++k) {
+      mpz_class term = equation[k].get_num();
+      for (std::size_t j = 0; j <= degree; ++j) {
+        if (j != k) term *= equation[j].get_den();
+      }
+      for (std::size_t i = 0; i < k; ++i) term *= n;
+      for (std::size_t i = k; i < degree; ++i) term *= d;
+      residual += term;
+      size += abs(term);
+    }
+    return abs(residual) * tolerance.get_den() <= tolerance.get_num() * size;
   }
   // x = scale · root + shift. The residual e(x) is f(root) for f(X) = e(scale · X + shift), which
   // is the remainder of f divided by the root's polynomial, at the root: a zero remainder is a zero

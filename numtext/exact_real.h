@@ -45,9 +45,16 @@ class ExactReal {
   // rounding boundary (or at 0) is recognised there by the polynomial's exact value.
   static ExactReal Root(Polynomial polynomial, int slope, Enclosure enclosure);
 
-  // The value itself when it is known to be rational (every ExactReal made from a rational, and
-  // the roots that the solvers recognise as rational); nothing for an algebraic root.
-  const mpq_class* IfRational() const { return rational_ ? &*rational_ : nullptr; }
+  // numerator / denominator (denominator nonzero), not necessarily in lowest terms: rounded as the
+  // root of denominator·X − numerator, so that no common factor is cancelled, which for terms of
+  // many digits would cost far more than the roundings; brought to lowest terms only when
+  // IfRational asks.
+  static ExactReal Quotient(mpz_class numerator, mpz_class denominator);
+
+  // The value itself when it is known to be rational (every ExactReal made from a rational or a
+  // quotient, and the roots that the solvers recognise as rational); nothing for an algebraic
+  // root.
+  const mpq_class* IfRational() const;
 
   ExactReal operator-() const;
   // The value plus a rational, and the value times a rational, exactly.
@@ -79,6 +86,7 @@ class ExactReal {
 
   class Algebraic;
   struct Affine;
+  struct QuotientTerms;
   // scale 1, shift 0.
   static const Affine& Identity();
   std::optional<mpq_class> rational_;
@@ -86,6 +94,8 @@ class ExactReal {
   // (shared, as copies are many and shifts few).
   std::shared_ptr<const Algebraic> algebraic_;
   std::shared_ptr<const Affine> affine_;
+  // For a quotient, its terms; its root is theirs, and it has no affine_.
+  std::shared_ptr<const QuotientTerms> quotient_;
 };
 
 // The exact value of a double.

@@ -1,10 +1,12 @@
 #include "numtext/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -114,7 +116,9 @@ class Reader {
   void Advance() {
     current_ = kOther;
     while (pos_ < text_.size()) {
-      const char32_t c = Fold(NextCodePoint(text_, pos_));
+      // ASCII, nearly every character typed, is its own fold.
+      const auto byte = static_cast<unsigned char>(text_[pos_]);
+      const char32_t c = byte < 0x80 ? (++pos_, char32_t{byte}) : Fold(NextCodePoint(text_, pos_));
       if (!IsBlank(c)) {
         current_ = c;
         return;
@@ -175,27 +179,51 @@ mpq_class ExactDecimal(std::string_view digits, std::int64_t exponent) {
 
 }  // namespace
 
-std::optional<Coefficient> ReadCoefficient(std::string_view text) {
-  Reader in(text);
+namespace {
+
+// A decimal as read from a text: its sign, its significant digits (no leading zeros; empty for
+// zero) and the decimal exponent of the point before them, value = ±0.digits · 10^magnitude. The
+// digits are kept as a string, or as ShortDigits.
+template <typename Digits>
+struct Scanned {
+  bool any_digit = false;
   bool negative = false;
+  Digits digits;
+  std::int64_t magnitude = 0;
+};
+
+// The significant digits as a whole number, as long as there are at most kShortDigits of them.
+struct ShortDigits {
+  std::int64_t value = 0;
+  std::size_t count = 0;
+  void push_back(char digit) {
+    if (count < kShortDigits) value = value * 10 + (digit - '0');
+    ++count;
+  }
+  bool empty() const { return count == 0; }
+  std::size_t size() const { return count; }
+};
+
+template <typename Digits = std::string>
+Scanned<Digits> Scan(std::string_view text) {
+  Reader in(text);
+  Scanned<Digits> scanned;
   if (in.Peek() == U'+' || in.Peek() == U'-') {
-    negative = in.Peek() == U'-';
+    scanned.negative = in.Peek() == U'-';
     in.Next();
   }
 
   // Mantissa: significant digits (leading zeros dropped) and the decimal exponent of the point.
-  std::string digits;
-  bool any_digit = false;
   bool seen_point = false;
   std::int64_t point_shift = 0;  // value = 0.digits * 10^(point_shift)
   for (;; in.Next()) {
     const char32_t c = in.Peek();
     if (IsDigit(c)) {
-      any_digit = true;
-      if (digits.empty() && c == U'0') {
+      scanned.any_digit = true;
+      if (scanned.digits.empty() && c == U'0') {
         if (seen_point) --point_shift;
       } else {
-        digits.push_back(static_cast<char>(c));
+        scanned.digits.push_back(static_cast<char>(c));
         if (!seen_point) ++point_shift;
       }
     } else if (c == U'.' && !seen_point) {
@@ -204,7 +232,7 @@ std::optional<Coefficient> ReadCoefficient(std::string_view text) {
       break;
     }
   }
-  if (!any_digit) return Coefficient{};
+  if (!scanned.any_digit) return scanned;
 
   // Exponent: a letter, an optional sign and at least one digit; otherwise ignored.
   std::int64_t exponent = 0;
@@ -220,48 +248,169 @@ std::optional<Coefficient> ReadCoefficient(std::string_view text) {
     }
     if (exponent_negative) exponent = -exponent;
   }
+  scanned.magnitude = point_shift + exponent;
+  return scanned;
+}
 
-  const double zero = negative ? -0.0 : 0.0;
-  if (digits.empty()) return Coefficient{zero, 0};
-  const std::int64_t magnitude = point_shift + exponent;  // value = 0.digits * 10^magnitude
-  if (magnitude > kExponentLimit) return std::nullopt;
-  if (magnitude < -kExponentLimit) return Coefficient{zero, 0};
-
-  std::string normal = "0." + digits + "e" + std::to_string(magnitude);
+// The double nearest to a scanned decimal with digits and |magnitude| <= kExponentLimit, or
+// nothing when it is beyond the range of a double; one too small for a double is 0.
+std::optional<double> NearestDoubleOf(const Scanned<std::string>& scanned) {
+  const double zero = scanned.negative ? -0.0 : 0.0;
+  std::string normal = "0." + scanned.digits + "e" + std::to_string(scanned.magnitude);
   double value = 0.0;
   const auto [end, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value,
                                             std::chars_format::general);
   // from_chars leaves the value alone and reports the range for overflow and for underflow to 0.
   if (error == std::errc::result_out_of_range) {
-    if (magnitude > 0) return std::nullopt;
-    return Coefficient{zero, 0};
+    if (scanned.magnitude > 0) return std::nullopt;
+    return zero;
   }
-  mpq_class exact = ExactDecimal(digits, magnitude - static_cast<std::int64_t>(digits.size()));
-  if (negative) exact = -exact;
-  return Coefficient{negative ? -value : value, std::move(exact)};
+  return scanned.negative ? -value : value;
+}
+
+// Exact powers of ten as doubles, 10^0 to 10^22.
+constexpr std::array<double, 23> kExactPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
+std::optional<Coefficient> ReadCoefficient(std::string_view text) {
+  const Scanned<std::string> scanned = Scan(text);
+  if (!scanned.any_digit) return Coefficient{};
+  const double zero = scanned.negative ? -0.0 : 0.0;
+  if (scanned.digits.empty()) return Coefficient{zero, 0};
+  if (scanned.magnitude > kExponentLimit) return std::nullopt;
+  if (scanned.magnitude < -kExponentLimit) return Coefficient{zero, 0};
+  const std::optional<double> value = NearestDoubleOf(scanned);
+  if (!value) return std::nullopt;
+  if (*value == 0.0) return Coefficient{*value, 0};
+  mpq_class exact = ExactDecimal(
+      scanned.digits, scanned.magnitude - static_cast<std::int64_t>(scanned.digits.size()));
+  if (scanned.negative) exact = -exact;
+  return Coefficient{*value, std::move(exact)};
+}
+
+std::optional<ShortDecimal> ReadShortDecimal(std::string_view text) {
+  ShortDecimal result;
+  if (text.empty()) return result;
+  const Scanned<ShortDigits> scanned = Scan<ShortDigits>(text);
+  if (!scanned.any_digit) return result;
+  if (scanned.digits.empty()) {
+    result.value = scanned.negative ? -0.0 : 0.0;
+    return result;
+  }
+  if (scanned.digits.size() > kShortDigits) return std::nullopt;
+  const std::int64_t exponent =
+      scanned.magnitude - static_cast<std::int64_t>(scanned.digits.size());
+  if (exponent < -kShortExponent || exponent > kShortExponent) return std::nullopt;
+  const std::int64_t mantissa = scanned.digits.value;
+  result.mantissa = scanned.negative ? -mantissa : mantissa;
+  result.exponent = static_cast<int>(exponent);
+  // Both factors exact as doubles: one rounding, the same as that of the decimal itself.
+  constexpr std::int64_t kExactMantissa = std::int64_t{1} << 53;
+  if (mantissa < kExactMantissa && exponent >= -22 && exponent <= 22) {
+    const auto m = static_cast<double>(result.mantissa);
+    result.value = exponent >= 0 ? m * kExactPowers[static_cast<std::size_t>(exponent)]
+                                 : m / kExactPowers[static_cast<std::size_t>(-exponent)];
+    return result;
+  }
+  result.value = *NearestDoubleOf(Scan(text));
+  return result;
+}
+
+mpq_class ExactValue(const ShortDecimal& decimal) {
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(decimal.exponent)));
+  const mpz_class mantissa(static_cast<long>(decimal.mantissa));
+  if (decimal.exponent >= 0) return mpq_class(mantissa * power);
+  mpq_class value(mantissa, power);
+  value.canonicalize();
+  return value;
 }
 
 std::string FormatFixed(const ExactReal& value, Places places) {
   return FixedText(value.RoundFixed(kShownDigits, static_cast<int>(places)));
 }
 
-std::string FixedText(const Decimal& rounded) {
-  if (rounded.digits == 0) return "0.";
-  std::string digits = rounded.digits.get_str();
-  long exponent = rounded.exponent;
+namespace {
+
+// FixedText's pattern for ±digits · 10^exponent, the digits without leading zeros ("" for 0),
+// written into one string.
+std::string FixedPattern(bool negative, std::string_view digits, long exponent) {
+  if (digits.empty()) return "0.";
   const std::size_t kept = digits.find_last_not_of('0') + 1;
   exponent += static_cast<long>(digits.size() - kept);
-  digits.resize(kept);
-  std::string text = rounded.negative ? "-" : "";
+  digits = digits.substr(0, kept);
+  std::string text;
+  text.reserve(digits.size() + static_cast<std::size_t>(std::labs(exponent)) + 3);
+  if (negative) text += '-';
   if (exponent >= 0) {
-    return text + digits + std::string(static_cast<std::size_t>(exponent), '0') + ".";
+    text.append(digits).append(static_cast<std::size_t>(exponent), '0') += '.';
+    return text;
   }
   const auto fraction_count = static_cast<std::size_t>(-exponent);
   if (digits.size() > fraction_count) {
     const std::size_t split = digits.size() - fraction_count;
-    return text + digits.substr(0, split) + "." + digits.substr(split);
+    text.append(digits.substr(0, split)) += '.';
+    text.append(digits.substr(split));
+    return text;
   }
-  return text + "0." + std::string(fraction_count - digits.size(), '0') + digits;
+  text.append("0.").append(fraction_count - digits.size(), '0').append(digits);
+  return text;
+}
+
+// The exponent form is chosen by the magnitude after rounding to 15 significant digits: from 1E+15
+// up, because the plain form would need integer digits beyond the fifteenth, and below 1E-4 (so
+// .0001 is " .0001" and .00009 is " 9E-05"), because a student reads three zeros after the full
+// stop easily but not a dozen. A value just below 1E-4 that rounds to it is written " .0001".
+std::string GeneralPattern(bool negative, std::string digits, long exponent) {
+  if (digits.empty()) return " 0";
+  // The exponent of the first digit.
+  const long leading = exponent + static_cast<long>(digits.size()) - 1;
+  digits.resize(digits.find_last_not_of('0') + 1);
+
+  std::string text = negative ? "-" : " ";
+  if (leading >= 15 || leading < -4) {
+    text += digits.substr(0, 1);
+    if (digits.size() > 1) text.append(".").append(digits, 1);
+    const long magnitude = std::labs(leading);
+    text += leading < 0 ? "E-" : "E+";
+    if (magnitude < 10) text += "0";
+    text += std::to_string(magnitude);
+  } else if (leading >= 0) {
+    const std::size_t integer_count = static_cast<std::size_t>(leading) + 1;
+    if (digits.size() <= integer_count) {
+      text += digits + std::string(integer_count - digits.size(), '0');
+    } else {
+      text += digits.substr(0, integer_count) + "." + digits.substr(integer_count);
+    }
+  } else {
+    text.append(".").append(static_cast<std::size_t>(-leading - 1), '0').append(digits);
+  }
+  return text;
+}
+
+std::string DigitsOf(const mpz_class& digits) {
+  return digits == 0 ? std::string() : digits.get_str();
+}
+
+std::string DigitsOf(std::uint64_t digits) {
+  return digits == 0 ? std::string() : std::to_string(digits);
+}
+
+}  // namespace
+
+std::string FixedText(const Decimal& rounded) {
+  return FixedPattern(rounded.negative, DigitsOf(rounded.digits), rounded.exponent);
+}
+
+std::string FixedText(const ShortRounded& rounded) {
+  char digits[24];
+  const auto end = rounded.digits == 0
+                       ? digits
+                       : std::to_chars(digits, digits + sizeof digits, rounded.digits).ptr;
+  return FixedPattern(rounded.negative, std::string_view(digits, end - digits), rounded.exponent);
 }
 
 std::string ReadableText(const Decimal& rounded) {
@@ -285,37 +434,13 @@ std::string ReadableText(const Decimal& rounded) {
   return text;
 }
 
-// The exponent form is chosen by the magnitude after rounding to 15 significant digits: from 1E+15
-// up, because the plain form would need integer digits beyond the fifteenth, and below 1E-4 (so
-// .0001 is " .0001" and .00009 is " 9E-05"), because a student reads three zeros after the full
-// stop easily but not a dozen. A value just below 1E-4 that rounds to it is written " .0001".
 std::string FormatGeneral(const ExactReal& value) {
   const Decimal rounded = value.RoundSignificant(kShownDigits);
-  if (rounded.digits == 0) return " 0";
-  std::string digits = rounded.digits.get_str();
-  // The exponent of the first digit.
-  const long leading = rounded.exponent + static_cast<long>(digits.size()) - 1;
-  digits.resize(digits.find_last_not_of('0') + 1);
+  return GeneralPattern(rounded.negative, DigitsOf(rounded.digits), rounded.exponent);
+}
 
-  std::string text = rounded.negative ? "-" : " ";
-  if (leading >= 15 || leading < -4) {
-    text += digits.substr(0, 1);
-    if (digits.size() > 1) text.append(".").append(digits, 1);
-    const long magnitude = std::labs(leading);
-    text += leading < 0 ? "E-" : "E+";
-    if (magnitude < 10) text += "0";
-    text += std::to_string(magnitude);
-  } else if (leading >= 0) {
-    const std::size_t integer_count = static_cast<std::size_t>(leading) + 1;
-    if (digits.size() <= integer_count) {
-      text += digits + std::string(integer_count - digits.size(), '0');
-    } else {
-      text += digits.substr(0, integer_count) + "." + digits.substr(integer_count);
-    }
-  } else {
-    text.append(".").append(static_cast<std::size_t>(-leading - 1), '0').append(digits);
-  }
-  return text;
+std::string GeneralText(const ShortRounded& rounded) {
+  return GeneralPattern(rounded.negative, DigitsOf(rounded.digits), rounded.exponent);
 }
 
 std::string FormatInteger(int value) {

@@ -6,6 +6,8 @@
 
 #include <gmpxx.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +36,24 @@ struct Coefficient {
 // panel takes.
 std::optional<Coefficient> ReadCoefficient(std::string_view text);
 
+// A decimal typed with few digits, held as a whole number and a power of ten: the form in which
+// the panels decide most equations in machine integers (solvers/filter.h).
+struct ShortDecimal {
+  std::int64_t mantissa = 0;  // |mantissa| < 10^kShortDigits
+  int exponent = 0;           // the value is mantissa · 10^exponent exactly
+  double value = 0.0;         // the double nearest to it, as ReadCoefficient gives it
+};
+inline constexpr std::size_t kShortDigits = 18;
+inline constexpr int kShortExponent = 60;
+
+// The text read as ReadCoefficient reads it, when its significant digits are at most kShortDigits
+// and the exponent of the last of them is within ±kShortExponent; nothing otherwise. Its value is
+// the value of ReadCoefficient's result, bit for bit.
+std::optional<ShortDecimal> ReadShortDecimal(std::string_view text);
+
+// The exact value of a short decimal.
+mpq_class ExactValue(const ShortDecimal& decimal);
+
 // The longest text a coefficient field takes, in characters. At this length a keystroke in the
 // field and the slowest computation of a press stay short (BENCHMARKS.md measures both).
 inline constexpr int kMaxCoefficientLength = 100000;
@@ -55,6 +75,15 @@ std::string FormatFixed(const ExactReal& value, Places places);
 // A rounded decimal in the pattern of FormatFixed: 2 -> "2.", -0.5 -> "-0.5", 0 -> "0.".
 std::string FixedText(const Decimal& rounded);
 
+// A decimal of at most 19 digits, ±digits · 10^exponent, as the panels' fast path rounds a root.
+struct ShortRounded {
+  bool negative = false;
+  std::uint64_t digits = 0;
+  long exponent = 0;
+};
+// The same pattern for a rounded decimal held in machine integers.
+std::string FixedText(const ShortRounded& rounded);
+
 // The decimal exponents of the magnitudes that descriptions write in full, from 1E-4 up to below
 // 1E+15; beyond them a plain decimal would be a run of zeros that nobody counts.
 inline constexpr long kReadableFrom = -4;
@@ -71,6 +100,9 @@ std::string ReadableText(const Decimal& rounded);
 // Magnitudes of 1E+15 and more and below 1E-4 (after rounding) take the exponent form with at least
 // two exponent digits: 0.0001 -> " .0001", 1E-5 -> " 1E-05".
 std::string FormatGeneral(const ExactReal& value);
+
+// The pattern of FormatGeneral for a decimal already rounded to 15 significant digits.
+std::string GeneralText(const ShortRounded& rounded);
 
 // A whole number in the 16-bit signed range: 0 -> "0".
 std::string FormatInteger(int value);

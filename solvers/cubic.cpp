@@ -6,6 +6,7 @@
 #include "numtext/enclosure.h"
 #include "numtext/tolerance.h"
 #include "solvers/answer_lines.h"
+#include "solvers/filter.h"
 #include "solvers/number_theory.h"
 
 namespace tamrix {
@@ -279,6 +280,20 @@ std::variant<Refusal, CubicSolution> CubicComputation::Check(const Coefficients<
 bool CubicComputation::Verify(const Coefficients<2>& coefficients, const CubicSolution& solution) {
   const auto& [p, q] = coefficients;
   return RootPassesCheck(solution.roots.shown, {q.exact, p.exact, 0, 1});
+}
+
+std::optional<FastSolution> CubicComputation::FastSolve(const Shorts<2>& coefficients,
+                                                        Places places) {
+  const auto x = FilterCubic(coefficients[0], coefficients[1], places);
+  if (!x) return std::nullopt;
+  return FastSolution{{FixedText(*x)}, std::nullopt};
+}
+
+std::optional<std::variant<Refusal, std::vector<std::string>>> CubicComputation::FastCheck(
+    const Shorts<2>& coefficients, Places places) {
+  auto solved = FastSolve(coefficients, places);
+  if (!solved) return std::nullopt;
+  return std::move(solved->texts);
 }
 
 }  // namespace tamrix

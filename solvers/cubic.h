@@ -64,6 +64,9 @@ struct CubicComputation {
   static std::string Answer(const Coefficients<2>& coefficients, const CubicSolution& solution);
   static std::variant<Refusal, CubicSolution> Check(const Coefficients<2>& coefficients);
   static bool Verify(const Coefficients<2>& coefficients, const CubicSolution& solution);
+  static std::optional<FastSolution> FastSolve(const Shorts<2>& coefficients, Places places);
+  static std::optional<std::variant<Refusal, std::vector<std::string>>> FastCheck(
+      const Shorts<2>& coefficients, Places places);
 };
 
 }  // namespace tamrix

@@ -4,17 +4,18 @@
 
 #include "numtext/tolerance.h"
 #include "solvers/answer_lines.h"
+#include "solvers/filter.h"
 
 namespace tamrix {
 
-mpq_class SolveLinear(const mpq_class& a, const mpq_class& b) {
-  return -b / a;
+ExactReal SolveLinear(const mpq_class& a, const mpq_class& b) {
+  return ExactReal::Quotient(-b.get_num() * a.get_den(), b.get_den() * a.get_num());
 }
 
 std::variant<Refusal, LinearRoot> LinearComputation::Solve(const Coefficients<2>& coefficients) {
   const auto& [a, b] = coefficients;
   if (a.exact == 0) return Refusal{{MessageKind::Plain, msg::kLinearZeroCoefficient}};
-  std::array x = {ExactReal(SolveLinear(a.exact, b.exact))};
+  std::array x = {SolveLinear(a.exact, b.exact)};
   if (!NearestDoubles(x)) return kOutOfRange;
   return LinearRoot{std::move(x[0])};
 }
@@ -34,6 +35,20 @@ std::variant<Refusal, LinearRoot> LinearComputation::Check(const Coefficients<2>
 bool LinearComputation::Verify(const Coefficients<2>& coefficients, const LinearRoot& root) {
   const auto& [a, b] = coefficients;
   return RootPassesCheck(root.x, {b.exact, a.exact});
+}
+
+std::optional<FastSolution> LinearComputation::FastSolve(const Shorts<2>& coefficients,
+                                                         Places places) {
+  const auto x = FilterLinear(coefficients[0], coefficients[1], places);
+  if (!x) return std::nullopt;
+  return FastSolution{{FixedText(*x)}, std::nullopt};
+}
+
+std::optional<std::variant<Refusal, std::vector<std::string>>> LinearComputation::FastCheck(
+    const Shorts<2>& coefficients, Places places) {
+  auto solved = FastSolve(coefficients, places);
+  if (!solved) return std::nullopt;
+  return std::move(solved->texts);
 }
 
 }  // namespace tamrix

@@ -3,6 +3,7 @@
 
 #include <gmpxx.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,8 +12,9 @@
 
 namespace tamrix {
 
-// The root of aX + b = 0 for a != 0, -b/a exactly. Shared by the solve and the check.
-mpq_class SolveLinear(const mpq_class& a, const mpq_class& b);
+// The root of aX + b = 0 for a != 0, -b/a exactly, as a quotient of whole numbers not reduced to
+// lowest terms. Shared by the solve and the check.
+ExactReal SolveLinear(const mpq_class& a, const mpq_class& b);
 
 // The root, exactly, within the range of a double.
 struct LinearRoot {
@@ -29,6 +31,9 @@ struct LinearComputation {
   static std::string Answer(const Coefficients<2>& coefficients, const LinearRoot& root);
   static std::variant<Refusal, LinearRoot> Check(const Coefficients<2>& coefficients);
   static bool Verify(const Coefficients<2>& coefficients, const LinearRoot& root);
+  static std::optional<FastSolution> FastSolve(const Shorts<2>& coefficients, Places places);
+  static std::optional<std::variant<Refusal, std::vector<std::string>>> FastCheck(
+      const Shorts<2>& coefficients, Places places);
 };
 
 }  // namespace tamrix

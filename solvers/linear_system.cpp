@@ -3,13 +3,14 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
-#include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
-#include "numtext/enclosure.h"
 #include "numtext/tolerance.h"
 #include "solvers/answer_lines.h"
+#include "solvers/filter.h"
+#include "solvers/roots.h"
 
 namespace tamrix {
 namespace {
@@ -26,34 +27,14 @@ struct WholeRow {
 
 WholeRow Whole(const Coefficient& a, const Coefficient& b, const Coefficient& c,
                const Coefficient& d) {
-  mpz_class multiple = a.exact.get_den();
-  for (const Coefficient* q : {&b, &c, &d}) {
-    mpz_lcm(multiple.get_mpz_t(), multiple.get_mpz_t(), q->exact.get_den_mpz_t());
-  }
-  const auto scaled = [&](const Coefficient& q) {
-    mpz_class factor;
-    mpz_divexact(factor.get_mpz_t(), multiple.get_mpz_t(), q.exact.get_den_mpz_t());
-    return mpz_class(q.exact.get_num() * factor);
-  };
-  return {scaled(a), scaled(b), scaled(c), scaled(d)};
+  std::vector<mpz_class> whole = WholeMultiples({&a.exact, &b.exact, &c.exact, &d.exact});
+  return {std::move(whole[0]), std::move(whole[1]), std::move(whole[2]), std::move(whole[3])};
 }
 
 // numerator / denominator with its nearest double, which is infinite beyond the range of a double
-// (as rounding to nearest makes it). The quotient is held as the root of denominator X -
-// numerator, which ExactReal rounds through enclosures and the exact sign of that polynomial at
-// the rounding boundaries: no common factor is cancelled, which for coefficients of many digits
-// would cost far more than everything else.
+// (as rounding to nearest makes it); no common factor is cancelled (ExactReal::Quotient).
 SystemUnknown UnknownOf(const mpz_class& numerator, const mpz_class& denominator) {
-  struct Quotient {
-    mpz_class numerator, denominator;
-  };
-  const auto quotient = std::make_shared<const Quotient>(Quotient{numerator, denominator});
-  const Enclosure enclosure = [quotient](arb_t ball, slong precision) {
-    ToBall(ball, quotient->numerator, quotient->denominator, precision);
-    return true;  // the only root of a linear polynomial
-  };
-  ExactReal exact =
-      ExactReal::Root({mpq_class(-numerator), mpq_class(denominator)}, sgn(denominator), enclosure);
+  ExactReal exact = ExactReal::Quotient(numerator, denominator);
   const double nearest = exact.NearestDouble().value_or(exact.Sign() * HUGE_VAL);
   return {std::move(exact), nearest, numerator, denominator};
 }
@@ -83,31 +64,42 @@ SystemOutcome SolveTwo(const WholeRow& r1, const WholeRow& r2) {
                 UnknownOf(r2.a * r1.d - r1.a * r2.d, det), std::nullopt);
 }
 
-// numerator / divisor for a divisor known to divide it.
-mpz_class Exactly(const mpz_class& numerator, const mpz_class& divisor) {
-  mpz_class quotient;
-  mpz_divexact(quotient.get_mpz_t(), numerator.get_mpz_t(), divisor.get_mpz_t());
-  return quotient;
+// p q - r s, with one temporary less than the expression would make: for numbers of many digits
+// each pass over them counts.
+mpz_class Cross(const mpz_class& p, const mpz_class& q, const mpz_class& r, const mpz_class& s) {
+  mpz_class result;
+  mpz_mul(result.get_mpz_t(), p.get_mpz_t(), q.get_mpz_t());
+  mpz_submul(result.get_mpz_t(), r.get_mpz_t(), s.get_mpz_t());
+  return result;
 }
 
-// Row k times a1 minus row 1 times ak removes X (k = 2, 3); Cramer's rule on the reduced rows
-// B2 Y + C2 Z + D2 = 0, B3 Y + C3 Z + D3 = 0 gives Y and Z over Delta = B2 C3 - B3 C2, and row 1
-// gives X = -(b1 Y + c1 Z + d1) / a1. Delta is a1 times the determinant of the system, and the
-// numerators of Y and Z are a1 times their determinants in Cramer's rule on the whole system;
-// dividing a1 out of them halves the numbers that follow when a coefficient has many digits.
+// The determinant of the columns u, v, w of rows 1 to 3, expanded along row 1 with the minors of
+// rows 2 and 3: u1 m(v, w) − v1 m(u, w) + w1 m(u, v).
+mpz_class Determinant(const mpz_class& u1, const mpz_class& v1, const mpz_class& w1,
+                      const mpz_class& vw, const mpz_class& uw, const mpz_class& uv) {
+  mpz_class result;
+  mpz_mul(result.get_mpz_t(), u1.get_mpz_t(), vw.get_mpz_t());
+  mpz_submul(result.get_mpz_t(), v1.get_mpz_t(), uw.get_mpz_t());
+  mpz_addmul(result.get_mpz_t(), w1.get_mpz_t(), uv.get_mpz_t());
+  return result;
+}
+
+// Three unknowns by Cramer's rule on the rows as typed (a1 X + b1 Y + c1 Z = −d1, …), the four
+// determinants expanded along row 1 and sharing the six minors of rows 2 and 3: no division, and
+// no number longer than three coefficients. Row 1 must have a nonzero X coefficient (the rows are
+// never reordered), and the determinant is zero exactly when eliminating X with row 1 leaves a
+// singular system in Y and Z.
 SystemOutcome SolveThree(const WholeRow& r1, const WholeRow& r2, const WholeRow& r3) {
   if (r1.a == 0) return SystemRefusal::FirstXCoefficientZero;
-  const mpz_class b2 = r1.a * r2.b - r2.a * r1.b, c2 = r1.a * r2.c - r2.a * r1.c,
-                  d2 = r1.a * r2.d - r2.a * r1.d;
-  const mpz_class b3 = r1.a * r3.b - r3.a * r1.b, c3 = r1.a * r3.c - r3.a * r1.c,
-                  d3 = r1.a * r3.d - r3.a * r1.d;
-  const mpz_class delta = b2 * c3 - b3 * c2;
-  if (delta == 0) return SystemRefusal::ReducedSystemSingular;
-  const mpz_class det = Exactly(delta, r1.a);
-  const mpz_class ny = Exactly(c2 * d3 - c3 * d2, r1.a);
-  const mpz_class nz = Exactly(b3 * d2 - b2 * d3, r1.a);
-  // X det = -(b1 ny + c1 nz + d1 det) / a1 is the whole number of Cramer's rule for X.
-  const mpz_class nx = Exactly(-(r1.b * ny + r1.c * nz + r1.d * det), r1.a);
+  const mpz_class ab = Cross(r2.a, r3.b, r3.a, r2.b), ac = Cross(r2.a, r3.c, r3.a, r2.c),
+                  ad = Cross(r2.a, r3.d, r3.a, r2.d), bc = Cross(r2.b, r3.c, r3.b, r2.c),
+                  bd = Cross(r2.b, r3.d, r3.b, r2.d), cd = Cross(r2.c, r3.d, r3.c, r2.d);
+  const mpz_class det = Determinant(r1.a, r1.b, r1.c, bc, ac, ab);
+  if (det == 0) return SystemRefusal::ReducedSystemSingular;
+  // The constants −d in place of each column in turn: −det(d, b, c), −det(a, d, c), −det(a, b, d).
+  const mpz_class nx = -Determinant(r1.d, r1.b, r1.c, bc, -cd, -bd);
+  const mpz_class ny = -Determinant(r1.a, r1.d, r1.c, -cd, ac, ad);
+  const mpz_class nz = -Determinant(r1.a, r1.b, r1.d, bd, ad, ab);
   return Solved(UnknownOf(nx, det), UnknownOf(ny, det), UnknownOf(nz, det));
 }
 
@@ -143,6 +135,12 @@ Refusal CheckRefusal(SystemRefusal refusal) {
   }
   const Refusal solve = SolveRefusal(refusal);
   return {{MessageKind::Plain, solve.message.text}, solve.marked};
+}
+
+// The short decimals in the rows' order a1 b1 c1 d1, a2 … d3.
+std::array<ShortDecimal, 12> RowsOf(const Shorts<12>& c) {
+  const auto& [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = c;
+  return {a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3};
 }
 
 SystemCoefficients SystemOf(const Coefficients<12>& c) {
@@ -218,6 +216,22 @@ bool LinearSystemComputation::Verify(const Coefficients<12>& coefficients,
 
 std::string_view LinearSystemComputation::VerdictText(CheckVerdict verdict) {
   return verdict == CheckVerdict::Correct ? msg::kSystemCheckCorrect : msg::kSystemCheckDoubtful;
+}
+
+std::optional<FastSolution> LinearSystemComputation::FastSolve(const Shorts<12>& coefficients,
+                                                               Places places) {
+  const auto solved = FilterLinearSystem(RowsOf(coefficients), places);
+  if (!solved) return std::nullopt;
+  const auto& [x, y, z] = solved->values;
+  return FastSolution{{FixedText(x), FixedText(y), solved->unknowns == 3 ? FixedText(z) : ""},
+                      std::nullopt};
+}
+
+std::optional<std::variant<Refusal, std::vector<std::string>>> LinearSystemComputation::FastCheck(
+    const Shorts<12>& coefficients, Places places) {
+  auto solved = FastSolve(coefficients, places);
+  if (!solved) return std::nullopt;
+  return std::move(solved->texts);
 }
 
 }  // namespace tamrix

@@ -17,12 +17,17 @@
 //   VerdictText(CheckVerdict)      the check's message, if not the equations' CheckMessage
 //   Amend(Coefficients<N>)         std::optional<Amendment>: a coefficient read otherwise
 //   Warning(Roots)                 std::optional<Message>: roots shown that the check refuses
+//   FastSolve(Shorts<N>, Places)   std::optional<FastSolution>: the solve's texts in machine
+//                                  arithmetic (solvers/filter.h), or nothing for the exact path
+//   FastCheck(Shorts<N>)           std::optional<std::variant<Refusal, CheckVerdict>>: likewise
 
 #include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "numtext/exact_real.h"
 #include "numtext/message.h"
@@ -59,6 +64,24 @@ struct Amendment {
 };
 
 enum class CheckVerdict { Correct, Doubtful };
+
+// The coefficients as short decimals (numtext/number_text.h), for the fast path.
+template <std::size_t N>
+using Shorts = std::array<ShortDecimal, N>;
+
+// The coefficients exactly, from their short decimals.
+template <std::size_t N>
+Coefficients<N> ExactCoefficients(const Shorts<N>& shorts) {
+  Coefficients<N> exact;
+  for (std::size_t i = 0; i < N; ++i) exact[i] = {shorts[i].value, ExactValue(shorts[i])};
+  return exact;
+}
+
+// What the fast path of a solve shows: the texts of the result fields, after a warning if any.
+struct FastSolution {
+  std::vector<std::string> texts;
+  std::optional<Message> warning;
+};
 
 // Whether every value is finite.
 bool AllFinite(std::initializer_list<double> values);

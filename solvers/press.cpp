@@ -1,5 +1,9 @@
 #include "solvers/press.h"
 
+#include <array>
+#include <utility>
+#include <vector>
+
 namespace tamrix {
 
 void ShowRefusal(FrmMain& form, const PanelControls& controls, const Refusal& refusal) {
@@ -7,8 +11,32 @@ void ShowRefusal(FrmMain& form, const PanelControls& controls, const Refusal& re
   if (refusal.marked) form.SetText(controls.coefficients[*refusal.marked], "?");
 }
 
-void WriteAnswer(FrmMain& form, const PanelControls& controls, const std::string& answer) {
-  for (const ResultSlot& slot : controls.results) form.SetDescription(slot.field, answer);
+void WriteAnswer(FrmMain& form, const PanelControls& controls,
+                 std::function<std::string()> answer) {
+  std::array<Field, kResultFields.size()> fields{};
+  std::size_t count = 0;
+  for (const ResultSlot& slot : controls.results) fields[count++] = slot.field;
+  form.SetDescriptionWhenAsked({fields.data(), count}, std::move(answer));
+}
+
+bool Shown(const FrmMain& form, const PanelControls& controls,
+           const std::vector<std::string>& texts) {
+  bool shown = true;
+  for (std::size_t i = 0; i < controls.results.size(); ++i) {
+    shown = shown && form.Text(controls.results[i].field) == texts[i];
+  }
+  return shown;
+}
+
+void ShowRoots(FrmMain& form, const PanelControls& controls, const std::optional<Message>& warning,
+               const std::vector<std::string>& texts) {
+  if (warning) {
+    form.ShowMessage(warning->kind, warning->text);
+    form.SetEnabled(controls.check, false);
+  }
+  for (std::size_t i = 0; i < controls.results.size(); ++i) {
+    form.SetText(controls.results[i].field, texts[i]);
+  }
 }
 
 }  // namespace tamrix

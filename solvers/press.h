@@ -6,14 +6,19 @@
 // (app/model/panel_table.h) where to read and write.
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "app/model/frm_main.h"
 #include "app/model/panel_table.h"
 #include "numtext/tolerance.h"
+#include "solvers/filter.h"
 #include "solvers/panel.h"
 
 namespace tamrix {
@@ -39,8 +44,28 @@ std::variant<Refusal, Coefficients<N>> ReadPanel(const FrmMain& form,
 // Shows why the panel stops, then marks the coefficient to change.
 void ShowRefusal(FrmMain& form, const PanelControls& controls, const Refusal& refusal);
 
-// Writes the answer as the description of each of the panel's result fields.
-void WriteAnswer(FrmMain& form, const PanelControls& controls, const std::string& answer);
+// Gives the panel's result fields the answer as their description, made when it is first asked
+// for (FrmMain::SetDescriptionWhenAsked), not inside the press.
+void WriteAnswer(FrmMain& form, const PanelControls& controls, std::function<std::string()> answer);
+
+// The panel's coefficients as short decimals, or nothing when one is not short or the fast path is
+// off (solvers/filter.h); nothing is shown.
+template <std::size_t N>
+std::optional<Shorts<N>> ReadShorts(const FrmMain& form, const PanelControls& controls) {
+  if (!FastPathOn()) return std::nullopt;
+  Shorts<N> values{};
+  for (std::size_t i = 0; i < N; ++i) {
+    const auto value = ReadShortDecimal(form.Text(controls.coefficients[i]));
+    if (!value) return std::nullopt;
+    values[i] = *value;
+  }
+  return values;
+}
+
+// Shows a solve's roots: the warning first, if any (which disables the check again), then the
+// texts of the result fields.
+void ShowRoots(FrmMain& form, const PanelControls& controls, const std::optional<Message>& warning,
+               const std::vector<std::string>& texts);
 
 // The coefficients the computation takes: as typed, or amended after telling the user; nothing
 // once the user has been told why not.
@@ -89,44 +114,96 @@ auto ReadAndCompute(FrmMain& form, const PanelControls& controls, bool check_ena
   return computed;
 }
 
+// The solve by the fast path, where the panel has one and it decides: true once shown.
 template <typename Panel>
-void PressSolve(FrmMain& form, const PanelControls& controls) {
-  const auto solved = ReadAndCompute<Panel>(form, controls, true, Panel::Solve);
-  if (!solved) return;
-  const auto& roots = solved->result;
-  if constexpr (requires { Panel::Warning(roots); }) {
-    if (const std::optional<Message> warning = Panel::Warning(roots)) {
-      form.ShowMessage(warning->kind, warning->text);
-      form.SetEnabled(controls.check, false);
-    }
+bool FastSolve(FrmMain& form, const PanelControls& controls) {
+  if constexpr (requires(const Shorts<Panel::kCoefficients>& shorts) {
+                  Panel::FastSolve(shorts, controls.places);
+                }) {
+    const auto shorts = ReadShorts<Panel::kCoefficients>(form, controls);
+    if (!shorts) return false;
+    const std::optional<FastSolution> solved = Panel::FastSolve(*shorts, controls.places);
+    if (!solved) return false;
+    ShowRoots(form, controls, solved->warning, solved->texts);
+    WriteAnswer(form, controls, [shorts = *shorts]() -> std::string {
+      const auto coefficients = ExactCoefficients(shorts);
+      const auto solved = Panel::Solve(coefficients);
+      const auto* roots = std::get_if<typename Panel::Roots>(&solved);
+      return roots != nullptr ? Panel::Answer(coefficients, *roots) : std::string();
+    });
+    return true;
+  } else {
+    return false;
   }
-  const auto texts = Panel::Texts(roots, controls.places);
-  for (std::size_t i = 0; i < controls.results.size(); ++i) {
-    form.SetText(controls.results[i].field, texts[i]);
-  }
-  WriteAnswer(form, controls, Panel::Answer(solved->coefficients, roots));
 }
 
-// The check verifies the roots the result fields show: it solves again from the coefficient fields
-// as they stand, and the roots are this equation's only if the texts the solve would write are
-// the fields' texts; then they are substituted exactly.
 template <typename Panel>
-void PressCheck(FrmMain& form, const PanelControls& controls) {
-  const auto checked = ReadAndCompute<Panel>(form, controls, false, Panel::Check);
-  if (!checked) return;
-  const auto texts = Panel::Texts(checked->result, controls.places);
-  bool shown = true;
-  for (std::size_t i = 0; i < controls.results.size(); ++i) {
-    shown = shown && form.Text(controls.results[i].field) == texts[i];
+void PressSolve(FrmMain& form, const PanelControls& controls) {
+  form.SetEnabled(controls.check, true);
+  if (FastSolve<Panel>(form, controls)) return;
+  auto solved = ReadAndCompute<Panel>(form, controls, true, Panel::Solve);
+  if (!solved) return;
+  const auto& roots = solved->result;
+  std::optional<Message> warning;
+  if constexpr (requires { Panel::Warning(roots); }) warning = Panel::Warning(roots);
+  ShowRoots(form, controls, warning, Panel::Texts(roots, controls.places));
+  // The answer keeps the roots, and with them the enclosures and roundings the texts made.
+  const auto kept = std::make_shared<const std::decay_t<decltype(*solved)>>(std::move(*solved));
+  WriteAnswer(form, controls, [kept] { return Panel::Answer(kept->coefficients, kept->result); });
+}
+
+// The texts a solve would write, or the check's refusal, by the fast path where the panel has one
+// and it decides.
+template <typename Panel>
+std::optional<std::variant<Refusal, std::vector<std::string>>> FastCheck(
+    const FrmMain& form, const PanelControls& controls) {
+  if constexpr (requires(const Shorts<Panel::kCoefficients>& shorts) {
+                  Panel::FastCheck(shorts, controls.places);
+                }) {
+    const auto shorts = ReadShorts<Panel::kCoefficients>(form, controls);
+    if (!shorts) return std::nullopt;
+    return Panel::FastCheck(*shorts, controls.places);
+  } else {
+    return std::nullopt;
   }
-  const CheckVerdict verdict = shown && Panel::Verify(checked->coefficients, checked->result)
-                                   ? CheckVerdict::Correct
-                                   : CheckVerdict::Doubtful;
+}
+
+// Whether the result fields show the texts.
+bool Shown(const FrmMain& form, const PanelControls& controls,
+           const std::vector<std::string>& texts);
+
+// Shows the check's verdict in the panel's words.
+template <typename Panel>
+void ShowVerdict(FrmMain& form, CheckVerdict verdict) {
   if constexpr (requires { Panel::VerdictText(verdict); }) {
     form.ShowMessage(MessageKind::Plain, Panel::VerdictText(verdict));
   } else {
     form.ShowMessage(MessageKind::Plain, CheckMessage(verdict == CheckVerdict::Correct));
   }
+}
+
+// The check verifies the roots the result fields show: it solves again from the coefficient fields
+// as they stand, and the roots are this equation's only if the texts the solve would write are
+// the fields' texts; then they are substituted exactly. The fast path finds the same texts; the
+// roots it rounds are the exact roots, which the exact substitution always passes.
+template <typename Panel>
+void PressCheck(FrmMain& form, const PanelControls& controls) {
+  form.SetEnabled(controls.check, false);
+  if (const auto fast = FastCheck<Panel>(form, controls)) {
+    if (const auto* refusal = std::get_if<Refusal>(&*fast)) {
+      ShowRefusal(form, controls, *refusal);
+      return;
+    }
+    const bool shown = Shown(form, controls, std::get<std::vector<std::string>>(*fast));
+    ShowVerdict<Panel>(form, shown ? CheckVerdict::Correct : CheckVerdict::Doubtful);
+    return;
+  }
+  const auto checked = ReadAndCompute<Panel>(form, controls, false, Panel::Check);
+  if (!checked) return;
+  const bool shown = Shown(form, controls, Panel::Texts(checked->result, controls.places));
+  ShowVerdict<Panel>(form, shown && Panel::Verify(checked->coefficients, checked->result)
+                               ? CheckVerdict::Correct
+                               : CheckVerdict::Doubtful);
 }
 
 }  // namespace tamrix

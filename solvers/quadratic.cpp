@@ -3,11 +3,13 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "numtext/enclosure.h"
 #include "numtext/tolerance.h"
 #include "solvers/answer_lines.h"
 #include "solvers/exact_forms.h"
+#include "solvers/filter.h"
 
 namespace tamrix {
 
@@ -17,48 +19,62 @@ mpq_class Discriminant(const mpq_class& a, const mpq_class& b, const mpq_class& 
 
 namespace {
 
-// The irrational roots of aX² + bX + c with d = b² − 4ac > 0 not a square.
+// The irrational roots of AX² + BX + C, whole numbers with D = B² − 4AC > 0 not a square.
 struct Irrational {
-  mpq_class a, b, c, d;
+  mpz_class a, b, c, d;
 };
 
 // Encloses X1 (first) or X2 in balls that are disjoint, so each holds one root. The roots are
-// formed without cancellation: t = −(b + sign(b)·√d)/2 adds magnitudes, t/a is the root whose √d
-// has the sign of −b, and c/t the other (c is not 0, or d would be the square b²).
+// formed without cancellation: t = −(B + sign(B)·√D)/2 adds magnitudes, t/A is the root whose √D
+// has the sign of −B, and C/t the other (C is not 0, or D would be the square B²).
 bool EncloseRoot(const Irrational& e, bool first, arb_t root, slong precision) {
   Balls<5> balls;
   arb_ptr a = balls[0], b = balls[1], c = balls[2], t = balls[3], other = balls[4];
-  ToBall(a, e.a, precision);
-  ToBall(b, e.b, precision);
-  ToBall(c, e.c, precision);
-  ToBall(t, e.d, precision);
+  const mpz_class one = 1;
+  ToBall(a, e.a, one, precision);
+  ToBall(b, e.b, one, precision);
+  ToBall(c, e.c, one, precision);
+  ToBall(t, e.d, one, precision);
   arb_sqrt(t, t, precision);
   if (e.b < 0) arb_neg(t, t);
   arb_add(t, t, b, precision);
   arb_mul_2exp_si(t, t, -1);
   arb_neg(t, t);
-  // −t carries −√d when b >= 0 (X2) and +√d when b < 0 (X1).
+  // −t carries −√D when B >= 0 (X2) and +√D when B < 0 (X1).
   const bool t_over_a_is_first = e.b < 0;
   arb_div(first == t_over_a_is_first ? root : other, t, a, precision);
   arb_div(first == t_over_a_is_first ? other : root, c, t, precision);
   return arb_is_finite(root) && arb_is_finite(other) && !arb_overlaps(root, other);
 }
 
+constexpr Message kComplexWarning = {MessageKind::Warning, msg::kQuadraticComplexRoots};
+constexpr Refusal kNoRealRoots = {{MessageKind::Warning, msg::kQuadraticNoRealRoots}};
+
+// The texts of the pair re ± im i from the texts of its parts.
+std::vector<std::string> PairTexts(const std::string& re, const std::string& im) {
+  return {re + " +" + im + " i", re + " -" + im + " i"};
+}
+
 }  // namespace
 
+// a, b and c are first made whole numbers A, B, C in the same proportions, so that the roots are
+// quotients and roots of whole numbers and no fraction is ever reduced: for coefficients of many
+// digits the common divisors would cost far more than everything else.
 QuadraticRoots SolveQuadratic(const mpq_class& a, const mpq_class& b, const mpq_class& c) {
-  const mpq_class d = Discriminant(a, b, c);
-  const mpq_class two_a = 2 * a;
+  const std::vector<mpz_class> whole = WholeMultiples({&a, &b, &c});
+  const mpz_class &A = whole[0], &B = whole[1], &C = whole[2];
+  const mpz_class d = B * B - 4 * A * C;
+  const mpz_class two_a = 2 * A;
   if (d < 0) {
-    // im = √(−d) / (2|a|) = √(−d / (4a²)).
-    return ComplexRoots{ExactReal(-b / two_a), SquareRoot(-d / (two_a * two_a))};
+    // im = √(−D) / (2|A|).
+    return ComplexRoots{ExactReal::Quotient(-B, two_a), SquareRootOver(-d, abs(two_a))};
   }
-  const ExactReal root_d = SquareRoot(d);
-  if (const mpq_class* s = root_d.IfRational()) {
-    return RealRoots{ExactReal((-b + *s) / two_a), ExactReal((-b - *s) / two_a)};
+  if (mpz_perfect_square_p(d.get_mpz_t()) != 0) {
+    const mpz_class s = sqrt(d);
+    return RealRoots{ExactReal::Quotient(-B + s, two_a), ExactReal::Quotient(-B - s, two_a)};
   }
-  // f'(X) = 2aX + b is +√d at X1 and −√d at X2.
-  const auto e = std::make_shared<const Irrational>(Irrational{a, b, c, d});
+  // f'(X) = 2AX + B is +√D at X1 and −√D at X2.
+  const auto e = std::make_shared<const Irrational>(Irrational{A, B, C, d});
   const Polynomial f = {c, b, a};
   return RealRoots{
       ExactReal::Root(f, 1, [e](arb_t x, slong prec) { return EncloseRoot(*e, true, x, prec); }),
@@ -85,15 +101,13 @@ std::variant<Refusal, QuadraticSolution> QuadraticComputation::Solve(
 
 std::optional<Message> QuadraticComputation::Warning(const QuadraticSolution& solution) {
   if (!std::holds_alternative<ComplexRoots>(solution.roots)) return std::nullopt;
-  return Message{MessageKind::Warning, msg::kQuadraticComplexRoots};
+  return kComplexWarning;
 }
 
 std::vector<std::string> QuadraticComputation::Texts(const QuadraticSolution& solution,
                                                      Places places) {
   if (const auto* complex = std::get_if<ComplexRoots>(&solution.roots)) {
-    const std::string re = FormatGeneral(complex->re);
-    const std::string im = FormatGeneral(complex->im);
-    return {re + " +" + im + " i", re + " -" + im + " i"};
+    return PairTexts(FormatGeneral(complex->re), FormatGeneral(complex->im));
   }
   const auto& real = std::get<RealRoots>(solution.roots);
   return {FormatFixed(real.x1, places), FormatFixed(real.x2, places)};
@@ -134,7 +148,7 @@ std::variant<Refusal, QuadraticSolution> QuadraticComputation::Check(
   auto solved = Solve(coefficients);
   if (const auto* solution = std::get_if<QuadraticSolution>(&solved);
       solution != nullptr && std::holds_alternative<ComplexRoots>(solution->roots)) {
-    return Refusal{{MessageKind::Warning, msg::kQuadraticNoRealRoots}};
+    return kNoRealRoots;
   }
   return solved;
 }
@@ -148,6 +162,27 @@ bool QuadraticComputation::Verify(const Coefficients<3>& coefficients,
   const bool first = RootPassesCheck(real.x1, equation);
   const bool second = RootPassesCheck(real.x2, equation);
   return first && second;
+}
+
+// A zero a, which the exact path amends after its message, is left to it.
+std::optional<FastSolution> QuadraticComputation::FastSolve(const Shorts<3>& coefficients,
+                                                            Places places) {
+  const auto& [a, b, c] = coefficients;
+  const auto roots = FilterQuadratic(a, b, c, places);
+  if (!roots) return std::nullopt;
+  if (roots->complex) {
+    return FastSolution{PairTexts(GeneralText(roots->first), GeneralText(roots->second)),
+                        kComplexWarning};
+  }
+  return FastSolution{{FixedText(roots->first), FixedText(roots->second)}, std::nullopt};
+}
+
+std::optional<std::variant<Refusal, std::vector<std::string>>> QuadraticComputation::FastCheck(
+    const Shorts<3>& coefficients, Places places) {
+  auto solved = FastSolve(coefficients, places);
+  if (!solved) return std::nullopt;
+  if (solved->warning) return kNoRealRoots;
+  return std::move(solved->texts);
 }
 
 }  // namespace tamrix

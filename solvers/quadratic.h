@@ -49,6 +49,9 @@ struct QuadraticComputation {
   static std::string Answer(const Coefficients<3>& coefficients, const QuadraticSolution& solution);
   static std::variant<Refusal, QuadraticSolution> Check(const Coefficients<3>& coefficients);
   static bool Verify(const Coefficients<3>& coefficients, const QuadraticSolution& solution);
+  static std::optional<FastSolution> FastSolve(const Shorts<3>& coefficients, Places places);
+  static std::optional<std::variant<Refusal, std::vector<std::string>>> FastCheck(
+      const Shorts<3>& coefficients, Places places);
 };
 
 }  // namespace tamrix

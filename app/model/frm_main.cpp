@@ -24,14 +24,35 @@ void FrmMain::SetText(Field field, std::string text) {
 }
 
 const std::string& FrmMain::Description(Field field) const {
+  std::shared_ptr<PendingDescription>& pending = pending_[Index(field)];
+  if (pending) {
+    if (!pending->made) pending->made = pending->make();
+    descriptions_[Index(field)] = *pending->made;
+    pending.reset();
+  }
   return descriptions_[Index(field)];
 }
 
 void FrmMain::SetDescription(Field field, std::string description) {
+  const bool was_pending = pending_[Index(field)] != nullptr;
+  pending_[Index(field)].reset();
   std::string& current = descriptions_[Index(field)];
-  if (current == description) return;
+  if (current == description && !was_pending) return;
   current = std::move(description);
   if (presenter_ != nullptr) presenter_->DescriptionChanged(field);
+}
+
+void FrmMain::SetDescriptionWhenAsked(std::span<const Field> fields,
+                                      std::function<std::string()> make) {
+  const auto pending =
+      std::make_shared<PendingDescription>(PendingDescription{std::move(make), {}});
+  for (Field field : fields) pending_[Index(field)] = pending;
+  if (presenter_ == nullptr) return;
+  for (Field field : fields) presenter_->DescriptionChanged(field);
+}
+
+bool FrmMain::DescriptionPending(Field field) const {
+  return pending_[Index(field)] != nullptr;
 }
 
 bool FrmMain::Enabled(Button button) const {

@@ -11,6 +11,10 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +61,12 @@ class FrmMain {
   // A field's description: one line per unknown or root, joined by "\n"; empty when it has none.
   const std::string& Description(Field field) const;
   void SetDescription(Field field, std::string description);
+  // Gives the fields one description that `make` writes when it is first asked for (by Description,
+  // for a tooltip, the screen reader, the copy item or the driver), so that a press need not work
+  // out an answer that nobody reads.
+  void SetDescriptionWhenAsked(std::span<const Field> fields, std::function<std::string()> make);
+  // Whether the field's description is still to be made.
+  bool DescriptionPending(Field field) const;
   bool Enabled(Button button) const;
   void SetEnabled(Button button, bool enabled);
   void ShowMessage(MessageKind kind, std::string_view text);
@@ -85,7 +95,13 @@ class FrmMain {
  private:
   FrmMainPresenter* presenter_ = nullptr;
   std::array<std::string, kFieldCount> texts_;
-  std::array<std::string, kFieldCount> descriptions_;
+  // A description to be made, shared by the fields it describes.
+  struct PendingDescription {
+    std::function<std::string()> make;
+    std::optional<std::string> made;
+  };
+  mutable std::array<std::string, kFieldCount> descriptions_;
+  mutable std::array<std::shared_ptr<PendingDescription>, kFieldCount> pending_;
   std::array<bool, kButtonCount> enabled_{};
   std::array<ClickHandler, kButtonCount> handlers_{};
   std::array<ClickHandler, kMenuItemCount> menu_handlers_{};

@@ -14,8 +14,10 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QTimer>
 #include <limits>
 
+#include "app/model/panel_table.h"
 #include "app/model/press_job.h"
 #include "app/view/about_window.h"
 #include "app/view/client_area.h"
@@ -167,7 +169,10 @@ QLineEdit* MainWindow::CreateField(const ControlDesign& design, QObject& shortcu
     GuardCoefficientField(
         *edit, [this] { return showing_model_text_; }, [this] { RefuseTooLong(); });
   }
-  if (design.kind == ControlKind::ResultField) AddCopyExactItem(edit, field);
+  if (design.kind == ControlKind::ResultField) {
+    AddCopyExactItem(edit, field);
+    edit->installEventFilter(this);
+  }
   edit->installEventFilter(&shortcut_guard);
   connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
     if (!showing_model_text_) model_.SetText(field, ToUtf8(text));
@@ -341,10 +346,34 @@ void MainWindow::TextChanged(Field field) {
 }
 
 void MainWindow::DescriptionChanged(Field field) {
+  if (!model_.DescriptionPending(field)) {
+    ShowDescription(field);
+    return;
+  }
+  if (descriptions_posted_) return;
+  descriptions_posted_ = true;
+  QTimer::singleShot(0, this, &MainWindow::ShowPendingDescriptions);
+}
+
+void MainWindow::ShowPendingDescriptions() {
+  descriptions_posted_ = false;
+  for (Field field : kResultFields) {
+    if (model_.DescriptionPending(field)) ShowDescription(field);
+  }
+}
+
+void MainWindow::ShowDescription(Field field) {
   QLineEdit* edit = fields_[Index(field)];
   const QString description = FromUtf8(model_.Description(field));
   edit->setToolTip(description);
   edit->setAccessibleDescription(description);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ToolTip || event->type() == QEvent::FocusIn) {
+    ShowPendingDescriptions();
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::EnabledChanged(Button button) {

@@ -40,6 +40,12 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   // The window 解题过程, opened from the menu 查看 or a result field's menu.
   StepsWindow& Steps() { return *steps_; }
 
+  // Shows the descriptions that a press left to be made (the answers of the result fields). The
+  // view does it on the first turn of the event loop after the press, and before a result field
+  // shows its tooltip or takes the focus (so before a screen reader reads its description); the
+  // driver before it reads a tooltip.
+  void ShowPendingDescriptions();
+
   // Whether a press is being computed off the window's thread: its panel's buttons and the menus
   // wait meanwhile, the status bar says so, and Esc or closing the window cancels it.
   bool Computing() const;
@@ -51,10 +57,12 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void TextChanged(Field field) override;
   void DescriptionChanged(Field field) override;
+  void ShowDescription(Field field);
   void EnabledChanged(Button button) override;
   void LinePrinted(std::size_t line_index) override;
   void ShowMessage(MessageKind kind, std::string_view title, std::string_view text) override;
@@ -99,6 +107,7 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   bool refusal_pending_ = false;
   bool shown_ = false;
   bool closing_ = false;
+  bool descriptions_posted_ = false;
 };
 
 }  // namespace tamrix::view

@@ -80,6 +80,25 @@ TEST(ExactReal, ShiftsAndScalesARootExactly) {
   EXPECT_EQ(ExactReal(mpq_class(1, 3)).Shifted(1).Scaled(3).NearestDouble(), 4.0);
 }
 
+// A quotient of whole numbers not in lowest terms rounds as the rational it is, ties and zero
+// included, and is brought to lowest terms only when asked whether it is rational; shifting,
+// scaling and negating keep it a quotient.
+TEST(ExactReal, RoundsAQuotientAsItsRational) {
+  const ExactReal third = ExactReal::Quotient(-2, 6);
+  EXPECT_EQ(Text(third.RoundSignificant(15)), "-333333333333333E-15");
+  EXPECT_EQ(third.NearestDouble(), -1.0 / 3);
+  ASSERT_NE(third.IfRational(), nullptr);
+  EXPECT_EQ(*third.IfRational(), mpq_class(-1, 3));
+  const ExactReal eighth = ExactReal::Quotient(3, -24);  // -1/8: a half at two digits
+  EXPECT_EQ(Text(eighth.RoundSignificant(2)), "-13E-2");
+  EXPECT_EQ(ExactReal::Quotient(0, 7).Sign(), 0);
+  EXPECT_EQ(ExactReal::Quotient(0, 7).NearestDouble(), 0.0);
+  EXPECT_EQ(*(-third).IfRational(), mpq_class(1, 3));
+  EXPECT_EQ(*third.Shifted(mpq_class(1, 3)).IfRational(), 0);
+  EXPECT_EQ(third.Scaled(mpq_class(-3, 2)).NearestDouble(), 0.5);
+  EXPECT_EQ(Text(third.Scaled(mpq_class(3, 8)).RoundSignificant(2)), "-13E-2");
+}
+
 // An enclosure that never isolates its root is a fault of the program: the rounding stops with
 // an internal error instead of narrowing for ever.
 TEST(ExactReal, StopsWhenAnEnclosureNeverDecides) {

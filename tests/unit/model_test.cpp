@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "app/model/menu_commands.h"
 #include "recording_presenter.h"
 
@@ -55,6 +58,39 @@ TEST(FrmMainOperations, MessagesCarryTheApplicationTitle) {
   FormFixture f;
   f.form.ShowMessage(MessageKind::Warning, "x");
   EXPECT_EQ(f.presenter.messages, std::vector{Warning("x")});
+}
+
+// A solve leaves its answer to be made: nothing of it is worked out inside the press, and the
+// fields that share it make it once, when it is first asked for.
+TEST(FrmMainOperations, AnswersAreMadeWhenFirstAskedFor) {
+  FormFixture f;
+  f.Type(Field::Text4, "1");
+  f.Type(Field::Text5, "0");
+  f.Type(Field::Text6, "-2");
+  f.Press(Button::Command2);
+  EXPECT_EQ(f.form.Text(Field::Text7), "1.4142135623731");
+  EXPECT_TRUE(f.form.DescriptionPending(Field::Text7));
+  EXPECT_TRUE(f.form.DescriptionPending(Field::Text8));
+  EXPECT_EQ(f.form.Description(Field::Text8),
+            "X1 = √2 ≈ 1.4142135623731\nX2 = -√2 ≈ -1.4142135623731");
+  EXPECT_FALSE(f.form.DescriptionPending(Field::Text8));
+  EXPECT_EQ(f.form.Description(Field::Text7), f.form.Description(Field::Text8));
+  int made = 0;
+  f.form.SetDescriptionWhenAsked(std::array{Field::Text3}, [&made] {
+    ++made;
+    return std::string("X = 2");
+  });
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(f.form.Description(Field::Text3), "X = 2");
+  EXPECT_EQ(f.form.Description(Field::Text3), "X = 2");
+  EXPECT_EQ(made, 1);
+  f.form.SetDescriptionWhenAsked(std::array{Field::Text3}, [&made] {
+    ++made;
+    return std::string("X = 3");
+  });
+  f.form.SetDescription(Field::Text3, "");
+  EXPECT_EQ(f.form.Description(Field::Text3), "");
+  EXPECT_EQ(made, 1);
 }
 
 TEST(MenuCommands, ResetRestoresEveryFieldAndNothingElse) {

@@ -421,7 +421,7 @@ TEST(PassesCheckExactly, ComparesTheExactResidualWithTheExactlyScaledTolerance) 
 }
 
 TEST(RootPassesCheck, SubstitutesRationalAndAlgebraicRootsExactly) {
-  const ExactReal root2 = SquareRoot(2);
+  const ExactReal root2 = SquareRootOver(2, 1);
   const auto q = [](const std::string& text) { return mpq_class(text); };
   struct Row {
     const char* name;

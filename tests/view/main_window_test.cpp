@@ -98,6 +98,7 @@ class MainWindowTest : public QObject {
   void modelChangesShowAtOnce();
   void resultFieldsAreReadOnlyButSelectable();
   void resultFieldsShowTheirDescription();
+  void answersAreMadeAfterThePress();
   void buttonsRaiseClicks();
   void returnPressesTheFocusedButtonOnly();
   void messageBox_data();
@@ -582,6 +583,22 @@ void MainWindowTest::resultFieldsShowTheirDescription() {
   window_->Model().SetDescription(Field::Text7, "");
   QCOMPARE(edit->toolTip(), QString());
   QCOMPARE(accessible->text(QAccessible::Description), QString());
+}
+
+// A press runs on a copy of the window's model, apart from the window; the answer it makes there
+// comes back with its texts, so the field's description is in place as soon as the field shows the
+// root, before a screen reader can ask for it.
+void MainWindowTest::answersAreMadeAfterThePress() {
+  Type("Text1", QStringLiteral("4"));
+  Type("Text2", QStringLiteral("-3"));
+  auto* edit = Find<QLineEdit>("Text3");
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+  QVERIFY(accessible != nullptr);
+  QTest::mouseClick(Find("Command1"), Qt::LeftButton);
+  QTRY_COMPARE(edit->text(), QStringLiteral("0.75"));
+  QVERIFY(!window_->Model().DescriptionPending(Field::Text3));
+  QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("X = 3/4 = 0.75"));
+  QCOMPARE(edit->toolTip(), QStringLiteral("X = 3/4 = 0.75"));
 }
 
 void MainWindowTest::buttonsRaiseClicks() {

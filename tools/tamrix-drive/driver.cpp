@@ -383,6 +383,7 @@ void Driver::Get(const StepArguments& arguments) {
                {"focus", control->hasFocus()}};
   // A result field (the read-only text boxes) also tells the panel's whole answer, its tooltip.
   if (auto* edit = qobject_cast<QLineEdit*>(control); edit != nullptr && edit->isReadOnly()) {
+    window_->ShowPendingDescriptions();
     line["tooltip"] = ToUtf8(edit->toolTip());
   }
   WriteLine(JsonLine(line));
