@@ -241,8 +241,9 @@ Graph LinearGraph(const std::vector<std::string>& texts) {
     graph.description = graph.note;
     return graph;
   }
-  const mpq_class x = SolveLinear(a, b);
-  auto root = Root("X", "X", TextOf(x), ExactReal(x));
+  const ExactReal x = SolveLinear(a, b);
+  const mpq_class* rational = x.IfRational();
+  auto root = Root("X", "X", rational != nullptr ? TextOf(*rational) : DecimalText(x), x);
   if (!root) return Nothing(StepsPanel::Linear, gt::kLinearName, gt::kOutOfRange);
   graph.points = {*root};
   graph.description = std::string(gt::kLine) + gt::kMeetsXAxisAt + CoordinatesText(*root);
@@ -310,6 +311,11 @@ Graph QuadraticGraph(const std::vector<std::string>& texts) {
 }
 
 namespace {
+
+// √w for a rational w > 0: √(num·den)/den.
+ExactReal SquareRoot(const mpq_class& w) {
+  return SquareRootOver(w.get_num() * w.get_den(), w.get_den());
+}
 
 // q ± √w for w > 0, exactly.
 ExactReal ShiftedSquareRoot(const mpq_class& q, const mpq_class& w, int s) {
