@@ -32,7 +32,7 @@ WorkedSteps LinearSteps(const std::vector<std::string>& texts) {
     lines.push_back("∴ " + Chain("X").Then(root).Text());
     return Rendered(std::move(lines));
   }
-  const mpq_class x = SolveLinear(a, b);
+  const mpq_class x = *SolveLinear(a, b).IfRational();
   const Num root = Value(x);
   if (a != 1) {
     Chain divided("系数化为1，得 X");

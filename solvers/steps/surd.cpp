@@ -41,7 +41,9 @@ Num SurdText(const Field2& f, const Surd& x, bool short_terms) {
   }
   if (!f.imaginary) return Approximately(RealValue(f, x));
   const Num re = Approximately(ExactReal(x.p));
-  const Num im = Approximately(SquareRoot(x.q * x.q * f.w));
+  const mpq_class square = x.q * x.q * f.w;
+  const Num im =
+      Approximately(SquareRootOver(square.get_num() * square.get_den(), square.get_den()));
   return {re.text + (x.q > 0 ? " + " : " − ") + im.text + " i", false};
 }
 
