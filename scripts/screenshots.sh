@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/: the main window after a typical session, the same window with the
-# tooltip of the cubic's result field showing, and the About window, each at scale 1 and at scale 2
-# (QT_SCALE_FACTOR=2), on a virtual X display; and two pages of the window 解题过程.
+# tooltip of the cubic's result field showing, the About window, and the main window in a dark
+# desktop scheme (GTK's Adwaita dark through Qt's GTK platform theme) with one result stale and the
+# focus on a button, each at scale 1 and at scale 2 (QT_SCALE_FACTOR=2), on a virtual X display;
+# and two pages of the window 解题过程.
 #
 # The main window is driven through tamrix-drive as a user would work it, and saved by the driver's
 # own screenshot step. The driver closes every modal window as soon as it opens, so the About
@@ -82,6 +84,23 @@ answer_tooltip() {
   echo "$2"
 }
 
+# dark_window SCALE PATH: the session in the dark scheme; then the linear equation's b is changed,
+# which greys its root, and Tab takes the focus to the solve button.
+dark_window() {
+  local output
+  output=$(QT_SCALE_FACTOR=$1 QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark \
+    xvfb-run -a -s "-screen 0 1920x1200x24" "$driver" < <(
+      grep -v "^screenshot" <<<"$(session "$2")"
+      printf 'type Text2 "-6"\nkey "Tab"\nscreenshot "%s"\n' "$2"
+    ))
+  if grep -Eq '^\{"(error|message)"' <<<"$output"; then
+    echo "the session did not go as a user's would:" >&2
+    echo "$output" >&2
+    exit 1
+  fi
+  echo "$2"
+}
+
 # steps_pages SCALE PATH: the window 解题过程 beside the main window, once on the quadratic page
 # after X² − 4X − 7 = 0 and once on the system page after 3X + 4Y − 10 = 0, 2X − 3Y − 1 = 0, taken
 # from the X display and set side by side.
@@ -154,3 +173,5 @@ about_window 1 "$docs/about-window.png"
 about_window 2 "$docs/about-window@2x.png"
 graph_page 1 "$docs/graph-page.png"
 graph_page 2 "$docs/graph-page@2x.png"
+dark_window 1 "$docs/main-window-dark.png"
+dark_window 2 "$docs/main-window-dark@2x.png"

@@ -16,8 +16,8 @@ packages=(
   # tests of what assistive technology meets: Qt's platform interface, a session bus, the AT-SPI bus
   # and its Python client
   qt6-base-private-dev dbus-daemon at-spi2-core python3-pyatspi
-  # the desktop files' validators, the package, the screenshots
-  desktop-file-utils appstream dpkg-dev file imagemagick librsvg2-bin xdotool
+  # the desktop files' validators, the package, the screenshots (one in GTK's dark scheme)
+  desktop-file-utils appstream dpkg-dev file imagemagick librsvg2-bin xdotool qt6-gtk-platformtheme
   # the fuzzer: clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
 )

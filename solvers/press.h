@@ -140,9 +140,15 @@ bool FastSolve(FrmMain& form, const PanelControls& controls) {
 template <typename Panel>
 void PressSolve(FrmMain& form, const PanelControls& controls) {
   form.SetEnabled(controls.check, true);
-  if (FastSolve<Panel>(form, controls)) return;
+  if (FastSolve<Panel>(form, controls)) {
+    form.SolveWritten(controls);
+    return;
+  }
   auto solved = ReadAndCompute<Panel>(form, controls, true, Panel::Solve);
-  if (!solved) return;
+  if (!solved) {
+    form.SolveRefused(controls);
+    return;
+  }
   const auto& roots = solved->result;
   std::optional<Message> warning;
   if constexpr (requires { Panel::Warning(roots); }) warning = Panel::Warning(roots);
@@ -150,6 +156,7 @@ void PressSolve(FrmMain& form, const PanelControls& controls) {
   // The answer keeps the roots, and with them the enclosures and roundings the texts made.
   const auto kept = std::make_shared<const std::decay_t<decltype(*solved)>>(std::move(*solved));
   WriteAnswer(form, controls, [kept] { return Panel::Answer(kept->coefficients, kept->result); });
+  form.SolveWritten(controls);
 }
 
 // The texts a solve would write, or the check's refusal, by the fast path where the panel has one

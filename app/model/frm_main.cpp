@@ -20,7 +20,38 @@ void FrmMain::SetText(Field field, std::string text) {
   std::string& current = texts_[Index(field)];
   if (current == text) return;
   current = std::move(text);
+  if (const PanelControls* panel = PanelReading(field)) {
+    if (solved_[PanelIndex(*panel)]) SetStale(*panel, true);
+  } else if (const PanelControls* showing = PanelShowing(field)) {
+    // Until the solve writing it says so, a result is no root of the fields.
+    solved_[PanelIndex(*showing)] = false;
+    SetStale(*showing, false);
+  }
   if (presenter_ != nullptr) presenter_->TextChanged(field);
+}
+
+bool FrmMain::Stale(Field result) const {
+  return stale_[Index(result)];
+}
+
+void FrmMain::SolveWritten(const PanelControls& panel) {
+  solved_[PanelIndex(panel)] = true;
+  SetStale(panel, false);
+  if (presenter_ != nullptr) presenter_->SolveReported(panel, true);
+}
+
+void FrmMain::SolveRefused(const PanelControls& panel) {
+  if (solved_[PanelIndex(panel)]) SetStale(panel, true);
+  if (presenter_ != nullptr) presenter_->SolveReported(panel, false);
+}
+
+void FrmMain::SetStale(const PanelControls& panel, bool stale) {
+  for (const ResultSlot& slot : panel.results) {
+    bool& current = stale_[Index(slot.field)];
+    if (current == stale) continue;
+    current = stale;
+    if (presenter_ != nullptr) presenter_->StaleChanged(slot.field);
+  }
 }
 
 const std::string& FrmMain::Description(Field field) const {

@@ -21,6 +21,7 @@
 
 #include "app/model/controls.h"
 #include "app/model/graph.h"
+#include "app/model/panel_table.h"
 #include "app/model/worked_steps.h"
 #include "numtext/message.h"
 
@@ -33,6 +34,9 @@ class FrmMainPresenter {
   virtual ~FrmMainPresenter() = default;
   virtual void TextChanged(Field) {}
   virtual void DescriptionChanged(Field) {}
+  virtual void StaleChanged(Field) {}
+  // A panel's solve has told how it ended (SolveWritten, SolveRefused).
+  virtual void SolveReported(const PanelControls& /*panel*/, bool /*written*/) {}
   virtual void EnabledChanged(Button) {}
   virtual void LinePrinted(std::size_t /*line_index*/) {}
   virtual void ShowMessage(MessageKind kind, std::string_view title, std::string_view text) = 0;
@@ -61,6 +65,14 @@ class FrmMain {
   // A field's description: one line per unknown or root, joined by "\n"; empty when it has none.
   const std::string& Description(Field field) const;
   void SetDescription(Field field, std::string description);
+  // Whether a result field shows a root of other coefficients than its panel's fields hold: from an
+  // edit of a coefficient of a solved panel, or a refused solve of it, until the panel's next
+  // solve. A result written otherwise (Reset's "0") is no root and never stale.
+  bool Stale(Field result) const;
+  // Told by the panel's press path at the end of a solve: the roots it wrote belong to the
+  // coefficients as they stand, or the solve was refused.
+  void SolveWritten(const PanelControls& panel);
+  void SolveRefused(const PanelControls& panel);
   // Gives the fields one description that `make` writes when it is first asked for (by Description,
   // for a tooltip, the screen reader, the copy item or the driver), so that a press need not work
   // out an answer that nobody reads.
@@ -102,6 +114,9 @@ class FrmMain {
   };
   mutable std::array<std::string, kFieldCount> descriptions_;
   mutable std::array<std::shared_ptr<PendingDescription>, kFieldCount> pending_;
+  // Per panel, in the order of kPanels: whether its result fields show roots of a solve.
+  std::array<bool, kPanels.size()> solved_{};
+  std::array<bool, kFieldCount> stale_{};
   std::array<bool, kButtonCount> enabled_{};
   std::array<ClickHandler, kButtonCount> handlers_{};
   std::array<ClickHandler, kMenuItemCount> menu_handlers_{};
@@ -109,6 +124,8 @@ class FrmMain {
   StepsBook steps_;
   GraphBook graphs_;
   bool loaded_ = true;
+
+  void SetStale(const PanelControls& panel, bool stale);
 };
 
 }  // namespace tamrix

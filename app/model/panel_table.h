@@ -83,6 +83,22 @@ constexpr const PanelControls* PanelShowing(Field field) {
   return nullptr;
 }
 
+// The panel that reads a coefficient field, or nullptr for a field that is no panel's coefficient.
+constexpr const PanelControls* PanelReading(Field field) {
+  for (const PanelControls& panel : kPanels) {
+    if (std::find(panel.coefficients.begin(), panel.coefficients.end(), field) !=
+        panel.coefficients.end()) {
+      return &panel;
+    }
+  }
+  return nullptr;
+}
+
+// The position of a panel of kPanels, from 0.
+constexpr std::size_t PanelIndex(const PanelControls& panel) {
+  return static_cast<std::size_t>(&panel - kPanels.data());
+}
+
 namespace panel_controls {
 
 constexpr std::size_t CoefficientCount() {

@@ -24,6 +24,9 @@ class PressJob::Recorder : public FrmMainPresenter {
   void ShowMessage(MessageKind kind, std::string_view, std::string_view text) override {
     effects_.push_back(Message{kind, std::string(text)});
   }
+  void SolveReported(const PanelControls& panel, bool written) override {
+    effects_.push_back(SolveEnd{&panel, written});
+  }
 
  private:
   const FrmMain& copy_;
@@ -77,6 +80,12 @@ void PressJob::Apply(FrmMain& form) const {
       form.SetEnabled(enable->button, enable->enabled);
     } else if (const auto* message = std::get_if<Message>(&effect)) {
       form.ShowMessage(message->kind, message->text);
+    } else if (const auto* end = std::get_if<SolveEnd>(&effect)) {
+      if (end->written) {
+        form.SolveWritten(*end->panel);
+      } else {
+        form.SolveRefused(*end->panel);
+      }
     } else {
       form.PrintLine(std::get<Print>(effect).text);
     }

@@ -4,9 +4,10 @@
 // Preparing copies what a handler can read of frmMain (every field's text and description, every
 // button's enabled flag) together with the button's Click handler. Running calls the handler on
 // that copy and records, in order, everything it does: the texts and descriptions it writes, the
-// buttons it enables or disables, its messages and printed lines. Applying does the same on the
-// window, step by step, each message box waiting for the user as it does in a direct Click; a
-// solve's coefficient texts as they were at the press go to the window's worked steps.
+// buttons it enables or disables, its messages and printed lines, how a solve ended. Applying does
+// the same on the window, step by step, each message box waiting for the user as it does in a
+// direct Click; a solve's coefficient texts as they were at the press go to the window's worked
+// steps.
 //
 // Preparing and applying belong to the window's thread; running may happen on any thread, since
 // it touches nothing but the copy, and can be cancelled with the token it is given.
@@ -60,7 +61,12 @@ class PressJob {
   struct Print {
     std::string text;
   };
-  using Effect = std::variant<WriteText, WriteDescription, Enable, Message, Print>;
+  // How a solve ended: its roots written, or refused.
+  struct SolveEnd {
+    const PanelControls* panel;
+    bool written;
+  };
+  using Effect = std::variant<WriteText, WriteDescription, Enable, Message, Print, SolveEnd>;
   class Recorder;
 
   explicit PressJob(Button button);

@@ -16,6 +16,7 @@
 #include "app/view/design_label.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
+#include "app/view/field_menus.h"
 #include "app/view/version.h"
 #include "app/view/window_rules.h"
 #include "numtext/message.h"
@@ -53,6 +54,8 @@ class FrmAbout : public QDialog {
   void Form_Load();
 
   QLabel* lblVersion_ = nullptr;
+  QLabel* label6_ = nullptr;
+  QPushButton* cmd_ok_ = nullptr;
 };
 
 FrmAbout::FrmAbout(QWidget* owner)
@@ -88,10 +91,13 @@ FrmAbout::FrmAbout(QWidget* owner)
   text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette text_palette = text1->palette();
   text_palette.setColor(QPalette::Base, ColourOf(kSystemInactiveBorder, palette()));
+  text_palette.setColor(QPalette::Text,
+                        TextColourOn(kSystemInactiveBorder, kDefaultColour, palette()));
   text1->setPalette(text_palette);
   // The document keeps each CR LF as a paragraph break, so the widget's plain text has the same
   // sixteen lines (and the empty one after the last line end) with LF line ends.
   text1->setPlainText(FromUtf8(about::kDescription));
+  text1->installEventFilter(new FieldMenus(text1));
 
   QLabel* label2 = AddLabel(this, "Label2", TwipRect(480, 1920, 3855, 375), about::kLabel2);
   QFont lishu = label2->font();
@@ -104,7 +110,7 @@ FrmAbout::FrmAbout(QWidget* owner)
 
   AddLine(this, "Line1", 240, 4440, 2400);
 
-  auto* cmd_ok = new QPushButton(FromUtf8(about::kCmdOK), this);
+  auto* cmd_ok = cmd_ok_ = new QPushButton(FromUtf8(about::kCmdOK), this);
   cmd_ok->setObjectName("cmdOK");
   cmd_ok->setAccessibleName(FromUtf8(about::kCmdOKAccessibleName));
   cmd_ok->setGeometry(TwipRect(3840, 3360, 615, 435));
@@ -115,7 +121,7 @@ FrmAbout::FrmAbout(QWidget* owner)
 
   AddLine(this, "Line2", 240, 3600, 3600);
   lblVersion_ = AddLabel(this, "lblVersion", TwipRect(240, 3720, 1095, 225), "");
-  AddLabel(this, "Label6", TwipRect(1560, 3720, 2175, 255), about::kLabel6);
+  label6_ = AddLabel(this, "Label6", TwipRect(1560, 3720, 2175, 255), about::kLabel6);
 
   setTabOrder(cmd_ok, text1);
   cmd_ok->setFocus();
@@ -128,6 +134,9 @@ void FrmAbout::Form_Load() {
                               "." + FormatInteger(kVersionMinor) + "." +
                               FormatInteger(kVersionRevision);
   lblVersion_->setText(FromUtf8(version));
+  // The version and the date stand below the button that has the focus when the window opens, and
+  // a screen reader reads no label of its own accord: the button says them.
+  cmd_ok_->setAccessibleDescription(lblVersion_->text() + QStringLiteral("，") + label6_->text());
 }
 
 }  // namespace

@@ -11,6 +11,10 @@ namespace tamrix::view {
 
 ClientArea::ClientArea(const FrmMain& model, QWidget* parent) : QWidget(parent), model_(model) {
   setObjectName("ClientArea");
+  // The labels, the braces and printed lines keep the design's colours on the design's surface in
+  // every desktop scheme.
+  setAutoFillBackground(true);
+  setPalette(DesignSurfacePalette());
   for (const LineDesign& design : kLines) {
     auto* line = new DesignLine(
         QLine(Pixels(design.x1), Pixels(design.y1), Pixels(design.x2), Pixels(design.y2)), this);

@@ -51,12 +51,30 @@ DesignLabel::DesignLabel(const QString& text, QWidget* parent) : QLabel(text, pa
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void DesignLabel::KeepClearOf(const QLabel* base) {
+  base_ = base;
+  update();
+}
+
+qreal DesignLabel::Lift(qreal baseline) const {
+  if (base_ == nullptr) return 0;
+  // The space kept between the digit's foot and the top of the letter, and the letter's top in this
+  // label's coordinates: its baseline less its capital height.
+  constexpr qreal kGap = 1.5;
+  const qreal letter_top = base_->y() - y() + EmBoxAscent(base_->font(), base_->logicalDpiY()) -
+                           QFontMetricsF(base_->font()).capHeight();
+  // The digit, about as tall as a capital, stays inside the label.
+  const qreal room = baseline - QFontMetricsF(font()).capHeight() - contentsRect().top();
+  return qBound(0.0, baseline + kGap - letter_top, qMax(0.0, room));
+}
+
 void DesignLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setFont(font());
   painter.setPen(palette().color(foregroundRole()));
   const QRect box = contentsRect();
-  painter.drawText(QPointF(box.left(), box.top() + EmBoxAscent(font(), logicalDpiY())), text());
+  const qreal baseline = box.top() + EmBoxAscent(font(), logicalDpiY());
+  painter.drawText(QPointF(box.left(), baseline - Lift(baseline)), text());
 }
 
 }  // namespace tamrix::view

@@ -21,8 +21,20 @@ class DesignLabel : public QLabel {
  public:
   DesignLabel(const QString& text, QWidget* parent);
 
+  // For an exponent raised over the right half of `base` (the "X" of X² and X³): its digit is drawn
+  // higher where it would otherwise meet the top of the base's letter, as far as its own box
+  // allows. The fonts' em boxes overlap there by design, and in some faces and at some scales the
+  // ink did.
+  void KeepClearOf(const QLabel* base);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // How far the text is drawn above where the em box puts it, in pixels.
+  qreal Lift(qreal baseline) const;
+
+  const QLabel* base_ = nullptr;
 };
 
 }  // namespace tamrix::view

@@ -35,4 +35,21 @@ QFont SongFont(double points, bool bold);
 // palette has no border roles, and desktop schemes give the two the same grey.
 QColor ColourOf(DesignColour colour, const QPalette& palette);
 
+// The colour of a text drawn in `fore` on `back`. On a system background it is the system's text
+// colour for that background, whatever the design says, so that the pair follows the user's scheme
+// together (a dark scheme's light text on its dark grey); on a fixed background it is `fore`, or
+// the design's black where the design gives none, so that the pair stays fixed together.
+QColor TextColourOn(DesignColour back, DesignColour fore, const QPalette& palette);
+
+// The contrast ratio of two colours (WCAG 2), from 1 (the same) to 21 (black on white).
+double ContrastRatio(QColor a, QColor b);
+
+// `text` taken towards `back` as far as a contrast of 4.5 with it allows: a greyed text that still
+// reads. `text` itself where it has no more contrast than that.
+QColor Greyed(QColor text, QColor back);
+
+// The colours of the design's surface, its light grey with black text, as a palette that leaves
+// every other role to the system.
+QPalette DesignSurfacePalette();
+
 }  // namespace tamrix::view

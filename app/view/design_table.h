@@ -40,6 +40,12 @@ inline constexpr DesignFont kWindowFont{0, false};
 using DesignColour = std::uint32_t;
 inline constexpr DesignColour kDefaultColour = 0xFFFFFFFF;
 inline constexpr DesignColour kSystemInactiveBorder = 0x8000000B;
+// The surface that the labels, the braces and printed lines stand on, and the text colour of what
+// has no colour of its own there: the light grey dialog background and the black text the design
+// was drawn with. Its headings' navy, dark red, green and maroon read only on a light surface, so
+// the surface keeps this colour in every desktop scheme.
+inline constexpr DesignColour kDesignSurface = 0x00F0F0F0;
+inline constexpr DesignColour kDesignText = 0x00000000;
 
 struct ControlDesign {
   std::string_view name;  // the design name, also the widget's objectName

@@ -16,6 +16,7 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <limits>
+#include <utility>
 
 #include "app/model/panel_table.h"
 #include "app/model/press_job.h"
@@ -25,6 +26,8 @@
 #include "app/view/design_label.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
+#include "app/view/field_menus.h"
+#include "app/view/focus_frame.h"
 #include "app/view/graph_pages.h"
 #include "app/view/message_box.h"
 #include "app/view/press_runner.h"
@@ -61,6 +64,7 @@ MainWindow::MainWindow(FrmMain& model)
           model_, [this](const PressJob& job) { Apply(job); }, this)),
       cancel_(new QShortcut(QKeySequence(Qt::Key_Escape), this)) {
   InitViewResources();
+  InstallAccessibleInterfaces();
   model_.SetPresenter(this);
   AddGraphs(*steps_, model_);
   setObjectName("frmMain");
@@ -88,6 +92,9 @@ MainWindow::MainWindow(FrmMain& model)
   NameWindowParts(*this);
 
   resize(Pixels(kClientWidth), menuBar()->sizeHint().height() + Pixels(kClientHeight));
+  // Smaller, the window would cut the panels off; larger, it moves nothing but the status bar.
+  setMinimumSize(size());
+  new FocusFrames(this);
   fields_[Index(Field::Text1)]->setFocus();
 }
 
@@ -108,7 +115,10 @@ void MainWindow::BuildMenus() {
     QAction* action = menu->addAction(entry.caption);
     action->setObjectName(FromUtf8(Name(entry.item)));
     action->setShortcut(entry.shortcut);
-    connect(action, &QAction::triggered, this, [this, item = entry.item] { model_.Click(item); });
+    connect(action, &QAction::triggered, this, [this, item = entry.item] {
+      model_.Click(item);
+      if (item == MenuItem::mnuFileNew) AnnounceAtFocus(FromUtf8(spoken::kReset));
+    });
     menu_actions_.append(action);
   };
 
@@ -134,12 +144,14 @@ void MainWindow::BuildMenus() {
 void MainWindow::CreateControls() {
   auto* guard = new ShortcutGuard(menu_actions_, this);
   auto* return_presses = new ReturnPressesButton(this);
+  auto* field_menus = new FieldMenus(this);
   for (const ControlDesign& design : kControls) {
     QWidget* widget = nullptr;
     switch (design.kind) {
       case ControlKind::CoefficientField:
       case ControlKind::ResultField:
         widget = CreateField(design, *guard);
+        widget->installEventFilter(field_menus);
         break;
       case ControlKind::Button:
         widget = CreateButton(design, *return_presses);
@@ -174,6 +186,11 @@ QLineEdit* MainWindow::CreateField(const ControlDesign& design, QObject& shortcu
     edit->installEventFilter(this);
   }
   edit->installEventFilter(&shortcut_guard);
+  if (const PanelControls* panel = PanelReading(field)) {
+    // Return in a coefficient field presses its panel's solve button.
+    connect(edit, &QLineEdit::returnPressed, this,
+            [this, solve = panel->solve] { buttons_[Index(solve)]->click(); });
+  }
   connect(edit, &QLineEdit::textChanged, this, [this, field](const QString& text) {
     if (!showing_model_text_) model_.SetText(field, ToUtf8(text));
   });
@@ -210,8 +227,11 @@ void MainWindow::StackControls() {
     control->raise();
     if (lowest_control == nullptr) lowest_control = control;
   }
-  for (const char* exponent : {"Label4(0)", "Label4(1)"}) {
-    client_->findChild<QLabel*>(exponent)->stackUnder(lowest_control);
+  for (const auto& [exponent, base] :
+       {std::pair{"Label4(0)", "Label2(1)"}, std::pair{"Label4(1)", "Label2(5)"}}) {
+    auto* label = client_->findChild<DesignLabel*>(exponent);
+    label->stackUnder(lowest_control);
+    label->KeepClearOf(client_->findChild<QLabel*>(base));
   }
 }
 
@@ -246,18 +266,23 @@ void MainWindow::AddCopyExactItem(QLineEdit* edit, Field field) {
 }
 
 void MainWindow::ApplySystemColours() {
-  const QPalette& window_palette = palette();
+  // A field's text and background are a fixed pair or a system pair (TextColourOn); the labels
+  // stand on the client area's design surface.
+  const QPalette& system = palette();
   for (const ControlDesign& design : kControls) {
     if (design.fore_colour == kDefaultColour && design.back_colour == kDefaultColour) continue;
     auto* widget = client_->findChild<QWidget*>(FromUtf8(design.name));
-    const bool is_label = design.kind == ControlKind::Label;
     QPalette colours;
-    if (design.fore_colour != kDefaultColour) {
-      colours.setColor(is_label ? QPalette::WindowText : QPalette::Text,
-                       ColourOf(design.fore_colour, window_palette));
-    }
-    if (design.back_colour != kDefaultColour) {
-      colours.setColor(QPalette::Base, ColourOf(design.back_colour, window_palette));
+    if (design.kind == ControlKind::Label) {
+      colours.setColor(QPalette::WindowText, ColourOf(design.fore_colour, system));
+    } else {
+      const QColor back = ColourOf(design.back_colour, system);
+      const QColor text = TextColourOn(design.back_colour, design.fore_colour, system);
+      // A stale result is greyed, still readable.
+      const auto field = ValueIn(kFieldNames, design.name);
+      const bool stale = design.kind == ControlKind::ResultField && model_.Stale(*field);
+      colours.setColor(QPalette::Base, back);
+      colours.setColor(QPalette::Text, stale ? Greyed(text, back) : text);
     }
     widget->setPalette(colours);
   }
@@ -365,8 +390,16 @@ void MainWindow::ShowPendingDescriptions() {
 void MainWindow::ShowDescription(Field field) {
   QLineEdit* edit = fields_[Index(field)];
   const QString description = FromUtf8(model_.Description(field));
-  edit->setToolTip(description);
-  edit->setAccessibleDescription(description);
+  const QString shown =
+      model_.Stale(field) ? FromUtf8(spoken::kStaleResult) + description : description;
+  edit->setToolTip(shown);
+  edit->setAccessibleDescription(shown);
+}
+
+void MainWindow::StaleChanged(Field field) {
+  DescriptionChanged(field);
+  ApplySystemColours();
+  spoken_results_.StaleChanged(field);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

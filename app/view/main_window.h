@@ -62,6 +62,7 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
  private:
   void TextChanged(Field field) override;
   void DescriptionChanged(Field field) override;
+  void StaleChanged(Field field) override;
   void ShowDescription(Field field);
   void EnabledChanged(Button button) override;
   void LinePrinted(std::size_t line_index) override;

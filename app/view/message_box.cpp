@@ -1,5 +1,6 @@
 #include "app/view/message_box.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
@@ -46,12 +47,26 @@ void WidenForTitle(QMessageBox& box) {
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+QAccessibleInterface* MessageBoxInterface(const QString& class_name, QObject* object) {
+  if (class_name != QLatin1String("QMessageBox") || !object->isWidgetType()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+}
+
 }  // namespace
+
+void InstallMessageBoxInterface() {
+  QAccessible::installFactory(MessageBoxInterface);
+}
 
 void ShowMessageBox(QWidget* owner, MessageKind kind, std::string_view title,
                     std::string_view text) {
   QMessageBox box(IconOf(kind), FromUtf8(title), FromUtf8(text), QMessageBox::Ok, owner);
   box.setTextFormat(Qt::PlainText);
+  // A screen reader says the kind in words before the text: the box's name, and its role a dialog,
+  // which screen readers do not announce as a warning. It reads no label of a dialog of its own
+  // accord, so the OK button, which has the focus, says the text.
+  box.setAccessibleName(FromUtf8(NameIn(kMessageKindWords, kind)));
+  box.button(QMessageBox::Ok)->setAccessibleDescription(FromUtf8(text));
   box.setDefaultButton(QMessageBox::Ok);
   box.setWindowModality(Qt::ApplicationModal);
   // Styles that decorate dialog buttons put a green arrow on OK; the button shows its text alone.

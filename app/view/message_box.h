@@ -16,6 +16,9 @@ namespace tamrix::view {
 void ShowMessageBox(QWidget* owner, MessageKind kind, std::string_view title,
                     std::string_view text);
 
+// Message boxes are dialogs to assistive technology, named by their kind.
+void InstallMessageBoxInterface();
+
 // The kind whose box shows `icon`; nothing for an icon that no kind shows.
 std::optional<MessageKind> KindOfIcon(QMessageBox::Icon icon);
 

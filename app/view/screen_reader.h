@@ -36,7 +36,8 @@ Button SolveButtonOf(Button button);
 bool IsSolveButton(Button button);
 
 // What the solve button's panel shows as its result, read from the model: each result field that
-// is not empty as "X = 2.", joined by "，".
+// is not empty as "X = 2.", joined by "，", after "（系数已修改，请重新求解）" while they are
+// stale.
 QString SpokenResult(const FrmMain& model, Button solve);
 
 // Presents the results of the solve buttons at the buttons themselves.
@@ -51,6 +52,8 @@ class SpokenResults {
 
   // A field's text has changed in the model.
   void FieldChanged(Field field);
+  // A result field has become stale or no longer is.
+  void StaleChanged(Field result);
 
  private:
   const FrmMain& model_;
@@ -62,8 +65,18 @@ class SpokenResults {
   int messages_before_ = 0;
 };
 
-// Names the menu bar, its menus, the status bar and its size grip, which Qt leaves unnamed, and
-// gives the size grip a role that screen readers know.
+// Gives the size grip a role that screen readers know, every text box the interface that reads its
+// text whole (FieldAccessible) and message boxes theirs (InstallMessageBoxInterface), and passes
+// Qt's events on to the platform without the selection changes a text box makes as the focus comes
+// and goes. Called before the first widget is made: Qt keeps the interface it has made for a
+// widget.
+void InstallAccessibleInterfaces();
+
+// Has a screen reader say `text` at the control that has the focus, whose own texts stay as they
+// are: what a command did that changed nothing the screen reader would read there.
+void AnnounceAtFocus(const QString& text);
+
+// Names the menu bar, its menus, the status bar and its size grip, which Qt leaves unnamed.
 void NameWindowParts(QMainWindow& window);
 
 }  // namespace tamrix::view

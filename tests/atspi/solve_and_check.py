@@ -5,10 +5,13 @@ Starts an X server, a D-Bus session and the AT-SPI bus of their own, runs the pr
 accessibility on, and through pyatspi (the interfaces Orca, on-screen keyboards and dictation
 use): puts coefficients into fields through EditableText, presses the solve button through its
 action with the focus on it and hears the result in the button's description-changed event,
-presses the check button, reads the message box as an alert and closes it, and finds the focus
-back in the panel's solve button; opens the window 解题过程 from its menu item and reads the page of
-the steps, with their spoken form. Last it walks the program's tree for objects of unknown role or
-without a name, and ends the program by its Exit menu item.
+presses the check button, reads the message box as a dialog named by its kind and closes it, and
+finds the focus back in the panel's solve button; opens the window 解题过程 from its menu item and
+reads the page of the steps, with their spoken form. It reads fields back as Orca does (by
+attribute runs, by word at every offset, in characters), hears Reset at the focus, finds the About
+window's version and date at its focused button and a context menu opened by Shift+F10 on its
+first item. Last it walks the program's tree for objects of unknown role or without a name, and
+ends the program by its Exit menu item.
 
     solve_and_check.py PROGRAM
 
@@ -30,6 +33,8 @@ import time
 
 SKIP = 77
 STEP_TIMEOUT = 20  # seconds for any one thing to happen
+# The X keycodes of the keys the test presses, on the X server's default keyboard.
+SHIFT, CONTROL, ESCAPE, RETURN, F10, H = 50, 37, 9, 36, 76, 43
 TOTAL_TIMEOUT = 100  # seconds for the whole test; ctest allows 120
 
 BUS_LAUNCHER_PLACES = ["/usr/libexec/at-spi-bus-launcher",
@@ -169,12 +174,18 @@ def run():
             pass
 
     heard = []
+    focus_events = []
 
     def on_description(event):
         heard.append((event.source.name, event.any_data))
 
+    def on_focus(event):
+        if event.detail1:
+            focus_events.append(event.source)
+
     pyatspi.Registry.registerEventListener(on_description,
                                            "object:property-change:accessible-description")
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 
     def find_app():
         for app in pyatspi.Registry.getDesktop(0):
@@ -199,6 +210,16 @@ def run():
         if "Press" not in names:
             raise Failure("%s offers no Press action: %s" % (button.name, names))
         action.doAction(names.index("Press"))
+
+    def chord(modifier, key):
+        """Presses `key` with `modifier` held, by their X keycodes, and lets the program take it."""
+        pyatspi.Registry.generateKeyboardEvent(modifier, None, pyatspi.KEY_PRESS)
+        pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_PRESSRELEASE)
+        pyatspi.Registry.generateKeyboardEvent(modifier, None, pyatspi.KEY_RELEASE)
+        deadline = time.monotonic() + 0.3
+        while time.monotonic() < deadline:
+            pump()
+            time.sleep(0.02)
 
     def expect(what, actual, wanted):
         if actual != wanted:
@@ -230,19 +251,69 @@ def run():
     expect("the solve button's description", solve.description, "X = 2.")
     expect("the result field", text_of(result), "2.")
 
-    # The check: its message box is an alert with the verdict; after OK the focus is in the panel.
+    # Return in a coefficient field solves its panel, and the result is said where the focus is.
+    b.queryComponent().grabFocus()
+    wait_for("the focus on the b field", lambda: focused(b), pump)
+    pyatspi.Registry.generateKeyboardEvent(RETURN, None, pyatspi.KEY_PRESSRELEASE)
+    wait_for("the result said at the b field", lambda: (b.name, "X = 2.") in heard, pump)
+    print("ok: Return in a coefficient field solves, and the result is said there")
+
+    # A context menu opened by Shift+F10 starts on its first item, which has the focus. (Keys go
+    # where the X server's input focus is; without a window manager, no message box has taken it
+    # yet.)
+    a.queryComponent().grabFocus()
+    wait_for("the focus on the a field", lambda: focused(a), pump)
+    chord(SHIFT, F10)
+    item = wait_for("the focus on the context menu's first item",
+                    lambda: next((o for o in focus_events
+                                  if o.getRole() == pyatspi.ROLE_MENU_ITEM), None), pump)
+    menu = item.parent
+    expect("the context menu's name", menu.name, "上下文菜单")
+    print("ok: the context menu starts on %r" % item.name)
+    focus_events.clear()
+    pyatspi.Registry.generateKeyboardEvent(ESCAPE, None, pyatspi.KEY_PRESSRELEASE)
+    def menu_closed():
+        try:
+            return not menu.getState().contains(pyatspi.STATE_SHOWING)
+        except GLib.Error:  # the menu is gone, as the program deletes it on closing
+            return True
+
+    wait_for("the context menu closed", menu_closed, pump)
+    # The focus is told back in the field, where a screen reader then hears what happens.
+    wait_for("the focus told back in the a field",
+             lambda: any(o.name == a.name for o in focus_events), pump)
+    print("ok: the focus is told back in the field")
+
+    # The About window: its focused button says the version and the date.
+    # Opened by its shortcut: the menu item's action would wait for the modal window to close.
+    chord(CONTROL, H)
+    about = wait_for("the About window",
+                     lambda: pyatspi.findDescendant(
+                         app, lambda o: o.getRole() == pyatspi.ROLE_DIALOG), pump)
+    ok = pyatspi.findDescendant(about, lambda o: o.name == "关于窗口 确定")
+    expect("the About window's OK button's description", ok.description,
+           "版本 2.0.0，原创日期:2004年1月21日")
+    press(ok)
+    wait_for("the About window closed",
+             lambda: pyatspi.findDescendant(
+                 app, lambda o: o.getRole() == pyatspi.ROLE_DIALOG) is None, pump)
+
+    # The check: its message box is a dialog named by its kind, with the verdict; after OK the
+    # focus is in the panel.
     check.queryComponent().grabFocus()
     wait_for("the focus on the check button", lambda: focused(check), pump)
     press(check)
-    alert = wait_for("the check's message box",
-                     lambda: pyatspi.findDescendant(
-                         app, lambda o: o.getRole() == pyatspi.ROLE_ALERT), pump)
-    verdict = pyatspi.findDescendant(alert, lambda o: o.getRole() == pyatspi.ROLE_LABEL
+    box = wait_for("the check's message box",
+                   lambda: pyatspi.findDescendant(
+                       app, lambda o: o.getRole() == pyatspi.ROLE_DIALOG), pump)
+    expect("the message box's name", box.name, "提示")
+    verdict = pyatspi.findDescendant(box, lambda o: o.getRole() == pyatspi.ROLE_LABEL
                                      and o.name == "计算正确")
     if verdict is None:
-        raise Failure("the alert does not say 计算正确")
-    print("ok: the alert says 计算正确")
-    ok = pyatspi.findDescendant(alert, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        raise Failure("the message box does not say 计算正确")
+    print("ok: the message box says 计算正确")
+    ok = pyatspi.findDescendant(box, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    expect("the focused OK button's description", ok.description, "计算正确")
     press(ok)
     wait_for("the focus back on the solve button", lambda: focused(solve), pump)
     print("ok: the focus is back on the solve button")
@@ -263,6 +334,37 @@ def run():
     if "系数化为1，得 X 等于 2分之4 等于 2" not in page.description:
         raise Failure("the page's description is %r" % page.description)
     print("ok: the page's description is their spoken form")
+
+    # A field read back as Orca reads a line: the attribute runs from the caret's line start to its
+    # end, each run's text, in characters (AT-SPI counts code points, Qt UTF-16 units). The word at
+    # the very end of the text has an answer too.
+    for typed in ["1E200", "-1 + 2 i", "😀1"]:
+        a.queryEditableText().setTextContents(typed)
+        text = a.queryText()
+        line, start, end = text.getTextAtOffset(text.characterCount - 1,
+                                                pyatspi.TEXT_BOUNDARY_LINE_START)
+        heard_line = ""
+        offset = start
+        while offset < end:
+            _, run_start, run_end = text.getAttributeRun(offset)
+            run_end = max(run_end, offset + 1)
+            heard_line += text.getText(max(run_start, offset), min(run_end, end))
+            offset = run_end
+        expect("the field read back by runs", heard_line, typed)
+        expect("the field's character count", text.characterCount, len(typed))
+        expect("the word at the end of the field",
+               text.getTextAtOffset(text.characterCount, pyatspi.TEXT_BOUNDARY_WORD_START)[0],
+               typed.split(" ")[-1])
+    # Text is put in as the user could type it: not into a result field.
+    result.queryEditableText().setTextContents("7")
+    expect("the result field after an attempt to set its text", text_of(result), "2.")
+
+    # Reset, with the focus in a field, is said there.
+    b.queryComponent().grabFocus()
+    wait_for("the focus on the b field", lambda: focused(b), pump)
+    press(find(frame, "重置(N)", pyatspi.ROLE_MENU_ITEM))
+    wait_for("Reset said at the focus", lambda: (b.name, "已重置") in heard, pump)
+    print("ok: Reset is said at the focus")
 
     # Nothing in the trees of the main window and 解题过程 is of unknown role, and nothing but
     # containers and separators lacks a name.

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/model/menu_commands.h"
+#include "app/model/press_job.h"
+#include "numtext/interruption.h"
 #include "recording_presenter.h"
 
 namespace tamrix::testing {
@@ -136,6 +141,113 @@ TEST(MenuCommands, ExitUnloadsAndAboutOpensTheAboutWindow) {
   EXPECT_FALSE(f.form.Loaded());
   f.form.Click(MenuItem::mnuFileExit);
   EXPECT_EQ(f.presenter.log, (std::vector<std::string>{"about", "unload"}));
+}
+
+// Results that no longer belong to their panel's fields: a panel solved, and its typed
+// coefficients.
+struct SolvedPanel {
+  const PanelControls& panel;
+  std::vector<std::pair<Field, std::string>> typed;
+};
+
+const std::vector<SolvedPanel>& SolvedPanels() {
+  static const std::vector<SolvedPanel> panels = {
+      {kPanels[0], {{Field::Text1, "2"}, {Field::Text2, "-4"}}},
+      {kPanels[1], {{Field::Text4, "1"}, {Field::Text5, "-3"}, {Field::Text6, "2"}}},
+      {kPanels[2], {{Field::Text10, "-15"}, {Field::Text11, "-4"}}},
+      {kPanels[3],
+       {{Field::Text13, "1"},
+        {Field::Text14, "1"},
+        {Field::Text9, "-3"},
+        {Field::Text16, "1"},
+        {Field::Text17, "-1"},
+        {Field::Text25, "-1"}}},
+  };
+  return panels;
+}
+
+std::vector<bool> StaleOf(const FrmMain& form, const PanelControls& panel) {
+  std::vector<bool> stale;
+  for (const ResultSlot& slot : panel.results) stale.push_back(form.Stale(slot.field));
+  return stale;
+}
+
+TEST(FrmMainStaleResults, FromAnEditOrARefusalUntilTheNextSolve) {
+  for (const SolvedPanel& p : SolvedPanels()) {
+    SCOPED_TRACE(p.panel.name);
+    FormFixture f;
+    const std::vector<bool> none(p.panel.results.size(), false);
+    const std::vector<bool> all(p.panel.results.size(), true);
+    // Before any solve the "0" is no root: nothing is stale, edited or refused.
+    f.Type(p.panel.coefficients[0], "0");
+    f.Press(p.panel.solve);
+    EXPECT_EQ(StaleOf(f.form, p.panel), none);
+
+    for (const auto& [field, text] : p.typed) f.Type(field, text);
+    f.Press(p.panel.solve);
+    EXPECT_EQ(StaleOf(f.form, p.panel), none);
+    std::vector<std::string> solved_texts;
+    for (const ResultSlot& slot : p.panel.results) solved_texts.push_back(f.form.Text(slot.field));
+    const bool check_enabled = f.form.Enabled(p.panel.check);
+
+    // The same text again is no edit; another text is, in any coefficient of the panel.
+    f.Type(p.typed.back().first, p.typed.back().second);
+    EXPECT_EQ(StaleOf(f.form, p.panel), none);
+    f.Type(p.panel.coefficients.back(), "7");
+    EXPECT_EQ(StaleOf(f.form, p.panel), all);
+    // The texts and the check's enabling stay as they are; no other panel is touched.
+    for (std::size_t i = 0; i < p.panel.results.size(); ++i) {
+      EXPECT_EQ(f.form.Text(p.panel.results[i].field), solved_texts[i]);
+    }
+    EXPECT_EQ(f.form.Enabled(p.panel.check), check_enabled);
+    for (const PanelControls& other : kPanels) {
+      if (&other == &p.panel) continue;
+      for (const ResultSlot& slot : other.results) EXPECT_FALSE(f.form.Stale(slot.field));
+    }
+
+    // A refused solve leaves them stale, and so does typing the first coefficients back: only a
+    // solve makes its results the fields' again.
+    f.Type(p.panel.coefficients[0], "1E400");
+    EXPECT_FALSE(f.Press(p.panel.solve).empty());
+    for (const auto& [field, text] : p.typed) f.Type(field, text);
+    f.Type(p.panel.coefficients.back(), p.typed.back().second);
+    EXPECT_EQ(StaleOf(f.form, p.panel), all);
+    f.Press(p.panel.solve);
+    EXPECT_EQ(StaleOf(f.form, p.panel), none);
+
+    // Reset's "0" is no root of anything.
+    f.Type(p.panel.coefficients[0], "5");
+    f.form.Click(MenuItem::mnuFileNew);
+    EXPECT_EQ(StaleOf(f.form, p.panel), none);
+  }
+}
+
+TEST(FrmMainStaleResults, ASolveRunApartMarksTheWindowAsADirectOneDoes) {
+  // The window runs a press on a copy and applies what it did: how the solve ended goes with it.
+  FormFixture f;
+  const auto press_apart = [&f](Button button) {
+    const std::unique_ptr<PressJob> job = PressJob::Prepare(f.form, button);
+    job->Run(CancelToken());
+    job->Apply(f.form);
+  };
+  f.Type(Field::Text1, "2");
+  f.Type(Field::Text2, "-4");
+  press_apart(Button::Command1);
+  EXPECT_EQ(f.form.Text(Field::Text3), "2.");
+  EXPECT_FALSE(f.form.Stale(Field::Text3));
+  f.Type(Field::Text2, "-6");
+  EXPECT_TRUE(f.form.Stale(Field::Text3));
+  f.Type(Field::Text1, "0");
+  press_apart(Button::Command1);
+  EXPECT_TRUE(f.form.Stale(Field::Text3));
+  f.Type(Field::Text1, "2");
+  press_apart(Button::Command1);
+  EXPECT_EQ(f.form.Text(Field::Text3), "3.");
+  EXPECT_FALSE(f.form.Stale(Field::Text3));
+  // A check run apart leaves the state as it is.
+  f.Type(Field::Text2, "-8");
+  press_apart(Button::Command6);
+  EXPECT_TRUE(f.form.Stale(Field::Text3));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDate>
+#include <QFocusFrame>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,7 +101,7 @@ class MainWindowTest : public QObject {
   void resultFieldsShowTheirDescription();
   void answersAreMadeAfterThePress();
   void buttonsRaiseClicks();
-  void returnPressesTheFocusedButtonOnly();
+  void returnPressesTheFocusedButtonOrTheFieldsSolve();
   void messageBox_data();
   void messageBox();
   void menus();
@@ -129,8 +130,12 @@ class MainWindowTest : public QObject {
             widget->size()};
   }
   // The 68 controls of the design: text boxes, buttons and labels on the client area.
+  // The design's controls: the client area's children but the frame around the focus.
   QList<QWidget*> Controls() const {
-    return window_->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QList<QWidget*> controls =
+        window_->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    controls.removeIf([](QWidget* w) { return qobject_cast<QFocusFrame*>(w) != nullptr; });
+    return controls;
   }
   QString FocusName() const {
     QWidget* focus = QApplication::focusWidget();
@@ -620,19 +625,29 @@ void MainWindowTest::buttonsRaiseClicks() {
   QVERIFY(!Find("Command6")->isEnabled());
 }
 
-void MainWindowTest::returnPressesTheFocusedButtonOnly() {
+void MainWindowTest::returnPressesTheFocusedButtonOrTheFieldsSolve() {
+  // In a coefficient field Return presses its own panel's solve button, and no other.
   Type("Text1", QStringLiteral("4"));
   Type("Text2", QStringLiteral("-2"));
-  QTest::keyClick(Find("Text2"), Qt::Key_Return);  // no default button: nothing is solved
-  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0"));
-  QVERIFY(!Find("Command6")->isEnabled());
+  Type("Text4", QStringLiteral("1"));
+  Type("Text6", QStringLiteral("-4"));
+  QTest::keyClick(Find("Text2"), Qt::Key_Return);
+  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0.5"));
+  QVERIFY(Find("Command6")->isEnabled());
+  QCOMPARE(Find<QLineEdit>("Text7")->text(), QStringLiteral("0"));
+  QTest::keyClick(Find("Text6"), Qt::Key_Enter, Qt::KeypadModifier);
+  QCOMPARE(Find<QLineEdit>("Text7")->text(), QStringLiteral("2."));
+  // In a result field it presses nothing; on a button it presses that one.
+  Type("Text1", QStringLiteral("0"));  // 40X - 2 = 0
+  QTest::keyClick(Find("Text3"), Qt::Key_Return);
+  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0.5"));
   Find("Command1")->setFocus();
   QTest::keyClick(Find("Command1"), Qt::Key_Return);
-  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0.5"));
-  Type("Text1", QStringLiteral("0"));  // 40X - 2 = 0
+  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0.05"));
+  Type("Text2", QStringLiteral("0"));  // 40X - 20 = 0
   Find("Command1")->setFocus();
   QTest::keyClick(Find("Command1"), Qt::Key_Enter, Qt::KeypadModifier);
-  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0.05"));
+  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0.5"));
   for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
     QVERIFY2(!Find<QPushButton>(name)->isDefault(), name);
 }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -119,6 +120,7 @@ class ScreenReaderTest : public QObject {
   void spokenResultFollowsTheResultFields();
   void focusStaysInItsPanelAfterACheck_data();
   void focusStaysInItsPanelAfterACheck();
+  void tabIntoAFieldTellsItsSelectionOnlyWithTheFocus();
 
  private:
   template <class T = QWidget>
@@ -280,16 +282,23 @@ void ScreenReaderTest::spokenResultFollowsTheResultFields() {
   PressWithSpace("Command1");
   QCOMPARE(DescriptionEventsOf("Command1").size(), 2);
   QCOMPARE(DescriptionEventsOf("Command1").back().description, QStringLiteral("X = 2."));
-  // A refusal is told by its message box; the field and the button keep the last result.
+  // An edit makes the result stale; a refusal is told by its message box, and at the button the
+  // result that the field keeps, as stale.
+  const QString stale = QStringLiteral("（系数已修改，请重新求解）X = 2.");
   Find<QLineEdit>("Text1")->clear();
+  QCOMPARE(Description(Find("Command1")), stale);
   PressWithSpace("Command1");
   QCOMPARE(messages_, QStringList{"一次项系数不能为0！"});
   QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("2."));
-  QCOMPARE(Description(Find("Command1")), QStringLiteral("X = 2."));
-  QCOMPARE(DescriptionEventsOf("Command1").size(), 2);
-  // A check and another panel's solve change nothing here.
+  // Changed by the edit, told again by the refusal.
+  QCOMPARE(DescriptionEventsOf("Command1").size(), 4);
+  QCOMPARE(DescriptionEventsOf("Command1").back().description, stale);
+  // The coefficient typed back, a check and another panel's solve change nothing here.
   Fill({{"Text1", "2"}, {"Text4", "1"}, {"Text5", "-3"}, {"Text6", "2"}});
   PressWithSpace("Command2");
+  QCOMPARE(Description(Find("Command1")), stale);
+  // The next solve is the fields' again.
+  PressWithSpace("Command1");
   QCOMPARE(Description(Find("Command1")), QStringLiteral("X = 2."));
   // Reset writes "0" into the result fields, which no solve found.
   window_->findChild<QAction*>("mnuFileNew")->trigger();
@@ -334,6 +343,31 @@ void ScreenReaderTest::focusStaysInItsPanelAfterACheck() {
   QVERIFY(!Find(check)->isEnabled());
   QCOMPARE(focus_during_messages_, QStringList{solve});
   QTRY_COMPARE(QApplication::focusWidget(), Find(solve));
+}
+
+void ScreenReaderTest::tabIntoAFieldTellsItsSelectionOnlyWithTheFocus() {
+  // Tab selects a field's text; a screen reader hears the selection with the focus, not before
+  // it as well. A selection made in the focused field is told as it is made; the deselection of
+  // the field that Tab leaves is not.
+  Find<QLineEdit>("Text2")->setText("-4");
+  Find("Text1")->setFocus();
+  events_.clear();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), Find("Text2"));
+  QVERIFY(Find<QLineEdit>("Text2")->hasSelectedText());
+  const auto told = [this](QAccessible::Event type) {
+    return std::count_if(events_.begin(), events_.end(), [&](const SeenEvent& e) {
+      return e.object == Find("Text2") && e.type == type;
+    });
+  };
+  QCOMPARE(told(QAccessible::Focus), 1);
+  QCOMPARE(told(QAccessible::TextSelectionChanged), 0);
+  QTest::keyClick(Find("Text2"), Qt::Key_Home, Qt::ShiftModifier);
+  QCOMPARE(told(QAccessible::TextSelectionChanged), 1);
+  // Tab on: the field left loses its selection without a word.
+  QTest::keyClick(Find("Text2"), Qt::Key_Tab);
+  QVERIFY(!Find<QLineEdit>("Text2")->hasSelectedText());
+  QCOMPARE(told(QAccessible::TextSelectionChanged), 1);
 }
 
 }  // namespace tamrix::view

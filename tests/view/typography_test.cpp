@@ -11,10 +11,12 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include "app/module1.h"
 #include "app/view/chinese_desktop.h"
@@ -89,6 +91,7 @@ class TypographyTest : public QObject {
   void headingsReachTheirColours();
   void labelsHoldTheirText();
   void messageBoxesLeaveRoomForTheTitle();
+  void exponentsClearTheirX();
 
  private:
   template <class T = QWidget>
@@ -252,6 +255,58 @@ void TypographyTest::messageBoxesLeaveRoomForTheTitle() {
     qInfo("box \"%s\": %d pixels wide, title %d", text, width, title);
     QVERIFY2(width >= title + 5 * 24,
              qPrintable(QStringLiteral("\"%1\": a box %2 pixels wide").arg(text).arg(width)));
+  }
+}
+
+void TypographyTest::exponentsClearTheirX() {
+  // The ink of each exponent and the ink of its "X", drawn where they stand in the window, neither
+  // overlap nor touch: no pixel of the one lies next to a pixel of the other. Also with an exponent
+  // two points larger, whose foot comes down to the top of the "X" in the faces installed here.
+  for (const auto& [exponent_name, x_name, larger] :
+       {std::tuple{"Label4(0)", "Label2(1)", 0}, std::tuple{"Label4(1)", "Label2(5)", 0},
+        std::tuple{"Label4(0)", "Label2(1)", 2}}) {
+    auto* exponent = Find<QLabel>(exponent_name);
+    auto* x = Find<QLabel>(x_name);
+    const QFont design_font = exponent->font();
+    QFont font = design_font;
+    font.setPointSizeF(font.pointSizeF() + larger);
+    exponent->setFont(font);
+    const auto restore = qScopeGuard([exponent, design_font] { exponent->setFont(design_font); });
+    const QRect area = exponent->geometry().united(x->geometry()).adjusted(-4, -4, 4, 4);
+    const QString exponent_text = exponent->text();
+    const QString x_text = x->text();
+    const auto shot = [&](const QString& e, const QString& t) {
+      exponent->setText(e);
+      x->setText(t);
+      return window_->centralWidget()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage blank = shot({}, {});
+    const QImage exponent_ink = shot(exponent_text, {});
+    const QImage x_ink = shot({}, x_text);
+    shot(exponent_text, x_text);
+    const auto inked = [&blank](const QImage& image, int px, int py) {
+      return image.rect().contains(px, py) && image.pixel(px, py) != blank.pixel(px, py);
+    };
+    int touching = 0;
+    int lowest_exponent = -1;
+    int highest_x = exponent_ink.height();
+    for (int py = 0; py < exponent_ink.height(); ++py) {
+      for (int px = 0; px < exponent_ink.width(); ++px) {
+        if (inked(exponent_ink, px, py)) lowest_exponent = qMax(lowest_exponent, py);
+        if (inked(x_ink, px, py)) highest_x = qMin(highest_x, py);
+        if (!inked(exponent_ink, px, py)) continue;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) touching += inked(x_ink, px + dx, py + dy) ? 1 : 0;
+        }
+      }
+    }
+    qInfo("%s over %s: exponent ink down to row %d, X ink from row %d", exponent_name, x_name,
+          lowest_exponent, highest_x);
+    QVERIFY(lowest_exponent >= 0 && highest_x < exponent_ink.height());
+    QVERIFY2(
+        touching == 0,
+        qPrintable(
+            QStringLiteral("%1 touches %2 at %3 pixels").arg(exponent_name, x_name).arg(touching)));
   }
 }
 
