@@ -144,6 +144,25 @@ about_window() {
   echo "$2"
 }
 
+# graph_page SCALE PATH: the quadratic X² − 3X + 2 = 0 solved and the window 解题过程 opened on its
+# page (Ctrl+S), taken from the X display once its graph is drawn; the pointer rests on the graph,
+# so its coordinates show in the corner.
+graph_page() {
+  QT_SCALE_FACTOR=$1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" bash -c '
+    set -euo pipefail
+    {
+      printf "%s\n" "type Text4 \"1\"" "type Text5 \"-3\"" "type Text6 \"2\"" "click Command2" \
+        "key \"Ctrl+S\""
+      steps=$(timeout 20 xdotool search --sync --name "^解题过程$" | head -1)
+      sleep 1
+      eval "$(xdotool getwindowgeometry --shell "$steps")"
+      xdotool mousemove $((X + WIDTH - 60 * $3)) $((Y + HEIGHT / 2))
+      sleep 1
+      import -window "$steps" "$2"
+    } | "$1" >/dev/null' graph_page "$driver" "$2" "$1"
+  echo "$2"
+}
+
 main_window 1 "$docs/main-window.png"
 main_window 2 "$docs/main-window@2x.png"
 answer_tooltip 1 "$docs/answer-tooltip.png"
@@ -152,5 +171,7 @@ steps_pages 1 "$docs/steps-pages.png"
 steps_pages 2 "$docs/steps-pages@2x.png"
 about_window 1 "$docs/about-window.png"
 about_window 2 "$docs/about-window@2x.png"
+graph_page 1 "$docs/graph-page.png"
+graph_page 2 "$docs/graph-page@2x.png"
 dark_window 1 "$docs/main-window-dark.png"
 dark_window 2 "$docs/main-window-dark@2x.png"

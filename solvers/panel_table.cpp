@@ -1,6 +1,7 @@
 #include "solvers/panel_table.h"
 
 #include "solvers/cubic.h"
+#include "solvers/graph.h"
 #include "solvers/linear.h"
 #include "solvers/linear_system.h"
 #include "solvers/press.h"
@@ -39,10 +40,10 @@ void Command5_Click(FrmMain& form) {
 }
 
 const std::array<PanelSpec, kPanels.size()> kPanelSpecs = {{
-    {PanelOf(Button::Command1), Command1_Click, Command6_Click, LinearSteps},
-    {PanelOf(Button::Command2), Command2_Click, Command7_Click, QuadraticSteps},
-    {PanelOf(Button::Command3), Command3_Click, Command8_Click, CubicSteps},
-    {PanelOf(Button::Command4), Command4_Click, Command5_Click, SystemSteps},
+    {PanelOf(Button::Command1), Command1_Click, Command6_Click, LinearSteps, LinearGraph},
+    {PanelOf(Button::Command2), Command2_Click, Command7_Click, QuadraticSteps, QuadraticGraph},
+    {PanelOf(Button::Command3), Command3_Click, Command8_Click, CubicSteps, CubicGraph},
+    {PanelOf(Button::Command4), Command4_Click, Command5_Click, SystemSteps, SystemGraph},
 }};
 
 void ConnectPanelHandlers(FrmMain& form) {
@@ -51,6 +52,11 @@ void ConnectPanelHandlers(FrmMain& form) {
     form.SetClickHandler(panel.controls.check, panel.check);
     form.Steps().SetBuilder(PageOf(panel.controls), panel.steps);
   }
+  form.Graphs().SetBuilder(GraphOf);
+}
+
+Graph GraphOf(StepsPanel panel, const std::vector<std::string>& coefficient_texts) {
+  return kPanelSpecs[static_cast<std::size_t>(Index(panel))].graph(coefficient_texts);
 }
 
 }  // namespace tamrix

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/model/controls.h"
+#include "app/model/graph.h"
 #include "app/model/panel_table.h"
 #include "app/model/worked_steps.h"
 #include "numtext/message.h"
@@ -88,6 +89,8 @@ class FrmMain {
 
   // What each panel's last solve was pressed with, for its worked steps.
   StepsBook& Steps() { return steps_; }
+  // The graph of each panel's last solve.
+  GraphBook& Graphs() { return graphs_; }
 
   // Events. A disabled button raises no Click, and an unloaded window none at all.
   void SetClickHandler(Button button, ClickHandler handler);
@@ -119,6 +122,7 @@ class FrmMain {
   std::array<ClickHandler, kMenuItemCount> menu_handlers_{};
   std::vector<std::string> printed_;
   StepsBook steps_;
+  GraphBook graphs_;
   bool loaded_ = true;
 
   void SetStale(const PanelControls& panel, bool stale);

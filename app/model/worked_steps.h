@@ -107,6 +107,11 @@ class StepsBook {
   // The panel solved last since the start or the last Reset.
   std::optional<StepsPanel> LastSolved() const { return last_; }
   bool Has(StepsPanel panel) const { return pages_[Index(panel)].texts.has_value(); }
+  // The coefficient texts of the panel's last solve; nothing when it has none.
+  const std::vector<std::string>* TextsOf(StepsPanel panel) const {
+    const auto& texts = pages_[Index(panel)].texts;
+    return texts ? &*texts : nullptr;
+  }
   // The steps of the panel's last solve, built now if they have not been; empty when the panel has
   // not been solved since the start or the last Reset.
   const WorkedSteps& Steps(StepsPanel panel);

@@ -28,6 +28,7 @@
 #include "app/view/design_table.h"
 #include "app/view/field_menus.h"
 #include "app/view/focus_frame.h"
+#include "app/view/graph_pages.h"
 #include "app/view/message_box.h"
 #include "app/view/press_runner.h"
 #include "app/view/return_presses_button.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(FrmMain& model)
   InitViewResources();
   InstallAccessibleInterfaces();
   model_.SetPresenter(this);
+  AddGraphs(*steps_, model_);
   setObjectName("frmMain");
   setWindowTitle(QStringLiteral("TamrixV2.0"));
   setWindowIcon(ProgramIcon());

@@ -140,6 +140,7 @@ void StepsWindow::BookChanged() {
 void StepsWindow::ShowCurrentPage() {
   if (!isVisible()) return;
   const StepsPanel panel = CurrentPanel();
+  emit PageShown(panel);
   if (!stale_[Index(panel)]) return;
   stale_[Index(panel)] = false;
   QTextBrowser* browser = Browser(panel);

@@ -41,6 +41,10 @@ class StepsWindow : public QWidget {
   QBoxLayout* Extras(StepsPanel panel) const { return extras_[Index(panel)]; }
   StepsPanel CurrentPanel() const;
 
+ signals:
+  // A page is on the screen with its panel's last solve (after a solve, a Reset or turning to it).
+  void PageShown(StepsPanel panel);
+
  protected:
   void showEvent(QShowEvent* event) override;
 

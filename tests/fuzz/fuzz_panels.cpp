@@ -3,9 +3,10 @@
 // coefficients are short enough for the multiple-precision reference to hold them to far more
 // digits than a text shows, each result text must also be the reference's value to the digits it
 // keeps; and the check of roots just shown must find them right. The worked steps of one panel are
-// built.
+// built, and the graphs of all.
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "app/model/frm_main.h"
+#include "app/model/graph_view.h"
 #include "app/model/panel_table.h"
 #include "numtext/number_text.h"
 #include "solvers/panel_table.h"
@@ -91,6 +93,25 @@ void CheckRoundTrip(const mpq_class& exact) {
   if (!testing::IsFixedText(fixed, 18)) Fail("fixed text", fixed);
   const mpq_class half_place(1, mpz_class("2000000000000000000"));
   if (!ReadsBackWithin(fixed, exact, digit_error + half_place)) Fail("fixed round trip", fixed);
+}
+
+// A panel's graph opens on a view of finite numbers, and its curves are drawn within the plot.
+void CheckGraph(const Graph* graph) {
+  if (graph == nullptr) Fail("graph", "a solved panel has no graph");
+  const GraphView view = DefaultView(*graph);
+  if (!std::isfinite(view.cx) || !std::isfinite(view.cy) || !(view.hx > 0) || !(view.hy > 0) ||
+      !std::isfinite(view.hx) || !std::isfinite(view.hy)) {
+    Fail("graph view", graph->description);
+  }
+  const PlotFrame frame{view, 300, 200};
+  for (const GraphCurve& curve : graph->curves) {
+    for (const auto& piece : SampleCurve(curve, frame)) {
+      for (const Pixel& p : piece) {
+        if (!(p.x >= 0 && p.x <= 300 && p.y >= 0 && p.y <= 200))
+          Fail("graph", "a curve leaves the plot");
+      }
+    }
+  }
 }
 
 // The digits a coefficient may have for the reference: its 1024 bits then hold every root to far
@@ -217,5 +238,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       steps.latex.empty()) {
     Fail("worked steps", NameIn(kStepsPanelNames, panel));
   }
+  for (StepsPanel each : kStepsPanels) CheckGraph(form.Graphs().Of(each, form.Steps()).graph);
   return 0;
 }

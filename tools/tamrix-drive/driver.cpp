@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "app/view/design_look.h"
+#include "app/view/graph_pages.h"
+#include "app/view/graph_widget.h"
 #include "app/view/main_window.h"
 #include "app/view/message_box.h"
 #include "numtext/enum_names.h"
@@ -229,6 +231,7 @@ const Driver::Step* Driver::FindStep(std::string_view word) {
       {"modal", Arguments::Name, "modal ok|return|escape|close", &Driver::Modal},
       {"close", Arguments::None, "close", &Driver::Close},
       {"screenshot", Arguments::Text, "screenshot \"PATH\"", &Driver::Screenshot},
+      {"graph", Arguments::Name, "graph linear|quadratic|cubic|system", &Driver::Graph},
   };
   const auto step = std::find_if(std::begin(kSteps), std::end(kSteps),
                                  [word](const Step& s) { return s.word == word; });
@@ -447,6 +450,29 @@ void Driver::Screenshot(const StepArguments& arguments) {
   }
   if (!shot.save(arguments.text, "PNG"))
     Error("screenshot: cannot write " + ToUtf8(arguments.text));
+}
+
+void Driver::Graph(const StepArguments& arguments) {
+  const std::optional<StepsPanel> panel = ValueIn(kStepsPanelNames, arguments.name);
+  if (!panel) {
+    Error("usage: graph linear|quadratic|cubic|system");
+    return;
+  }
+  view::GraphWidget& widget = *view::GraphOn(window_->Steps(), *panel);
+  widget.Refresh(true);
+  const tamrix::Graph* graph = widget.Shown();
+  Json line = {
+      {"panel", arguments.name}, {"x", nullptr}, {"y", nullptr}, {"points", Json::array()}};
+  if (graph != nullptr && !graph->curves.empty()) {
+    const GraphView& view = widget.View();
+    line["x"] = {view.XMin(), view.XMax()};
+    line["y"] = {view.YMin(), view.YMax()};
+    for (const GraphPoint& point : graph->points) {
+      line["points"].push_back(
+          {{"label", point.label}, {"x", point.x_nearest}, {"y", point.y_nearest}});
+    }
+  }
+  WriteLine(JsonLine({{"graph", line}}));
 }
 
 bool Driver::eventFilter(QObject* watched, QEvent* event) {

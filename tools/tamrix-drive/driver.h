@@ -76,6 +76,7 @@ class Driver : public QObject {
   void Modal(const StepArguments& arguments);
   void Close(const StepArguments&);
   void Screenshot(const StepArguments& arguments);
+  void Graph(const StepArguments& arguments);
 
   void HandleModal(const QPointer<QWidget>& modal);
   void ReportModal(QWidget& modal);

@@ -1,0 +1,133 @@
+#pragma once
+// The graph of a panel's equation: the curves y = f(X) that the equation's left side describes, and
+// the points that the answer is made of, marked with their exact values.
+//
+// A root is where the curve meets the X axis, a system's solution is where its two lines cross.
+// The solvers build a graph from the coefficients as typed, by the same computations as the
+// panels' answers, so a marked point is the answer the result fields show and its label the exact
+// form of the tooltip. A curve is evaluated around the centre of the view (LocalCoefficients), so
+// it passes through its marked points at every scale, however close together they lie.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/model/worked_steps.h"
+
+namespace tamrix {
+
+// The coefficients c0 … c3 of f(x0 + t) − y0 as a polynomial in t: the curve seen from the point
+// (x0, y0), each the double nearest to a value computed to far more than double precision, so
+// that the curve near (x0, y0) is drawn accurately when the coefficients round badly to doubles.
+// A coefficient may be infinite when (x0, y0) lies far from the curve's own scale.
+using LocalPolynomial = std::function<std::array<double, 4>(double x0, double y0)>;
+
+struct GraphCurve {
+  enum class Kind {
+    Function,  // y = f(X), a polynomial of degree 3 at most
+    Vertical,  // the line X = x
+  };
+  Kind kind = Kind::Function;
+  LocalPolynomial local;  // for a function
+  double x = 0.0;         // for a vertical line: the nearest double
+  // A guide such as the axis of symmetry, drawn dashed, rather than the equation's own curve.
+  bool guide = false;
+  // Which line of the equation: 0, or 1 for the second equation of a system.
+  int line = 0;
+};
+
+// The local polynomial of a function (all zero for a vertical line).
+std::array<double, 4> LocalCoefficients(const GraphCurve& curve, double x0, double y0);
+
+// The largest coordinate a graph marks or takes into its view: beyond it a graph is not drawn.
+inline constexpr double kDrawableLimit = 1e300;
+
+// The significant digits of a value without an exact form in a label beside its point; the
+// description that a screen reader reads, like the tooltips, has 15.
+inline constexpr int kLabelDigits = 6;
+
+// A value as the graph writes it: its exact form ("3/2", "(3 + √5)/2", "−∛2"), or, for a value
+// without a short exact form, its decimal to 15 significant digits, which is not exact, and to
+// kLabelDigits for a label (for an exact form, the same text).
+struct ValueText {
+  std::string text;
+  bool exact = true;
+  std::string brief;
+};
+
+// ±digits · 10^exponent (digits a whole number) written exactly, with "−" for the sign: as a
+// decimal ("−1.5", "2000", "0.0001") while its first digit stands from 10⁻⁴ up to below
+// 10^power_from, else as m×10ⁿ ("2×10⁷", "−2.25×10⁻³⁰⁸"); trailing zeros after a point dropped.
+std::string PowerOfTenText(bool negative, std::string digits, long exponent, long power_from);
+
+// A marked point: a root on the X axis, a vertex, an intercept, an extremum or an intersection.
+struct GraphPoint {
+  // The driver's name of the point: "X", "X1" … "X3", "顶点", "y轴交点", "极大值点", "极小值点",
+  // "交点".
+  std::string label;
+  // The name shown: "X₁", "顶点".
+  std::string name;
+  ValueText x, y;
+  // The doubles nearest to the exact coordinates.
+  double x_nearest = 0.0;
+  double y_nearest = 0.0;
+  // A root, labelled by its value alone ("X₁ = 2"); other points by both coordinates.
+  bool root = false;
+};
+
+// The label shown beside a point: "X₁ = 2", "X ≈ 1.41421", "顶点 (3/2, −1/4)".
+std::string PointText(const GraphPoint& point);
+// A point's coordinates: "(3/2, −1/4)", "(≈1.4142135623731, 0)"; brief as in a label,
+// "(≈1.41421, 0)".
+std::string CoordinatesText(const GraphPoint& point, bool brief = false);
+
+struct Graph {
+  StepsPanel panel = StepsPanel::Linear;
+  std::vector<GraphCurve> curves;  // empty when there is nothing to draw
+  std::vector<GraphPoint> points;  // in the order of the answer
+  // Points of the curves' shape that the default view takes in besides the marked ones: the line's
+  // intersection with the y axis, the parabola's y-intercept mirrored in its axis of symmetry, the
+  // cubic's point of inflection and its roots mirrored in it, where a system's lines cross the
+  // axes.
+  std::vector<std::array<double, 2>> shape_points;
+  // The sentence under the graph; empty when the graph says it all.
+  std::string note;
+  // What a screen reader says: the graph's name, and what it shows in words.
+  std::string accessible_name;
+  std::string description;
+};
+
+// Builds the graph of a panel from the coefficient texts recorded at its solve press.
+using GraphBuilder =
+    std::function<Graph(StepsPanel panel, const std::vector<std::string>& coefficient_texts)>;
+
+// The graphs of the panels' last solves, built when they are first asked for and kept until the
+// panel is solved again.
+class GraphBook {
+ public:
+  void SetBuilder(GraphBuilder builder);
+  // A graph as built, with the number of its build: a new build is a new solve to show afresh.
+  struct Shown {
+    const Graph* graph = nullptr;
+    unsigned long build = 0;
+  };
+  // The graph of the panel's last solve as `steps` recorded it, built now if it has not been; no
+  // graph when the panel has not been solved since the start or the last Reset, or no builder is
+  // set.
+  Shown Of(StepsPanel panel, const StepsBook& steps);
+
+ private:
+  struct Built {
+    std::vector<std::string> texts;
+    Graph graph;
+    unsigned long build;
+  };
+  GraphBuilder builder_;
+  unsigned long builds_ = 0;
+  std::array<std::optional<Built>, kStepsPanelCount> built_;
+};
+
+}  // namespace tamrix

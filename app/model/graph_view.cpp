@@ -1,0 +1,400 @@
+#include "app/model/graph_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+
+namespace tamrix {
+namespace {
+
+// The narrowest view, relative to its distance from the origin: ticks and pointer coordinates stay
+// distinct doubles.
+constexpr double kNarrowest = 1e-12;
+constexpr double kTiniest = 1e-290;
+constexpr double kWidest = 1e302;  // leaves room for margins around kDrawableLimit
+
+// Values of the curves at a few points of [lo, hi], for the extent of the view.
+constexpr int kExtentSamples = 64;
+
+double Evaluate(const std::array<double, 4>& c, double t) {
+  return ((c[3] * t + c[2]) * t + c[1]) * t + c[0];
+}
+
+// The least and greatest value of the graph's functions over [lo, hi], sampled; nothing when it
+// has no function or none is finite there.
+std::optional<std::pair<double, double>> Extent(const Graph& graph, double lo, double hi) {
+  std::optional<std::pair<double, double>> extent;
+  const double centre = lo / 2 + hi / 2;
+  for (const GraphCurve& curve : graph.curves) {
+    if (curve.kind != GraphCurve::Kind::Function || curve.guide) continue;
+    const std::array<double, 4> c = LocalCoefficients(curve, centre, 0.0);
+    for (int i = 0; i <= kExtentSamples; ++i) {
+      const double x = lo + (hi - lo) * i / kExtentSamples;
+      const double y = Evaluate(c, x - centre);
+      if (!std::isfinite(y)) continue;
+      if (!extent) {
+        extent = {y, y};
+      } else {
+        extent->first = std::min(extent->first, y);
+        extent->second = std::max(extent->second, y);
+      }
+    }
+  }
+  return extent;
+}
+
+// The half width s about X = 0 over which the graph's functions vary by `height`: the smallest s,
+// found by doubling and bisection, since the variation over [−s, s] grows with s.
+double HalfWidthFor(const Graph& graph, double height) {
+  const auto variation = [&](double s) {
+    const auto extent = Extent(graph, -s, s);
+    return extent ? extent->second - extent->first : 0.0;
+  };
+  double lo = height;
+  double hi = height;
+  for (int i = 0; i < 200 && variation(hi) < height; ++i) hi *= 2;
+  for (int i = 0; i < 200 && variation(lo) >= height; ++i) lo /= 2;
+  if (!(variation(hi) >= height) || !(variation(lo) < height)) return height;
+  for (int i = 0; i < 60; ++i) {
+    const double mid = std::sqrt(lo * hi);
+    (variation(mid) < height ? lo : hi) = mid;
+  }
+  return hi;
+}
+
+// The narrowest half extent of a view about `centre`.
+double Narrowest(double centre) {
+  return std::max(std::fabs(centre) * kNarrowest, kTiniest);
+}
+
+// The box with its margins, each extent held between the narrowest and the widest view.
+GraphView Padded(double xlo, double xhi, double ylo, double yhi) {
+  const double scale = 1 / (1 - 2 * kViewMargin);
+  const auto half = [scale](double lo, double hi, double centre) {
+    return std::clamp((hi / 2 - lo / 2) * scale, Narrowest(centre) * 4, kWidest);
+  };
+  const double cx = xlo / 2 + xhi / 2;
+  const double cy = ylo / 2 + yhi / 2;
+  return {cx, cy, half(xlo, xhi, cx), half(ylo, yhi, cy)};
+}
+
+bool Allowed(double centre, double half) {
+  return std::isfinite(centre) && std::fabs(centre) <= kWidest && half <= kWidest &&
+         half >= Narrowest(centre);
+}
+
+// The magnitude from which tick texts take the form m×10ⁿ.
+constexpr long kTickPowerFrom = 7;
+
+// multiple · 10^exponent, exactly.
+std::string TickText(std::int64_t multiple, int exponent) {
+  return PowerOfTenText(multiple < 0, std::to_string(multiple < 0 ? -multiple : multiple), exponent,
+                        kTickPowerFrom);
+}
+
+double PowerOfTen(int exponent) {
+  // Exact up to 10^22, and a division by an exact power correctly rounded below 1.
+  if (exponent >= 0) return std::pow(10.0, exponent);
+  return 1 / std::pow(10.0, -exponent);
+}
+
+double MultipleOf(std::int64_t multiple, int exponent) {
+  if (exponent >= 0) return static_cast<double>(multiple) * std::pow(10.0, exponent);
+  return static_cast<double>(multiple) / std::pow(10.0, -exponent);
+}
+
+std::string WithMinusSign(std::string text) {
+  if (!text.empty() && text.front() == '-') text.replace(0, 1, "−");
+  return text;
+}
+
+// Clips the segment a–b to the rectangle [0, w] × [0, h] (Liang and Barsky); false when nothing of
+// it lies inside.
+bool Clip(Pixel& a, Pixel& b, double w, double h) {
+  double t0 = 0.0;
+  double t1 = 1.0;
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.x, w - a.x, a.y, h - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0) {
+      t0 = std::max(t0, r);
+    } else {
+      t1 = std::min(t1, r);
+    }
+    if (t0 > t1) return false;
+  }
+  // Held inside, where rounding would leave an end a hair beyond the edge.
+  const auto inside = [w, h](double x, double y) {
+    return Pixel{std::clamp(x, 0.0, w), std::clamp(y, 0.0, h)};
+  };
+  const Pixel start = inside(a.x + t0 * dx, a.y + t0 * dy);
+  b = inside(a.x + t1 * dx, a.y + t1 * dy);
+  a = start;
+  return true;
+}
+
+// A sample's pixel: a value that is not finite, or is far outside, is held at a distance that
+// keeps the arithmetic finite; its side is kept.
+constexpr double kFar = 1e7;
+double Held(double pixel_y) {
+  if (std::isnan(pixel_y)) return kFar;
+  return std::clamp(pixel_y, -kFar, kFar);
+}
+
+constexpr int kMaxDepth = 16;
+constexpr double kTolerance = 0.25;
+
+}  // namespace
+
+GraphView DefaultView(const Graph& graph) {
+  double xlo = 0.0, xhi = 0.0, ylo = 0.0, yhi = 0.0;
+  const auto take = [&](double x, double y) {
+    xlo = std::min(xlo, x);
+    xhi = std::max(xhi, x);
+    ylo = std::min(ylo, y);
+    yhi = std::max(yhi, y);
+  };
+  for (const GraphPoint& point : graph.points) take(point.x_nearest, point.y_nearest);
+  for (const auto& [x, y] : graph.shape_points) {
+    if (std::fabs(x) <= kDrawableLimit && std::fabs(y) <= kDrawableLimit) take(x, y);
+  }
+  for (const GraphCurve& curve : graph.curves) {
+    if (curve.kind == GraphCurve::Kind::Vertical && std::fabs(curve.x) <= kDrawableLimit) {
+      take(curve.x, 0.0);
+    }
+  }
+  if (xhi - xlo == 0) {
+    const double s = yhi - ylo == 0 ? 1.0 : HalfWidthFor(graph, yhi - ylo);
+    xlo = -s;
+    xhi = s;
+  }
+  if (yhi - ylo == 0) {
+    if (const auto extent = Extent(graph, xlo, xhi)) {
+      ylo = std::min(ylo, extent->first);
+      yhi = std::max(yhi, extent->second);
+    }
+    if (yhi - ylo == 0) {
+      ylo = -1.0;
+      yhi = 1.0;
+    }
+  }
+  return Padded(xlo, xhi, ylo, yhi);
+}
+
+GraphView Zoomed(const GraphView& view, double x, double y, double factor) {
+  const GraphView zoomed{x + (view.cx - x) * factor, y + (view.cy - y) * factor, view.hx * factor,
+                         view.hy * factor};
+  if (!Allowed(zoomed.cx, zoomed.hx) || !Allowed(zoomed.cy, zoomed.hy)) return view;
+  return zoomed;
+}
+
+GraphView Panned(const GraphView& view, double right, double up) {
+  GraphView panned = view;
+  panned.cx += 2 * view.hx * right;
+  panned.cy += 2 * view.hy * up;
+  if (!Allowed(panned.cx, panned.hx) || !Allowed(panned.cy, panned.hy)) return view;
+  return panned;
+}
+
+std::vector<Tick> Ticks(double lo, double hi, double pixels, double spacing) {
+  std::vector<Tick> ticks;
+  if (!(hi > lo) || !(pixels > 0)) return ticks;
+  const double least = (hi - lo) * spacing / pixels;
+  int exponent = static_cast<int>(std::floor(std::log10(least)));
+  int mantissa = 1;
+  for (int m : {1, 2, 5, 10}) {
+    mantissa = m;
+    if (m * PowerOfTen(exponent) >= least) break;
+  }
+  if (mantissa == 10) {
+    mantissa = 1;
+    ++exponent;
+  }
+  const double step = mantissa * PowerOfTen(exponent);
+  const double first = std::ceil(lo / step);
+  const double last = std::floor(hi / step);
+  if (!(last - first < 1000)) return ticks;
+  for (double k = first; k <= last; ++k) {
+    const std::int64_t multiple = static_cast<std::int64_t>(k) * mantissa;
+    const double value = MultipleOf(multiple, exponent);
+    if (value < lo || value > hi) continue;
+    ticks.push_back({value, TickText(multiple, exponent)});
+  }
+  return ticks;
+}
+
+std::string CoordinateText(double value, double resolution) {
+  const int places = std::clamp(static_cast<int>(std::ceil(-std::log10(resolution))), 0, 300);
+  char buffer[400];
+  if (std::fabs(value) >= 1e15 || (places > 12 && std::fabs(value) < 1e-4)) {
+    const int digits =
+        std::clamp(static_cast<int>(std::ceil(std::log10(std::fabs(value) / resolution))), 1, 15);
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+  } else {
+    std::snprintf(buffer, sizeof buffer, "%.*f", places, value);
+  }
+  std::string text = buffer;
+  if (std::strtod(buffer, nullptr) == 0) return "0";
+  return WithMinusSign(text);
+}
+
+std::vector<std::vector<Pixel>> SampleCurve(const GraphCurve& curve, const PlotFrame& frame) {
+  const double w = frame.width;
+  const double h = frame.height;
+  if (curve.kind == GraphCurve::Kind::Vertical) {
+    const double x = frame.PixelX(curve.x);
+    if (!(x >= 0 && x <= w)) return {};
+    return {{{x, 0.0}, {x, h}}};
+  }
+  // Seen from the centre of the view, t = X − cx and f(cx + t) − cy in pixels.
+  const std::array<double, 4> c = LocalCoefficients(curve, frame.view.cx, frame.view.cy);
+  const double x_scale = w / (2 * frame.view.hx);
+  const double y_scale = h / (2 * frame.view.hy);
+  const auto at = [&](double pixel_x) {
+    const double t = (pixel_x - w / 2) / x_scale;
+    return Pixel{pixel_x, Held(h / 2 - Evaluate(c, t) * y_scale)};
+  };
+  std::vector<Pixel> path;
+  // Adds the samples after `a` up to `b`, halving the interval where the curve bends away from the
+  // chord by more than the tolerance within (or across) the plot.
+  std::function<void(Pixel, Pixel, int)> refine = [&](Pixel a, Pixel b, int depth) {
+    const Pixel m = at(a.x / 2 + b.x / 2);
+    const double top = std::min({a.y, b.y, m.y});
+    const double bottom = std::max({a.y, b.y, m.y});
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double off = std::fabs((m.x - a.x) * dy - (m.y - a.y) * dx) / std::hypot(dx, dy);
+    if (depth < kMaxDepth && bottom >= 0 && top <= h && off > kTolerance) {
+      refine(a, m, depth + 1);
+      refine(m, b, depth + 1);
+      return;
+    }
+    path.push_back(b);
+  };
+  const int columns = static_cast<int>(std::ceil(w));
+  Pixel previous = at(0.0);
+  path.push_back(previous);
+  for (int i = 1; i <= columns; ++i) {
+    const Pixel next = at(std::min(static_cast<double>(i), w));
+    refine(previous, next, 0);
+    previous = next;
+  }
+  std::vector<std::vector<Pixel>> pieces;
+  bool open = false;
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    Pixel a = path[i - 1];
+    Pixel b = path[i];
+    const bool b_inside = b.x >= 0 && b.x <= w && b.y >= 0 && b.y <= h;
+    if (!Clip(a, b, w, h)) {
+      open = false;
+      continue;
+    }
+    if (!open) pieces.push_back({a});
+    pieces.back().push_back(b);
+    open = b_inside;
+  }
+  return pieces;
+}
+
+std::vector<Marker> Markers(const Graph& graph) {
+  struct Group {
+    double x, y;
+    std::vector<const GraphPoint*> roots;
+    std::vector<const GraphPoint*> others;
+  };
+  std::vector<Group> groups;
+  for (const GraphPoint& point : graph.points) {
+    auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+      return g.x == point.x_nearest && g.y == point.y_nearest;
+    });
+    if (group == groups.end()) {
+      groups.push_back({point.x_nearest, point.y_nearest, {}, {}});
+      group = std::prev(groups.end());
+    }
+    (point.root ? group->roots : group->others).push_back(&point);
+  }
+  std::vector<Marker> markers;
+  for (const Group& group : groups) {
+    Marker marker{group.x, group.y, {}};
+    if (!group.roots.empty()) {
+      // Roots at one place have one value: "X₁ = X₂ = −1".
+      std::string line;
+      for (const GraphPoint* root : group.roots) line += root->name + " = ";
+      line.resize(line.size() - 3);
+      const GraphPoint& first = *group.roots.front();
+      line += (first.x.exact ? " = " : " ≈ ") + first.x.brief;
+      marker.lines.push_back(line);
+    }
+    for (const GraphPoint* other : group.others) marker.lines.push_back(PointText(*other));
+    markers.push_back(std::move(marker));
+  }
+  return markers;
+}
+
+bool Box::Overlaps(const Box& other) const {
+  return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+         other.y < y + height;
+}
+
+std::vector<std::optional<Box>> PlaceLabels(const std::vector<Pixel>& markers,
+                                            const std::vector<Pixel>& sizes, double radius,
+                                            double width, double height,
+                                            const std::vector<Pixel>& curves) {
+  std::vector<Box> obstacles;
+  for (const Pixel& m : markers) {
+    obstacles.push_back({m.x - radius, m.y - radius, 2 * radius, 2 * radius});
+  }
+  const auto covers_curve = [&](const Box& box) {
+    return std::any_of(curves.begin(), curves.end(), [&](const Pixel& p) {
+      return p.x > box.x && p.x < box.x + box.width && p.y > box.y && p.y < box.y + box.height;
+    });
+  };
+  std::vector<std::optional<Box>> placed(markers.size());
+  constexpr int kRings = 6;
+  for (std::size_t i = 0; i < markers.size(); ++i) {
+    const Pixel m = markers[i];
+    if (!(m.x >= 0 && m.x <= width && m.y >= 0 && m.y <= height)) continue;
+    const double w = sizes[i].x;
+    const double h = sizes[i].y;
+    // First a place clear of the curves, then any place clear of labels and markers.
+    for (const bool clear_of_curves : {true, false}) {
+      for (int ring = 0; ring < kRings && !placed[i]; ++ring) {
+        const double d = radius + 3 + ring * std::max(h, 8.0);
+        // Around the marker, then above and below it held within the plot's width, for a label
+        // too wide to stand beside a marker near an edge.
+        const double held = std::clamp(m.x - w / 2, 0.0, std::max(width - w, 0.0));
+        const Pixel candidates[] = {{m.x + d, m.y - d - h},     {m.x - d - w, m.y - d - h},
+                                    {m.x + d, m.y + d},         {m.x - d - w, m.y + d},
+                                    {m.x + d, m.y - h / 2},     {m.x - d - w, m.y - h / 2},
+                                    {m.x - w / 2, m.y - d - h}, {m.x - w / 2, m.y + d},
+                                    {held, m.y - d - h},        {held, m.y + d}};
+        for (const Pixel& corner : candidates) {
+          const Box box{corner.x, corner.y, w, h};
+          if (box.x < 0 || box.y < 0 || box.x + w > width || box.y + h > height) continue;
+          if (std::any_of(obstacles.begin(), obstacles.end(),
+                          [&](const Box& o) { return box.Overlaps(o); })) {
+            continue;
+          }
+          if (clear_of_curves && covers_curve(box)) continue;
+          placed[i] = box;
+          obstacles.push_back(box);
+          break;
+        }
+      }
+    }
+  }
+  return placed;
+}
+
+}  // namespace tamrix

@@ -1,0 +1,72 @@
+#pragma once
+// The graph of a panel's last solve, drawn with QPainter: a light grid, the axes with arrows,
+// their names and ticks, the curves in the panel's design colour, the marked points with their
+// exact labels, the sentence under the graph, and the pointer's coordinates in the top-right
+// corner. The wheel zooms about the pointer and dragging pans; a double click or Home restores the
+// view; + and − zoom and the arrow keys pan from the keyboard. The accessible name and
+// description say what the graph shows in words.
+//
+// The graph is built only when it is to be seen (or asked for): the widget asks its source when it
+// is shown or refreshed.
+
+#include <QPointF>
+#include <QRectF>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "app/model/graph.h"
+#include "app/model/graph_view.h"
+
+namespace tamrix::view {
+
+class GraphWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  using Source = std::function<GraphBook::Shown()>;
+  GraphWidget(Source source, QWidget* parent);
+
+  // Asks the source for the graph of the last solve (building it if needs be) when the widget is
+  // visible or `always`; a graph of a new solve is shown in its default view.
+  void Refresh(bool always = false);
+
+  // The graph shown, or nothing before the panel's first solve.
+  const Graph* Shown() const { return graph_; }
+  const GraphView& View() const { return view_; }
+  // The area the curves are drawn in, in the widget's coordinates; empty when there is no plot.
+  QRectF PlotArea() const;
+  // Where a point of the plane is drawn, in the widget's coordinates.
+  QPointF PixelOf(double x, double y) const;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  PlotFrame Frame() const;
+  // The height of the sentence under the graph at the widget's width.
+  int NoteHeight() const;
+  void SetView(const GraphView& view);
+  void ZoomAbout(QPointF at, double factor);
+
+  Source source_;
+  const Graph* graph_ = nullptr;
+  unsigned long build_ = 0;
+  GraphView view_;
+  std::optional<QPointF> pointer_;
+  std::optional<QPointF> drag_from_;
+  GraphView drag_view_;
+};
+
+}  // namespace tamrix::view
