@@ -55,20 +55,15 @@ class CheckingPresenter : public FrmMainPresenter {
 };
 
 void CheckResultFields(const FrmMain& form) {
-  const auto fixed = [&](Field field, int places, bool may_be_empty = false) {
-    const std::string& text = form.Text(field);
-    if (text == "0" || (may_be_empty && text.empty())) return;
-    if (!testing::IsFixedText(text, places)) Fail(Name(field), text);
-  };
-  fixed(Field::Text3, 18);
-  fixed(Field::Text12, 18);
-  fixed(Field::Text22, 12);
-  fixed(Field::Text23, 12);
-  fixed(Field::Text24, 12, true);
-  for (Field field : {Field::Text7, Field::Text8}) {
-    const std::string& text = form.Text(field);
-    if (text != "0" && !testing::IsFixedText(text, 16) && !testing::IsComplexRootText(text))
-      Fail(Name(field), text);
+  for (const PanelControls& panel : kPanels) {
+    for (const ResultSlot& slot : panel.results) {
+      const std::string& text = form.Text(slot.field);
+      if (text == "0" || testing::IsFixedText(text, static_cast<int>(panel.places))) continue;
+      // The quadratic's roots may be a complex pair; a system of two unknowns leaves Z empty.
+      if (panel.name == "Quadratic" && testing::IsComplexRootText(text)) continue;
+      if (panel.name == "LinearSystem" && slot.unknown == "Z" && text.empty()) continue;
+      Fail(Name(slot.field), text);
+    }
   }
 }
 
