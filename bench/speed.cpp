@@ -251,16 +251,8 @@ void BaselineSolveAndCheck(benchmark::State& state, Call call) {
   }
 }
 
-// A coefficient of a megabyte of digits: the leading digit, the point and random digits.
-std::string MegabyteText(char leading, std::uint64_t seed) {
-  std::string text = {leading, '.'};
-  Random random(seed);
-  while (text.size() < 1000000) text.push_back(static_cast<char>('0' + random.Uniform(0, 10)));
-  return text;
-}
-
 const std::string& MegabyteCoefficient() {
-  static const std::string huge = MegabyteText('1', kSeed + 9);
+  static const std::string huge = MegabyteDecimal('1', kSeed + 9);
   return huge;
 }
 
@@ -275,7 +267,7 @@ void PanelWithMegabyteFields(benchmark::State& state, std::array<Field, N> field
   form.SetPresenter(&presenter);
   ConnectPanelHandlers(form);
   for (std::size_t k = 0; k < N; ++k)
-    form.SetText(fields[k], MegabyteText(leading[k], kSeed + 20 + k));
+    form.SetText(fields[k], MegabyteDecimal(leading[k], kSeed + 20 + k));
   for (auto _ : state) {
     form.Click(solve);
     if (check) form.Click(*check);

@@ -65,12 +65,7 @@ void Cycle(benchmark::State& state, const std::vector<std::vector<std::string>>&
 }
 
 const std::string& Megabyte() {
-  static const std::string huge = [] {
-    std::string text = "1.";
-    Random random(kSeed + 9);
-    while (text.size() < 1000000) text.push_back(static_cast<char>('0' + random.Below(10)));
-    return text;
-  }();
+  static const std::string huge = testing::MegabyteDecimal('1', kSeed + 9);
   return huge;
 }
 

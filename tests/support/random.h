@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
 
 namespace tamrix::testing {
 
@@ -30,5 +31,13 @@ class Random {
  private:
   std::mt19937_64 engine_;
 };
+
+// A decimal a megabyte long: the leading digit, the point and random digits.
+inline std::string MegabyteDecimal(char leading, std::uint64_t seed) {
+  std::string text = {leading, '.'};
+  Random random(seed);
+  while (text.size() < 1000000) text.push_back(static_cast<char>('0' + random.Below(10)));
+  return text;
+}
 
 }  // namespace tamrix::testing
