@@ -2,7 +2,12 @@
 
 #include <flint/flint.h>
 
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace tamrix {
 namespace {
@@ -21,6 +26,48 @@ CancelScope::~CancelScope() {
 
 void StopIfCancelled() {
   if (current != nullptr && current->Cancelled()) throw Cancelled();
+}
+
+void InParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+  std::mutex mutex;
+  std::exception_ptr first_error;
+  const auto run = [&](std::size_t i) {
+    try {
+      work(i);
+    } catch (...) {
+      const std::lock_guard lock(mutex);
+      if (!first_error) first_error = std::current_exception();
+    }
+  };
+  const CancelToken token = current != nullptr ? *current : CancelToken();
+  std::vector<std::thread> threads;
+  threads.reserve(count);
+  // Work for which no thread could be started runs here, after work(0).
+  std::size_t started = 1;
+  try {
+    for (; started < count; ++started) {
+      threads.emplace_back([&run, &token, i = started] {
+        {
+          const CancelScope scope(token);
+          run(i);
+        }
+        ReleaseThreadCaches();
+      });
+    }
+  } catch (const std::system_error&) {
+  }
+  if (count > 0) run(0);
+  for (std::size_t i = started; i < count; ++i) run(i);
+  for (std::thread& thread : threads) thread.join();
+  if (first_error) std::rethrow_exception(first_error);
+}
+
+void InParallelIf(bool worth, std::size_t count, const std::function<void(std::size_t)>& work) {
+  if (worth) {
+    InParallel(count, work);
+    return;
+  }
+  for (std::size_t i = 0; i < count; ++i) work(i);
 }
 
 void ReleaseThreadCaches() {

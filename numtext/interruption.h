@@ -8,6 +8,8 @@
 // scope nothing is ever cancelled.
 
 #include <atomic>
+#include <cstddef>
+#include <functional>
 #include <memory>
 
 namespace tamrix {
@@ -42,6 +44,15 @@ struct Cancelled : std::exception {
 };
 
 void StopIfCancelled();
+
+// Calls work(0), …, work(count − 1), each on a thread of its own but work(0), which runs on the
+// calling thread, every one with the calling thread's token installed; returns when all have ended,
+// and then rethrows the first exception that one of them threw. For work on numbers of many digits,
+// long enough to pay for starting a thread.
+void InParallel(std::size_t count, const std::function<void(std::size_t)>& work);
+// InParallel when `worth` holds; otherwise work(0), …, work(count − 1) in turn on the calling
+// thread.
+void InParallelIf(bool worth, std::size_t count, const std::function<void(std::size_t)>& work);
 
 // Frees what the exact arithmetic keeps for the current thread (the constants Arb has computed at
 // the precisions used, FLINT's number caches). A thread that has computed calls it before it ends;

@@ -1,5 +1,6 @@
 #include "solvers/linear_system.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -7,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "numtext/interruption.h"
 #include "numtext/tolerance.h"
 #include "solvers/answer_lines.h"
 #include "solvers/filter.h"
@@ -49,21 +51,6 @@ bool IsContradiction(const WholeRow& r) {
   return r.a == 0 && r.b == 0 && r.d != 0;
 }
 
-// Cramer's rule on rows 1 and 2: a1 X + b1 Y = -d1, a2 X + b2 Y = -d2. With a zero determinant
-// the rows describe one line (or say nothing, 0 = 0) when the determinants with the constants in
-// place of a column vanish as well and neither row says 0 = d; otherwise they contradict each
-// other.
-SystemOutcome SolveTwo(const WholeRow& r1, const WholeRow& r2) {
-  const mpz_class det = r1.a * r2.b - r2.a * r1.b;
-  if (det == 0) {
-    const bool agree = r1.a * r2.d - r2.a * r1.d == 0 && r1.b * r2.d - r2.b * r1.d == 0 &&
-                       !IsContradiction(r1) && !IsContradiction(r2);
-    return agree ? SystemRefusal::InfinitelySolvable : SystemRefusal::ParallelLines;
-  }
-  return Solved(UnknownOf(r1.b * r2.d - r2.b * r1.d, det),
-                UnknownOf(r2.a * r1.d - r1.a * r2.d, det), std::nullopt);
-}
-
 // p q - r s, with one temporary less than the expression would make: for numbers of many digits
 // each pass over them counts.
 mpz_class Cross(const mpz_class& p, const mpz_class& q, const mpz_class& r, const mpz_class& s) {
@@ -71,6 +58,45 @@ mpz_class Cross(const mpz_class& p, const mpz_class& q, const mpz_class& r, cons
   mpz_mul(result.get_mpz_t(), p.get_mpz_t(), q.get_mpz_t());
   mpz_submul(result.get_mpz_t(), r.get_mpz_t(), s.get_mpz_t());
   return result;
+}
+
+// Rows of numbers long enough that their products are worth threads of their own: more than this
+// many words of digits together.
+constexpr std::size_t kLongRowsLimbs = 2000;
+
+bool Long(std::initializer_list<const WholeRow*> rows) {
+  std::size_t limbs = 0;
+  for (const WholeRow* r : rows) {
+    for (const mpz_class* n : {&r->a, &r->b, &r->c, &r->d}) limbs += mpz_size(n->get_mpz_t());
+  }
+  return limbs > kLongRowsLimbs;
+}
+
+// Cramer's rule on rows 1 and 2: a1 X + b1 Y = -d1, a2 X + b2 Y = -d2. With a zero determinant
+// the rows describe one line (or say nothing, 0 = 0) when the determinants with the constants in
+// place of a column vanish as well and neither row says 0 = d; otherwise they contradict each
+// other.
+SystemOutcome SolveTwo(const WholeRow& r1, const WholeRow& r2) {
+  // The determinant, then those with the constants in place of X's and of Y's column.
+  std::array<mpz_class, 3> det;
+  InParallelIf(Long({&r1, &r2}), det.size(), [&](std::size_t i) {
+    switch (i) {
+      case 0:
+        det[i] = Cross(r1.a, r2.b, r2.a, r1.b);
+        break;
+      case 1:
+        det[i] = Cross(r1.b, r2.d, r2.b, r1.d);
+        break;
+      default:
+        det[i] = Cross(r2.a, r1.d, r1.a, r2.d);
+        break;
+    }
+  });
+  if (det[0] == 0) {
+    const bool agree = det[2] == 0 && det[1] == 0 && !IsContradiction(r1) && !IsContradiction(r2);
+    return agree ? SystemRefusal::InfinitelySolvable : SystemRefusal::ParallelLines;
+  }
+  return Solved(UnknownOf(det[1], det[0]), UnknownOf(det[2], det[0]), std::nullopt);
 }
 
 // The determinant of the columns u, v, w of rows 1 to 3, expanded along row 1 with the minors of
@@ -91,16 +117,40 @@ mpz_class Determinant(const mpz_class& u1, const mpz_class& v1, const mpz_class&
 // singular system in Y and Z.
 SystemOutcome SolveThree(const WholeRow& r1, const WholeRow& r2, const WholeRow& r3) {
   if (r1.a == 0) return SystemRefusal::FirstXCoefficientZero;
-  const mpz_class ab = Cross(r2.a, r3.b, r3.a, r2.b), ac = Cross(r2.a, r3.c, r3.a, r2.c),
-                  ad = Cross(r2.a, r3.d, r3.a, r2.d), bc = Cross(r2.b, r3.c, r3.b, r2.c),
-                  bd = Cross(r2.b, r3.d, r3.b, r2.d), cd = Cross(r2.c, r3.d, r3.c, r2.d);
-  const mpz_class det = Determinant(r1.a, r1.b, r1.c, bc, ac, ab);
-  if (det == 0) return SystemRefusal::ReducedSystemSingular;
-  // The constants −d in place of each column in turn: −det(d, b, c), −det(a, d, c), −det(a, b, d).
-  const mpz_class nx = -Determinant(r1.d, r1.b, r1.c, bc, -cd, -bd);
-  const mpz_class ny = -Determinant(r1.a, r1.d, r1.c, -cd, ac, ad);
-  const mpz_class nz = -Determinant(r1.a, r1.b, r1.d, bd, ad, ab);
-  return Solved(UnknownOf(nx, det), UnknownOf(ny, det), UnknownOf(nz, det));
+  const bool in_parallel = Long({&r1, &r2, &r3});
+  const auto column = [](const WholeRow& r, std::size_t j) -> const mpz_class& {
+    return j == 0 ? r.a : j == 1 ? r.b : j == 2 ? r.c : r.d;
+  };
+  // The minors of rows 2 and 3 for the column pairs ab, ac, ad, bc, bd, cd.
+  constexpr std::array<std::pair<std::size_t, std::size_t>, 6> kPairs = {
+      {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
+  std::array<mpz_class, 6> minor;
+  InParallelIf(in_parallel, minor.size(), [&](std::size_t i) {
+    const auto [j, k] = kPairs[i];
+    minor[i] = Cross(column(r2, j), column(r3, k), column(r3, j), column(r2, k));
+  });
+  const auto& [ab, ac, ad, bc, bd, cd] = minor;
+  // The determinant, then the constants −d in place of each column in turn: −det(d, b, c),
+  // −det(a, d, c), −det(a, b, d).
+  std::array<mpz_class, 4> det;
+  InParallelIf(in_parallel, det.size(), [&](std::size_t i) {
+    switch (i) {
+      case 0:
+        det[i] = Determinant(r1.a, r1.b, r1.c, bc, ac, ab);
+        break;
+      case 1:
+        det[i] = -Determinant(r1.d, r1.b, r1.c, bc, -cd, -bd);
+        break;
+      case 2:
+        det[i] = -Determinant(r1.a, r1.d, r1.c, -cd, ac, ad);
+        break;
+      default:
+        det[i] = -Determinant(r1.a, r1.b, r1.d, bd, ad, ab);
+        break;
+    }
+  });
+  if (det[0] == 0) return SystemRefusal::ReducedSystemSingular;
+  return Solved(UnknownOf(det[1], det[0]), UnknownOf(det[2], det[0]), UnknownOf(det[3], det[0]));
 }
 
 // The solver warns and errs where the check only informs, and the check words a singular reduced
@@ -201,17 +251,17 @@ bool LinearSystemComputation::Verify(const Coefficients<12>& coefficients,
   const std::array<WholeRow, 3> rows = {
       Whole(s.a1, s.b1, s.c1, s.d1), Whole(s.a2, s.b2, s.c2, s.d2), Whole(s.a3, s.b3, s.c3, s.d3)};
   const mpz_class& det = solution.x.denominator;
-  bool correct = true;
   // Row 3 took no part in a solution in two unknowns, so it is not substituted either.
-  const int substituted = solution.z ? 3 : 2;
-  for (int k = 0; k < substituted; ++k) {
+  const std::size_t substituted = solution.z ? 3 : 2;
+  std::array<bool, 3> passes{};
+  InParallelIf(Long({&rows[0], &rows[1], &rows[2]}), substituted, [&](std::size_t k) {
     const WholeRow& r = rows[k];
     std::vector<mpq_class> terms = {mpq_class(r.a * solution.x.numerator),
                                     mpq_class(r.b * solution.y.numerator), mpq_class(r.d * det)};
     if (solution.z) terms.emplace_back(r.c * solution.z->numerator);
-    correct = PassesCheck(terms) && correct;
-  }
-  return correct;
+    passes[k] = PassesCheck(terms);
+  });
+  return std::all_of(passes.begin(), passes.begin() + substituted, [](bool p) { return p; });
 }
 
 std::string_view LinearSystemComputation::VerdictText(CheckVerdict verdict) {

@@ -5,6 +5,7 @@
 // verdict. A panel's computation (solvers/panel.h) says what to compute, its controls
 // (app/model/panel_table.h) where to read and write.
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -17,27 +18,35 @@
 
 #include "app/model/frm_main.h"
 #include "app/model/panel_table.h"
+#include "numtext/interruption.h"
 #include "numtext/tolerance.h"
 #include "solvers/filter.h"
 #include "solvers/panel.h"
 
 namespace tamrix {
 
+// Fields longer than this are read on threads of their own: converting the digits of a long number
+// takes far longer than starting a thread.
+inline constexpr std::size_t kLongFieldText = 10000;
+
 // The panel's coefficients as typed, or the refusal of a number beyond the range of a double
 // (after every field has been read).
 template <std::size_t N>
 std::variant<Refusal, Coefficients<N>> ReadPanel(const FrmMain& form,
                                                  const PanelControls& controls) {
-  Coefficients<N> values{};
-  bool in_range = true;
+  std::array<std::optional<Coefficient>, N> read;
+  bool long_text = false;
   for (std::size_t i = 0; i < N; ++i) {
-    if (auto read = ReadCoefficient(form.Text(controls.coefficients[i]))) {
-      values[i] = std::move(*read);
-    } else {
-      in_range = false;
-    }
+    long_text = long_text || form.Text(controls.coefficients[i]).size() > kLongFieldText;
   }
-  if (!in_range) return kOutOfRange;
+  InParallelIf(long_text, N, [&](std::size_t i) {
+    read[i] = ReadCoefficient(form.Text(controls.coefficients[i]));
+  });
+  Coefficients<N> values{};
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!read[i]) return kOutOfRange;
+    values[i] = std::move(*read[i]);
+  }
   return values;
 }
 

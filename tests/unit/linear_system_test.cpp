@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -94,6 +95,12 @@ class LinearSystemPanel : public ::testing::TestWithParam<PanelCase> {};
 TEST_P(LinearSystemPanel, SolveThenCheck) {
   const PanelCase& c = GetParam();
   ExpectSolveThenCheck(c.rows, c.solve, c.shown, c.check);
+}
+
+// k·t for a digit k, where t = 1.000…0001 has 12000 zeros after the point: "-2.000…0002".
+std::string Long(int k) {
+  const std::string digit(1, static_cast<char>('0' + std::abs(k)));
+  return (k < 0 ? "-" : "") + digit + "." + std::string(12000, '0') + digit;
 }
 
 const Shown kUnchanged = {"7.", "8.", "9."};
@@ -302,6 +309,32 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{"0.1", "0.2", "0.3", "-0.6"},
                     {"0.4", "0.5", "0.6", "-1.5"},
                     {"0.7", "0.8", "0.9", "-2.4"}}},
+                  {Warning(kSolveSingular)},
+                  kUnchanged,
+                  Plain(kCheckSingular)},
+        // Every row times t = 1.000…0001 with 12000 zeros: fields read, and determinants
+        // computed, on threads of their own, with the same results as short rows.
+        PanelCase{"LongRowsTwoUnknowns",
+                  {{{Long(1), Long(1), "", Long(-3)}, {Long(1), Long(-1), "", Long(-1)}, kBlank}},
+                  {},
+                  {"2.", "1.", ""},
+                  Plain(kSystemCorrect)},
+        PanelCase{"LongRowsThreeUnknowns",
+                  {{{Long(1), Long(1), Long(1), Long(-6)},
+                    {Long(1), Long(-1), Long(1), Long(-2)},
+                    {Long(2), Long(1), Long(-1), Long(-1)}}},
+                  {},
+                  {"1.", "2.", "3."},
+                  Plain(kSystemCorrect)},
+        PanelCase{"LongRowsParallel",
+                  {{{Long(1), Long(1), "", Long(-1)}, {Long(2), Long(2), "", Long(-5)}, kBlank}},
+                  {Error(kParallel)},
+                  kUnchanged,
+                  Plain(kParallel)},
+        PanelCase{"LongRowsDependent",
+                  {{{Long(1), Long(1), Long(1), Long(-3)},
+                    {Long(2), Long(2), Long(2), Long(-6)},
+                    {Long(1), Long(-1), Long(1), Long(-1)}}},
                   {Warning(kSolveSingular)},
                   kUnchanged,
                   Plain(kCheckSingular)},
