@@ -85,16 +85,21 @@ std::optional<Int128> Exactly(std::optional<Int128> a, Int128 b) {
   return *a / b;
 }
 
-// mantissa · 10^shift for shift >= 0.
-std::optional<Int128> Scaled(std::int64_t mantissa, int shift) {
+// 10^e for 0 <= e <= 38, the powers of ten that 128 bits hold.
+std::optional<Int128> WholePowerOfTen(long e) {
   static const std::array<Int128, 39> powers = [] {
     std::array<Int128, 39> p{};
     p[0] = 1;
     for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
     return p;
   }();
-  if (shift >= static_cast<int>(powers.size())) return std::nullopt;
-  return Times(Int128{mantissa}, powers[static_cast<std::size_t>(shift)]);
+  if (e < 0 || e >= static_cast<long>(powers.size())) return std::nullopt;
+  return powers[static_cast<std::size_t>(e)];
+}
+
+// mantissa · 10^shift for shift >= 0.
+std::optional<Int128> Scaled(std::int64_t mantissa, int shift) {
+  return Times(Int128{mantissa}, WholePowerOfTen(shift));
 }
 
 int SignOf(Int128 v) {
@@ -240,14 +245,9 @@ DD HalfUnit(int sign, std::uint64_t digits, int offset, const DD& power) {
   return sign < 0 ? dd::Neg(point) : point;
 }
 
-// The root rounded to 15 significant digits (and no finer than the given places), a half away from
-// zero, from a guess.
-std::optional<ShortRounded> RoundedDecimal(const Isolated& r, const DD& guess,
-                                           std::optional<int> places) {
-  const double magnitude = std::fabs(guess.hi);
-  if (!(magnitude >= kSmallest && magnitude <= kLargest)) return std::nullopt;
-  const int sign = guess.hi < 0 ? -1 : 1;
-  // ⌊log10⌋ estimated from the binary exponent, then corrected against the powers of ten.
+// ⌊log10 m⌋ of a positive double m, estimated from the binary exponent, then corrected against the
+// powers of ten.
+long DecimalExponent(double magnitude) {
   long leading = static_cast<long>(std::floor(std::ilogb(magnitude) * 0.30102999566398120));
   for (const DD* p = PowerOfTen(leading); p != nullptr && magnitude < p->hi;) {
     p = PowerOfTen(--leading);
@@ -255,7 +255,17 @@ std::optional<ShortRounded> RoundedDecimal(const Isolated& r, const DD& guess,
   for (const DD* p = PowerOfTen(leading + 1); p != nullptr && magnitude >= p->hi;) {
     p = PowerOfTen(++leading + 1);
   }
-  long e = GridExponent(leading, places);
+  return leading;
+}
+
+// The root rounded to 15 significant digits (and no finer than the given places), a half away from
+// zero, from a guess.
+std::optional<ShortRounded> RoundedDecimal(const Isolated& r, const DD& guess,
+                                           std::optional<int> places) {
+  const double magnitude = std::fabs(guess.hi);
+  if (!(magnitude >= kSmallest && magnitude <= kLargest)) return std::nullopt;
+  const int sign = guess.hi < 0 ? -1 : 1;
+  long e = GridExponent(DecimalExponent(magnitude), places);
   const DD* scale = PowerOfTen(-e);
   if (scale == nullptr) return std::nullopt;
   const DD t = dd::Mul(sign < 0 ? dd::Neg(guess) : guess, *scale);
@@ -313,10 +323,37 @@ std::optional<Isolated> IsolatedOf(const Polynomial& f, int slope, bool check_sl
   return Isolated{f, *derivative, slope, true, positive_only};
 }
 
+// n / d for nonzero n and d rounded in whole numbers, which is exact: the digits at the grid of the
+// quotient's first digit, estimated in doubles, a half away from zero. Nothing where the numbers
+// do not fit, for an exact tie (which the exact path decides, as every tie), and for digits that
+// are a power of ten or that do not start where the estimate put the first digit: the rounding
+// through the quotient's polynomial decides those.
+std::optional<ShortRounded> WholeQuotient(Int128 n, Int128 d, std::optional<int> places) {
+  constexpr Int128 kMost = ~(Int128{1} << 127);
+  if (n < -kMost || d < -kMost) return std::nullopt;
+  const bool negative = (n < 0) != (d < 0);
+  const Int128 magnitude = n < 0 ? -n : n;
+  const Int128 divisor = d < 0 ? -d : d;
+  const double estimate = static_cast<double>(magnitude) / static_cast<double>(divisor);
+  const long e = GridExponent(DecimalExponent(estimate), places);
+  const std::optional<Int128> dividend = e <= 0 ? Times(magnitude, WholePowerOfTen(-e)) : magnitude;
+  const std::optional<Int128> unit = e <= 0 ? divisor : Times(divisor, WholePowerOfTen(e));
+  if (!dividend || !unit) return std::nullopt;
+  Int128 digits = *dividend / *unit;
+  const Int128 rest = *dividend - digits * *unit;
+  if (rest == *unit - rest) return std::nullopt;
+  if (rest > *unit - rest) ++digits;
+  if (digits <= 0 || digits >= static_cast<Int128>(kDigitsLimit)) return std::nullopt;
+  const auto shown = static_cast<std::uint64_t>(digits);
+  if (IsPowerOfTen(shown) || GridExponent(e + Log10Floor(shown), places) != e) return std::nullopt;
+  return ShortRounded{negative, shown, e};
+}
+
 std::optional<ShortRounded> Quotient(std::optional<Int128> numerator, Int128 denominator,
                                      std::optional<int> places) {
   if (!numerator || denominator == 0) return std::nullopt;
   if (*numerator == 0) return Zero();
+  if (const auto rounded = WholeQuotient(*numerator, denominator, places)) return rounded;
   const auto f = PolynomialOf({-*numerator, denominator});
   if (!f) return std::nullopt;
   const auto root = IsolatedOf(*f, SignOf(denominator), false, false);

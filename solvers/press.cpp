@@ -29,13 +29,13 @@ bool Shown(const FrmMain& form, const PanelControls& controls,
 }
 
 void ShowRoots(FrmMain& form, const PanelControls& controls, const std::optional<Message>& warning,
-               const std::vector<std::string>& texts) {
+               std::vector<std::string> texts) {
   if (warning) {
     form.ShowMessage(warning->kind, warning->text);
     form.SetEnabled(controls.check, false);
   }
   for (std::size_t i = 0; i < controls.results.size(); ++i) {
-    form.SetText(controls.results[i].field, texts[i]);
+    form.SetText(controls.results[i].field, std::move(texts[i]));
   }
 }
 

@@ -74,7 +74,7 @@ std::optional<Shorts<N>> ReadShorts(const FrmMain& form, const PanelControls& co
 // Shows a solve's roots: the warning first, if any (which disables the check again), then the
 // texts of the result fields.
 void ShowRoots(FrmMain& form, const PanelControls& controls, const std::optional<Message>& warning,
-               const std::vector<std::string>& texts);
+               std::vector<std::string> texts);
 
 // The coefficients the computation takes: as typed, or amended after telling the user; nothing
 // once the user has been told why not.
@@ -131,9 +131,9 @@ bool FastSolve(FrmMain& form, const PanelControls& controls) {
                 }) {
     const auto shorts = ReadShorts<Panel::kCoefficients>(form, controls);
     if (!shorts) return false;
-    const std::optional<FastSolution> solved = Panel::FastSolve(*shorts, controls.places);
+    std::optional<FastSolution> solved = Panel::FastSolve(*shorts, controls.places);
     if (!solved) return false;
-    ShowRoots(form, controls, solved->warning, solved->texts);
+    ShowRoots(form, controls, solved->warning, std::move(solved->texts));
     WriteAnswer(form, controls, [shorts = *shorts]() -> std::string {
       const auto coefficients = ExactCoefficients(shorts);
       const auto solved = Panel::Solve(coefficients);

@@ -73,25 +73,36 @@ constexpr const PanelControls& PanelOf(Button button) {
   });
 }
 
+namespace panel_controls {
+
+// For every field, by its Index, the panel that reads it and the panel that shows it, or nullptr:
+// looked up on every change of a text.
+struct FieldPanels {
+  std::array<const PanelControls*, kFieldCount> reading{};
+  std::array<const PanelControls*, kFieldCount> showing{};
+};
+
+inline constexpr FieldPanels kFieldPanels = [] {
+  FieldPanels panels;
+  for (const PanelControls& panel : kPanels) {
+    for (Field field : panel.coefficients)
+      panels.reading[static_cast<std::size_t>(Index(field))] = &panel;
+    for (const ResultSlot& slot : panel.results)
+      panels.showing[static_cast<std::size_t>(Index(slot.field))] = &panel;
+  }
+  return panels;
+}();
+
+}  // namespace panel_controls
+
 // The panel that shows a result field, or nullptr for a field that is no panel's result.
 constexpr const PanelControls* PanelShowing(Field field) {
-  for (const PanelControls& panel : kPanels) {
-    for (const ResultSlot& slot : panel.results) {
-      if (slot.field == field) return &panel;
-    }
-  }
-  return nullptr;
+  return panel_controls::kFieldPanels.showing[static_cast<std::size_t>(Index(field))];
 }
 
 // The panel that reads a coefficient field, or nullptr for a field that is no panel's coefficient.
 constexpr const PanelControls* PanelReading(Field field) {
-  for (const PanelControls& panel : kPanels) {
-    if (std::find(panel.coefficients.begin(), panel.coefficients.end(), field) !=
-        panel.coefficients.end()) {
-      return &panel;
-    }
-  }
-  return nullptr;
+  return panel_controls::kFieldPanels.reading[static_cast<std::size_t>(Index(field))];
 }
 
 // The position of a panel of kPanels, from 0.

@@ -274,6 +274,24 @@ TEST(FilterTexts, AsTheFieldsShowThem) {
   EXPECT_EQ(FixedText(real->second), "2.");
 }
 
+// Quotients whose rounding reaches the next power of ten, lies at a power of ten or stops at the
+// last place: where the fast path decides, it writes what the exact path writes.
+TEST(FilterTexts, QuotientsAtTheEdgesOfTheirDigits) {
+  for (const auto& [a, b] :
+       {std::pair{"3", "-2.9999999999999999"}, std::pair{"1", "-9.9999999999999996"},
+        std::pair{"7", "-69.99999999999999"}, std::pair{"3", "-30.000000000000001"},
+        std::pair{"1", "-0.0000000000000000005"}, std::pair{"3", "-1E-18"},
+        std::pair{"-9", "0.0000000000000000089"}, std::pair{"1", "-999999999999999.5"},
+        std::pair{"2", "-1999999999999999"}, std::pair{"3", "-1E+18"}}) {
+    const auto fast = FilterLinear(Short(a), Short(b), Places::Eighteen);
+    if (!fast) continue;
+    const auto exact = LinearComputation::Solve({*ReadCoefficient(a), *ReadCoefficient(b)});
+    ASSERT_TRUE(std::holds_alternative<LinearRoot>(exact)) << a << " " << b;
+    EXPECT_EQ(FixedText(*fast), FormatFixed(std::get<LinearRoot>(exact).x, Places::Eighteen))
+        << a << " " << b;
+  }
+}
+
 // Texts that are not short take the exact path from the start.
 TEST(FilterReading, LongDecimalsAreNotShort) {
   EXPECT_FALSE(ReadShortDecimal("1234567890123456789"));
