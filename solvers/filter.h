@@ -12,6 +12,8 @@
 // field's places); it is accepted only when the polynomial's sign at both of its rounding
 // boundaries (the two decimal half-units) is certain, that is when the computed value lies
 // farther from zero than the bound of its error.
+// A quotient of two whole numbers (the linear root, an unknown of a system) is rounded in 128-bit
+// whole numbers first, which is exact, and through its polynomial only where that cannot say.
 // An exact tie, a double root or a singular system always leaves the decision to the exact path,
 // and so does every equation whose whole numbers do not fit. The bound and its proof are in
 // filter.cpp.
