@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/model/frm_main.h"
+#include "app/model/panel_table.h"
 #include "bench/bench_cases.h"
 #include "bench/double_baseline.h"
 #include "numtext/number_text.h"
@@ -256,12 +257,15 @@ const std::string& MegabyteCoefficient() {
   return huge;
 }
 
+// What a benchmark of a panel with megabyte fields times: the solve press, the check press right
+// after a solve, or the making of the answer that a solve left to be made when asked.
+enum class Timed { Solve, Check, Answer };
+
 // Every field of a panel a megabyte long, each with its own digits after the given leading ones;
-// then the solve pressed, or the solve and the check.
+// the press or the answer timed, a solve before it untimed.
 template <std::size_t N>
 void PanelWithMegabyteFields(benchmark::State& state, std::array<Field, N> fields,
-                             std::array<char, N> leading, Button solve,
-                             std::optional<Button> check) {
+                             std::array<char, N> leading, const PanelControls& panel, Timed timed) {
   QuietPresenter presenter;
   FrmMain form;
   form.SetPresenter(&presenter);
@@ -269,8 +273,11 @@ void PanelWithMegabyteFields(benchmark::State& state, std::array<Field, N> field
   for (std::size_t k = 0; k < N; ++k)
     form.SetText(fields[k], MegabyteDecimal(leading[k], kSeed + 20 + k));
   for (auto _ : state) {
-    form.Click(solve);
-    if (check) form.Click(*check);
+    if (timed != Timed::Solve) state.PauseTiming();
+    form.Click(panel.solve);
+    if (timed != Timed::Solve) state.ResumeTiming();
+    if (timed == Timed::Check) form.Click(panel.check);
+    if (timed == Timed::Answer) benchmark::DoNotOptimize(form.Description(panel.results[0].field));
   }
 }
 
@@ -446,31 +453,31 @@ void Register() {
   add_slow("linear_system/solve/1MB_field", [](benchmark::State& s) {
     PanelSolveWithAMegabyteField(s, kSystemFields, Button::Command4);
   });
-  // Every field a megabyte: a press of the solve, and of the solve and the check.
+  // Every field a megabyte: a press of the solve, of the check (which complex roots disable), and
+  // the answer.
   const auto add_all_fields = [&add_slow](const std::string& name, auto fields, auto leading,
-                                          Button solve, Button check) {
-    static std::vector<std::string> names;
-    names.push_back(name + "/solve/all_fields_1MB");
-    names.push_back(name + "/solve_and_check/all_fields_1MB");
-    add_slow(names[names.size() - 2].c_str(), [=](benchmark::State& s) {
-      PanelWithMegabyteFields(s, fields, leading, solve, std::nullopt);
-    });
-    add_slow(names.back().c_str(), [=](benchmark::State& s) {
-      PanelWithMegabyteFields(s, fields, leading, solve, check);
-    });
+                                          Button solve) {
+    for (const auto& [step, timed] :
+         {std::pair{"solve", Timed::Solve}, std::pair{"check", Timed::Check},
+          std::pair{"answer", Timed::Answer}}) {
+      if (timed == Timed::Check && name == "quadratic/complex") continue;
+      add_slow((name + "/" + step + "/all_fields_1MB").c_str(),
+               [=, timed = timed](benchmark::State& s) {
+                 PanelWithMegabyteFields(s, fields, leading, PanelOf(solve), timed);
+               });
+    }
   };
-  add_all_fields("linear", kLinearFields, std::array{'3', '1'}, Button::Command1, Button::Command6);
+  add_all_fields("linear", kLinearFields, std::array{'3', '1'}, Button::Command1);
   // b² − 4ac about 1 − 4 < 0, and 9 − 4 > 0.
-  add_all_fields("quadratic/complex", kQuadraticFields, std::array{'1', '1', '1'}, Button::Command2,
-                 Button::Command7);
-  add_all_fields("quadratic/real", kQuadraticFields, std::array{'1', '3', '1'}, Button::Command2,
-                 Button::Command7);
-  add_all_fields("cubic", kCubicFields, std::array{'1', '1'}, Button::Command3, Button::Command8);
+  add_all_fields("quadratic/complex", kQuadraticFields, std::array{'1', '1', '1'},
+                 Button::Command2);
+  add_all_fields("quadratic/real", kQuadraticFields, std::array{'1', '3', '1'}, Button::Command2);
+  add_all_fields("cubic", kCubicFields, std::array{'1', '1'}, Button::Command3);
   add_all_fields("linear_system/2_unknowns", kPairFields, std::array{'1', '2', '3', '4', '5', '6'},
-                 Button::Command4, Button::Command5);
+                 Button::Command4);
   add_all_fields("linear_system/3_unknowns", kSystemFields,
                  std::array{'2', '1', '1', '3', '1', '2', '1', '4', '1', '1', '3', '5'},
-                 Button::Command4, Button::Command5);
+                 Button::Command4);
 }
 
 // Google Benchmark's console table, then the pairs' times and ratios.
