@@ -291,22 +291,13 @@ std::optional<Coefficient> ReadCoefficient(std::string_view text) {
   return Coefficient{*value, std::move(exact)};
 }
 
-std::optional<ShortDecimal> ReadShortDecimal(std::string_view text) {
+namespace {
+
+// The short decimal ±mantissa · 10^exponent read from `text`, its value the double nearest to it.
+ShortDecimal ShortOf(std::string_view text, bool negative, std::int64_t mantissa, int exponent) {
   ShortDecimal result;
-  if (text.empty()) return result;
-  const Scanned<ShortDigits> scanned = Scan<ShortDigits>(text);
-  if (!scanned.any_digit) return result;
-  if (scanned.digits.empty()) {
-    result.value = scanned.negative ? -0.0 : 0.0;
-    return result;
-  }
-  if (scanned.digits.size() > kShortDigits) return std::nullopt;
-  const std::int64_t exponent =
-      scanned.magnitude - static_cast<std::int64_t>(scanned.digits.size());
-  if (exponent < -kShortExponent || exponent > kShortExponent) return std::nullopt;
-  const std::int64_t mantissa = scanned.digits.value;
-  result.mantissa = scanned.negative ? -mantissa : mantissa;
-  result.exponent = static_cast<int>(exponent);
+  result.mantissa = negative ? -mantissa : mantissa;
+  result.exponent = exponent;
   // Both factors exact as doubles: one rounding, the same as that of the decimal itself.
   constexpr std::int64_t kExactMantissa = std::int64_t{1} << 53;
   if (mantissa < kExactMantissa && exponent >= -22 && exponent <= 22) {
@@ -317,6 +308,54 @@ std::optional<ShortDecimal> ReadShortDecimal(std::string_view text) {
   }
   result.value = *NearestDoubleOf(Scan(text));
   return result;
+}
+
+// The texts typed most, an optional sign, at most 19 ASCII digits and at most one point and
+// nothing else, read in one pass as ReadShortDecimal reads them; nothing for any other text.
+std::optional<ShortDecimal> ReadPlainDecimal(std::string_view text) {
+  constexpr std::size_t kMostDigits = 19;
+  constexpr std::uint64_t kShortLimit = [] {
+    std::uint64_t power = 1;
+    for (std::size_t k = 0; k < kShortDigits; ++k) power *= 10;
+    return power;
+  }();
+  std::size_t i = 0;
+  const bool negative = text[0] == '-';
+  if (negative || text[0] == '+') i = 1;
+  std::uint64_t mantissa = 0;
+  std::size_t digits = 0;
+  std::optional<std::size_t> point;
+  for (; i < text.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+    if (digit <= 9) {
+      if (++digits > kMostDigits) return std::nullopt;
+      mantissa = mantissa * 10 + digit;
+    } else if (text[i] == '.' && !point) {
+      point = digits;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0) return ShortDecimal{};
+  if (mantissa == 0) return ShortDecimal{0, 0, negative ? -0.0 : 0.0};
+  if (mantissa >= kShortLimit) return std::nullopt;
+  const auto exponent = point ? -static_cast<int>(digits - *point) : 0;
+  return ShortOf(text, negative, static_cast<std::int64_t>(mantissa), exponent);
+}
+
+}  // namespace
+
+std::optional<ShortDecimal> ReadShortDecimal(std::string_view text) {
+  if (text.empty()) return ShortDecimal{};
+  if (const auto plain = ReadPlainDecimal(text)) return plain;
+  const Scanned<ShortDigits> scanned = Scan<ShortDigits>(text);
+  if (!scanned.any_digit) return ShortDecimal{};
+  if (scanned.digits.empty()) return ShortDecimal{0, 0, scanned.negative ? -0.0 : 0.0};
+  if (scanned.digits.size() > kShortDigits) return std::nullopt;
+  const std::int64_t exponent =
+      scanned.magnitude - static_cast<std::int64_t>(scanned.digits.size());
+  if (exponent < -kShortExponent || exponent > kShortExponent) return std::nullopt;
+  return ShortOf(text, scanned.negative, scanned.digits.value, static_cast<int>(exponent));
 }
 
 mpq_class ExactValue(const ShortDecimal& decimal) {

@@ -292,6 +292,17 @@ TEST(FilterTexts, QuotientsAtTheEdgesOfTheirDigits) {
   }
 }
 
+// Signs, points and zeros alone or in runs, read in one pass or by the general reader: the same
+// decimal and double as ReadCoefficient reads.
+TEST(FilterReading, ShortTextsAsReadCoefficientReadsThem) {
+  for (const char* text :
+       {"-0", "+.5", ".", "-", "-.", "0.000", "-0.000", "1.", "0001.50", "12345678901234567.8",
+        "-000000000000000000001", "9.99999999999999999", "1e3", "１.5", " 2.5", "2.5 "}) {
+    SCOPED_TRACE(text);
+    ReadBoth(text);
+  }
+}
+
 // Texts that are not short take the exact path from the start.
 TEST(FilterReading, LongDecimalsAreNotShort) {
   EXPECT_FALSE(ReadShortDecimal("1234567890123456789"));
