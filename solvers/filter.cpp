@@ -58,6 +58,12 @@ constexpr double kLargest = 0x1p190;
 constexpr double kBoundFactor = 0x1p-94;
 
 std::optional<Int128> Times(Int128 a, Int128 b) {
+  // Two factors of 64 bits never overflow, and their product is one machine multiplication.
+  constexpr Int128 kLeast = std::numeric_limits<std::int64_t>::min();
+  constexpr Int128 kMost = std::numeric_limits<std::int64_t>::max();
+  if (a >= kLeast && a <= kMost && b >= kLeast && b <= kMost) {
+    return Int128{static_cast<std::int64_t>(a)} * static_cast<std::int64_t>(b);
+  }
   Int128 r;
   if (__builtin_mul_overflow(a, b, &r)) return std::nullopt;
   return r;

@@ -16,6 +16,7 @@ std::optional<StepsBook::PressRecord> StepsBook::Capture(const FrmMain& form, Bu
     const PanelControls& controls = ControlsOf(panel);
     if (controls.solve != button) continue;
     std::vector<std::string> texts;
+    texts.reserve(controls.coefficients.size());
     for (Field field : controls.coefficients) texts.push_back(form.Text(field));
     return PressRecord{panel, std::move(texts)};
   }
