@@ -381,21 +381,28 @@ std::string FixedPattern(bool negative, std::string_view digits, long exponent) 
   const std::size_t kept = digits.find_last_not_of('0') + 1;
   exponent += static_cast<long>(digits.size() - kept);
   digits = digits.substr(0, kept);
-  std::string text;
-  text.reserve(digits.size() + static_cast<std::size_t>(std::labs(exponent)) + 3);
-  if (negative) text += '-';
+  // The digits, then zeros and the point (exponent >= 0); or a point inside the digits; or "0.",
+  // zeros and the digits. Every position not written below is a zero.
+  const auto shift = static_cast<std::size_t>(std::labs(exponent));
+  const std::size_t point = exponent >= 0           ? digits.size() + shift
+                            : digits.size() > shift ? digits.size() - shift
+                                                    : 1;
+  const std::size_t length =
+      (negative ? 1 : 0) + (exponent >= 0 ? point + 1 : std::max(digits.size(), shift + 1) + 1);
+  std::string text(length, '0');
+  char* out = text.data();
+  if (negative) *out++ = '-';
   if (exponent >= 0) {
-    text.append(digits).append(static_cast<std::size_t>(exponent), '0') += '.';
-    return text;
+    digits.copy(out, digits.size());
+    out[point] = '.';
+  } else if (digits.size() > shift) {
+    digits.copy(out, point);
+    out[point] = '.';
+    digits.substr(point).copy(out + point + 1, shift);
+  } else {
+    out[1] = '.';
+    digits.copy(out + 2 + (shift - digits.size()), digits.size());
   }
-  const auto fraction_count = static_cast<std::size_t>(-exponent);
-  if (digits.size() > fraction_count) {
-    const std::size_t split = digits.size() - fraction_count;
-    text.append(digits.substr(0, split)) += '.';
-    text.append(digits.substr(split));
-    return text;
-  }
-  text.append("0.").append(fraction_count - digits.size(), '0').append(digits);
   return text;
 }
 
