@@ -71,6 +71,16 @@ std::optional<Shorts<N>> ReadShorts(const FrmMain& form, const PanelControls& co
   return values;
 }
 
+// The fast path's last solve of each panel that wrote roots without a warning: the coefficient
+// texts it read and the texts it wrote. The fast path is a function of the coefficient texts, so
+// a check of the same texts would find the same texts again; it compares the result fields with
+// these instead. Kept for the whole program, alike for every window model and thread.
+void RememberFastSolve(const FrmMain& form, const PanelControls& controls,
+                       const std::vector<std::string>& texts);
+// Whether the result fields show the remembered solve's texts, when the coefficient fields hold
+// its coefficient texts; nothing when they do not.
+std::optional<bool> ShownByRememberedSolve(const FrmMain& form, const PanelControls& controls);
+
 // Shows a solve's roots: the warning first, if any (which disables the check again), then the
 // texts of the result fields.
 void ShowRoots(FrmMain& form, const PanelControls& controls, const std::optional<Message>& warning,
@@ -133,6 +143,7 @@ bool FastSolve(FrmMain& form, const PanelControls& controls) {
     if (!shorts) return false;
     std::optional<FastSolution> solved = Panel::FastSolve(*shorts, controls.places);
     if (!solved) return false;
+    if (!solved->warning) RememberFastSolve(form, controls, solved->texts);
     ShowRoots(form, controls, solved->warning, std::move(solved->texts));
     WriteAnswer(form, controls, [shorts = *shorts]() -> std::string {
       const auto coefficients = ExactCoefficients(shorts);
@@ -205,6 +216,10 @@ void ShowVerdict(FrmMain& form, CheckVerdict verdict) {
 template <typename Panel>
 void PressCheck(FrmMain& form, const PanelControls& controls) {
   form.SetEnabled(controls.check, false);
+  if (const std::optional<bool> shown = ShownByRememberedSolve(form, controls)) {
+    ShowVerdict<Panel>(form, *shown ? CheckVerdict::Correct : CheckVerdict::Doubtful);
+    return;
+  }
   if (const auto fast = FastCheck<Panel>(form, controls)) {
     if (const auto* refusal = std::get_if<Refusal>(&*fast)) {
       ShowRefusal(form, controls, *refusal);

@@ -190,6 +190,22 @@ INSTANTIATE_TEST_SUITE_P(
                 Plain("方程组解正确！")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A check compares its own window's result fields with the roots of its coefficient fields: a
+// second window with the same coefficients showing another root doubts it, while the window that
+// solved them, its coefficients edited and edited back, finds its roots right.
+TEST(PanelsCheckTwoWindows, EachAgainstItsOwnResults) {
+  FormFixture solved, other;
+  TypeInto(solved, *kLinear, {"2", "-4"});
+  EXPECT_TRUE(solved.Press(kLinear->solve).empty());
+  TypeInto(other, *kLinear, {"2", "-4"});
+  other.Type(Field::Text3, "3.");
+  other.form.SetEnabled(kLinear->check, true);
+  EXPECT_EQ(other.Press(kLinear->check), std::vector{kDoubtful});
+  TypeInto(solved, *kLinear, {"3", "-4"});
+  TypeInto(solved, *kLinear, {"2", "-4"});
+  EXPECT_EQ(solved.Press(kLinear->check), std::vector{kCorrect});
+}
+
 // ---- The check over random equations, their coefficients from 1E-300 to 1E+300 ----
 
 // A decimal of four digits and a random sign at about 10^decade: "-1234E-302".
