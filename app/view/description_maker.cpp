@@ -32,14 +32,13 @@ DescriptionMaker::~DescriptionMaker() {
 
 void DescriptionMaker::Make(std::shared_ptr<PendingDescription> pending) {
   if (pending->Made()) return;
-  for (const auto& making : making_) {
-    if (making->pending == pending) return;
+  for (const Making& making : making_) {
+    if (making.pending == pending) return;
   }
-  auto making = std::make_shared<Making>();
-  making->pending = std::move(pending);
+  Making making{std::move(pending), CancelToken(), {}};
   std::promise<void> finished;
-  making->done = finished.get_future();
-  std::thread([pending = making->pending, token = making->token,
+  making.done = finished.get_future();
+  std::thread([pending = making.pending, token = making.token,
                finished = std::move(finished)]() mutable {
     try {
       const CancelScope scope(token);
@@ -55,9 +54,9 @@ void DescriptionMaker::Make(std::shared_ptr<PendingDescription> pending) {
 }
 
 void DescriptionMaker::KeepOnly(const std::function<bool(const PendingDescription&)>& wanted) {
-  std::erase_if(making_, [&wanted](const std::shared_ptr<Making>& making) {
-    if (wanted(*making->pending)) return false;
-    making->token.Cancel();
+  std::erase_if(making_, [&wanted](const Making& making) {
+    if (wanted(*making.pending)) return false;
+    making.token.Cancel();
     return true;
   });
   if (making_.empty()) poll_.stop();
@@ -68,16 +67,14 @@ void DescriptionMaker::CancelAll() {
 }
 
 void DescriptionMaker::Poll() {
-  std::vector<std::shared_ptr<Making>> ended;
-  std::erase_if(making_, [&ended](const std::shared_ptr<Making>& making) {
-    if (making->done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    ended.push_back(making);
+  std::vector<std::shared_ptr<PendingDescription>> made;
+  std::erase_if(making_, [&made](const Making& making) {
+    if (making.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    if (making.pending->Made()) made.push_back(making.pending);
     return true;
   });
   if (making_.empty()) poll_.stop();
-  for (const auto& making : ended) {
-    if (making->pending->Made()) made_(*making->pending);
-  }
+  for (const auto& pending : made) made_(*pending);
 }
 
 }  // namespace tamrix::view

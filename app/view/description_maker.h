@@ -35,7 +35,7 @@ class DescriptionMaker : public QObject {
   void Poll();
 
   std::function<void(const PendingDescription&)> made_;
-  std::vector<std::shared_ptr<Making>> making_;
+  std::vector<Making> making_;
   QTimer poll_;
 };
 
