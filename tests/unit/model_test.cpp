@@ -19,6 +19,13 @@
 namespace tamrix::testing {
 namespace {
 
+// A press as the window makes it: prepared, run on a copy and applied.
+void PressApart(FrmMain& form, Button button) {
+  const std::unique_ptr<PressJob> job = PressJob::Prepare(form, button);
+  job->Run(CancelToken());
+  job->Apply(form);
+}
+
 TEST(FrmMainDesignState, FieldsButtonsAndSurface) {
   FormFixture f;
   for (Field field : kCoefficientFields) EXPECT_EQ(f.form.Text(field), "") << Name(field);
@@ -105,15 +112,10 @@ TEST(FrmMainOperations, AnswersAreMadeWhenFirstAskedFor) {
 // given, shared by the panel's fields, and another press carries it along without making it.
 TEST(FrmMainOperations, APressRunApartMakesNoAnswer) {
   FormFixture f;
-  const auto press_apart = [&f](Button button) {
-    const std::unique_ptr<PressJob> job = PressJob::Prepare(f.form, button);
-    job->Run(CancelToken());
-    job->Apply(f.form);
-  };
   f.Type(Field::Text4, "1");
   f.Type(Field::Text5, "0");
   f.Type(Field::Text6, "-2");
-  press_apart(Button::Command2);
+  PressApart(f.form, Button::Command2);
   EXPECT_EQ(f.form.Text(Field::Text7), "1.4142135623731");
   const std::shared_ptr<PendingDescription> answer = f.form.PendingDescriptionOf(Field::Text7);
   ASSERT_NE(answer, nullptr);
@@ -121,7 +123,7 @@ TEST(FrmMainOperations, APressRunApartMakesNoAnswer) {
   EXPECT_FALSE(answer->Made());
   f.Type(Field::Text1, "2");
   f.Type(Field::Text2, "-4");
-  press_apart(Button::Command1);
+  PressApart(f.form, Button::Command1);
   EXPECT_TRUE(f.form.DescriptionPending(Field::Text3));
   EXPECT_EQ(f.form.PendingDescriptionOf(Field::Text7), answer);
   EXPECT_FALSE(answer->Made());
@@ -286,28 +288,23 @@ TEST(FrmMainStaleResults, FromAnEditOrARefusalUntilTheNextSolve) {
 TEST(FrmMainStaleResults, ASolveRunApartMarksTheWindowAsADirectOneDoes) {
   // The window runs a press on a copy and applies what it did: how the solve ended goes with it.
   FormFixture f;
-  const auto press_apart = [&f](Button button) {
-    const std::unique_ptr<PressJob> job = PressJob::Prepare(f.form, button);
-    job->Run(CancelToken());
-    job->Apply(f.form);
-  };
   f.Type(Field::Text1, "2");
   f.Type(Field::Text2, "-4");
-  press_apart(Button::Command1);
+  PressApart(f.form, Button::Command1);
   EXPECT_EQ(f.form.Text(Field::Text3), "2.");
   EXPECT_FALSE(f.form.Stale(Field::Text3));
   f.Type(Field::Text2, "-6");
   EXPECT_TRUE(f.form.Stale(Field::Text3));
   f.Type(Field::Text1, "0");
-  press_apart(Button::Command1);
+  PressApart(f.form, Button::Command1);
   EXPECT_TRUE(f.form.Stale(Field::Text3));
   f.Type(Field::Text1, "2");
-  press_apart(Button::Command1);
+  PressApart(f.form, Button::Command1);
   EXPECT_EQ(f.form.Text(Field::Text3), "3.");
   EXPECT_FALSE(f.form.Stale(Field::Text3));
   // A check run apart leaves the state as it is.
   f.Type(Field::Text2, "-8");
-  press_apart(Button::Command6);
+  PressApart(f.form, Button::Command6);
   EXPECT_TRUE(f.form.Stale(Field::Text3));
 }
 
