@@ -57,8 +57,7 @@ void FrmMain::SetStale(const PanelControls& panel, bool stale) {
 const std::string& FrmMain::Description(Field field) const {
   std::shared_ptr<PendingDescription>& pending = pending_[Index(field)];
   if (pending) {
-    if (!pending->made) pending->made = pending->make();
-    descriptions_[Index(field)] = *pending->made;
+    descriptions_[Index(field)] = pending->Get();
     pending.reset();
   }
   return descriptions_[Index(field)];
@@ -75,15 +74,14 @@ void FrmMain::SetDescription(Field field, std::string description) {
 
 void FrmMain::SetDescriptionWhenAsked(std::span<const Field> fields,
                                       std::function<std::string()> make) {
-  const auto pending =
-      std::make_shared<PendingDescription>(PendingDescription{std::move(make), {}});
+  SetDescriptionWhenAsked(fields, std::make_shared<PendingDescription>(std::move(make)));
+}
+
+void FrmMain::SetDescriptionWhenAsked(std::span<const Field> fields,
+                                      std::shared_ptr<PendingDescription> pending) {
   for (Field field : fields) pending_[Index(field)] = pending;
   if (presenter_ == nullptr) return;
   for (Field field : fields) presenter_->DescriptionChanged(field);
-}
-
-bool FrmMain::DescriptionPending(Field field) const {
-  return pending_[Index(field)] != nullptr;
 }
 
 bool FrmMain::Enabled(Button button) const {

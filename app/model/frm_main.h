@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +21,7 @@
 #include "app/model/controls.h"
 #include "app/model/graph.h"
 #include "app/model/panel_table.h"
+#include "app/model/pending_description.h"
 #include "app/model/worked_steps.h"
 #include "numtext/message.h"
 
@@ -77,8 +77,16 @@ class FrmMain {
   // for a tooltip, the screen reader, the copy item or the driver), so that a press need not work
   // out an answer that nobody reads.
   void SetDescriptionWhenAsked(std::span<const Field> fields, std::function<std::string()> make);
-  // Whether the field's description is still to be made.
-  bool DescriptionPending(Field field) const;
+  // The same with a description to be made that other fields, or another model, may share.
+  void SetDescriptionWhenAsked(std::span<const Field> fields,
+                               std::shared_ptr<PendingDescription> pending);
+  // The field's description while it is still to be taken from the pending one; nullptr otherwise.
+  // It may be made on another thread meanwhile (PendingDescription::Get), and Description then
+  // takes it as made.
+  const std::shared_ptr<PendingDescription>& PendingDescriptionOf(Field field) const {
+    return pending_[Index(field)];
+  }
+  bool DescriptionPending(Field field) const { return PendingDescriptionOf(field) != nullptr; }
   bool Enabled(Button button) const;
   void SetEnabled(Button button, bool enabled);
   void ShowMessage(MessageKind kind, std::string_view text);
@@ -107,11 +115,6 @@ class FrmMain {
  private:
   FrmMainPresenter* presenter_ = nullptr;
   std::array<std::string, kFieldCount> texts_;
-  // A description to be made, shared by the fields it describes.
-  struct PendingDescription {
-    std::function<std::string()> make;
-    std::optional<std::string> made;
-  };
   mutable std::array<std::string, kFieldCount> descriptions_;
   mutable std::array<std::shared_ptr<PendingDescription>, kFieldCount> pending_;
   // Per panel, in the order of kPanels: whether its result fields show roots of a solve.

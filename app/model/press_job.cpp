@@ -1,5 +1,6 @@
 #include "app/model/press_job.h"
 
+#include <span>
 #include <utility>
 
 namespace tamrix {
@@ -13,7 +14,11 @@ class PressJob::Recorder : public FrmMainPresenter {
     effects_.push_back(WriteText{field, copy_.Text(field)});
   }
   void DescriptionChanged(Field field) override {
-    effects_.push_back(WriteDescription{field, copy_.Description(field)});
+    if (const auto& pending = copy_.PendingDescriptionOf(field)) {
+      effects_.push_back(DescribeWhenAsked{field, pending});
+    } else {
+      effects_.push_back(WriteDescription{field, copy_.Description(field)});
+    }
   }
   void EnabledChanged(Button button) override {
     effects_.push_back(Enable{button, copy_.Enabled(button)});
@@ -44,7 +49,11 @@ std::unique_ptr<PressJob> PressJob::Prepare(const FrmMain& form, Button button) 
   for (int i = 1; i <= kFieldCount; ++i) {
     const auto field = static_cast<Field>(i);
     job->copy_.SetText(field, form.Text(field));
-    job->copy_.SetDescription(field, form.Description(field));
+    if (const auto& pending = form.PendingDescriptionOf(field)) {
+      job->copy_.SetDescriptionWhenAsked(std::span(&field, 1), pending);
+    } else {
+      job->copy_.SetDescription(field, form.Description(field));
+    }
   }
   for (int i = 1; i <= kButtonCount; ++i) {
     const auto each = static_cast<Button>(i);
@@ -76,6 +85,8 @@ void PressJob::Apply(FrmMain& form) const {
       form.SetText(write->field, write->text);
     } else if (const auto* describe = std::get_if<WriteDescription>(&effect)) {
       form.SetDescription(describe->field, describe->description);
+    } else if (const auto* leave = std::get_if<DescribeWhenAsked>(&effect)) {
+      form.SetDescriptionWhenAsked(std::span(&leave->field, 1), leave->pending);
     } else if (const auto* enable = std::get_if<Enable>(&effect)) {
       form.SetEnabled(enable->button, enable->enabled);
     } else if (const auto* message = std::get_if<Message>(&effect)) {

@@ -7,7 +7,8 @@
 // buttons it enables or disables, its messages and printed lines, how a solve ended. Applying does
 // the same on the window, step by step, each message box waiting for the user as it does in a
 // direct Click; a solve's coefficient texts as they were at the press go to the window's worked
-// steps.
+// steps. A description left to be made when asked for (a solve's answer) stays so, in the copy and
+// on the window alike: the press makes none.
 //
 // Preparing and applying belong to the window's thread; running may happen on any thread, since
 // it touches nothing but the copy, and can be cancelled with the token it is given.
@@ -50,6 +51,10 @@ class PressJob {
     Field field;
     std::string description;
   };
+  struct DescribeWhenAsked {
+    Field field;
+    std::shared_ptr<PendingDescription> pending;
+  };
   struct Enable {
     Button button;
     bool enabled;
@@ -66,7 +71,8 @@ class PressJob {
     const PanelControls* panel;
     bool written;
   };
-  using Effect = std::variant<WriteText, WriteDescription, Enable, Message, Print, SolveEnd>;
+  using Effect = std::variant<WriteText, WriteDescription, DescribeWhenAsked, Enable, Message,
+                              Print, SolveEnd>;
   class Recorder;
 
   explicit PressJob(Button button);

@@ -15,6 +15,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -23,6 +24,7 @@
 #include "app/view/about_window.h"
 #include "app/view/client_area.h"
 #include "app/view/coefficient_input.h"
+#include "app/view/description_maker.h"
 #include "app/view/design_label.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
@@ -62,6 +64,8 @@ MainWindow::MainWindow(FrmMain& model)
       status_bar_(new StatusBar(this)),
       runner_(new PressRunner(
           model_, [this](const PressJob& job) { Apply(job); }, this)),
+      description_maker_(new DescriptionMaker(
+          [this](const PendingDescription& made) { DescriptionMade(made); }, this)),
       cancel_(new QShortcut(QKeySequence(Qt::Key_Escape), this)) {
   InitViewResources();
   InstallAccessibleInterfaces();
@@ -102,6 +106,7 @@ MainWindow::~MainWindow() {
   model_.SetPresenter(nullptr);
   // The computations and the fields go while the window they call back is whole.
   runner_->CancelAll();
+  description_maker_->CancelAll();
   delete client_;
 }
 
@@ -247,6 +252,7 @@ void MainWindow::AddCopyExactItem(QLineEdit* edit, Field field) {
   // root, as the tooltip shows it; and the window of the worked steps.
   edit->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(edit, &QWidget::customContextMenuRequested, edit, [this, edit, field](QPoint at) {
+    ShowPendingDescriptions();
     QMenu* menu = edit->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
@@ -307,6 +313,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // The close box unloads the window as Exit does, and asks nothing.
   const QScopedValueRollback closing(closing_, true);
   runner_->CancelAll();
+  description_maker_->CancelAll();
   model_.Unload();
   event->accept();
 }
@@ -371,17 +378,44 @@ void MainWindow::TextChanged(Field field) {
 }
 
 void MainWindow::DescriptionChanged(Field field) {
+  // An answer that no field waits for any more (after a Reset or another solve) is given up.
+  description_maker_->KeepOnly(
+      [this](const PendingDescription& pending) { return Wanted(pending); });
   if (!model_.DescriptionPending(field)) {
     ShowDescription(field);
     return;
   }
   if (descriptions_posted_) return;
   descriptions_posted_ = true;
-  QTimer::singleShot(0, this, &MainWindow::ShowPendingDescriptions);
+  QTimer::singleShot(0, this, &MainWindow::MakePendingDescriptions);
+}
+
+void MainWindow::MakePendingDescriptions() {
+  descriptions_posted_ = false;
+  for (Field field : kResultFields) {
+    const std::shared_ptr<PendingDescription>& pending = model_.PendingDescriptionOf(field);
+    if (pending == nullptr) continue;
+    if (pending->Made()) {
+      ShowDescription(field);
+    } else {
+      description_maker_->Make(pending);
+    }
+  }
+}
+
+void MainWindow::DescriptionMade(const PendingDescription& made) {
+  for (Field field : kResultFields) {
+    if (model_.PendingDescriptionOf(field).get() == &made) ShowDescription(field);
+  }
+}
+
+bool MainWindow::Wanted(const PendingDescription& pending) const {
+  return std::ranges::any_of(kResultFields, [this, &pending](Field field) {
+    return model_.PendingDescriptionOf(field).get() == &pending;
+  });
 }
 
 void MainWindow::ShowPendingDescriptions() {
-  descriptions_posted_ = false;
   for (Field field : kResultFields) {
     if (model_.DescriptionPending(field)) ShowDescription(field);
   }

@@ -22,6 +22,7 @@ class PressJob;
 namespace tamrix::view {
 
 class ClientArea;
+class DescriptionMaker;
 class PressRunner;
 class StatusBar;
 class StepsWindow;
@@ -40,10 +41,12 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   // The window 解题过程, opened from the menu 查看 or a result field's menu.
   StepsWindow& Steps() { return *steps_; }
 
-  // Shows the descriptions that a press left to be made (the answers of the result fields). The
-  // view does it on the first turn of the event loop after the press, and before a result field
-  // shows its tooltip or takes the focus (so before a screen reader reads its description); the
-  // driver before it reads a tooltip.
+  // Shows the descriptions that a press left to be made (the answers of the result fields), making
+  // them here, or waiting for their making under way, where they are not made yet. The view does it
+  // before a result field shows its tooltip, takes the focus (so before a screen reader reads its
+  // description) or opens its menu; the driver before it reads a tooltip. Otherwise they are made
+  // apart from the window's thread, from the first turn of the event loop after the press, and
+  // shown once made.
   void ShowPendingDescriptions();
 
   // Whether a press is being computed off the window's thread: its panel's buttons and the menus
@@ -64,6 +67,10 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   void DescriptionChanged(Field field) override;
   void StaleChanged(Field field) override;
   void ShowDescription(Field field);
+  void MakePendingDescriptions();
+  void DescriptionMade(const PendingDescription& made);
+  // Whether a field of the model still waits for `pending`.
+  bool Wanted(const PendingDescription& pending) const;
   void EnabledChanged(Button button) override;
   void LinePrinted(std::size_t line_index) override;
   void ShowMessage(MessageKind kind, std::string_view title, std::string_view text) override;
@@ -102,6 +109,7 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   QList<QAction*> menu_actions_;
   StatusBar* status_bar_;
   PressRunner* runner_;
+  DescriptionMaker* description_maker_;
   QShortcut* cancel_;
   // Where the focus was when a computation made the window wait.
   QPointer<QWidget> focus_before_computing_;

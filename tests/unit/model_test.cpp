@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,6 +18,13 @@
 
 namespace tamrix::testing {
 namespace {
+
+// A press as the window makes it: prepared, run on a copy and applied.
+void PressApart(FrmMain& form, Button button) {
+  const std::unique_ptr<PressJob> job = PressJob::Prepare(form, button);
+  job->Run(CancelToken());
+  job->Apply(form);
+}
 
 TEST(FrmMainDesignState, FieldsButtonsAndSurface) {
   FormFixture f;
@@ -96,6 +106,59 @@ TEST(FrmMainOperations, AnswersAreMadeWhenFirstAskedFor) {
   f.form.SetDescription(Field::Text3, "");
   EXPECT_EQ(f.form.Description(Field::Text3), "");
   EXPECT_EQ(made, 1);
+}
+
+// A press run apart leaves its answer to be made: the window gets the very answer the copy was
+// given, shared by the panel's fields, and another press carries it along without making it.
+TEST(FrmMainOperations, APressRunApartMakesNoAnswer) {
+  FormFixture f;
+  f.Type(Field::Text4, "1");
+  f.Type(Field::Text5, "0");
+  f.Type(Field::Text6, "-2");
+  PressApart(f.form, Button::Command2);
+  EXPECT_EQ(f.form.Text(Field::Text7), "1.4142135623731");
+  const std::shared_ptr<PendingDescription> answer = f.form.PendingDescriptionOf(Field::Text7);
+  ASSERT_NE(answer, nullptr);
+  EXPECT_EQ(f.form.PendingDescriptionOf(Field::Text8), answer);
+  EXPECT_FALSE(answer->Made());
+  f.Type(Field::Text1, "2");
+  f.Type(Field::Text2, "-4");
+  PressApart(f.form, Button::Command1);
+  EXPECT_TRUE(f.form.DescriptionPending(Field::Text3));
+  EXPECT_EQ(f.form.PendingDescriptionOf(Field::Text7), answer);
+  EXPECT_FALSE(answer->Made());
+  EXPECT_EQ(f.form.Description(Field::Text7),
+            "X1 = √2 ≈ 1.4142135623731\nX2 = -√2 ≈ -1.4142135623731");
+  EXPECT_EQ(f.form.Description(Field::Text3), "X = 2");
+}
+
+// Asked for on several threads at once, a description is made once, and every one gets it; a
+// making cancelled on the way leaves it to the next to ask.
+TEST(PendingDescriptionMaking, OnceWhicheverThreadAsks) {
+  std::atomic<int> makings = 0;
+  PendingDescription pending([&makings] {
+    ++makings;
+    StopIfCancelled();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return std::string("X = 2");
+  });
+  CancelToken cancelled;
+  cancelled.Cancel();
+  {
+    const CancelScope scope(cancelled);
+    EXPECT_THROW(pending.Get(), Cancelled);
+  }
+  EXPECT_FALSE(pending.Made());
+  std::vector<std::string> got(4);
+  {
+    std::vector<std::jthread> askers;
+    for (std::string& each : got) askers.emplace_back([&pending, &each] { each = pending.Get(); });
+  }
+  EXPECT_TRUE(pending.Made());
+  EXPECT_EQ(makings, 2);
+  EXPECT_EQ(got, std::vector<std::string>(4, "X = 2"));
+  EXPECT_EQ(pending.Get(), "X = 2");
+  EXPECT_EQ(makings, 2);
 }
 
 TEST(MenuCommands, ResetRestoresEveryFieldAndNothingElse) {
@@ -225,28 +288,23 @@ TEST(FrmMainStaleResults, FromAnEditOrARefusalUntilTheNextSolve) {
 TEST(FrmMainStaleResults, ASolveRunApartMarksTheWindowAsADirectOneDoes) {
   // The window runs a press on a copy and applies what it did: how the solve ended goes with it.
   FormFixture f;
-  const auto press_apart = [&f](Button button) {
-    const std::unique_ptr<PressJob> job = PressJob::Prepare(f.form, button);
-    job->Run(CancelToken());
-    job->Apply(f.form);
-  };
   f.Type(Field::Text1, "2");
   f.Type(Field::Text2, "-4");
-  press_apart(Button::Command1);
+  PressApart(f.form, Button::Command1);
   EXPECT_EQ(f.form.Text(Field::Text3), "2.");
   EXPECT_FALSE(f.form.Stale(Field::Text3));
   f.Type(Field::Text2, "-6");
   EXPECT_TRUE(f.form.Stale(Field::Text3));
   f.Type(Field::Text1, "0");
-  press_apart(Button::Command1);
+  PressApart(f.form, Button::Command1);
   EXPECT_TRUE(f.form.Stale(Field::Text3));
   f.Type(Field::Text1, "2");
-  press_apart(Button::Command1);
+  PressApart(f.form, Button::Command1);
   EXPECT_EQ(f.form.Text(Field::Text3), "3.");
   EXPECT_FALSE(f.form.Stale(Field::Text3));
   // A check run apart leaves the state as it is.
   f.Type(Field::Text2, "-8");
-  press_apart(Button::Command6);
+  PressApart(f.form, Button::Command6);
   EXPECT_TRUE(f.form.Stale(Field::Text3));
 }
 

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QFocusFrame>
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -27,8 +28,15 @@
 #include <QTime>
 #include <QTimer>
 #include <QToolTip>
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
+#include <string>
+#include <thread>
+#include <utility>
 
 #include "app/module1.h"
 #include "app/view/chinese_desktop.h"
@@ -72,6 +80,48 @@ class ModalWatchdog : public QObject {
   QStringList unexpected_;
 };
 
+// An answer whose making waits until the test lets it end, and tells how it went. The making may
+// outlive the test's own variables: what it tells is shared with it.
+class HeldAnswer {
+ public:
+  explicit HeldAnswer(std::string text) : text_(std::move(text)) {}
+  ~HeldAnswer() { Release(); }
+  HeldAnswer(const HeldAnswer&) = delete;
+  HeldAnswer& operator=(const HeldAnswer&) = delete;
+
+  std::function<std::string()> Maker() const {
+    return [state = state_, text = text_] {
+      ++state->makings;
+      state->made_on = std::this_thread::get_id();
+      state->started = true;
+      // Never for ever: a window that made it on its own thread would wait here.
+      state->released.wait_for(std::chrono::seconds(10));
+      state->ended = true;
+      return text;
+    };
+  }
+  void Release() {
+    if (!state_->releasing.exchange(true)) state_->release.set_value();
+  }
+  bool Started() const { return state_->started; }
+  bool Ended() const { return state_->ended; }
+  int Makings() const { return state_->makings; }
+  std::thread::id MadeOn() const { return state_->made_on; }
+
+ private:
+  struct State {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> releasing{false};
+    std::atomic<bool> started{false};
+    std::atomic<bool> ended{false};
+    std::atomic<int> makings{0};
+    std::thread::id made_on;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+  std::string text_;
+};
+
 bool IsDark(QColor colour) {
   return colour.lightness() < 80;
 }
@@ -100,6 +150,10 @@ class MainWindowTest : public QObject {
   void resultFieldsAreReadOnlyButSelectable();
   void resultFieldsShowTheirDescription();
   void answersAreMadeAfterThePress();
+  void answersAreMadeApartFromTheWindow();
+  void askingBeforeTheAnswerIsMadeWaitsForIt_data();
+  void askingBeforeTheAnswerIsMadeWaitsForIt();
+  void anAnswerReplacedWhileMadeIsNeverShown();
   void buttonsRaiseClicks();
   void returnPressesTheFocusedButtonOrTheFieldsSolve();
   void messageBox_data();
@@ -590,9 +644,8 @@ void MainWindowTest::resultFieldsShowTheirDescription() {
   QCOMPARE(accessible->text(QAccessible::Description), QString());
 }
 
-// A press runs on a copy of the window's model, apart from the window; the answer it makes there
-// comes back with its texts, so the field's description is in place as soon as the field shows the
-// root, before a screen reader can ask for it.
+// A press runs on a copy of the window's model, apart from the window, and leaves its answer to be
+// made after it; the field's description follows its root, exact.
 void MainWindowTest::answersAreMadeAfterThePress() {
   Type("Text1", QStringLiteral("4"));
   Type("Text2", QStringLiteral("-3"));
@@ -601,9 +654,118 @@ void MainWindowTest::answersAreMadeAfterThePress() {
   QVERIFY(accessible != nullptr);
   QTest::mouseClick(Find("Command1"), Qt::LeftButton);
   QTRY_COMPARE(edit->text(), QStringLiteral("0.75"));
+  QTRY_COMPARE(edit->toolTip(), QStringLiteral("X = 3/4 = 0.75"));
   QVERIFY(!window_->Model().DescriptionPending(Field::Text3));
   QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("X = 3/4 = 0.75"));
-  QCOMPARE(edit->toolTip(), QStringLiteral("X = 3/4 = 0.75"));
+}
+
+// An answer nobody has asked for is made on a thread of its own, once, and shown when made.
+void MainWindowTest::answersAreMadeApartFromTheWindow() {
+  HeldAnswer answer("X1 = 2\nX2 = 1");
+  const std::array fields = {Field::Text7, Field::Text8};
+  window_->Model().SetDescriptionWhenAsked(fields, answer.Maker());
+  QCOMPARE(Find<QLineEdit>("Text7")->toolTip(), QString());
+  QTRY_VERIFY(answer.Started());
+  answer.Release();
+  for (const char* name : {"Text7", "Text8"}) {
+    QTRY_COMPARE(Find<QLineEdit>(name)->toolTip(), QStringLiteral("X1 = 2\nX2 = 1"));
+  }
+  QCOMPARE(answer.Makings(), 1);
+  QVERIFY(answer.MadeOn() != std::this_thread::get_id());
+}
+
+void MainWindowTest::askingBeforeTheAnswerIsMadeWaitsForIt_data() {
+  QTest::addColumn<QString>("asking");
+  QTest::addColumn<bool>("making");
+  for (const char* asking : {"focus", "tooltip", "menu"}) {
+    QTest::addRow("%s, making under way", asking) << QString::fromLatin1(asking) << true;
+    QTest::addRow("%s, before the making", asking) << QString::fromLatin1(asking) << false;
+  }
+}
+
+// The screen reader (at the focus), a tooltip and the copy item of the field's menu get the exact
+// answer, however far its making has come.
+void MainWindowTest::askingBeforeTheAnswerIsMadeWaitsForIt() {
+  QFETCH(QString, asking);
+  QFETCH(bool, making);
+  const QString exact = QStringLiteral("X1 = √2 ≈ 1.4142135623731\nX2 = -√2 ≈ -1.4142135623731");
+  HeldAnswer answer(exact.toStdString());
+  const std::array fields = {Field::Text7, Field::Text8};
+  window_->Model().SetDescriptionWhenAsked(fields, answer.Maker());
+  // Released while the window waits for it.
+  std::thread release;
+  if (making) {
+    QTRY_VERIFY(answer.Started());
+    release = std::thread([&answer] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      answer.Release();
+    });
+  } else {
+    answer.Release();
+  }
+  auto* edit = Find<QLineEdit>("Text8");
+  const QPoint at(4, 4);
+  if (asking == "focus") {
+    edit->setFocus();
+  } else if (asking == "tooltip") {
+    QHelpEvent event(QEvent::ToolTip, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &event);
+  } else {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &event);
+  }
+  if (release.joinable()) release.join();
+  if (asking == "menu") {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    const auto close = qScopeGuard([menu] { menu->close(); });
+    QApplication::clipboard()->clear();
+    menu->findChild<QAction*>("copyExact")->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), exact);
+  }
+  QCOMPARE(edit->toolTip(), exact);
+  QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description), exact);
+  QCOMPARE(Find<QLineEdit>("Text7")->toolTip(), exact);
+  QCOMPARE(answer.Makings(), 1);
+  QToolTip::hideText();
+}
+
+// An answer being made when another solve or a Reset replaces it, or the window closes, is never
+// shown.
+void MainWindowTest::anAnswerReplacedWhileMadeIsNeverShown() {
+  auto* edit = Find<QLineEdit>("Text3");
+  const std::array field = {Field::Text3};
+  HeldAnswer replaced("X = 1");
+  window_->Model().SetDescriptionWhenAsked(field, replaced.Maker());
+  QTRY_VERIFY(replaced.Started());
+  window_->Model().SetDescriptionWhenAsked(field, [] { return std::string("X = 2"); });
+  QTRY_COMPARE(edit->toolTip(), QStringLiteral("X = 2"));
+  replaced.Release();
+  QTRY_VERIFY(replaced.Ended());
+  QTest::qWait(100);
+  QCOMPARE(edit->toolTip(), QStringLiteral("X = 2"));
+
+  HeldAnswer reset("X = 3");
+  window_->Model().SetDescriptionWhenAsked(field, reset.Maker());
+  QTRY_VERIFY(reset.Started());
+  window_->Model().Click(MenuItem::mnuFileNew);
+  QCOMPARE(edit->toolTip(), QString());
+  reset.Release();
+  QTRY_VERIFY(reset.Ended());
+  QTest::qWait(100);
+  QCOMPARE(edit->toolTip(), QString());
+  QVERIFY(!window_->Model().DescriptionPending(Field::Text3));
+
+  // The window goes, as at the program's end, while its answer is still being made.
+  HeldAnswer closed("X = 4");
+  window_->Model().SetDescriptionWhenAsked(field, closed.Maker());
+  QTRY_VERIFY(closed.Started());
+  window_->close();
+  window_ = nullptr;
+  program_.reset();
+  closed.Release();
+  QTRY_VERIFY(closed.Ended());
+  QTest::qWait(100);
 }
 
 void MainWindowTest::buttonsRaiseClicks() {
