@@ -129,7 +129,8 @@ SystemOutcome SolveThree(const WholeRow& r1, const WholeRow& r2, const WholeRow&
     const auto [j, k] = kPairs[i];
     minor[i] = Cross(column(r2, j), column(r3, k), column(r3, j), column(r2, k));
   });
-  const auto& [ab, ac, ad, bc, bd, cd] = minor;
+  const mpz_class &ab = minor[0], &ac = minor[1], &ad = minor[2], &bc = minor[3], &bd = minor[4],
+                  &cd = minor[5];
   // The determinant, then the constants −d in place of each column in turn: −det(d, b, c),
   // −det(a, d, c), −det(a, b, d).
   std::array<mpz_class, 4> det;
