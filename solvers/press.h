@@ -211,8 +211,9 @@ void ShowVerdict(FrmMain& form, CheckVerdict verdict) {
 
 // The check verifies the roots the result fields show: it solves again from the coefficient fields
 // as they stand, and the roots are this equation's only if the texts the solve would write are
-// the fields' texts; then they are substituted exactly. The fast path finds the same texts; the
-// roots it rounds are the exact roots, which the exact substitution always passes.
+// the fields' texts; then they are substituted exactly. The fast path finds the same texts, or
+// has them from the panel's last solve of the same coefficient texts; the roots it rounds are the
+// exact roots, which the exact substitution always passes.
 template <typename Panel>
 void PressCheck(FrmMain& form, const PanelControls& controls) {
   form.SetEnabled(controls.check, false);
