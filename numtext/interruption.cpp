@@ -3,6 +3,7 @@
 #include <flint/flint.h>
 
 #include <exception>
+#include <future>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -68,6 +69,17 @@ void InParallelIf(bool worth, std::size_t count, const std::function<void(std::s
     return;
   }
   for (std::size_t i = 0; i < count; ++i) work(i);
+}
+
+std::future<void> RunDetached(std::function<void()> work) {
+  std::promise<void> finished;
+  std::future<void> done = finished.get_future();
+  std::thread([work = std::move(work), finished = std::move(finished)]() mutable {
+    work();
+    ReleaseThreadCaches();
+    finished.set_value();
+  }).detach();
+  return done;
 }
 
 void ReleaseThreadCaches() {

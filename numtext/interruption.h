@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace tamrix {
@@ -53,6 +54,11 @@ void InParallel(std::size_t count, const std::function<void(std::size_t)>& work)
 // InParallel when `worth` holds; otherwise work(0), …, work(count − 1) in turn on the calling
 // thread.
 void InParallelIf(bool worth, std::size_t count, const std::function<void(std::size_t)>& work);
+
+// Runs `work` on a detached thread of its own, then frees that thread's caches
+// (ReleaseThreadCaches); the future is ready once both are done. For a computation that the
+// window's thread does not wait for.
+std::future<void> RunDetached(std::function<void()> work);
 
 // Frees what the exact arithmetic keeps for the current thread (the constants Arb has computed at
 // the precisions used, FLINT's number caches). A thread that has computed calls it before it ends;

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <future>
-#include <thread>
 #include <utility>
 
 #include "app/model/pending_description.h"
@@ -36,19 +35,14 @@ void DescriptionMaker::Make(std::shared_ptr<PendingDescription> pending) {
     if (making.pending == pending) return;
   }
   Making making{std::move(pending), CancelToken(), {}};
-  std::promise<void> finished;
-  making.done = finished.get_future();
-  std::thread([pending = making.pending, token = making.token,
-               finished = std::move(finished)]() mutable {
+  making.done = RunDetached([pending = making.pending, token = making.token] {
     try {
       const CancelScope scope(token);
       pending->Get();
     } catch (const Cancelled&) {
       // Given up: left to whoever asks for it next, if anybody does.
     }
-    ReleaseThreadCaches();
-    finished.set_value();
-  }).detach();
+  });
   making_.push_back(std::move(making));
   poll_.start();
 }

@@ -2,7 +2,6 @@
 
 #include <QScopedValueRollback>
 #include <future>
-#include <thread>
 #include <utility>
 
 #include "app/model/panel_table.h"
@@ -36,13 +35,7 @@ void PressRunner::Press(Button button) {
   if (job == nullptr) return;
   auto running = std::make_shared<Running>();
   running->job = std::move(job);
-  std::promise<void> finished;
-  running->done = finished.get_future();
-  std::thread([running, finished = std::move(finished)]() mutable {
-    running->job->Run(running->token);
-    ReleaseThreadCaches();
-    finished.set_value();
-  }).detach();
+  running->done = RunDetached([running] { running->job->Run(running->token); });
   if (running->done.wait_for(kWaitOnThread) == std::future_status::ready) {
     apply_(*running->job);
     return;
