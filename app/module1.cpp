@@ -4,7 +4,7 @@
 
 #include "app/model/menu_commands.h"
 #include "app/view/chinese_desktop.h"
-#include "solvers/panel_table.h"
+#include "solvers/press/panel_handlers.h"
 
 namespace tamrix {
 

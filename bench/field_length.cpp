@@ -22,7 +22,7 @@
 #include "app/module1.h"
 #include "app/view/chinese_desktop.h"
 #include "numtext/number_text.h"
-#include "solvers/panel_table.h"
+#include "solvers/press/panel_handlers.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/view/graph_widget.h"
-#include "solvers/panel_table.h"
+#include "solvers/press/panel_handlers.h"
 
 namespace tamrix::bench {
 namespace {

@@ -22,7 +22,7 @@
 #include "app/model/panel_table.h"
 #include "app/module1.h"
 #include "app/view/chinese_desktop.h"
-#include "solvers/panel_table.h"
+#include "solvers/press/panel_handlers.h"
 #include "tests/support/random.h"
 
 namespace {

@@ -25,9 +25,9 @@
 #include "bench/bench_cases.h"
 #include "bench/double_baseline.h"
 #include "numtext/number_text.h"
-#include "solvers/filter.h"
 #include "solvers/linear_system.h"
-#include "solvers/panel_table.h"
+#include "solvers/math/filter.h"
+#include "solvers/press/panel_handlers.h"
 #include "tests/support/mp_reference.h"
 #include "tests/support/random.h"
 

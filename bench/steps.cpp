@@ -4,7 +4,7 @@
 //
 // Usage: tamrix_bench_steps [Google Benchmark flags, e.g. --benchmark_repetitions=5]
 
-#include "solvers/steps/steps.h"
+#include "worked/steps/steps.h"
 
 #include <benchmark/benchmark.h>
 

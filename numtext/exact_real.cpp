@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "numtext/enclosure.h"
-#include "numtext/interruption.h"
+#include "threads/interruption.h"
 
 namespace tamrix {
 namespace {

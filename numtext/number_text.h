@@ -37,7 +37,7 @@ struct Coefficient {
 std::optional<Coefficient> ReadCoefficient(std::string_view text);
 
 // A decimal typed with few digits, held as a whole number and a power of ten: the form in which
-// the panels decide most equations in machine integers (solvers/filter.h).
+// the panels decide most equations in machine integers (solvers/math/filter.h).
 struct ShortDecimal {
   std::int64_t mantissa = 0;  // |mantissa| < 10^kShortDigits
   int exponent = 0;           // the value is mantissa · 10^exponent exactly

@@ -5,9 +5,9 @@
 
 #include "numtext/enclosure.h"
 #include "numtext/tolerance.h"
-#include "solvers/answer_lines.h"
-#include "solvers/filter.h"
-#include "solvers/number_theory.h"
+#include "solvers/math/answer_lines.h"
+#include "solvers/math/filter.h"
+#include "solvers/math/number_theory.h"
 
 namespace tamrix {
 

@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "solvers/exact_forms.h"
+#include "solvers/math/exact_forms.h"
+#include "solvers/math/roots.h"
 #include "solvers/panel.h"
-#include "solvers/roots.h"
 
 namespace tamrix {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "numtext/tolerance.h"
-#include "solvers/answer_lines.h"
-#include "solvers/filter.h"
+#include "solvers/math/answer_lines.h"
+#include "solvers/math/filter.h"
 
 namespace tamrix {
 

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "numtext/interruption.h"
 #include "numtext/tolerance.h"
-#include "solvers/answer_lines.h"
-#include "solvers/filter.h"
-#include "solvers/roots.h"
+#include "solvers/math/answer_lines.h"
+#include "solvers/math/filter.h"
+#include "solvers/math/roots.h"
+#include "threads/interruption.h"
 
 namespace tamrix {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // What a panel's computation gives, alike for every panel: a refusal with its message, or the
 // roots (or the check's verdict). The computations take the typed coefficients and know nothing
-// of the window; solvers/press.h shows what they give.
+// of the window; solvers/press/press.h shows what they give.
 //
 // A panel's computation is a type with these members, for N coefficients:
 //   kCoefficients                  N
@@ -18,7 +18,8 @@
 //   Amend(Coefficients<N>)         std::optional<Amendment>: a coefficient read otherwise
 //   Warning(Roots)                 std::optional<Message>: roots shown that the check refuses
 //   FastSolve(Shorts<N>, Places)   std::optional<FastSolution>: the solve's texts in machine
-//                                  arithmetic (solvers/filter.h), or nothing for the exact path
+//                                  arithmetic (solvers/math/filter.h), or nothing for the exact
+//                                  path
 //   FastCheck(Shorts<N>)           std::optional<std::variant<Refusal, CheckVerdict>>: likewise
 
 #include <array>

@@ -7,9 +7,9 @@
 
 #include "numtext/enclosure.h"
 #include "numtext/tolerance.h"
-#include "solvers/answer_lines.h"
-#include "solvers/exact_forms.h"
-#include "solvers/filter.h"
+#include "solvers/math/answer_lines.h"
+#include "solvers/math/exact_forms.h"
+#include "solvers/math/filter.h"
 
 namespace tamrix {
 

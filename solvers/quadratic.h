@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "solvers/math/roots.h"
 #include "solvers/panel.h"
-#include "solvers/roots.h"
 
 namespace tamrix {
 

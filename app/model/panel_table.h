@@ -2,8 +2,8 @@
 // The panels of frmMain as controls: one entry a panel, with the fields it reads, the fields it
 // writes and the unknown each of them shows, the places of its roots, and its solve and check
 // buttons. Everything else that needs a panel's controls reads them here: the window's state at
-// start, Reset, the screen reader, the solvers' press path (solvers/panel_table.h binds each entry
-// to its computation) and the tests.
+// start, Reset, the screen reader, the solvers' press path (solvers/press/panel_handlers.h binds
+// each entry to its computation) and the tests.
 
 #include <algorithm>
 #include <array>

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/model/frm_main.h"
-#include "numtext/interruption.h"
+#include "threads/interruption.h"
 
 namespace tamrix {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/model/pending_description.h"
-#include "numtext/interruption.h"
+#include "threads/interruption.h"
 
 namespace tamrix::view {
 

@@ -6,7 +6,7 @@
 
 #include "app/model/panel_table.h"
 #include "app/model/press_job.h"
-#include "numtext/interruption.h"
+#include "threads/interruption.h"
 
 namespace tamrix::view {
 

@@ -20,7 +20,7 @@
 #include "app/model/graph_view.h"
 #include "app/model/panel_table.h"
 #include "numtext/number_text.h"
-#include "solvers/panel_table.h"
+#include "solvers/press/panel_handlers.h"
 #include "tests/support/mp_reference.h"
 #include "tests/support/result_text.h"
 

@@ -11,7 +11,7 @@
 
 #include "app/model/menu_commands.h"
 #include "recording_presenter.h"
-#include "solvers/answer_lines.h"
+#include "solvers/math/answer_lines.h"
 
 namespace tamrix::testing {
 namespace {

@@ -1,12 +1,12 @@
 // Exact forms: fractions, surds, cube roots and Cardano's radicals in simplest form, the length
 // limit, the square-free and cube-free parts of radicands, and the answer line around a form.
 
-#include "solvers/exact_forms.h"
+#include "solvers/math/exact_forms.h"
 
 #include <gtest/gtest.h>
 
-#include "solvers/answer_lines.h"
 #include "solvers/cubic.h"
+#include "solvers/math/answer_lines.h"
 
 namespace tamrix::testing {
 namespace {

@@ -3,7 +3,7 @@
 // the check substitutes), and the cases that must be left to the exact path: exact ties, double
 // roots, singular systems.
 
-#include "solvers/filter.h"
+#include "solvers/math/filter.h"
 
 #include <gtest/gtest.h>
 

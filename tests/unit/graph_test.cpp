@@ -2,8 +2,6 @@
 // sentence under them and the screen reader's description; the default view, zoom and pan, the
 // ticks, the sampled curves and the placed labels.
 
-#include "solvers/graph.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +10,8 @@
 
 #include "app/model/frm_main.h"
 #include "app/model/graph_view.h"
-#include "solvers/panel_table.h"
+#include "solvers/press/panel_handlers.h"
+#include "worked/graphs/panel_graphs.h"
 
 namespace tamrix::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Work split over threads: every part done once, an exception and a cancellation carried back to
 // the caller.
 
-#include "numtext/interruption.h"
+#include "threads/interruption.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 
 #include "app/model/menu_commands.h"
 #include "app/model/press_job.h"
-#include "numtext/interruption.h"
 #include "recording_presenter.h"
+#include "threads/interruption.h"
 
 namespace tamrix::testing {
 namespace {

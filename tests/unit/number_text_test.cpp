@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "numtext/tolerance.h"
-#include "solvers/roots.h"
+#include "solvers/math/roots.h"
 #include "tests/support/random.h"
 
 // The C library keeps the search list it builds from LOCPATH when it loads a locale; LeakSanitizer,

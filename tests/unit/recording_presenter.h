@@ -8,7 +8,7 @@
 
 #include "app/model/frm_main.h"
 #include "app/model/menu_commands.h"
-#include "solvers/panel_table.h"
+#include "solvers/press/panel_handlers.h"
 
 namespace tamrix::testing {
 

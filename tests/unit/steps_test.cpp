@@ -2,7 +2,7 @@
 // numbers "A = B = …" in the steps of random problems read back and found equal, the conclusion
 // equal to the panel's answer, and the steps recorded at a press and forgotten by Reset.
 
-#include "solvers/steps/steps.h"
+#include "worked/steps/steps.h"
 
 #include <acb.h>
 #include <gtest/gtest.h>
@@ -17,9 +17,9 @@
 #include "app/model/menu_commands.h"
 #include "app/model/press_job.h"
 #include "recording_presenter.h"
-#include "solvers/steps/renderings.h"
-#include "solvers/steps/step_text.h"
 #include "tests/support/random.h"
+#include "worked/steps/renderings.h"
+#include "worked/steps/step_text.h"
 
 namespace tamrix::testing {
 namespace {

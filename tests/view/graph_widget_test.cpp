@@ -13,7 +13,7 @@
 #include "app/module1.h"
 #include "app/view/graph_pages.h"
 #include "app/view/steps_window.h"
-#include "solvers/panel_table.h"
+#include "solvers/press/panel_handlers.h"
 
 using namespace tamrix;
 using namespace tamrix::view;

@@ -20,7 +20,7 @@
 
 #include "app/module1.h"
 #include "app/view/chinese_desktop.h"
-#include "solvers/steps/steps.h"
+#include "worked/steps/steps.h"
 
 using namespace tamrix;
 using namespace tamrix::view;

@@ -1,4 +1,4 @@
-#include "solvers/exact_forms.h"
+#include "solvers/math/exact_forms.h"
 
 #include <vector>
 

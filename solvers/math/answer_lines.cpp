@@ -1,4 +1,4 @@
-#include "solvers/answer_lines.h"
+#include "solvers/math/answer_lines.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "numtext/interruption.h"
+#include "threads/interruption.h"
 
 #include <flint/flint.h>
 

@@ -1,9 +1,9 @@
 #include "numtext/message.h"
-#include "solvers/exact_forms.h"
 #include "solvers/linear.h"
-#include "solvers/steps/renderings.h"
-#include "solvers/steps/step_text.h"
-#include "solvers/steps/steps.h"
+#include "solvers/math/exact_forms.h"
+#include "worked/steps/renderings.h"
+#include "worked/steps/step_text.h"
+#include "worked/steps/steps.h"
 
 namespace tamrix {
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <utility>
 
-#include "solvers/number_theory.h"
+#include "solvers/math/number_theory.h"
 
 namespace tamrix {
 

@@ -4,7 +4,7 @@
 
 #include <gmpxx.h>
 
-#include "solvers/steps/step_text.h"
+#include "worked/steps/step_text.h"
 
 namespace tamrix::steps {
 

@@ -1,4 +1,4 @@
-#include "solvers/steps/renderings.h"
+#include "worked/steps/renderings.h"
 
 #include <memory>
 #include <string_view>

@@ -3,12 +3,12 @@
 
 #include "numtext/enclosure.h"
 #include "numtext/message.h"
-#include "solvers/exact_forms.h"
+#include "solvers/math/exact_forms.h"
 #include "solvers/quadratic.h"
-#include "solvers/steps/renderings.h"
-#include "solvers/steps/step_text.h"
-#include "solvers/steps/steps.h"
-#include "solvers/steps/surd.h"
+#include "worked/steps/renderings.h"
+#include "worked/steps/step_text.h"
+#include "worked/steps/steps.h"
+#include "worked/steps/surd.h"
 
 namespace tamrix {
 

@@ -1,12 +1,12 @@
-#include "solvers/panel_table.h"
+#include "solvers/press/panel_handlers.h"
 
 #include "solvers/cubic.h"
-#include "solvers/graph.h"
 #include "solvers/linear.h"
 #include "solvers/linear_system.h"
-#include "solvers/press.h"
+#include "solvers/press/press.h"
 #include "solvers/quadratic.h"
-#include "solvers/steps/steps.h"
+#include "worked/graphs/panel_graphs.h"
+#include "worked/steps/steps.h"
 
 namespace tamrix {
 

@@ -1,4 +1,4 @@
-#include "solvers/number_theory.h"
+#include "solvers/math/number_theory.h"
 
 #include <flint/fmpz.h>
 #include <flint/fmpz_poly.h>

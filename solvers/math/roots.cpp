@@ -1,4 +1,4 @@
-#include "solvers/roots.h"
+#include "solvers/math/roots.h"
 
 #include <algorithm>
 #include <cmath>

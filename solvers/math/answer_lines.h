@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "numtext/exact_real.h"
-#include "solvers/exact_forms.h"
+#include "solvers/math/exact_forms.h"
 
 namespace tamrix {
 

@@ -1,10 +1,10 @@
-#include "solvers/steps/surd.h"
+#include "worked/steps/surd.h"
 
 #include <memory>
 
 #include "numtext/enclosure.h"
-#include "solvers/exact_forms.h"
-#include "solvers/roots.h"
+#include "solvers/math/exact_forms.h"
+#include "solvers/math/roots.h"
 
 namespace tamrix::steps {
 

@@ -4,11 +4,11 @@
 
 #include "numtext/message.h"
 #include "numtext/number_text.h"
-#include "solvers/exact_forms.h"
 #include "solvers/linear_system.h"
-#include "solvers/steps/renderings.h"
-#include "solvers/steps/step_text.h"
-#include "solvers/steps/steps.h"
+#include "solvers/math/exact_forms.h"
+#include "worked/steps/renderings.h"
+#include "worked/steps/step_text.h"
+#include "worked/steps/steps.h"
 
 namespace tamrix {
 

@@ -1,4 +1,4 @@
-#include "solvers/filter.h"
+#include "solvers/math/filter.h"
 
 #include <gmpxx.h>
 
@@ -8,7 +8,7 @@
 #include <limits>
 #include <vector>
 
-#include "solvers/double_double.h"
+#include "solvers/math/double_double.h"
 
 // The error bound, and why an accepted rounding is the exact one.
 //

@@ -1,4 +1,4 @@
-#include "solvers/press.h"
+#include "solvers/press/press.h"
 
 #include <array>
 #include <mutex>

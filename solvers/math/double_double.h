@@ -1,13 +1,13 @@
 #pragma once
 // Double-double numbers: the unevaluated sum hi + lo of two doubles with hi = RN(hi + lo), about
-// 106 significant bits, for the panels' fast path (solvers/filter.h).
+// 106 significant bits, for the panels' fast path (solvers/math/filter.h).
 //
 // Add and Mul are the algorithms AccurateDWPlusDW and DWTimesDW3 (with a fused multiply-add), and
 // MulDouble is DWTimesFP3, of Joldes, Muller and Popescu, "Tight and rigorous error bounds for
 // basic building blocks of double-word arithmetic", ACM TOMS 44(2), 2017; their bounds were
 // checked, and where needed mended, in Coq by Muller and Rideau, ACM TOMS 48(1), 2022. Without
 // underflow and overflow the relative error of each is below 4u² (u = 2^-53); the proofs that use
-// them (solvers/filter.cpp) count 8u² for each, twice the bound. Div and Sqrt only make first
+// them (solvers/math/filter.cpp) count 8u² for each, twice the bound. Div and Sqrt only make first
 // guesses, which are verified afterwards, so their errors need no bound.
 
 #include <cmath>

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "numtext/exact_real.h"
-#include "solvers/exact_forms.h"
+#include "solvers/math/exact_forms.h"
 
 namespace tamrix::steps {
 

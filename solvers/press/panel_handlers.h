@@ -1,11 +1,11 @@
 #pragma once
 // Every panel bound to its computation: the Click handlers of the solve and check buttons
-// (Command1_Click to Command8_Click, in panel_table.cpp), each the press path (solvers/press.h)
-// with its panel's computation and controls, and their wiring.
+// (Command1_Click to Command8_Click, in panel_table.cpp), each the press path
+// (solvers/press/press.h) with its panel's computation and controls, and their wiring.
 //
 // A panel is its controls in app/model/panel_table.h, its computation (a type as solvers/panel.h
-// describes, in files of its own), its graph (solvers/graph.h), and its two handlers and its entry
-// in panel_table.cpp.
+// describes, in files of its own), its graph (worked/graphs/panel_graphs.h), and its two handlers
+// and its entry in panel_table.cpp.
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "solvers/steps/step_text.h"
+#include "worked/steps/step_text.h"
 
 #include <array>
 #include <cctype>

@@ -18,10 +18,10 @@
 
 #include "app/model/frm_main.h"
 #include "app/model/panel_table.h"
-#include "numtext/interruption.h"
 #include "numtext/tolerance.h"
-#include "solvers/filter.h"
+#include "solvers/math/filter.h"
 #include "solvers/panel.h"
+#include "threads/interruption.h"
 
 namespace tamrix {
 
@@ -58,7 +58,7 @@ void ShowRefusal(FrmMain& form, const PanelControls& controls, const Refusal& re
 void WriteAnswer(FrmMain& form, const PanelControls& controls, std::function<std::string()> answer);
 
 // The panel's coefficients as short decimals, or nothing when one is not short or the fast path is
-// off (solvers/filter.h); nothing is shown.
+// off (solvers/math/filter.h); nothing is shown.
 template <std::size_t N>
 std::optional<Shorts<N>> ReadShorts(const FrmMain& form, const PanelControls& controls) {
   if (!FastPathOn()) return std::nullopt;

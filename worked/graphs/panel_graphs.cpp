@@ -1,4 +1,4 @@
-#include "solvers/graph.h"
+#include "worked/graphs/panel_graphs.h"
 
 #include <gmpxx.h>
 
@@ -14,11 +14,11 @@
 #include "numtext/exact_real.h"
 #include "numtext/number_text.h"
 #include "solvers/cubic.h"
-#include "solvers/exact_forms.h"
 #include "solvers/linear.h"
 #include "solvers/linear_system.h"
+#include "solvers/math/exact_forms.h"
+#include "solvers/math/roots.h"
 #include "solvers/quadratic.h"
-#include "solvers/roots.h"
 
 namespace tamrix {
 
