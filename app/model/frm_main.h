@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/model/controls.h"
+#include "app/model/equation_page.h"
 #include "app/model/graph.h"
 #include "app/model/panel_table.h"
 #include "app/model/pending_description.h"
@@ -99,6 +100,8 @@ class FrmMain {
   StepsBook& Steps() { return steps_; }
   // The graph of each panel's last solve.
   GraphBook& Graphs() { return graphs_; }
+  // The page 输入方程: the equation typed last, its solution and the history of the typed ones.
+  EquationPage& Equation() { return equation_; }
 
   // Events. A disabled button raises no Click, and an unloaded window none at all.
   void SetClickHandler(Button button, ClickHandler handler);
@@ -126,6 +129,7 @@ class FrmMain {
   std::vector<std::string> printed_;
   StepsBook steps_;
   GraphBook graphs_;
+  EquationPage equation_;
   bool loaded_ = true;
 
   void SetStale(const PanelControls& panel, bool stale);

@@ -4,6 +4,8 @@
 
 #include "app/model/frm_main.h"
 #include "app/view/design_look.h"
+#include "app/view/equation_page_view.h"
+#include "app/view/equation_texts.h"
 #include "app/view/graph_widget.h"
 #include "app/view/steps_window.h"
 
@@ -12,6 +14,10 @@ namespace {
 
 QString GraphName(StepsPanel panel) {
   return QStringLiteral("graph_") + FromUtf8(ControlsOf(panel).page);
+}
+
+QString EquationGraphName() {
+  return QStringLiteral("graph_") + FromUtf8(equation_text::kPageName);
 }
 
 }  // namespace
@@ -26,10 +32,19 @@ void AddGraphs(StepsWindow& steps, FrmMain& model) {
     steps.Extras(panel)->addWidget(graph, 1);
     width = graph->sizeHint().width();
   }
+  auto* equation = new GraphWidget([&model] { return model.Equation().ShownGraph(); }, &steps);
+  equation->setObjectName(EquationGraphName());
+  steps.Equation().Extras()->addWidget(equation, 1);
   // The window grows by the graph, so the steps keep the width they are laid out for.
   steps.resize(steps.width() + width, steps.height());
   QObject::connect(&steps, &StepsWindow::PageShown, &steps,
                    [&steps](StepsPanel panel) { GraphOn(steps, panel)->Refresh(); });
+  QObject::connect(&steps, &StepsWindow::EquationShown, equation,
+                   [equation] { equation->Refresh(); });
+}
+
+GraphWidget* EquationGraphOn(const StepsWindow& steps) {
+  return steps.findChild<GraphWidget*>(EquationGraphName());
 }
 
 GraphWidget* GraphOn(const StepsWindow& steps, StepsPanel panel) {

@@ -28,6 +28,7 @@
 #include "app/view/design_label.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
+#include "app/view/equation_texts.h"
 #include "app/view/field_menus.h"
 #include "app/view/focus_frame.h"
 #include "app/view/graph_pages.h"
@@ -60,7 +61,7 @@ QIcon ProgramIcon() {
 MainWindow::MainWindow(FrmMain& model)
     : model_(model),
       client_(new ClientArea(model_, this)),
-      steps_(new StepsWindow(model_.Steps(), this)),
+      steps_(new StepsWindow(model_.Steps(), model_.Equation(), this)),
       status_bar_(new StatusBar(this)),
       runner_(new PressRunner(
           model_, [this](const PressJob& job) { Apply(job); }, this)),
@@ -140,6 +141,11 @@ void MainWindow::BuildMenus() {
   steps->setShortcut(Qt::CTRL | Qt::Key_S);
   connect(steps, &QAction::triggered, steps_, &StepsWindow::Open);
   menu_actions_.append(steps);
+  QAction* equation = view->addAction(FromUtf8(equation_text::kMenuItem));
+  equation->setObjectName("mnuViewEquation");
+  equation->setShortcut(Qt::CTRL | Qt::Key_E);
+  connect(equation, &QAction::triggered, steps_, &StepsWindow::OpenOnEquation);
+  menu_actions_.append(equation);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
   help->setObjectName("mnuHelp");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -12,6 +13,8 @@
 #include <QTimer>
 
 #include "app/view/design_look.h"
+#include "app/view/equation_page_view.h"
+#include "app/view/equation_texts.h"
 
 namespace tamrix::view {
 namespace {
@@ -25,10 +28,26 @@ QString Joined(const std::vector<std::string>& lines) {
   return joined.join(QLatin1Char('\n'));
 }
 
+// The page 输入方程 comes first, then the panels' pages in the order of the panels.
+constexpr int kEquationPage = 0;
+constexpr int kFirstPanelPage = 1;
+
 }  // namespace
 
-StepsWindow::StepsWindow(StepsBook& book, QWidget* owner)
-    : QWidget(owner, Qt::Window), book_(book), pages_(new QTabWidget(this)) {
+void PrepareStepsBrowser(QTextBrowser& browser, const QString& page, const QString& spoken) {
+  browser.setObjectName(QStringLiteral("steps_") + page);
+  browser.setAccessibleName(spoken);
+  browser.setOpenLinks(false);
+  // Qt leaves the scroll bars unnamed.
+  browser.verticalScrollBar()->setAccessibleName(QStringLiteral("垂直滚动条"));
+  browser.horizontalScrollBar()->setAccessibleName(QStringLiteral("水平滚动条"));
+}
+
+StepsWindow::StepsWindow(StepsBook& book, EquationPage& equation, QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      book_(book),
+      pages_(new QTabWidget(this)),
+      equation_(new EquationPageView(equation, pages_)) {
   setObjectName("frmSteps");
   setWindowTitle(QStringLiteral("解题过程"));
   setAccessibleName(QStringLiteral("解题过程"));
@@ -36,6 +55,8 @@ StepsWindow::StepsWindow(StepsBook& book, QWidget* owner)
   stale_.fill(true);
 
   pages_->setObjectName("stepsPages");
+  pages_->addTab(equation_, FromUtf8(equation_text::kPageTitle));
+  connect(equation_, &EquationPageView::SolutionShown, this, &StepsWindow::EquationShown);
   for (const PanelControls& controls : kPanels) {
     const StepsPanel panel = controls.id;
     const QString name = FromUtf8(controls.page);
@@ -44,12 +65,7 @@ StepsWindow::StepsWindow(StepsBook& book, QWidget* owner)
     page->setObjectName(QStringLiteral("stepsPage_") + name);
     auto* row = new QHBoxLayout(page);
     auto* browser = new QTextBrowser(page);
-    browser->setObjectName(QStringLiteral("steps_") + name);
-    browser->setAccessibleName(QStringLiteral("解题过程：") + title);
-    browser->setOpenLinks(false);
-    // Qt leaves the scroll bars unnamed.
-    browser->verticalScrollBar()->setAccessibleName(QStringLiteral("垂直滚动条"));
-    browser->horizontalScrollBar()->setAccessibleName(QStringLiteral("水平滚动条"));
+    PrepareStepsBrowser(*browser, name, QStringLiteral("解题过程：") + title);
     row->addWidget(browser, 1);
     auto* extras = new QVBoxLayout;
     row->addLayout(extras);
@@ -78,7 +94,7 @@ StepsWindow::StepsWindow(StepsBook& book, QWidget* owner)
 
   connect(pages_, &QTabWidget::currentChanged, this, [this] {
     ShowCurrentPage();
-    if (isVisible()) Browser(CurrentPanel())->setFocus(Qt::TabFocusReason);
+    if (isVisible()) FocusPage(Qt::TabFocusReason);
   });
   // The listener is called at the end of a press; the steps wait for the next turn of the loop.
   book_.SetListener([this] { QTimer::singleShot(0, this, &StepsWindow::BookChanged); });
@@ -89,8 +105,18 @@ StepsWindow::~StepsWindow() {
   book_.SetListener({});
 }
 
-StepsPanel StepsWindow::CurrentPanel() const {
-  return kPanels[static_cast<std::size_t>(pages_->currentIndex())].id;
+std::optional<StepsPanel> StepsWindow::CurrentPanel() const {
+  const int page = pages_->currentIndex();
+  if (page < kFirstPanelPage) return std::nullopt;
+  return kPanels[static_cast<std::size_t>(page - kFirstPanelPage)].id;
+}
+
+void StepsWindow::FocusPage(Qt::FocusReason reason) {
+  if (const std::optional<StepsPanel> panel = CurrentPanel()) {
+    Browser(*panel)->setFocus(reason);
+  } else {
+    equation_->Field()->setFocus(reason);
+  }
 }
 
 void StepsWindow::Open() {
@@ -116,12 +142,17 @@ void StepsWindow::OpenOn(std::optional<StepsPanel> page) {
     }
     move(x, std::max(screen.top(), owner.top()));
   }
-  if (page) pages_->setCurrentIndex(Index(*page));
+  if (page) pages_->setCurrentIndex(kFirstPanelPage + Index(*page));
   show();
   raise();
   activateWindow();
   ShowCurrentPage();
-  Browser(CurrentPanel())->setFocus(Qt::ActiveWindowFocusReason);
+  FocusPage(Qt::ActiveWindowFocusReason);
+}
+
+void StepsWindow::OpenOnEquation() {
+  pages_->setCurrentIndex(kEquationPage);
+  OpenOn(std::nullopt);
 }
 
 void StepsWindow::showEvent(QShowEvent* event) {
@@ -133,14 +164,19 @@ void StepsWindow::BookChanged() {
   stale_.fill(true);
   if (!isVisible()) return;
   if (const std::optional<StepsPanel> last = book_.LastSolved()) {
-    pages_->setCurrentIndex(Index(*last));
+    pages_->setCurrentIndex(kFirstPanelPage + Index(*last));
   }
   ShowCurrentPage();
 }
 
 void StepsWindow::ShowCurrentPage() {
   if (!isVisible()) return;
-  const StepsPanel panel = CurrentPanel();
+  const std::optional<StepsPanel> shown = CurrentPanel();
+  if (!shown) {
+    emit EquationShown();
+    return;
+  }
+  const StepsPanel panel = *shown;
   emit PageShown(panel);
   if (!stale_[Index(panel)]) return;
   stale_[Index(panel)] = false;
@@ -156,10 +192,11 @@ void StepsWindow::ShowCurrentPage() {
 }
 
 void StepsWindow::Copy(bool latex) {
-  const StepsPanel panel = CurrentPanel();
-  if (!book_.Has(panel)) return;
-  const WorkedSteps& steps = book_.Steps(panel);
-  QApplication::clipboard()->setText(latex ? FromUtf8(steps.latex) : Joined(steps.lines));
+  const std::optional<StepsPanel> panel = CurrentPanel();
+  if (panel && !book_.Has(*panel)) return;
+  const WorkedSteps* steps = panel ? &book_.Steps(*panel) : equation_->Steps();
+  if (steps == nullptr || steps->lines.empty()) return;
+  QApplication::clipboard()->setText(latex ? FromUtf8(steps->latex) : Joined(steps->lines));
 }
 
 }  // namespace tamrix::view

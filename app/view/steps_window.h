@@ -1,5 +1,7 @@
 #pragma once
-// frmSteps, the window 解题过程: the worked solution of each panel's last solve, a page a panel.
+// frmSteps, the window 解题过程: first the page 输入方程, where an equation is typed and solved
+// (app/view/equation_page_view.h), then the worked solution of each panel's last solve, a page a
+// panel.
 //
 // The window is not modal and stands beside the main window. It turns to the panel solved last;
 // each page shows its panel's steps as rich text, with room beside them for more of the panel
@@ -13,6 +15,7 @@
 #include <array>
 #include <optional>
 
+#include "app/model/equation_page.h"
 #include "app/model/worked_steps.h"
 
 class QBoxLayout;
@@ -22,12 +25,18 @@ class QTextBrowser;
 
 namespace tamrix::view {
 
+class EquationPageView;
+
+// Names a page's steps ("steps_" and the page's name) and what a screen reader says for them and
+// their scroll bars.
+void PrepareStepsBrowser(QTextBrowser& browser, const QString& page, const QString& spoken);
+
 class StepsWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The window of `book`, which must outlive it, owned by the main window `owner`.
-  StepsWindow(StepsBook& book, QWidget* owner);
+  // The window of `book` and `equation`, which must outlive it, owned by the main window `owner`.
+  StepsWindow(StepsBook& book, EquationPage& equation, QWidget* owner);
   ~StepsWindow() override;
 
   // Shows the window beside its owner (where it was, once it has been moved), on the page of the
@@ -35,15 +44,21 @@ class StepsWindow : public QWidget {
   void Open();
   // The same on the page of the given panel, or on the page shown last when none is given.
   void OpenOn(std::optional<StepsPanel> page);
+  // The same on the page 输入方程, with the keyboard in its field.
+  void OpenOnEquation();
 
   QTextBrowser* Browser(StepsPanel panel) const { return browsers_[Index(panel)]; }
   // The layout beside a page's steps where more of the panel can go; empty at first.
   QBoxLayout* Extras(StepsPanel panel) const { return extras_[Index(panel)]; }
-  StepsPanel CurrentPanel() const;
+  // The panel of the page shown; nothing on the page 输入方程.
+  std::optional<StepsPanel> CurrentPanel() const;
+  EquationPageView& Equation() const { return *equation_; }
 
  signals:
   // A page is on the screen with its panel's last solve (after a solve, a Reset or turning to it).
   void PageShown(StepsPanel panel);
+  // The page 输入方程 is on the screen (after turning to it or a solve of its own).
+  void EquationShown();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -52,10 +67,13 @@ class StepsWindow : public QWidget {
   // A record was made or Reset forgot them: every page is shown afresh when next seen.
   void BookChanged();
   void ShowCurrentPage();
+  // Gives the keyboard to the page shown: its steps, or the field of 输入方程.
+  void FocusPage(Qt::FocusReason reason);
   void Copy(bool latex);
 
   StepsBook& book_;
   QTabWidget* pages_;
+  EquationPageView* equation_;
   std::array<QTextBrowser*, kStepsPanelCount> browsers_{};
   std::array<QBoxLayout*, kStepsPanelCount> extras_{};
   std::array<bool, kStepsPanelCount> stale_{};

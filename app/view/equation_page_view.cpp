@@ -1,0 +1,193 @@
+#include "app/view/equation_page_view.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "app/view/design_look.h"
+#include "app/view/equation_texts.h"
+#include "app/view/screen_reader.h"
+#include "app/view/steps_window.h"
+#include "threads/interruption.h"
+
+namespace tamrix::view {
+namespace {
+
+QString Joined(const std::vector<std::string>& lines) {
+  QStringList joined;
+  for (const std::string& line : lines) joined.append(FromUtf8(line));
+  return joined.join(QLatin1Char('\n'));
+}
+
+// Where the code point number `n` (from 0) of `text` begins in its UTF-16, or its end.
+qsizetype Utf16Position(const QString& text, std::size_t n) {
+  qsizetype at = 0;
+  for (std::size_t k = 0; k < n && at < text.size(); ++k) {
+    const bool pair =
+        text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+    at += pair ? 2 : 1;
+  }
+  return at;
+}
+
+// What a screen reader says of a solution: its conclusions ("∴ …") in their spoken form.
+QString SpokenConclusion(const WorkedSteps& steps) {
+  QStringList said;
+  for (std::size_t i = 0; i < steps.lines.size() && i < steps.spoken.size(); ++i) {
+    if (steps.lines[i].starts_with("∴")) said.append(FromUtf8(steps.spoken[i]));
+  }
+  return said.join(QStringLiteral("，"));
+}
+
+}  // namespace
+
+EquationPageView::EquationPageView(EquationPage& page, QWidget* parent)
+    : QWidget(parent),
+      page_(page),
+      field_(new QLineEdit(this)),
+      solve_(new QPushButton(FromUtf8(equation_text::kSolve), this)),
+      message_(new QLabel(this)),
+      browser_(new QTextBrowser(this)),
+      extras_(new QVBoxLayout) {
+  setObjectName(QStringLiteral("stepsPage_") + FromUtf8(equation_text::kPageName));
+  field_->setObjectName("equationField");
+  field_->setAccessibleName(FromUtf8(equation_text::kFieldName));
+  field_->setPlaceholderText(FromUtf8(equation_text::kPlaceholder));
+  field_->setMaxLength(std::numeric_limits<int>::max());
+  field_->installEventFilter(this);
+  solve_->setObjectName("solveEquation");
+  solve_->setAccessibleName(FromUtf8(equation_text::kSolveName));
+  solve_->setAutoDefault(false);
+  message_->setObjectName("equationMessage");
+  message_->setAccessibleName(FromUtf8(equation_text::kMessageName));
+  message_->setWordWrap(true);
+  message_->setTextFormat(Qt::PlainText);
+  message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  message_->hide();
+  PrepareStepsBrowser(*browser_, FromUtf8(equation_text::kPageName),
+                      FromUtf8(equation_text::kStepsName));
+  browser_->setPlainText(FromUtf8(equation_text::kNothingYet));
+  setFocusProxy(field_);
+
+  auto* typing = new QHBoxLayout;
+  typing->addWidget(field_, 1);
+  typing->addWidget(solve_);
+  auto* row = new QHBoxLayout;
+  row->addWidget(browser_, 1);
+  row->addLayout(extras_);
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(typing);
+  column->addWidget(message_);
+  column->addLayout(row, 1);
+
+  connect(field_, &QLineEdit::returnPressed, solve_, &QPushButton::click);
+  connect(solve_, &QPushButton::clicked, this, &EquationPageView::Solve);
+  // How late a long solve's result may appear after it has ended.
+  poll_.setInterval(20);
+  connect(&poll_, &QTimer::timeout, this, &EquationPageView::Poll);
+}
+
+EquationPageView::~EquationPageView() {
+  Cancel();
+}
+
+const WorkedSteps* EquationPageView::Steps() const {
+  const EquationSolution* last = page_.Last();
+  return last != nullptr ? &last->steps : nullptr;
+}
+
+bool EquationPageView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == field_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+      std::optional<std::string> recalled;
+      if (key->key() == Qt::Key_Up) {
+        recalled = page_.History().Older(ToUtf8(field_->text()));
+      } else if (key->key() == Qt::Key_Down) {
+        recalled = page_.History().Newer();
+      } else {
+        return QWidget::eventFilter(watched, event);
+      }
+      if (recalled) field_->setText(FromUtf8(*recalled));
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void EquationPageView::Solve() {
+  Cancel();
+  std::shared_ptr<EquationPage::Solve> solve = page_.Prepare(ToUtf8(field_->text()));
+  if (solve == nullptr) return;
+  Running running{solve, CancelToken(), {}};
+  running.done = RunDetached([solve, token = running.token] { solve->Run(token); });
+  if (running.done.wait_for(kSolveOnThread) == std::future_status::ready) {
+    Finish(*solve);
+    return;
+  }
+  running_ = std::move(running);
+  ShowMessage(FromUtf8(equation_text::kComputing));
+  AnnounceAtFocus(FromUtf8(equation_text::kComputing));
+  poll_.start();
+  emit ComputingChanged();
+}
+
+void EquationPageView::Poll() {
+  if (!running_ || running_->done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    return;
+  }
+  const std::shared_ptr<EquationPage::Solve> solve = running_->solve;
+  running_.reset();
+  poll_.stop();
+  emit ComputingChanged();
+  Finish(*solve);
+}
+
+void EquationPageView::Cancel() {
+  if (!running_) return;
+  running_->token.Cancel();
+  running_.reset();
+  poll_.stop();
+  ShowMessage(QString());
+  emit ComputingChanged();
+}
+
+void EquationPageView::Finish(const EquationPage::Solve& solve) {
+  if (!page_.Show(solve)) return;
+  ShowSolution();
+  emit SolutionShown();
+}
+
+void EquationPageView::ShowSolution() {
+  const EquationSolution& solution = *page_.Last();
+  const QString message = solution.message ? FromUtf8(*solution.message) : QString();
+  ShowMessage(message);
+  browser_->setHtml(FromUtf8(solution.steps.html));
+  browser_->setAccessibleDescription(Joined(solution.steps.spoken));
+  if (solution.fault) MarkFault(solution);
+  const QString said = message.isEmpty() ? SpokenConclusion(solution.steps) : message;
+  if (!said.isEmpty()) AnnounceAtFocus(said);
+}
+
+void EquationPageView::ShowMessage(const QString& text) {
+  message_->setText(text);
+  message_->setVisible(!text.isEmpty());
+}
+
+void EquationPageView::MarkFault(const EquationSolution& solution) {
+  // Only in the text that was solved: the field may have been edited while it was computed.
+  const QString text = field_->text();
+  if (ToUtf8(text) != solution.text) return;
+  const qsizetype from = Utf16Position(text, solution.fault->position);
+  const qsizetype to = Utf16Position(text, solution.fault->position + solution.fault->length);
+  field_->setFocus(Qt::OtherFocusReason);
+  field_->setSelection(static_cast<int>(from), static_cast<int>(to - from));
+}
+
+}  // namespace tamrix::view
