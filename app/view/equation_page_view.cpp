@@ -14,7 +14,6 @@
 #include "app/view/equation_texts.h"
 #include "app/view/screen_reader.h"
 #include "app/view/steps_window.h"
-#include "threads/interruption.h"
 
 namespace tamrix::view {
 namespace {
@@ -88,14 +87,9 @@ EquationPageView::EquationPageView(EquationPage& page, QWidget* parent)
 
   connect(field_, &QLineEdit::returnPressed, solve_, &QPushButton::click);
   connect(solve_, &QPushButton::clicked, this, &EquationPageView::Solve);
-  // How late a long solve's result may appear after it has ended.
-  poll_.setInterval(20);
-  connect(&poll_, &QTimer::timeout, this, &EquationPageView::Poll);
 }
 
-EquationPageView::~EquationPageView() {
-  Cancel();
-}
+EquationPageView::~EquationPageView() = default;
 
 const WorkedSteps* EquationPageView::Steps() const {
   const EquationSolution* last = page_.Last();
@@ -122,46 +116,27 @@ bool EquationPageView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EquationPageView::Solve() {
-  Cancel();
   std::shared_ptr<EquationPage::Solve> solve = page_.Prepare(ToUtf8(field_->text()));
   if (solve == nullptr) return;
-  Running running{solve, CancelToken(), {}};
-  running.done = RunDetached([solve, token = running.token] { solve->Run(token); });
-  if (running.done.wait_for(kSolveOnThread) == std::future_status::ready) {
-    Finish(*solve);
+  // Gives up the solve under way, whose solution the page no longer shows.
+  const bool was_computing = Computing();
+  solving_.Start(
+      *this, [solve](const CancelToken& token) { solve->Run(token); },
+      [this, solve] { Finish(*solve, true); });
+  if (solving_.EndWithin(kSolveOnThread)) {
+    Finish(*solve, was_computing);
     return;
   }
-  running_ = std::move(running);
   ShowMessage(FromUtf8(equation_text::kComputing));
   AnnounceAtFocus(FromUtf8(equation_text::kComputing));
-  poll_.start();
-  emit ComputingChanged();
+  if (!was_computing) emit ComputingChanged();
 }
 
-void EquationPageView::Poll() {
-  if (!running_ || running_->done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-    return;
-  }
-  const std::shared_ptr<EquationPage::Solve> solve = running_->solve;
-  running_.reset();
-  poll_.stop();
-  emit ComputingChanged();
-  Finish(*solve);
-}
-
-void EquationPageView::Cancel() {
-  if (!running_) return;
-  running_->token.Cancel();
-  running_.reset();
-  poll_.stop();
-  ShowMessage(QString());
-  emit ComputingChanged();
-}
-
-void EquationPageView::Finish(const EquationPage::Solve& solve) {
-  if (!page_.Show(solve)) return;
-  ShowSolution();
-  emit SolutionShown();
+void EquationPageView::Finish(const EquationPage::Solve& solve, bool apart) {
+  const bool shown = page_.Show(solve);
+  if (shown) ShowSolution();
+  if (apart) emit ComputingChanged();
+  if (shown) emit SolutionShown();
 }
 
 void EquationPageView::ShowSolution() {

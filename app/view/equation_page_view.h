@@ -9,14 +9,11 @@
 // cannot be read keeps its place in the field, its fault selected there, and its message is shown
 // above the steps and said by a screen reader; a solution is said by its conclusion.
 
-#include <QTimer>
 #include <QWidget>
 #include <chrono>
-#include <future>
-#include <memory>
-#include <optional>
 
 #include "app/model/equation_page.h"
+#include "app/view/background_work.h"
 
 class QBoxLayout;
 class QLabel;
@@ -43,7 +40,7 @@ class EquationPageView : public QWidget {
   // The layout beside the steps where the graph goes; empty at first.
   QBoxLayout* Extras() const { return extras_; }
   // Whether a solve is being computed apart from the window.
-  bool Computing() const { return running_.has_value(); }
+  bool Computing() const { return solving_.Running(); }
   // The steps shown, for 复制 and 复制为 LaTeX; nothing before the first solve.
   const WorkedSteps* Steps() const;
 
@@ -57,15 +54,9 @@ class EquationPageView : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct Running {
-    std::shared_ptr<EquationPage::Solve> solve;
-    CancelToken token;
-    std::future<void> done;
-  };
   void Solve();
-  void Poll();
-  void Cancel();
-  void Finish(const EquationPage::Solve& solve);
+  // A solve run apart has ended (`apart`), or ended at once.
+  void Finish(const EquationPage::Solve& solve, bool apart);
   void ShowSolution();
   // Shows `text` in the message line, which is hidden while it is empty.
   void ShowMessage(const QString& text);
@@ -77,8 +68,7 @@ class EquationPageView : public QWidget {
   QLabel* message_;
   QTextBrowser* browser_;
   QBoxLayout* extras_;
-  std::optional<Running> running_;
-  QTimer poll_;
+  BackgroundWork solving_;
 };
 
 }  // namespace tamrix::view

@@ -232,6 +232,7 @@ const Driver::Step* Driver::FindStep(std::string_view word) {
       {"close", Arguments::None, "close", &Driver::Close},
       {"screenshot", Arguments::Text, "screenshot \"PATH\"", &Driver::Screenshot},
       {"graph", Arguments::Name, "graph linear|quadratic|cubic|system", &Driver::Graph},
+      {"equation", Arguments::Text, "equation \"TEXT\"", &Driver::Equation},
   };
   const auto step = std::find_if(std::begin(kSteps), std::end(kSteps),
                                  [word](const Step& s) { return s.word == word; });
@@ -453,16 +454,24 @@ void Driver::Screenshot(const StepArguments& arguments) {
 }
 
 void Driver::Graph(const StepArguments& arguments) {
+  if (arguments.name == "equation") {
+    EquationGraph();
+    return;
+  }
   const std::optional<StepsPanel> panel = PanelOfPage(arguments.name);
   if (!panel) {
     Error("usage: graph linear|quadratic|cubic|system");
     return;
   }
-  view::GraphWidget& widget = *view::GraphOn(window_->Steps(), *panel);
+  WriteLine(
+      JsonLine({{"graph", GraphLine(arguments.name, *view::GraphOn(window_->Steps(), *panel))}}));
+}
+
+Json GraphLine(std::string_view page, view::GraphWidget& widget) {
   widget.Refresh(true);
   const tamrix::Graph* graph = widget.Shown();
   Json line = {
-      {"panel", arguments.name}, {"x", nullptr}, {"y", nullptr}, {"points", Json::array()}};
+      {"panel", std::string(page)}, {"x", nullptr}, {"y", nullptr}, {"points", Json::array()}};
   if (graph != nullptr && !graph->curves.empty()) {
     const GraphView& view = widget.View();
     line["x"] = {view.XMin(), view.XMax()};
@@ -472,7 +481,7 @@ void Driver::Graph(const StepArguments& arguments) {
           {{"label", point.label}, {"x", point.x_nearest}, {"y", point.y_nearest}});
     }
   }
-  WriteLine(JsonLine({{"graph", line}}));
+  return line;
 }
 
 bool Driver::eventFilter(QObject* watched, QEvent* event) {

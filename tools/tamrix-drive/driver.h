@@ -10,11 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "tools/tamrix-drive/json_text.h"
 #include "tools/tamrix-drive/script_input.h"
 
 namespace tamrix::view {
+class GraphWidget;
 class MainWindow;
-}
+}  // namespace tamrix::view
 
 namespace tamrix::drive {
 
@@ -22,6 +24,10 @@ class Watchdog;
 
 // Writes one line of output and flushes it, so a reader sees every event as it happens.
 void WriteLine(std::string_view json);
+
+// What the step `graph` writes of the graph on the page `page` of 解题过程, built if it has not
+// been: its view and its marked points.
+Json GraphLine(std::string_view page, view::GraphWidget& widget);
 
 // How the driver closes the modal windows it meets, as the step `modal` chooses.
 enum class ModalAction { Ok, Return, Escape, Close };
@@ -77,6 +83,9 @@ class Driver : public QObject {
   void Close(const StepArguments&);
   void Screenshot(const StepArguments& arguments);
   void Graph(const StepArguments& arguments);
+  // tools/tamrix-drive/equation_step.cpp: the page 输入方程.
+  void Equation(const StepArguments& arguments);
+  void EquationGraph();
 
   void HandleModal(const QPointer<QWidget>& modal);
   void ReportModal(QWidget& modal);
