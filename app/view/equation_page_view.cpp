@@ -145,6 +145,8 @@ void EquationPageView::ShowSolution() {
   ShowMessage(message);
   browser_->setHtml(FromUtf8(solution.steps.html));
   browser_->setAccessibleDescription(Joined(solution.steps.spoken));
+  // The field says what is wrong with it, until a solve finds nothing wrong.
+  field_->setAccessibleDescription(message);
   if (solution.fault) MarkFault(solution);
   const QString said = message.isEmpty() ? SpokenConclusion(solution.steps) : message;
   if (!said.isEmpty()) AnnounceAtFocus(said);

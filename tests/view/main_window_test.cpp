@@ -873,12 +873,16 @@ void MainWindowTest::menus() {
   QCOMPARE(about->objectName(), QStringLiteral("mnuHelpAbout"));
   QCOMPARE(about->text(), QStringLiteral("内容(&H) "));
   QCOMPARE(about->shortcut(), QKeySequence(QStringLiteral("Ctrl+H")));
-  QCOMPARE(view->actions().size(), 1);
+  QCOMPARE(view->actions().size(), 2);
   QAction* steps = view->actions().front();
   QCOMPARE(steps->objectName(), QStringLiteral("mnuViewSteps"));
   QCOMPARE(steps->text(), QStringLiteral("解题过程(&S)"));
   QCOMPARE(steps->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-  for (QAction* action : {items[0], items[2], about, steps}) {
+  QAction* equation = view->actions().back();
+  QCOMPARE(equation->objectName(), QStringLiteral("mnuViewEquation"));
+  QCOMPARE(equation->text(), QStringLiteral("输入方程(&E)"));
+  QCOMPARE(equation->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+  for (QAction* action : {items[0], items[2], about, steps, equation}) {
     QVERIFY(action->isEnabled() && action->isVisible() && !action->isCheckable());
   }
 }

@@ -56,6 +56,9 @@ class StepsWindowTest : public QObject {
   void Solve(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
   StepsWindow& Steps() { return window_->Steps(); }
   QTabWidget* Pages() { return Steps().findChild<QTabWidget*>("stepsPages"); }
+  void TurnTo(StepsPanel panel) {
+    Pages()->setCurrentWidget(Steps().Browser(panel)->parentWidget());
+  }
 
   std::unique_ptr<Program> program_;
   MainWindow* window_ = nullptr;
@@ -91,7 +94,8 @@ void StepsWindowTest::opensFromTheMenuBesideTheMainWindow() {
   QVERIFY(Steps().minimumSize() != Steps().maximumSize());
   QStringList titles;
   for (int i = 0; i < Pages()->count(); ++i) titles << Pages()->tabText(i);
-  QCOMPARE(titles, (QStringList{"一元一次方程", "一元二次方程", "不完全三次方程", "一次方程组"}));
+  QCOMPARE(titles, (QStringList{"输入方程", "一元一次方程", "一元二次方程", "不完全三次方程",
+                                "一次方程组"}));
   // Beside the main window, not over it, where the screen has the room.
   const QRect screen = window_->screen()->availableGeometry();
   if (screen.width() >= window_->frameGeometry().width() + Steps().frameGeometry().width()) {
@@ -149,7 +153,7 @@ void StepsWindowTest::turnsToThePanelSolvedLast() {
                   ->toPlainText()
                   .contains(QStringLiteral("系数化为1，得 X = 4/2 = 2")));
   // The quadratic page keeps its solve.
-  Pages()->setCurrentIndex(Index(StepsPanel::Quadratic));
+  TurnTo(StepsPanel::Quadratic);
   QVERIFY(Steps()
               .Browser(StepsPanel::Quadratic)
               ->toPlainText()
@@ -185,7 +189,7 @@ void StepsWindowTest::resetClearsEveryPage() {
   QTest::keyClick(Find<QLineEdit>("Text10"), Qt::Key_N, Qt::ControlModifier);
   const QString nothing = QStringLiteral("按下本题的求解按钮后，这里显示解题过程。");
   QTRY_COMPARE(Steps().Browser(StepsPanel::Cubic)->toPlainText(), nothing);
-  Pages()->setCurrentIndex(Index(StepsPanel::Linear));
+  TurnTo(StepsPanel::Linear);
   QCOMPARE(Steps().Browser(StepsPanel::Linear)->toPlainText(), nothing);
   QApplication::clipboard()->setText(QStringLiteral("kept"));
   QTest::mouseClick(Steps().findChild<QPushButton*>("copySteps"), Qt::LeftButton);
@@ -235,7 +239,7 @@ void StepsWindowTest::screenReaderGetsThePageAndItsSpokenForm() {
   QVERIFY(page->accessibleDescription().contains(
       QStringLiteral("X 等于 （2a）分之（负b 正负 根号德尔塔）")));
   // Turning the page takes the focus there, so its name is said.
-  Pages()->setCurrentIndex(Index(StepsPanel::System));
+  TurnTo(StepsPanel::System);
   QTRY_COMPARE(QApplication::focusWidget(), Steps().Browser(StepsPanel::System));
   // Each page reads exactly as its lines, a system's too (no table's frame marks among them).
   Type("Text13", QStringLiteral("3"));
@@ -246,7 +250,7 @@ void StepsWindowTest::screenReaderGetsThePageAndItsSpokenForm() {
   Type("Text25", QStringLiteral("-1"));
   Solve("Command4");
   for (StepsPanel panel : {StepsPanel::Quadratic, StepsPanel::System}) {
-    Pages()->setCurrentIndex(Index(panel));
+    TurnTo(panel);
     QStringList lines;
     for (const std::string& line : program_->Form().Steps().Steps(panel).lines) {
       lines << QString::fromStdString(line);

@@ -1,0 +1,227 @@
+// The page 输入方程 of the window 解题过程 on the offscreen platform, with solvers of the test's
+// own: the first page, opened by its menu item and Ctrl+E with the keyboard in its field; Return
+// solves; ↑ and ↓ recall what was solved; a fault keeps the text, is selected in the field and
+// is said; a long solve says 正在计算… and the next 求解 gives it up; 复制 copies the page.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "app/module1.h"
+#include "app/view/chinese_desktop.h"
+#include "app/view/equation_page_view.h"
+#include "app/view/steps_window.h"
+#include "worked/steps/renderings.h"
+
+using namespace tamrix;
+using namespace tamrix::view;
+
+namespace {
+
+// A solution of `text` with the given lines, one root x = 1.
+EquationSolution Solved(std::string_view text, std::vector<std::string> lines) {
+  EquationSolution solution;
+  solution.text = text;
+  solution.kind = "linear";
+  solution.roots = {{"x", "1", "1"}};
+  solution.steps = steps::Rendered(std::move(lines));
+  return solution;
+}
+
+}  // namespace
+
+class EquationPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void isTheFirstPageOpenedByItsMenuItemAndCtrlE();
+  void returnSolvesAndTheStepsAreShownAndCopied();
+  void upAndDownRecallTheEquationsSolved();
+  void aFaultKeepsTheTextSelectsItAndIsSaid();
+  void aLongSolveSaysSoAndTheNextSolveGivesItUp();
+
+ private:
+  StepsWindow& Steps() { return program_->Window().Steps(); }
+  EquationPageView& Page() { return Steps().Equation(); }
+  QLineEdit* Field() { return Page().Field(); }
+  void OpenPage() {
+    program_->Window().findChild<QAction*>("mnuViewEquation")->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(&Steps()));
+    QTRY_COMPARE(QApplication::focusWidget(), Field());
+  }
+  void TypeAndSolve(const QString& text) {
+    Field()->selectAll();
+    QTest::keyClicks(Field(), text);
+    QTest::keyClick(Field(), Qt::Key_Return);
+  }
+
+  std::unique_ptr<Program> program_;
+};
+
+void EquationPageTest::initTestCase() {
+  PrepareChineseDesktop(*qApp);
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void EquationPageTest::init() {
+  program_ = std::make_unique<Program>();
+  program_->Form().Equation().SetSolver([](std::string_view text) {
+    return Solved(text, {"解方程：" + std::string(text), "∴ x = 1"});
+  });
+  program_->Window().show();
+  QVERIFY(QTest::qWaitForWindowActive(&program_->Window()));
+}
+
+void EquationPageTest::cleanup() {
+  program_.reset();
+}
+
+void EquationPageTest::isTheFirstPageOpenedByItsMenuItemAndCtrlE() {
+  auto* pages = Steps().findChild<QTabWidget*>("stepsPages");
+  QCOMPARE(pages->tabText(0), QStringLiteral("输入方程"));
+  QCOMPARE(pages->widget(0), &Page());
+  QCOMPARE(Page().SolveButton()->text(), QStringLiteral("求解"));
+  // From a coefficient field, whose own Ctrl+E (the end of the line) gives way to the menu's.
+  auto* text1 = program_->Window().findChild<QLineEdit*>("Text1");
+  text1->setFocus();
+  QTest::keyClicks(text1, QStringLiteral("25"));
+  text1->setCursorPosition(1);
+  QTest::keyClick(text1, Qt::Key_E, Qt::ControlModifier);
+  QTRY_VERIFY(Steps().isActiveWindow());
+  QCOMPARE(pages->currentIndex(), 0);
+  QCOMPARE(QApplication::focusWidget(), Field());
+  QCOMPARE(text1->text(), QStringLiteral("25"));
+  QCOMPARE(text1->cursorPosition(), 1);
+  // The menu item turns the window back to the page from another.
+  pages->setCurrentIndex(2);
+  program_->Window().activateWindow();
+  QTRY_VERIFY(program_->Window().isActiveWindow());
+  program_->Window().findChild<QAction*>("mnuViewEquation")->trigger();
+  QTRY_COMPARE(QApplication::focusWidget(), Field());
+  QCOMPARE(pages->currentIndex(), 0);
+  QVERIFY(!Steps().CurrentPanel().has_value());
+}
+
+void EquationPageTest::returnSolvesAndTheStepsAreShownAndCopied() {
+  OpenPage();
+  QCOMPARE(Page().Browser()->toPlainText(),
+           QStringLiteral("在上面输入方程，按“求解”后，这里显示解题过程。"));
+  QApplication::clipboard()->setText(QStringLiteral("kept"));
+  QTest::mouseClick(Steps().findChild<QPushButton*>("copySteps"), Qt::LeftButton);
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+
+  TypeAndSolve(QStringLiteral("2x = 2"));
+  QCOMPARE(Page().Browser()->toPlainText(), QStringLiteral("解方程：2x = 2\n∴ x = 1"));
+  QCOMPARE(Field()->text(), QStringLiteral("2x = 2"));
+  QVERIFY(Page().MessageLine()->isHidden());
+  QCOMPARE(program_->Form().Equation().Last()->text, "2x = 2");
+  QCOMPARE(Field()->accessibleDescription(), QString());
+  QTest::mouseClick(Steps().findChild<QPushButton*>("copySteps"), Qt::LeftButton);
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("解方程：2x = 2\n∴ x = 1"));
+  // 求解 with the mouse does the same.
+  Field()->setText(QStringLiteral("3x = 3"));
+  QTest::mouseClick(Page().SolveButton(), Qt::LeftButton);
+  QCOMPARE(Page().Browser()->toPlainText(), QStringLiteral("解方程：3x = 3\n∴ x = 1"));
+}
+
+void EquationPageTest::upAndDownRecallTheEquationsSolved() {
+  OpenPage();
+  TypeAndSolve(QStringLiteral("x = 1"));
+  TypeAndSolve(QStringLiteral("x = 2"));
+  Field()->selectAll();
+  QTest::keyClicks(Field(), QStringLiteral("x ="));
+  const auto key = [this](Qt::Key k) {
+    QTest::keyClick(Field(), k);
+    return Field()->text();
+  };
+  QCOMPARE(key(Qt::Key_Up), QStringLiteral("x = 2"));
+  QCOMPARE(key(Qt::Key_Up), QStringLiteral("x = 1"));
+  QCOMPARE(key(Qt::Key_Up), QStringLiteral("x = 1"));  // the oldest stays
+  QCOMPARE(key(Qt::Key_Down), QStringLiteral("x = 2"));
+  QCOMPARE(key(Qt::Key_Down), QStringLiteral("x ="));  // what was being typed
+  QCOMPARE(key(Qt::Key_Down), QStringLiteral("x ="));
+  // A recalled equation solved again is the newest.
+  key(Qt::Key_Up);
+  key(Qt::Key_Up);
+  QTest::keyClick(Field(), Qt::Key_Return);
+  QCOMPARE(key(Qt::Key_Up), QStringLiteral("x = 1"));
+  QCOMPARE(key(Qt::Key_Up), QStringLiteral("x = 2"));
+}
+
+void EquationPageTest::aFaultKeepsTheTextSelectsItAndIsSaid() {
+  // The fault at the code point 3, a character outside the basic plane (two UTF-16 units).
+  program_->Form().Equation().SetSolver([](std::string_view text) {
+    EquationSolution solution;
+    solution.text = text;
+    solution.kind = "error";
+    solution.message = "第 4 个字符“😀”无法识别";
+    solution.fault = EquationFault{3, 1};
+    return solution;
+  });
+  OpenPage();
+  // Put in as an input method does: it is no key of a keyboard.
+  Field()->insert(QStringLiteral("2x+😀=1"));
+  QTest::keyClick(Field(), Qt::Key_Return);
+  QCOMPARE(Field()->text(), QStringLiteral("2x+😀=1"));
+  QCOMPARE(Field()->selectedText(), QStringLiteral("😀"));
+  QCOMPARE(Field()->selectionStart(), 3);
+  QCOMPARE(QApplication::focusWidget(), Field());
+  QVERIFY(Page().MessageLine()->isVisible());
+  QCOMPARE(Page().MessageLine()->text(), QStringLiteral("第 4 个字符“😀”无法识别"));
+  // A screen reader hears it at the field, as the field's description.
+  QCOMPARE(Field()->accessibleDescription(), QStringLiteral("第 4 个字符“😀”无法识别"));
+  QCOMPARE(Page().Browser()->toPlainText(), QString());
+  // A solve that succeeds takes the message away.
+  program_->Form().Equation().SetSolver(
+      [](std::string_view text) { return Solved(text, {"∴ x = 1"}); });
+  TypeAndSolve(QStringLiteral("x = 1"));
+  QVERIFY(Page().MessageLine()->isHidden());
+  QCOMPARE(Field()->accessibleDescription(), QString());
+}
+
+void EquationPageTest::aLongSolveSaysSoAndTheNextSolveGivesItUp() {
+  // "slow" runs until it is cancelled; any other text is solved at once.
+  auto slow_cancelled = std::make_shared<std::atomic<bool>>(false);
+  program_->Form().Equation().SetSolver([slow_cancelled](std::string_view text) {
+    if (text == "slow") {
+      try {
+        for (;;) StopIfCancelled();
+      } catch (const Cancelled&) {
+        slow_cancelled->store(true);
+        throw;
+      }
+    }
+    return Solved(text, {"解方程：" + std::string(text)});
+  });
+  OpenPage();
+  TypeAndSolve(QStringLiteral("slow"));
+  QVERIFY(Page().Computing());
+  QCOMPARE(Page().MessageLine()->text(), QStringLiteral("正在计算…"));
+  QVERIFY(Page().MessageLine()->isVisible());
+  // The window is the user's meanwhile.
+  QTest::keyClicks(Field(), QStringLiteral("er"));
+  QCOMPARE(Field()->text(), QStringLiteral("slower"));
+  TypeAndSolve(QStringLiteral("x = 5"));
+  QTRY_VERIFY(slow_cancelled->load());
+  QVERIFY(!Page().Computing());
+  QCOMPARE(Page().Browser()->toPlainText(), QStringLiteral("解方程：x = 5"));
+  QVERIFY(Page().MessageLine()->isHidden());
+  QTest::qWait(50);
+  QCOMPARE(program_->Form().Equation().Last()->text, "x = 5");
+}
+
+QTEST_MAIN(EquationPageTest)
+#include "equation_page_test.moc"
