@@ -17,6 +17,7 @@
 #include "app/model/menu_commands.h"
 #include "app/model/press_job.h"
 #include "recording_presenter.h"
+#include "solvers/press/panel_handlers.h"
 #include "tests/support/random.h"
 #include "worked/steps/renderings.h"
 #include "worked/steps/step_text.h"
@@ -35,18 +36,9 @@ void PrintTo(const StepsCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+// The panel's own builder, from its definition.
 WorkedSteps Build(StepsPanel panel, const std::vector<std::string>& texts) {
-  switch (panel) {
-    case StepsPanel::Linear:
-      return LinearSteps(texts);
-    case StepsPanel::Quadratic:
-      return QuadraticSteps(texts);
-    case StepsPanel::Cubic:
-      return CubicSteps(texts);
-    case StepsPanel::System:
-      break;
-  }
-  return SystemSteps(texts);
+  return kPanelSpecs[static_cast<std::size_t>(Index(panel))].steps(texts);
 }
 
 class WorkedExamples : public ::testing::TestWithParam<StepsCase> {};
