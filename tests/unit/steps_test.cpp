@@ -12,11 +12,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/model/menu_commands.h"
 #include "app/model/press_job.h"
 #include "recording_presenter.h"
+#include "solvers/press/panel_handlers.h"
 #include "tests/support/random.h"
 #include "worked/steps/renderings.h"
 #include "worked/steps/step_text.h"
@@ -35,18 +37,9 @@ void PrintTo(const StepsCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+// The panel's own builder, from its definition.
 WorkedSteps Build(StepsPanel panel, const std::vector<std::string>& texts) {
-  switch (panel) {
-    case StepsPanel::Linear:
-      return LinearSteps(texts);
-    case StepsPanel::Quadratic:
-      return QuadraticSteps(texts);
-    case StepsPanel::Cubic:
-      return CubicSteps(texts);
-    case StepsPanel::System:
-      break;
-  }
-  return SystemSteps(texts);
+  return kPanelSpecs[static_cast<std::size_t>(Index(panel))].steps(texts);
 }
 
 class WorkedExamples : public ::testing::TestWithParam<StepsCase> {};
@@ -898,6 +891,22 @@ TEST(StepsRenderings, DrawRadicalsFractionsAndPowersAndSayThem) {
   EXPECT_NE(steps.html.find("√<span style=\"text-decoration: overline\">11</span>"),
             std::string::npos);
   EXPECT_NE(steps.html.find("<b>∴ X₁ = 2/3</b>"), std::string::npos);
+}
+
+// Every power of ten in LaTeX and in words, whatever its digits and sign: the superscript digits
+// are characters of two and three bytes.
+TEST(StepsRenderings, WritePowersOfTenWithEveryDigitAndSign) {
+  for (const auto& [line, latex, spoken] : {
+           std::tuple<std::string, std::string, std::string>{"X = 1×10⁻⁶", "$X = 1\\times 10^{-6}$",
+                                                             "X 等于 1乘10的负6次方"},
+           {"X = 1×10⁻¹⁴", "$X = 1\\times 10^{-14}$", "X 等于 1乘10的负14次方"},
+           {"X = 1×10¹⁶", "$X = 1\\times 10^{16}$", "X 等于 1乘10的16次方"},
+           {"X = 2×10⁴⁵⁶⁷⁸⁹⁰", "$X = 2\\times 10^{4567890}$", "X 等于 2乘10的4567890次方"},
+           {"X₁₂ = X₉", "$X_{12} = X_{9}$", "X12 等于 X9"},
+       }) {
+    EXPECT_EQ(steps::LatexOf(line), latex) << line;
+    EXPECT_EQ(steps::SpokenOf(line), spoken) << line;
+  }
 }
 
 }  // namespace
