@@ -163,6 +163,26 @@ void FormulaLines(const Rational& q, std::string_view unknown, std::vector<std::
   lines.push_back(formula.Text());
 }
 
+// 另解 by 配方法 for x² + bx + c with b even and c whole, and real roots: x² + bx = −c,
+// (x + b/2)² = b²/4 − c, x + b/2 = ±√….
+void CompletingTheSquareLines(const Rational& q, std::string_view unknown,
+                              std::vector<std::string>& lines) {
+  const mpq_class half = q[1] / 2, n = half * half - q[0];
+  if (q[2] != 1 || half.get_den() != 1 || q[0].get_den() != 1 || sgn(n) <= 0) return;
+  const auto root = RootOf(n);
+  if (!root) return;
+  const std::string x2 = Power(unknown, 2);
+  const std::string left = Text(Rational{0, q[1], 1}, unknown);
+  const std::string half_text = Value(abs(half)).text;
+  const std::string base = Text(Rational{half, 1}, unknown);
+  lines.push_back(Fill(words::kOtherWay, {left + " = " + Value(-q[0]).text}));
+  lines.push_back(
+      Fill(words::kCompleteTheSquare,
+           {left + " + " + half_text + "² = " + steps::Sum({{-q[0], ""}}) + " + " + half_text + "²",
+            "(" + base + ")² = " + Value(n).text}));
+  lines.push_back(Fill(words::kSquareRoot, {base + " = ±" + *root}));
+}
+
 // A quadratic: 因式分解法 when its roots are rational, otherwise 公式法.
 std::string_view QuadraticLines(const Rational& q, std::string_view unknown,
                                 std::vector<std::string>& lines) {
@@ -483,11 +503,21 @@ void TryRootsLines(const Rational& q, const Factored& factored, std::string_view
     }
     lines.push_back(Fill(words::kCandidates, {listed}));
   }
-  Rational current = q;
+  // Tried as a student tries them: the least in size first, the positive before the negative.
+  std::vector<Factor> linear_factors;
   for (const Factor& factor : factored.factors) {
-    if (factor.polynomial.size() != 2) continue;
+    if (factor.polynomial.size() == 2) linear_factors.push_back(factor);
+  }
+  const auto root_of = [](const Factor& f) { return mpq_class(-f.polynomial[0], f.polynomial[1]); };
+  std::stable_sort(linear_factors.begin(), linear_factors.end(),
+                   [&](const Factor& x, const Factor& y) {
+                     const mpq_class a = root_of(x), b = root_of(y);
+                     return abs(a) != abs(b) ? abs(a) < abs(b) : a > b;
+                   });
+  Rational current = q;
+  for (const Factor& factor : linear_factors) {
     for (int k = 0; k < factor.multiplicity && Degree(current) > 2; ++k) {
-      const mpq_class root(-factor.polynomial[0], factor.polynomial[1]);
+      const mpq_class root = root_of(factor);
       const std::string linear = Text(factor.polynomial, unknown);
       lines.push_back(Fill(words::kTryRoot, {unknown, Value(root).text, linear}));
       const Rational quotient = DividedOut(current, factor.polynomial);
@@ -570,12 +600,14 @@ PolynomialSolution SolvePolynomial(const std::vector<mpq_class>& p, std::string_
   Rational q = p;
   Trim(q);
   PolynomialSolution solution;
+  if (q.size() < 2) return solution;
   solution.roots = AllRoots(FactorOverQ(q));
   if (Degree(q) == 2 && SquareRootLines(typed, q, unknown, solution.lines)) {
     solution.method = words::kMethodSquareRoot;
-  } else {
-    solution.lines.clear();
+  } else if (Degree(q) >= 2) {
     solution.method = Explain(q, unknown, solution.lines);
+    if (solution.method == words::kMethodFormula)
+      CompletingTheSquareLines(q, unknown, solution.lines);
   }
   solution.lines.push_back(RootsLine(solution.roots, unknown));
   return solution;

@@ -54,6 +54,8 @@ inline constexpr std::string_view kVerifyLong =
     "验算：把 {} 代入原方程，左边与右边都精确地化简为同一个数，左边 = 右边";
 inline constexpr std::string_view kVerifyTooLarge = "验算：把 {} 代入原方程，所得的数太大，验算从略";
 inline constexpr std::string_view kVerifyUnequal = "验算：把 {} 代入原方程，左边 ≠ 右边";
+inline constexpr std::string_view kVerifyNotSurd =
+    "验算：{} 不是有理数或二次根式，不代入精确验算；它由区间算术求得，所给的各位数字都是准确的";
 inline constexpr std::string_view kVerifyApproximate =
     "验算：{} 只有近似值，不能代入精确验算；它由区间算术求得，所给的各位数字都是准确的";
 
@@ -88,6 +90,8 @@ inline constexpr std::string_view kTwoRealRoots = "Δ > 0，方程有两个不�
 inline constexpr std::string_view kNoRealRoots =
     "Δ < 0，方程没有实数根；在复数范围内有两个共轭虚数根";
 inline constexpr std::string_view kQuadraticFormula = "{} = (−b ± √Δ)/(2a)";
+inline constexpr std::string_view kOtherWay = "另解（配方法）：移项，得 {}";
+inline constexpr std::string_view kCompleteTheSquare = "配方，得 {}，即 {}";
 inline constexpr std::string_view kSolveFactor = "解 {} = 0：";
 inline constexpr std::string_view kCandidates = "有理根只可能是 {}";
 inline constexpr std::string_view kTryRoot = "试根：当 {} = {} 时，左边 = 0，所以 {} 是因式";
