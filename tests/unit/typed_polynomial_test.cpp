@@ -429,5 +429,43 @@ TEST(Polynomial, PlantedRootsAreFoundExactlyWithTheirMultiplicityAndDecimals) {
   }
 }
 
+// The conjugate of a decimal "a + bi": "a − bi".
+std::string Conjugate(const std::string& decimal) {
+  std::string text = decimal;
+  const std::size_t plus = text.rfind(" + ");
+  if (plus != std::string::npos) return text.replace(plus, 3, " − ");
+  return text.starts_with("−") ? text.substr(std::string("−").size()) : "−" + text;
+}
+
+TEST(Polynomial, RandomPolynomialsGiveEveryRootOnceWithConjugatesPaired) {
+  testing::Random random(4);
+  for (int n = 0; n < 400; ++n) {
+    const std::size_t degree = 2 + random.Below(11);
+    std::vector<mpq_class> p(degree + 1);
+    for (mpq_class& c : p) c = static_cast<long>(random.Below(41)) - 20;
+    if (p[degree] == 0) p[degree] = 1;
+    const PolynomialSolution solution = SolvePolynomial(p, "x", GeneralForm(p));
+    SCOPED_TRACE(solution.lines.back());
+    ASSERT_EQ(solution.roots.size(), degree);
+    EXPECT_FALSE(solution.method.empty());
+    bool complex_seen = false;
+    for (std::size_t i = 0; i < degree; ++i) {
+      const FoundRoot& root = solution.roots[i];
+      if (root.quadratic_surd) {
+        const steps::Surd value = ValueAt(p, root);
+        EXPECT_TRUE(value.p == 0 && value.q == 0) << root.decimal;
+      }
+      EXPECT_FALSE(root.real && complex_seen) << root.decimal;
+      if (root.real) continue;
+      complex_seen = true;
+      // The upper root of a pair, then its conjugate.
+      ASSERT_LT(i + 1, degree);
+      EXPECT_GT(root.imag_nearest, 0);
+      EXPECT_EQ(solution.roots[i + 1].decimal, Conjugate(root.decimal));
+      ++i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tamrix::typed

@@ -298,8 +298,8 @@ std::string Shifted(const std::string& text, const mpq_class& shift) {
   return text + (sgn(shift) > 0 ? " + " : " − ") + steps::Value(abs(shift)).text;
 }
 
-// The real root of a cubic with one real root by Cardano's radicals, and for a·x³ + d its pair
-// ∛c·(−1 ± √3 i)/2: the real root first, then the pair's upper and lower roots.
+// The real root of a cubic with one real root by Cardano's radicals, and for a·(x − s)³ + d its
+// pair s + ∛c·(−1 ± √3 i)/2: the real root first, then the pair's upper and lower roots.
 std::vector<Candidate> CubicExact(const Whole& f) {
   const mpq_class a(f[3]), b(f[2]), c(f[1]), d(f[0]);
   const mpq_class shift = -b / (3 * a);
@@ -309,12 +309,15 @@ std::vector<Candidate> CubicExact(const Whole& f) {
   const auto form = Short(CardanoForm(p, q));
   if (!form) return {};
   std::vector<Candidate> out = {{Shifted(*form, shift), {}}};
-  if (b == 0 && c == 0 && form->find(' ') == std::string::npos) {
-    // x = R·(−1 ± √3 i)/2 for the real root R; with R < 0 the upper root is |R|·(1 + √3 i)/2.
+  if (p == 0 && form->find(' ') == std::string::npos) {
+    // y³ = −q: y = R·(−1 ± √3 i)/2 for the real root R; with R < 0 the upper root is
+    // |R|·(1 + √3 i)/2.
     const bool negative = form->starts_with("−");
     const std::string magnitude = negative ? form->substr(std::string("−").size()) : *form;
-    out.push_back({magnitude + (negative ? "·(1 + √3 i)/2" : "·(−1 + √3 i)/2"), {}});
-    out.push_back({magnitude + (negative ? "·(1 − √3 i)/2" : "·(−1 − √3 i)/2"), {}});
+    out.push_back(
+        {Shifted(magnitude + (negative ? "·(1 + √3 i)/2" : "·(−1 + √3 i)/2"), shift), {}});
+    out.push_back(
+        {Shifted(magnitude + (negative ? "·(1 − √3 i)/2" : "·(−1 − √3 i)/2"), shift), {}});
   }
   return out;
 }

@@ -343,6 +343,20 @@ std::string Other(std::string_view unknown, std::string_view letter, std::string
   return std::string(unknown == letter ? instead : letter);
 }
 
+// The square root of a real root t ≠ 0 of a quadratic, as the answers write it: "2", "√3 i",
+// "√(1 + √2)", "√(−1 + √2) i"; nothing for a complex t or a form too long.
+std::optional<std::string> SquareRootOf(const FoundRoot& t) {
+  if (!t.quadratic_surd || !t.real) return std::nullopt;
+  if (t.coefficient == 0) return RootOf(t.rational);
+  // |t| = ±(r + c√d), the sign that of t.
+  const bool positive = t.real_nearest > 0;
+  const auto forms = SurdForms(positive ? t.rational : mpq_class(-t.rational),
+                               t.coefficient * t.coefficient * t.radicand, false);
+  const auto& form = forms[(sgn(t.coefficient) > 0) == positive ? 0 : 1];
+  if (!form || form->text.empty()) return std::nullopt;
+  return "√(" + steps::WithMinusSigns(form->text) + ")" + (positive ? "" : " i");
+}
+
 // 换元法 for a·x⁴ + b·x² + c: t = x², the quadratic in t, then x² = t.
 void SubstitutionLines(const Rational& q, std::string_view unknown,
                        std::vector<std::string>& lines) {
@@ -360,26 +374,13 @@ void SubstitutionLines(const Rational& q, std::string_view unknown,
   std::string squares, values;
   bool every_form = true;
   for (const FoundRoot& root : t_roots) {
-    const bool exact = root.exact.has_value();
     if (!squares.empty()) squares += words::kOr;
-    squares += Power(unknown, 2) + (exact ? " = " : " ≈ ") + RootText(root);
-    std::optional<std::string> plus;
-    if (root.quadratic_surd && root.coefficient == 0) {
-      plus = RootOf(root.rational);
-    } else if (root.quadratic_surd && root.real) {
-      const bool positive = root.real_nearest > 0;
-      const auto forms = SurdForms(positive ? root.rational : mpq_class(-root.rational),
-                                   root.coefficient * root.coefficient * root.radicand, false);
-      const auto& form = forms[(sgn(root.coefficient) > 0) == positive ? 0 : 1];
-      if (form && !form->text.empty()) {
-        plus = "√(" + steps::WithMinusSigns(form->text) + ")" + (positive ? "" : " i");
-      }
-    }
-    if (!plus) every_form = false;
-    if (!plus || !every_form) continue;
+    squares += Power(unknown, 2) + (root.exact ? " = " : " ≈ ") + RootText(root);
+    const std::optional<std::string> plus = SquareRootOf(root);
+    every_form = every_form && plus.has_value();
+    if (!every_form) continue;
     if (!values.empty()) values += words::kOr;
-    values += std::string(unknown) +
-              (root.rational == 0 && root.coefficient == 0 ? " = 0" : " = ±" + *plus);
+    values += std::string(unknown) + " = ±" + *plus;
   }
   lines.push_back(Fill(words::kTherefore, {squares}));
   if (every_form) lines.push_back(values);
