@@ -16,8 +16,9 @@ struct Expr {
   enum class Op {
     Number,    // value
     Unknown,   // the unknown
-    Add,       // args[0] + args[1] + …
-    Subtract,  // args[0] − args[1]
+    Add,       // args[0] + args[1] + …; in a sum of three terms or more, a term after "−" is a
+               // Negate that begins at the sign
+    Subtract,  // args[0] − args[1]: a sum of two terms, the second after "−"
     Multiply,  // args[0] × args[1] × … (written or implied)
     Divide,    // args[0] / args[1]
     Negate,    // −args[0]
@@ -41,6 +42,15 @@ struct Equation {
   Expr right;
   std::string unknown;  // the letter as typed ("x", "Y"); empty when no unknown appears
   bool had_equals = true;
+  // The text as typed, in code points: what the nodes' begin and end count.
+  std::u32string text;
+};
+
+// What was typed that cannot be read: where (in code points from 0) and what the field marks.
+struct Fault {
+  std::size_t position = 0;
+  std::size_t length = 1;
+  std::string message;
 };
 
 }  // namespace tamrix::typed

@@ -16,13 +16,6 @@
 
 namespace tamrix::typed {
 
-// What was typed that cannot be read: where (in code points from 0) and what the field marks.
-struct Fault {
-  std::size_t position = 0;
-  std::size_t length = 1;
-  std::string message;
-};
-
 struct TypedAnswer {
   std::string text;  // as typed
   // identity, contradiction, linear, quadratic, cubic, quartic, polynomial, fractional, error

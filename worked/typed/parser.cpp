@@ -1,0 +1,491 @@
+#include "worked/typed/parser.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+#include <utility>
+
+#include "worked/typed/evaluate.h"
+#include "worked/typed/typed_words.h"
+
+namespace tamrix::typed {
+namespace {
+
+using Op = Expr::Op;
+
+// A fault found while reading, thrown to the top of the descent.
+struct ParseFault {
+  Fault fault;
+};
+
+[[noreturn]] void Throw(std::size_t position, std::size_t length, std::string message) {
+  throw ParseFault{Fault{position, length, std::move(message)}};
+}
+
+std::string Ordinal(std::size_t position) {
+  return std::to_string(position + 1);
+}
+
+bool IsBlank(char32_t c) {
+  return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\u3000' || c == U'\u00A0';
+}
+int DigitOf(char32_t c) {
+  if (c >= U'0' && c <= U'9') return static_cast<int>(c - U'0');
+  if (c >= U'\uFF10' && c <= U'\uFF19') return static_cast<int>(c - U'\uFF10');
+  return -1;
+}
+bool IsPoint(char32_t c) {
+  return c == U'.' || c == U'\u3002' || c == U'\uFF0E';
+}
+bool IsPlus(char32_t c) {
+  return c == U'+' || c == U'\uFF0B';
+}
+bool IsMinus(char32_t c) {
+  return c == U'-' || c == U'\u2212' || c == U'\uFF0D';
+}
+bool IsTimes(char32_t c) {
+  return c == U'\u00D7' || c == U'\u00B7' || c == U'\u22C5' || c == U'*' || c == U'\uFF0A';
+}
+bool IsDivide(char32_t c) {
+  return c == U'/' || c == U'\u00F7' || c == U'\uFF0F';
+}
+bool IsCaret(char32_t c) {
+  return c == U'^' || c == U'\uFF3E';
+}
+bool IsEquals(char32_t c) {
+  return c == U'=' || c == U'\uFF1D';
+}
+bool IsLetter(char32_t c) {
+  return c < 128 && std::isalpha(static_cast<int>(c)) != 0;
+}
+bool IsSeparator(char32_t c) {
+  return c == U',' || c == U'\uFF0C' || c == U';' || c == U'\uFF1B' || c == U'\u3001';
+}
+bool IsUnsupportedSign(char32_t c) {
+  return c == U'\u221A' || c == U'\u221B' || c == U'\u221C' || c == U'|' || c == U'\uFF5C';
+}
+int SuperscriptDigit(char32_t c) {
+  switch (c) {
+    case U'\u2070':
+      return 0;
+    case U'\u00B9':
+      return 1;
+    case U'\u00B2':
+      return 2;
+    case U'\u00B3':
+      return 3;
+    default:
+      return c >= U'\u2074' && c <= U'\u2079' ? static_cast<int>(c - U'\u2070') : -1;
+  }
+}
+
+// The brackets, each opener beside its closer.
+constexpr std::array<std::pair<char32_t, char32_t>, 7> kBrackets = {{{U'(', U')'},
+                                                                     {U'\uFF08', U'\uFF09'},
+                                                                     {U'[', U']'},
+                                                                     {U'\u3010', U'\u3011'},
+                                                                     {U'\uFF3B', U'\uFF3D'},
+                                                                     {U'{', U'}'},
+                                                                     {U'\uFF5B', U'\uFF5D'}}};
+// Round, square and curly: the kind a closer must match.
+int BracketKind(std::size_t index) {
+  return index < 2 ? 0 : index < 5 ? 1 : 2;
+}
+std::optional<std::size_t> OpenerIndex(char32_t c) {
+  for (std::size_t i = 0; i < kBrackets.size(); ++i) {
+    if (kBrackets[i].first == c) return i;
+  }
+  return std::nullopt;
+}
+std::optional<std::size_t> CloserIndex(char32_t c) {
+  for (std::size_t i = 0; i < kBrackets.size(); ++i) {
+    if (kBrackets[i].second == c) return i;
+  }
+  return std::nullopt;
+}
+
+// The names of functions, whose equations are not solved here.
+constexpr std::array<std::u32string_view, 15> kFunctions = {
+    U"arcsin", U"arccos", U"arctan", U"sqrt", U"sin", U"cos", U"tan", U"cot",
+    U"sec",    U"csc",    U"log",    U"lg",   U"ln",  U"abs", U"exp"};
+
+Expr Node(Op op, std::vector<Expr> args) {
+  Expr e;
+  e.op = op;
+  e.begin = args.front().begin;
+  e.end = args.back().end;
+  e.args = std::move(args);
+  return e;
+}
+
+class Parser {
+ public:
+  explicit Parser(std::u32string text) : text_(std::move(text)) {}
+
+  Equation Read() {
+    Equation equation;
+    Skip();
+    if (AtEnd()) Throw(0, text_.size(), std::string(words::kEmpty));
+    equation.left = Sum();
+    if (!AtEnd() && IsEquals(Peek())) {
+      const std::size_t at = pos_;
+      ++pos_;
+      Skip();
+      if (AtEnd()) NothingAfter(at);
+      equation.right = Sum();
+    } else {
+      equation.had_equals = false;
+      equation.right.begin = equation.right.end = text_.size();
+    }
+    if (!AtEnd()) Stray(equation.had_equals);
+    equation.unknown = unknown_ == 0 ? "" : std::string(1, static_cast<char>(unknown_));
+    equation.text = std::move(text_);
+    return equation;
+  }
+
+ private:
+  bool AtEnd() const { return pos_ >= text_.size(); }
+  char32_t Peek() const { return text_[pos_]; }
+  void Skip() {
+    while (!AtEnd() && IsBlank(Peek())) ++pos_;
+  }
+  std::string Glyph(std::size_t at) const { return Utf8(text_[at]); }
+  // Whether an operand can begin here: not at the end, before "=" or a closing bracket.
+  bool OperandFollows() const {
+    return !AtEnd() && !IsEquals(Peek()) && !CloserIndex(Peek()) && !IsSeparator(Peek());
+  }
+  [[noreturn]] void NothingAfter(std::size_t at) const {
+    Throw(at, 1, words::Fill(words::kNothingAfter, {Ordinal(at), Glyph(at)}));
+  }
+
+  // What stands where an operand or an operator should: the fault it makes.
+  [[noreturn]] void Stray(bool had_equals) const {
+    const char32_t c = Peek();
+    const std::string at = Ordinal(pos_);
+    if (const auto closer = CloserIndex(c)) {
+      Throw(pos_, 1,
+            words::Fill(words::kUnmatched, {at, Glyph(pos_), Utf8(kBrackets[*closer].first)}));
+    }
+    if (IsEquals(c) && had_equals) Throw(pos_, 1, std::string(words::kTwoEquals));
+    if (IsEquals(c) || IsTimes(c) || IsDivide(c) || IsCaret(c) || SuperscriptDigit(c) >= 0) {
+      Throw(pos_, 1, words::Fill(words::kNothingBefore, {at, Glyph(pos_)}));
+    }
+    if (IsSeparator(c)) Throw(pos_, 1, words::Fill(words::kOneEquation, {at, Glyph(pos_)}));
+    if (IsUnsupportedSign(c)) Throw(pos_, 1, std::string(words::kUnsupported));
+    if (DigitOf(c) >= 0 || IsPoint(c)) {
+      Throw(pos_, 1, words::Fill(words::kMissingOperator, {at, Glyph(pos_)}));
+    }
+    Throw(pos_, 1, words::Fill(words::kUnreadable, {at, Glyph(pos_)}));
+  }
+
+  Expr Sum() {
+    std::vector<Expr> terms;
+    terms.push_back(Product());
+    std::vector<bool> subtracted{false};
+    while (!AtEnd() && (IsPlus(Peek()) || IsMinus(Peek()))) {
+      const std::size_t at = pos_;
+      subtracted.push_back(IsMinus(Peek()));
+      ++pos_;
+      Skip();
+      if (!OperandFollows()) NothingAfter(at);
+      terms.push_back(Product());
+      if (subtracted.back()) {
+        Expr negated = Node(Op::Negate, {std::move(terms.back())});
+        negated.begin = at;
+        terms.back() = std::move(negated);
+      }
+    }
+    if (terms.size() == 1) return std::move(terms.front());
+    if (terms.size() == 2 && subtracted[1]) {
+      Expr second = std::move(terms[1].args.front());
+      return Node(Op::Subtract, {std::move(terms[0]), std::move(second)});
+    }
+    return Node(Op::Add, std::move(terms));
+  }
+
+  Expr Product() {
+    std::vector<Expr> factors;
+    factors.push_back(Signed());
+    for (;;) {
+      if (AtEnd()) break;
+      const char32_t c = Peek();
+      if (IsTimes(c) || IsDivide(c)) {
+        const std::size_t at = pos_;
+        ++pos_;
+        Skip();
+        if (!OperandFollows()) NothingAfter(at);
+        Expr operand = Signed();
+        if (IsTimes(c)) {
+          factors.push_back(std::move(operand));
+        } else {
+          Expr dividend = factors.size() == 1 ? std::move(factors.front())
+                                              : Node(Op::Multiply, std::move(factors));
+          factors.clear();
+          factors.push_back(Node(Op::Divide, {std::move(dividend), std::move(operand)}));
+        }
+      } else if (IsLetter(c) || OpenerIndex(c)) {
+        factors.push_back(Signed());
+      } else {
+        break;
+      }
+    }
+    return factors.size() == 1 ? std::move(factors.front())
+                               : Node(Op::Multiply, std::move(factors));
+  }
+
+  Expr Signed() {
+    const std::size_t first = pos_;
+    bool negative = false;
+    while (!AtEnd() && (IsPlus(Peek()) || IsMinus(Peek()))) {
+      const std::size_t at = pos_;
+      negative = negative != IsMinus(Peek());
+      ++pos_;
+      Skip();
+      if (!OperandFollows()) NothingAfter(at);
+    }
+    Expr operand = Power();
+    if (!negative) return operand;
+    Expr negated = Node(Op::Negate, {std::move(operand)});
+    negated.begin = first;
+    return negated;
+  }
+
+  Expr Power() {
+    Expr base = Primary();
+    for (;;) {
+      Skip();
+      if (AtEnd()) break;
+      unsigned exponent = 0;
+      std::size_t end = 0;
+      if (IsCaret(Peek())) {
+        exponent = Exponent(end);
+      } else if (SuperscriptDigit(Peek()) >= 0 || Peek() == U'\u207B') {
+        exponent = Superscripts();
+        end = pos_;
+      } else {
+        break;
+      }
+      Expr power = Node(Op::Power, {std::move(base)});
+      power.exponent = exponent;
+      power.end = end;
+      base = std::move(power);
+    }
+    return base;
+  }
+
+  unsigned Superscripts() {
+    const std::size_t at = pos_;
+    unsigned long value = 0;
+    for (; !AtEnd() && (SuperscriptDigit(Peek()) >= 0 || Peek() == U'\u207B'); ++pos_) {
+      const int digit = SuperscriptDigit(Peek());
+      if (digit < 0) Throw(pos_, 1, words::Fill(words::kBadExponent, {Ordinal(pos_)}));
+      value = std::min<unsigned long>(value * 10 + static_cast<unsigned long>(digit), 1000);
+    }
+    if (value > kMaxExponent) Throw(at, pos_ - at, words::Fill(words::kBadExponent, {Ordinal(at)}));
+    return static_cast<unsigned>(value);
+  }
+
+  // The exponent after "^", and where it ends.
+  unsigned Exponent(std::size_t& end) {
+    const std::size_t caret = pos_;
+    ++pos_;
+    Skip();
+    if (!OperandFollows()) NothingAfter(caret);
+    const std::size_t at = pos_;
+    Nest(at);
+    const Expr exponent = Signed();
+    --depth_;
+    end = exponent.end;
+    const std::size_t length = exponent.end - exponent.begin;
+    if (HasUnknown(exponent)) {
+      Throw(at, length, words::Fill(words::kUnknownInExponent, {Ordinal(at)}));
+    }
+    const mpq_class value = Constant(exponent);
+    if (value.get_den() != 1 || value < 0 || value > kMaxExponent) {
+      Throw(at, length, words::Fill(words::kBadExponent, {Ordinal(at)}));
+    }
+    return static_cast<unsigned>(value.get_num().get_ui());
+  }
+
+  void Nest(std::size_t at) {
+    if (++depth_ > kMaxNesting) Throw(at, 1, words::Fill(words::kTooDeep, {Ordinal(at)}));
+  }
+
+  Expr Primary() {
+    if (AtEnd()) Stray(false);
+    const char32_t c = Peek();
+    if (DigitOf(c) >= 0 || IsPoint(c)) return Number();
+    if (IsLetter(c)) return Letter();
+    if (const auto opener = OpenerIndex(c)) return Bracketed(*opener);
+    Stray(false);
+  }
+
+  Expr Number() {
+    Expr e;
+    e.begin = pos_;
+    std::string digits;
+    for (; !AtEnd() && DigitOf(Peek()) >= 0; ++pos_)
+      digits += static_cast<char>('0' + DigitOf(Peek()));
+    std::size_t places = 0;
+    if (!AtEnd() && IsPoint(Peek())) {
+      const std::size_t point = pos_++;
+      for (; !AtEnd() && DigitOf(Peek()) >= 0; ++pos_, ++places) {
+        digits += static_cast<char>('0' + DigitOf(Peek()));
+      }
+      if (places == 0) Throw(point, 1, words::Fill(words::kPointWithoutDigits, {Ordinal(point)}));
+    }
+    e.end = pos_;
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, places);
+    e.value = mpq_class(mpz_class(digits), power);
+    e.value.canonicalize();
+    return e;
+  }
+
+  Expr Letter() {
+    for (const std::u32string_view name : kFunctions) {
+      if (text_.size() - pos_ >= name.size()) {
+        std::u32string lower = text_.substr(pos_, name.size());
+        for (char32_t& ch : lower) {
+          if (ch < 128) ch = static_cast<char32_t>(std::tolower(static_cast<int>(ch)));
+        }
+        if (lower == name) Throw(pos_, name.size(), std::string(words::kUnsupported));
+      }
+    }
+    const char32_t c = Peek();
+    if (unknown_ == 0) unknown_ = c;
+    if (c != unknown_) {
+      Throw(pos_, 1, words::Fill(words::kTwoUnknowns, {Utf8(unknown_), Utf8(c)}));
+    }
+    Expr e;
+    e.op = Op::Unknown;
+    e.begin = pos_++;
+    e.end = pos_;
+    return e;
+  }
+
+  Expr Bracketed(std::size_t opener) {
+    const std::size_t at = pos_;
+    Nest(at);
+    ++pos_;
+    Skip();
+    const auto unclosed = [&] {
+      Throw(
+          at, 1,
+          words::Fill(words::kUnmatched, {Ordinal(at), Glyph(at), Utf8(kBrackets[opener].second)}));
+    };
+    if (AtEnd()) unclosed();
+    if (const auto closer = CloserIndex(Peek());
+        closer && BracketKind(*closer) == BracketKind(opener)) {
+      Throw(at, pos_ + 1 - at, words::Fill(words::kEmptyBrackets, {Ordinal(at)}));
+    }
+    Expr inner = Sum();
+    if (AtEnd() || !CloserIndex(Peek())) unclosed();
+    if (BracketKind(*CloserIndex(Peek())) != BracketKind(opener)) Stray(false);
+    --depth_;
+    inner.bracketed = true;
+    inner.begin = at;
+    inner.end = ++pos_;
+    return inner;
+  }
+
+  // The value of an exponent, a tree without the unknown.
+  static mpq_class Constant(const Expr& e) {
+    try {
+      return RationalValue(e);
+    } catch (const ZeroDivisor& zero) {
+      Throw(zero.divisor->begin, zero.divisor->end - zero.divisor->begin,
+            std::string(words::kZeroDenominator));
+    } catch (const TooLarge& large) {
+      Throw(large.at->begin, large.at->end - large.at->begin,
+            words::Fill(words::kNumberTooLarge, {Ordinal(large.at->begin)}));
+    }
+  }
+
+  std::u32string text_;
+  std::size_t pos_ = 0;
+  std::size_t depth_ = 0;
+  char32_t unknown_ = 0;
+};
+
+// The deepest node, found without recursion: a chain of quotients may be thousands of nodes deep.
+void CheckDepth(const Expr& root) {
+  std::vector<std::pair<const Expr*, std::size_t>> pending{{&root, 1}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    if (depth > kMaxTreeDepth) {
+      Throw(node->begin, node->end - node->begin,
+            words::Fill(words::kTooDeep, {Ordinal(node->begin)}));
+    }
+    for (const Expr& arg : node->args) pending.emplace_back(&arg, depth + 1);
+  }
+}
+
+}  // namespace
+
+std::u32string CodePoints(std::string_view text) {
+  std::u32string points;
+  points.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const std::size_t length = byte < 0x80         ? 1
+                               : (byte >> 5) == 6  ? 2
+                               : (byte >> 4) == 14 ? 3
+                               : (byte >> 3) == 30 ? 4
+                                                   : 0;
+    char32_t c = length == 1 ? byte : length == 0 ? 0 : byte & (0x7F >> length);
+    bool valid = length != 0 && i + length <= text.size();
+    for (std::size_t k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      valid = (next >> 6) == 2;
+      c = (c << 6) | (next & 0x3F);
+    }
+    if (!valid || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+      points.push_back(U'\uFFFD');
+      ++i;
+    } else {
+      points.push_back(c);
+      i += length;
+    }
+  }
+  return points;
+}
+
+std::string Utf8(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+std::variant<Equation, Fault> Parse(std::string_view text) {
+  std::u32string points = CodePoints(text);
+  if (points.size() > kMaxTextLength) {
+    return Fault{kMaxTextLength, points.size() - kMaxTextLength, std::string(words::kTooLong)};
+  }
+  try {
+    Equation equation = Parser(std::move(points)).Read();
+    CheckDepth(equation.left);
+    CheckDepth(equation.right);
+    return equation;
+  } catch (const ParseFault& fault) {
+    return fault.fault;
+  }
+}
+
+}  // namespace tamrix::typed

@@ -1,0 +1,617 @@
+#include "worked/typed/polynomial_steps.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "solvers/math/exact_forms.h"
+#include "worked/steps/step_text.h"
+#include "worked/typed/polynomial_roots.h"
+#include "worked/typed/typed_words.h"
+
+namespace tamrix::typed {
+
+namespace {
+
+using steps::Chain;
+using steps::Num;
+using steps::Put;
+using steps::Term;
+using steps::Value;
+using words::Fill;
+
+using Rational = std::vector<mpq_class>;
+
+// The candidates of 试根 are listed when there are at most this many.
+constexpr std::size_t kMostCandidates = 24;
+
+void Trim(Rational& p) {
+  while (p.size() > 1 && p.back() == 0) p.pop_back();
+}
+
+std::size_t Degree(const Rational& p) {
+  return p.size() - 1;
+}
+
+std::string Power(std::string_view unknown, std::size_t k) {
+  if (k == 0) return "";
+  return k == 1 ? std::string(unknown)
+                : std::string(unknown) + steps::Superscript(static_cast<long>(k));
+}
+
+std::string Text(const Rational& p, std::string_view unknown) {
+  std::vector<Term> terms;
+  for (std::size_t k = p.size(); k-- > 0;) terms.push_back({p[k], Power(unknown, k)});
+  return steps::Sum(terms);
+}
+
+std::string Text(const Whole& p, std::string_view unknown) {
+  return Text(Rationals(p), unknown);
+}
+
+std::string Zero(const std::string& side) {
+  return side + " = 0";
+}
+
+// "2", "−", "", "(1/2)": a content before a product.
+std::string ContentText(const mpq_class& content) {
+  if (content == 1) return "";
+  if (content == -1) return "−";
+  const Num value = Value(content);
+  return content.get_den() == 1 ? value.text : "(" + value.text + ")";
+}
+
+bool IsUnknown(const Whole& f) {
+  return f.size() == 2 && f[0] == 0 && f[1] == 1;
+}
+
+// "2x(x − 2)²(x² + 1)".
+std::string ProductText(const Factored& factored, std::string_view unknown) {
+  std::string text = ContentText(factored.content);
+  for (const Factor& factor : factored.factors) {
+    const std::string body = Text(factor.polynomial, unknown);
+    text += IsUnknown(factor.polynomial) ? body : "(" + body + ")";
+    if (factor.multiplicity > 1) text += steps::Superscript(factor.multiplicity);
+  }
+  return text;
+}
+
+// "∴ 2x − 1 = 0 或 x − 3 = 0".
+std::string EachZero(const Factored& factored, std::string_view unknown) {
+  std::string text;
+  for (const Factor& factor : factored.factors) {
+    if (!text.empty()) text += words::kOr;
+    text += Zero(Text(factor.polynomial, unknown));
+  }
+  return Fill(words::kTherefore, {text});
+}
+
+// "u ± …" from the form of u + …: the first " + " made " ± ", or "±" before a form of u = 0.
+std::string PlusMinus(const std::string& upper, const mpq_class& u) {
+  if (u == 0) return "±" + upper;
+  std::string text = upper;
+  const std::size_t plus = text.find(" + ");
+  if (plus != std::string::npos) text.replace(plus, 3, " ± ");
+  return text;
+}
+
+// √n (in i for n < 0) as the answers write it: "2", "√3", "√6/2", "2i"; nothing when too long.
+std::optional<std::string> RootOf(const mpq_class& n) {
+  const auto forms = SurdForms(0, abs(n), sgn(n) < 0);
+  if (!forms[0] || forms[0]->text.empty()) return std::nullopt;
+  return steps::WithMinusSigns(forms[0]->text);
+}
+
+// 因式分解法 for a quadratic with rational roots.
+void FactoringLines(const Rational& q, const Factored& factored, std::string_view unknown,
+                    std::vector<std::string>& lines) {
+  const std::string product = Zero(ProductText(factored, unknown));
+  const bool square = factored.factors.size() == 1;
+  if (q[0] == 0 && !square) {
+    lines.push_back(Fill(words::kCommonFactor, {product}));
+  } else if (q[1] == 0 && !square) {
+    lines.push_back(Fill(words::kDifferenceOfSquares, {product}));
+  } else if (square) {
+    lines.push_back(Fill(words::kPerfectSquare, {product}));
+  } else {
+    lines.push_back(Fill(words::kCrossMultiply, {product}));
+  }
+  lines.push_back(EachZero(factored, unknown));
+}
+
+// Δ = b² − 4ac with the numbers put in.
+std::string DiscriminantLine(const mpq_class& a, const mpq_class& b, const mpq_class& c,
+                             const mpq_class& d) {
+  const Num na = steps::Written(a), nb = steps::Written(b), nc = steps::Written(c);
+  return Chain("Δ = b² − 4ac")
+      .Then(steps::Powered(nb, "²") + " − 4×" + Put(na) + "×" + Put(nc),
+            steps::AllExact({na, nb, nc}))
+      .Then(b == 0 ? Value(-4 * a * c) : steps::Joined({Value(b * b), Value(-4 * a * c)}))
+      .Then(Value(d))
+      .Text();
+}
+
+// 公式法 for a quadratic without rational roots.
+void FormulaLines(const Rational& q, std::string_view unknown, std::vector<std::string>& lines) {
+  const mpq_class &a = q[2], &b = q[1], &c = q[0];
+  lines.push_back(Fill(words::kCoefficients,
+                       {steps::Written(a).text, steps::Written(b).text, steps::Written(c).text}));
+  const mpq_class d = b * b - 4 * a * c;
+  lines.push_back(DiscriminantLine(a, b, c, d) + (sgn(d) > 0 ? " > 0" : " < 0"));
+  lines.push_back(std::string(sgn(d) > 0 ? words::kTwoRealRoots : words::kNoRealRoots));
+  const Num minus_b = Value(-b), nd = Value(d), twice_a = Value(2 * a);
+  // "(4 ± √44)/(2×1)", and with b = 0 "±√8/(2×2)".
+  const auto over = [&](const std::string& root, const std::string& denominator) {
+    return (b == 0 ? "±" + root : "(" + minus_b.text + " ± " + root + ")") + "/" + denominator;
+  };
+  Chain formula(Fill(words::kQuadraticFormula, {unknown}));
+  formula.Then(over("√" + Put(nd), "(2×" + Put(Value(a)) + ")"), steps::AllExact({minus_b, nd}));
+  if (d.get_den() == 1 && twice_a.exact) {
+    if (const auto split = SplitPower(abs(d.get_num()), 2)) {
+      std::string root = split->k == 1 && split->r != 1 ? "" : split->k.get_str();
+      if (split->r != 1) root += "√" + split->r.get_str();
+      if (sgn(d) < 0) root += split->r != 1 ? " i" : "i";
+      if (root == "1i") root = "i";
+      formula.Then(over(root, Put(twice_a)), minus_b.exact);
+    }
+  }
+  const mpq_class u = -b / (2 * a), w = d / (4 * a * a);
+  const auto forms = SurdForms(u, abs(w), sgn(w) < 0);
+  if (forms[0] && !forms[0]->text.empty()) {
+    formula.Then(PlusMinus(steps::WithMinusSigns(forms[0]->text), u), true);
+  }
+  lines.push_back(formula.Text());
+}
+
+// 另解 by 配方法 for x² + bx + c with b even and c whole, and real roots: x² + bx = −c,
+// (x + b/2)² = b²/4 − c, x + b/2 = ±√….
+void CompletingTheSquareLines(const Rational& q, std::string_view unknown,
+                              std::vector<std::string>& lines) {
+  const mpq_class half = q[1] / 2, n = half * half - q[0];
+  if (q[2] != 1 || half.get_den() != 1 || q[0].get_den() != 1 || sgn(n) <= 0) return;
+  const auto root = RootOf(n);
+  if (!root) return;
+  const std::string x2 = Power(unknown, 2);
+  const std::string left = Text(Rational{0, q[1], 1}, unknown);
+  const std::string half_text = Value(abs(half)).text;
+  const std::string base = Text(Rational{half, 1}, unknown);
+  lines.push_back(Fill(words::kOtherWay, {left + " = " + Value(-q[0]).text}));
+  lines.push_back(
+      Fill(words::kCompleteTheSquare,
+           {left + " + " + half_text + "² = " + steps::Sum({{-q[0], ""}}) + " + " + half_text + "²",
+            "(" + base + ")² = " + Value(n).text}));
+  lines.push_back(Fill(words::kSquareRoot, {base + " = ±" + *root}));
+}
+
+// A quadratic: 因式分解法 when its roots are rational, otherwise 公式法.
+std::string_view QuadraticLines(const Rational& q, std::string_view unknown,
+                                std::vector<std::string>& lines) {
+  const Factored factored = FactorOverQ(q);
+  if (factored.factors.front().polynomial.size() == 2) {
+    FactoringLines(q, factored, unknown, lines);
+    return words::kMethodFactoring;
+  }
+  FormulaLines(q, unknown, lines);
+  return words::kMethodFormula;
+}
+
+// The value of an expression as a polynomial, when it is one of degree at most 100.
+std::optional<Rational> AsPolynomial(const Expr& e);
+
+Rational Times(const Rational& x, const Rational& y) {
+  Rational out(x.size() + y.size() - 1);
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    for (std::size_t j = 0; j < y.size(); ++j) out[i + j] += x[i] * y[j];
+  }
+  Trim(out);
+  return out;
+}
+
+Rational Plus(Rational x, const Rational& y, int sign) {
+  if (x.size() < y.size()) x.resize(y.size());
+  for (std::size_t i = 0; i < y.size(); ++i) x[i] += sign * y[i];
+  Trim(x);
+  return x;
+}
+
+constexpr std::size_t kHighestDegree = 100;
+
+std::optional<Rational> EvaluateCombined(const Expr& e) {
+  std::vector<Rational> args;
+  for (const Expr& arg : e.args) {
+    auto value = AsPolynomial(arg);
+    if (!value) return std::nullopt;
+    args.push_back(std::move(*value));
+  }
+  if (args.empty()) return std::nullopt;
+  Rational out = args[0];
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (e.op == Expr::Op::Multiply) {
+      out = Times(out, args[i]);
+      if (Degree(out) > kHighestDegree) return std::nullopt;
+    } else {
+      out = Plus(std::move(out), args[i], e.op == Expr::Op::Subtract ? -1 : 1);
+    }
+  }
+  return out;
+}
+
+std::optional<Rational> AsPolynomial(const Expr& e) {
+  switch (e.op) {
+    case Expr::Op::Number:
+      return Rational{e.value};
+    case Expr::Op::Unknown:
+      return Rational{0, 1};
+    case Expr::Op::Negate: {
+      auto value = AsPolynomial(e.args.at(0));
+      if (value) *value = Plus({0}, *value, -1);
+      return value;
+    }
+    case Expr::Op::Divide: {
+      auto top = AsPolynomial(e.args.at(0));
+      const auto bottom = AsPolynomial(e.args.at(1));
+      if (!top || !bottom || bottom->size() != 1 || (*bottom)[0] == 0) return std::nullopt;
+      for (mpq_class& c : *top) c /= (*bottom)[0];
+      return top;
+    }
+    case Expr::Op::Power: {
+      const auto base = AsPolynomial(e.args.at(0));
+      if (!base || (Degree(*base) > 0 && Degree(*base) * e.exponent > kHighestDegree)) {
+        return std::nullopt;
+      }
+      Rational out{1};
+      for (unsigned k = 0; k < e.exponent; ++k) out = Times(out, *base);
+      return out;
+    }
+    default:
+      return EvaluateCombined(e);
+  }
+}
+
+bool IsConstant(const Expr& e) {
+  const auto value = AsPolynomial(e);
+  return value && value->size() == 1;
+}
+
+// The base B of a side typed as k·B², B linear: (x − 1)², 2x², −(2x + 1)²/3.
+const Expr* SquareBase(const Expr& e) {
+  switch (e.op) {
+    case Expr::Op::Power: {
+      const auto base = AsPolynomial(e.args.at(0));
+      return e.exponent == 2 && base && base->size() == 2 ? &e.args[0] : nullptr;
+    }
+    case Expr::Op::Negate:
+      return SquareBase(e.args.at(0));
+    case Expr::Op::Divide:
+      return IsConstant(e.args.at(1)) ? SquareBase(e.args.at(0)) : nullptr;
+    case Expr::Op::Multiply: {
+      const Expr* found = nullptr;
+      for (const Expr& arg : e.args) {
+        if (IsConstant(arg)) continue;
+        if (found != nullptr) return nullptr;
+        found = SquareBase(arg);
+        if (found == nullptr) return nullptr;
+      }
+      return found;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+// 直接开平方法 on k·(ux + v)² = c as typed (either way round); false when it is not so typed.
+bool SquareRootLines(const Equation& typed, const Rational& q, std::string_view unknown,
+                     std::vector<std::string>& lines) {
+  const Expr* side = &typed.left;
+  const Expr* other = &typed.right;
+  if (SquareBase(*side) == nullptr) std::swap(side, other);
+  const Expr* base = SquareBase(*side);
+  if (base == nullptr || !IsConstant(*other)) return false;
+  // The equation typed must be the one solved, whatever the caller did to it.
+  const Rational difference = Plus(*AsPolynomial(*side), *AsPolynomial(*other), -1);
+  if (difference.size() != q.size()) return false;
+  for (std::size_t k = 0; k < q.size(); ++k) {
+    if (difference[k] * q.back() != q[k] * difference.back()) return false;
+  }
+  const Rational b = *AsPolynomial(*base);
+  const mpq_class k = (*AsPolynomial(*side))[2] / (b[1] * b[1]);
+  const mpq_class n = (*AsPolynomial(*other))[0] / k;
+  const auto root = RootOf(n);
+  if (!root) return false;
+  const std::string inner = Text(b, unknown);
+  const std::string square =
+      (b[0] == 0 && b[1] == 1 ? inner : "(" + inner + ")") + "²" + " = " + Value(n).text;
+  if (k != 1) lines.push_back(Fill(words::kDivideBoth, {Value(k).text, square}));
+  const std::string roots = inner + (n == 0 ? " = 0" : " = ±" + *root);
+  if (sgn(n) < 0) {
+    lines.push_back(Fill(words::kNegativeSquare, {square, roots}));
+  } else {
+    lines.push_back(Fill(words::kSquareRoot, {roots}));
+  }
+  if (n != 0 && (b[0] != 0 || b[1] != 1)) {
+    lines.push_back(Fill(words::kTherefore, {inner + " = " + *root + std::string(words::kOr) +
+                                             inner + " = −" + *root}));
+  }
+  return true;
+}
+
+std::string_view Explain(const Rational& q, std::string_view unknown,
+                         std::vector<std::string>& lines);
+
+// A letter for a new unknown other than the one typed.
+std::string Other(std::string_view unknown, std::string_view letter, std::string_view instead) {
+  return std::string(unknown == letter ? instead : letter);
+}
+
+// The square root of a real root t ≠ 0 of a quadratic, as the answers write it: "2", "√3 i",
+// "√(1 + √2)", "√(−1 + √2) i"; nothing for a complex t or a form too long.
+std::optional<std::string> SquareRootOf(const FoundRoot& t) {
+  if (!t.quadratic_surd || !t.real) return std::nullopt;
+  if (t.coefficient == 0) return RootOf(t.rational);
+  // |t| = ±(r + c√d), the sign that of t.
+  const bool positive = t.real_nearest > 0;
+  const auto forms = SurdForms(positive ? t.rational : mpq_class(-t.rational),
+                               t.coefficient * t.coefficient * t.radicand, false);
+  const auto& form = forms[(sgn(t.coefficient) > 0) == positive ? 0 : 1];
+  if (!form || form->text.empty()) return std::nullopt;
+  return "√(" + steps::WithMinusSigns(form->text) + ")" + (positive ? "" : " i");
+}
+
+// 换元法 for a·x⁴ + b·x² + c: t = x², the quadratic in t, then x² = t.
+void SubstitutionLines(const Rational& q, std::string_view unknown,
+                       std::vector<std::string>& lines) {
+  const std::string t = Other(unknown, "t", "u");
+  const Rational in_t = {q[0], q[2], q[4]};
+  lines.push_back(Fill(words::kSubstitute, {t, Power(unknown, 2), Zero(Text(in_t, t))}));
+  QuadraticLines(in_t, t, lines);
+  std::vector<FoundRoot> t_roots = AllRoots(FactorOverQ(in_t));
+  lines.push_back(RootsLine(t_roots, t));
+  t_roots.erase(std::unique(t_roots.begin(), t_roots.end(),
+                            [](const FoundRoot& x, const FoundRoot& y) {
+                              return x.decimal == y.decimal && x.exact == y.exact;
+                            }),
+                t_roots.end());
+  std::string squares, values;
+  bool every_form = true;
+  for (const FoundRoot& root : t_roots) {
+    if (!squares.empty()) squares += words::kOr;
+    squares += Power(unknown, 2) + (root.exact ? " = " : " ≈ ") + RootText(root);
+    const std::optional<std::string> plus = SquareRootOf(root);
+    every_form = every_form && plus.has_value();
+    if (!every_form) continue;
+    if (!values.empty()) values += words::kOr;
+    values += std::string(unknown) + " = ±" + *plus;
+  }
+  lines.push_back(Fill(words::kTherefore, {squares}));
+  if (every_form) lines.push_back(values);
+}
+
+// 直接开立方法 for a·x³ + d.
+void CubeRootLines(const Rational& q, std::string_view unknown, std::vector<std::string>& lines) {
+  const mpq_class c = -q[0] / q[3];
+  const std::string cube = Power(unknown, 3);
+  if (q[3] == 1) {
+    lines.push_back(Fill(words::kTranspose, {cube + " = " + Value(c).text}));
+  } else {
+    lines.push_back(Fill(words::kTranspose,
+                         {Text(Rational{0, 0, 0, q[3]}, unknown) + " = " + Value(-q[0]).text}));
+    lines.push_back(Fill(words::kDivideBoth, {Value(q[3]).text, cube + " = " + Value(c).text}));
+  }
+  const std::vector<FoundRoot> roots = AllRoots(FactorOverQ(q));
+  const std::string radical = "∛" + Put(Value(c));
+  lines.push_back(
+      Fill(words::kCubeRoot, {Chain(std::string(unknown))
+                                  .Then({radical, true})
+                                  .Then({RootText(roots[0]), roots[0].exact.has_value()})
+                                  .Text()}));
+  Chain pair{std::string(unknown)};
+  pair.Then({radical + "·(−1 ± √3 i)/2", true});
+  if (roots[1].exact) pair.Then({PlusMinus(*roots[1].exact, 1), true});
+  lines.push_back(Fill(words::kCubeRootPair, {pair.Text()}));
+}
+
+// Cardano's formula, or the trigonometric form, for a cubic without a rational root.
+std::string_view CardanoLines(const Rational& q, std::string_view unknown,
+                              std::vector<std::string>& lines) {
+  const mpq_class &a = q[3], &b = q[2], &c = q[1], &d = q[0];
+  const mpq_class shift = -b / (3 * a);
+  const mpq_class p = (3 * a * c - b * b) / (3 * a * a);
+  const mpq_class r = (2 * b * b * b - 9 * a * b * c + 27 * a * a * d) / (27 * a * a * a);
+  const std::string y = shift == 0 ? std::string(unknown) : Other(unknown, "y", "z");
+  const Rational depressed = {r, p, 0, 1};
+  if (shift != 0) {
+    lines.push_back(
+        Fill(words::kSubstitute,
+             {std::string(unknown), steps::Sum({{1, y}, {shift, ""}}), Zero(Text(depressed, y))}));
+  } else if (a != 1) {
+    lines.push_back(Fill(words::kDivideBoth, {Value(a).text, Zero(Text(depressed, y))}));
+  }
+  const Num np = Value(p), nq = Value(r);
+  lines.push_back(Fill(words::kCardanoCoefficients, {np.text, nq.text}));
+  const mpq_class half = r / 2, third = p / 3, delta = CardanoDiscriminant(p, r);
+  lines.push_back(Chain("Δ = (q/2)² + (p/3)³")
+                      .Then("(" + nq.text + "/2)² + (" + np.text + "/3)³", true)
+                      .Then(steps::Joined({Value(half * half), Value(third * third * third)}))
+                      .Then(Value(delta))
+                      .Text());
+  const std::vector<FoundRoot> in_y = AllRoots(FactorOverQ(depressed));
+  if (sgn(delta) > 0) {
+    lines.push_back(std::string(words::kCardanoOneReal));
+    lines.push_back(Chain(Labelled(y, 1) + " = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ)")
+                        .Then("∛(" + Value(-half).text + " + √" + Put(Value(delta)) + ") + ∛(" +
+                                  Value(-half).text + " − √" + Put(Value(delta)) + ")",
+                              true)
+                        .Then({RootText(in_y[0]), in_y[0].exact.has_value()})
+                        .Then({in_y[0].decimal, false})
+                        .Text());
+    const std::vector<FoundRoot> in_x = AllRoots(FactorOverQ(q));
+    if (shift != 0) {
+      lines.push_back(Chain(Labelled(unknown, 1))
+                          .Then({steps::Sum({{1, Labelled(y, 1)}, {shift, ""}}), true})
+                          .Then({RootText(in_x[0]), in_x[0].exact.has_value()})
+                          .Text());
+    }
+    lines.push_back(Fill(words::kCardanoPair, {RootsLine({in_x[1], in_x[2]}, unknown, 2)}));
+    return words::kMethodCardano;
+  }
+  lines.push_back(std::string(words::kCardanoThreeReal));
+  lines.push_back(Fill(words::kTrigonometric, {y}));
+  const mpq_class cos_squared = half * half / (-third * third * third);
+  const auto forms = SurdForms(0, cos_squared, false);
+  const auto& cosine = forms[sgn(r) > 0 ? 1 : 0];
+  if (cosine && !cosine->text.empty()) {
+    lines.push_back("cos θ = " + steps::WithMinusSigns(cosine->text));
+  }
+  if (shift != 0) lines.push_back(RootsLine(in_y, y));
+  return words::kMethodTrigonometric;
+}
+
+// The rational candidates ±d/e of 试根, d dividing the constant term and e the leading one, when
+// both are small enough to list.
+std::optional<std::vector<mpq_class>> Candidates(const Whole& p) {
+  const mpz_class last = abs(p[0]), first = abs(p.back());
+  if (last > 10000 || first > 10000) return std::nullopt;
+  std::set<mpq_class> values;
+  for (unsigned long d = 1; d <= last.get_ui(); ++d) {
+    if (last.get_ui() % d != 0) continue;
+    for (unsigned long e = 1; e <= first.get_ui(); ++e) {
+      if (first.get_ui() % e == 0) values.insert(mpq_class(d, e) + 0);
+    }
+  }
+  if (values.size() > kMostCandidates) return std::nullopt;
+  return std::vector<mpq_class>(values.begin(), values.end());
+}
+
+// q / (e·x − d) for a root d/e of q, exactly.
+Rational DividedOut(const Rational& q, const Whole& linear) {
+  Rational out(q.size() - 1);
+  Rational rest = q;
+  const mpq_class lead(linear[1]);
+  for (std::size_t k = rest.size() - 1; k >= 1; --k) {
+    out[k - 1] = rest[k] / lead;
+    rest[k - 1] -= out[k - 1] * mpq_class(linear[0]);
+  }
+  return out;
+}
+
+// 试根: the rational roots tried and divided out until a quadratic or no rational root is left.
+void TryRootsLines(const Rational& q, const Factored& factored, std::string_view unknown,
+                   std::vector<std::string>& lines) {
+  if (const auto candidates = Candidates(Primitive(q))) {
+    std::string listed;
+    for (const mpq_class& value : *candidates) {
+      listed += (listed.empty() ? "±" : "，±") + Value(value).text;
+    }
+    lines.push_back(Fill(words::kCandidates, {listed}));
+  }
+  // Tried as a student tries them: the least in size first, the positive before the negative.
+  std::vector<Factor> linear_factors;
+  for (const Factor& factor : factored.factors) {
+    if (factor.polynomial.size() == 2) linear_factors.push_back(factor);
+  }
+  const auto root_of = [](const Factor& f) { return mpq_class(-f.polynomial[0], f.polynomial[1]); };
+  std::stable_sort(linear_factors.begin(), linear_factors.end(),
+                   [&](const Factor& x, const Factor& y) {
+                     const mpq_class a = root_of(x), b = root_of(y);
+                     return abs(a) != abs(b) ? abs(a) < abs(b) : a > b;
+                   });
+  Rational current = q;
+  for (const Factor& factor : linear_factors) {
+    for (int k = 0; k < factor.multiplicity && Degree(current) > 2; ++k) {
+      const mpq_class root = root_of(factor);
+      const std::string linear = Text(factor.polynomial, unknown);
+      lines.push_back(Fill(words::kTryRoot, {unknown, Value(root).text, linear}));
+      const Rational quotient = DividedOut(current, factor.polynomial);
+      lines.push_back(
+          Fill(words::kDivideOut, {linear, Text(current, unknown), Text(quotient, unknown)}));
+      current = quotient;
+    }
+  }
+}
+
+// A polynomial that factors over the rationals: the factors, each solved on its own.
+void FactorsLines(const Factored& factored, std::string_view unknown,
+                  std::vector<std::string>& lines) {
+  lines.push_back(EachZero(factored, unknown));
+  for (const Factor& factor : factored.factors) {
+    if (factor.polynomial.size() <= 2) continue;
+    lines.push_back(Fill(words::kSolveFactor, {Text(factor.polynomial, unknown)}));
+    Explain(Rationals(factor.polynomial), unknown, lines);
+  }
+}
+
+// 提公因式 xᵏ.
+void CommonPowerLines(const Rational& q, std::string_view unknown,
+                      std::vector<std::string>& lines) {
+  std::size_t k = 0;
+  while (q[k] == 0) ++k;
+  const Rational rest(q.begin() + static_cast<long>(k), q.end());
+  const std::string power = Power(unknown, k);
+  if (rest.size() == 1) {
+    lines.push_back(Fill(words::kTherefore, {std::string(unknown) + " = 0"}));
+    return;
+  }
+  lines.push_back(Fill(words::kCommonFactor, {Zero(power + "(" + Text(rest, unknown) + ")")}));
+  lines.push_back(Fill(words::kTherefore, {std::string(unknown) + " = 0" + std::string(words::kOr) +
+                                           Zero(Text(rest, unknown))}));
+  if (rest.size() > 2) {
+    lines.push_back(Fill(words::kSolveFactor, {Text(rest, unknown)}));
+    Explain(rest, unknown, lines);
+  }
+}
+
+// The steps of q = 0, q of degree ≥ 2; the method of the first of them.
+std::string_view Explain(const Rational& q, std::string_view unknown,
+                         std::vector<std::string>& lines) {
+  if (Degree(q) == 2) return QuadraticLines(q, unknown, lines);
+  if (q[0] == 0) {
+    CommonPowerLines(q, unknown, lines);
+    return words::kMethodFactoring;
+  }
+  if (Degree(q) == 4 && q[1] == 0 && q[3] == 0) {
+    SubstitutionLines(q, unknown, lines);
+    return words::kMethodSubstitution;
+  }
+  if (Degree(q) == 3 && q[1] == 0 && q[2] == 0) {
+    CubeRootLines(q, unknown, lines);
+    return words::kMethodCubeRoot;
+  }
+  const Factored factored = FactorOverQ(q);
+  const bool rational_root = factored.factors.front().polynomial.size() == 2;
+  if (rational_root) {
+    TryRootsLines(q, factored, unknown, lines);
+    lines.push_back(Fill(words::kFactored, {Zero(ProductText(factored, unknown))}));
+    FactorsLines(factored, unknown, lines);
+    return words::kMethodFactoring;
+  }
+  if (factored.factors.size() > 1 || factored.factors.front().multiplicity > 1) {
+    lines.push_back(Fill(words::kFactoredOverQ, {Zero(ProductText(factored, unknown))}));
+    FactorsLines(factored, unknown, lines);
+    return words::kMethodFactoring;
+  }
+  if (Degree(q) == 3) return CardanoLines(q, unknown, lines);
+  lines.push_back(Fill(words::kNumericRoots, {Text(q, unknown), std::to_string(Degree(q))}));
+  return words::kMethodNumeric;
+}
+
+}  // namespace
+
+PolynomialSolution SolvePolynomial(const std::vector<mpq_class>& p, std::string_view unknown,
+                                   const Equation& typed) {
+  Rational q = p;
+  Trim(q);
+  PolynomialSolution solution;
+  if (q.size() < 2) return solution;
+  solution.roots = AllRoots(FactorOverQ(q));
+  if (Degree(q) == 2 && SquareRootLines(typed, q, unknown, solution.lines)) {
+    solution.method = words::kMethodSquareRoot;
+  } else if (Degree(q) >= 2) {
+    solution.method = Explain(q, unknown, solution.lines);
+    if (solution.method == words::kMethodFormula)
+      CompletingTheSquareLines(q, unknown, solution.lines);
+  }
+  solution.lines.push_back(RootsLine(solution.roots, unknown));
+  return solution;
+}
+
+}  // namespace tamrix::typed

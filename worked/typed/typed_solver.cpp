@@ -1,0 +1,296 @@
+#include "worked/typed/typed_solver.h"
+
+#include <algorithm>
+#include <utility>
+#include <variant>
+
+#include "numtext/exact_real.h"
+#include "numtext/number_text.h"
+#include "solvers/math/exact_forms.h"
+#include "worked/steps/step_text.h"
+#include "worked/typed/check_lines.h"
+#include "worked/typed/evaluate.h"
+#include "worked/typed/linear_lines.h"
+#include "worked/typed/parser.h"
+#include "worked/typed/rational_function.h"
+#include "worked/typed/typed_text.h"
+#include "worked/typed/typed_words.h"
+
+namespace tamrix::typed {
+namespace {
+
+using Op = Expr::Op;
+
+// Whether a number was typed with a decimal point: the steps then write decimals where exact.
+bool TypedDecimals(const Equation& equation, const Expr& e) {
+  if (e.op == Op::Number) {
+    for (std::size_t i = e.begin; i < e.end; ++i) {
+      const char32_t c = equation.text[i];
+      if (c == U'.' || c == U'\u3002' || c == U'\uFF0E') return true;
+    }
+  }
+  return std::any_of(e.args.begin(), e.args.end(),
+                     [&](const Expr& arg) { return TypedDecimals(equation, arg); });
+}
+
+FoundRoot RationalRoot(const mpq_class& r) {
+  FoundRoot root;
+  root.quadratic_surd = true;
+  root.rational = r;
+  const std::string text = NumberText(r);
+  if (CharacterCount(text) <= kMaxExactFormLength) root.exact = text;
+  root.decimal = steps::WithMinusSigns(ReadableText(ExactReal(r).RoundSignificant(kShownDigits)));
+  root.real_nearest = r.get_d();
+  return root;
+}
+
+std::string KindOfDegree(long degree) {
+  switch (degree) {
+    case 1:
+      return "linear";
+    case 2:
+      return "quadratic";
+    case 3:
+      return "cubic";
+    case 4:
+      return "quartic";
+    default:
+      return "polynomial";
+  }
+}
+
+// The primitive numerators of the divisors that hold the unknown and are not constant.
+void DivisorPolynomials(const Expr& e, std::vector<Coefficients>& out) {
+  for (const Expr& arg : e.args) DivisorPolynomials(arg, out);
+  if (e.op != Op::Divide || !HasUnknown(e.args[1])) return;
+  const auto expanded = Expand(e.args[1]);
+  const auto& divisor = std::get<RationalFunction>(expanded);
+  if (Degree(divisor.numerator) > 0) out.push_back(WholePrimitive(divisor.numerator));
+}
+
+// "2x(x − 1)²": the whole factor, then the irreducible factors, powers of the unknown first.
+std::string DenominatorText(const mpz_class& whole, const Coefficients& p, const std::string& x) {
+  std::vector<PolyFactor> factors = IrreducibleFactors(p);
+  std::stable_sort(factors.begin(), factors.end(), [](const PolyFactor& a, const PolyFactor& b) {
+    const bool a_monomial = a.p.size() == 2 && a.p[0] == 0;
+    const bool b_monomial = b.p.size() == 2 && b.p[0] == 0;
+    if (a_monomial != b_monomial) return a_monomial;
+    if (a.p.size() != b.p.size()) return a.p.size() < b.p.size();
+    return a.p[0] < b.p[0];
+  });
+  const bool alone = whole == 1 && factors.size() == 1 && factors[0].multiplicity == 1;
+  std::string text = whole == 1 ? "" : whole.get_str();
+  for (const PolyFactor& factor : factors) {
+    const std::string written = PolynomialText(factor.p, x);
+    const bool sum = written.find(' ') != std::string::npos;
+    text += sum && !alone ? "(" + written + ")" : written;
+    if (factor.multiplicity > 1) text += steps::Superscript(static_cast<long>(factor.multiplicity));
+  }
+  return text.empty() ? "1" : text;
+}
+
+// What solving the integral equation left: its roots, or that it holds for every number or none.
+struct Integral {
+  std::vector<FoundRoot> roots;
+  bool identity = false;
+  long degree = 0;
+};
+
+// p(x) = 0 of degree 2 or more: its general form with whole coefficients, then its solver's lines.
+Integral SolveGeneral(const Coefficients& p, const Equation& equation, const std::string& last,
+                      std::vector<std::string>& lines) {
+  Coefficients general = p;
+  const mpq_class scale(sgn(p.back()) * DenominatorLcm(p));
+  for (mpq_class& c : general) c *= scale;
+  const std::string form = PolynomialText(general, equation.unknown) + " = 0";
+  if (form != last) lines.push_back(words::Fill(words::kGeneralForm, {form}));
+  PolynomialSolution solution = SolvePolynomial(general, equation.unknown, equation);
+  for (std::string& line : solution.lines) lines.push_back(std::move(line));
+  return Integral{std::move(solution.roots), false, Degree(p)};
+}
+
+Integral FromLinear(LinearOutcome outcome, std::vector<std::string>& lines) {
+  lines = std::move(outcome.lines);
+  Integral integral;
+  integral.identity = outcome.identity;
+  if (outcome.root) {
+    integral.roots.push_back(RationalRoot(*outcome.root));
+    integral.degree = 1;
+  }
+  return integral;
+}
+
+bool SameRoot(const FoundRoot& a, const FoundRoot& b) {
+  return a.exact == b.exact && a.decimal == b.decimal;
+}
+
+std::string Name(const std::string& unknown, std::size_t count, std::size_t i) {
+  return count == 1 ? unknown : Subscripted(unknown, i + 1);
+}
+
+// 验算 of each root, then "∴ x₁ = …，x₂ = …", equal neighbours joined: "x₁ = x₂ = 2".
+void Conclude(const Equation& equation, const std::vector<FoundRoot>& roots, TypedAnswer& answer) {
+  const std::size_t n = roots.size();
+  std::string conclusion;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string name = Name(equation.unknown, n, i);
+    if (i > 0 && SameRoot(roots[i], roots[i - 1])) {
+      conclusion += " = " + name;
+    } else {
+      answer.lines.push_back(VerifyLine(equation, roots[i], name));
+      if (i > 0) conclusion += RootEquation("", roots[i - 1]) + std::string(words::kRootsSeparator);
+      conclusion += name;
+    }
+    const std::string label = n == 1 ? equation.unknown : equation.unknown + std::to_string(i + 1);
+    answer.roots.push_back({label, roots[i].exact, roots[i].decimal, roots[i]});
+  }
+  conclusion += RootEquation("", roots.back());
+  answer.lines.push_back(words::Fill(words::kTherefore, {conclusion}));
+}
+
+// The 检验 line of one root: whether the common denominator, written `written`, is zero there.
+std::string CheckLine(const Coefficients& denominator, const std::string& written,
+                      const Coefficients& integral, const FoundRoot& root, const std::string& at,
+                      bool& extraneous) {
+  extraneous = DenominatorZeroAt(denominator, integral, root);
+  if (extraneous) return words::Fill(words::kCheckExtraneous, {at, written, at});
+  if (!root.quadratic_surd) {
+    return words::Fill(words::kCheckApproximate, {at, written, written, at});
+  }
+  if (const auto value = DenominatorValueText(denominator, root)) {
+    return words::Fill(words::kCheckRoot, {at, written, *value, at});
+  }
+  return words::Fill(words::kCheckNonzero, {at, written, at});
+}
+
+// 检验 of each root of the integral equation in the common denominator; the roots that remain.
+std::vector<FoundRoot> CheckInDenominator(const Equation& equation, const Coefficients& denominator,
+                                          const std::string& written, const Coefficients& integral,
+                                          const std::vector<FoundRoot>& roots,
+                                          TypedAnswer& answer) {
+  std::vector<FoundRoot> kept;
+  bool extraneous = false;
+  for (std::size_t i = 0; i < roots.size(); ++i) {
+    if (i == 0 || !SameRoot(roots[i], roots[i - 1])) {
+      const std::string at = RootEquation(equation.unknown, roots[i]);
+      const std::string line = CheckLine(denominator, written, integral, roots[i], at, extraneous);
+      answer.lines.push_back(i == 0 ? std::string(words::kCheckHeading) + line : line);
+    }
+    (extraneous ? answer.extraneous : kept).push_back(roots[i]);
+  }
+  return kept;
+}
+
+// The integral equation left = right from 移项 on, or from its general form; `last` the line
+// that wrote it.
+Integral SolveSides(const Coefficients& left, const Coefficients& right, const Equation& equation,
+                    bool decimal, const std::string& last, std::vector<std::string>& lines) {
+  const Coefficients p = Minus(left, right);
+  if (Degree(p) >= 2) return SolveGeneral(p, equation, last, lines);
+  return FromLinear(LinearFromSides(Descending(left), Descending(right), equation.unknown, decimal,
+                                    std::move(lines)),
+                    lines);
+}
+
+void Append(std::vector<std::string>& lines, TypedAnswer& answer) {
+  for (std::string& line : lines) answer.lines.push_back(std::move(line));
+}
+
+void SolveIntegral(const Equation& equation, const RationalFunction& difference, bool decimal,
+                   TypedAnswer& answer) {
+  std::vector<std::string> lines;
+  const Integral integral =
+      Degree(difference.numerator) >= 2
+          ? SolveGeneral(difference.numerator, equation, EquationText(equation), lines)
+          : FromLinear(LinearFromTree(equation, decimal), lines);
+  Append(lines, answer);
+  if (integral.roots.empty()) {
+    answer.kind = integral.identity ? "identity" : "contradiction";
+    answer.lines.push_back(words::Fill(
+        words::kTherefore, {integral.identity ? words::kAllReals : words::kNoSolution}));
+    return;
+  }
+  answer.kind = KindOfDegree(integral.degree);
+  Conclude(equation, integral.roots, answer);
+}
+
+// 分式方程: both sides times the least common denominator, the integral equation solved, each of
+// its roots checked in that denominator.
+void SolveFractional(const Equation& equation, const RationalFunction& left,
+                     const RationalFunction& right, const std::vector<Coefficients>& divisors,
+                     bool decimal, TypedAnswer& answer) {
+  answer.kind = "fractional";
+  Coefficients d = Lcm(left.denominator, right.denominator);
+  for (const Coefficients& divisor : divisors) d = Lcm(d, divisor);
+  Coefficients l = Times(left.numerator, ExactQuotient(d, left.denominator));
+  Coefficients r = Times(right.numerator, ExactQuotient(d, right.denominator));
+  mpz_class whole;
+  mpz_lcm(whole.get_mpz_t(), DenominatorLcm(l).get_mpz_t(), DenominatorLcm(r).get_mpz_t());
+  l = Times(l, {mpq_class(whole)});
+  r = Times(r, {mpq_class(whole)});
+  const Coefficients denominator = Times(d, {mpq_class(whole)});
+  const std::string written = DenominatorText(whole, d, equation.unknown);
+  const std::string integral_text =
+      PolynomialText(l, equation.unknown) + " = " + PolynomialText(r, equation.unknown);
+  std::vector<std::string> lines{
+      words::Fill(words::kTimesCommonDenominator, {written, integral_text})};
+  const Integral integral = SolveSides(l, r, equation, decimal, integral_text, lines);
+  Append(lines, answer);
+  if (integral.roots.empty()) {
+    answer.lines.push_back(words::Fill(
+        words::kTherefore, {integral.identity ? words::Fill(words::kFractionalAllReals, {written})
+                                              : std::string(words::kFractionalNoSolution)}));
+    return;
+  }
+  const std::vector<FoundRoot> kept =
+      CheckInDenominator(equation, denominator, written, Minus(l, r), integral.roots, answer);
+  if (kept.empty()) {
+    answer.lines.push_back(words::Fill(words::kTherefore, {words::kFractionalNoSolution}));
+  } else {
+    Conclude(equation, kept, answer);
+  }
+}
+
+TypedAnswer Refused(TypedAnswer answer, Fault fault) {
+  answer.kind = "error";
+  answer.message = fault.message;
+  answer.fault = std::move(fault);
+  return answer;
+}
+
+}  // namespace
+
+TypedAnswer SolveTyped(std::string_view text) {
+  TypedAnswer answer;
+  answer.text = std::string(text);
+  auto parsed = Parse(text);
+  if (Fault* fault = std::get_if<Fault>(&parsed)) return Refused(std::move(answer), *fault);
+  const Equation& equation = std::get<Equation>(parsed);
+  auto left = Expand(equation.left);
+  if (Fault* fault = std::get_if<Fault>(&left)) return Refused(std::move(answer), *fault);
+  auto right = Expand(equation.right);
+  if (Fault* fault = std::get_if<Fault>(&right)) return Refused(std::move(answer), *fault);
+  const auto& l = std::get<RationalFunction>(left);
+  const auto& r = std::get<RationalFunction>(right);
+  const RationalFunction difference = Difference(l, r);
+  answer.numerator = difference.numerator;
+  answer.denominator = difference.denominator;
+
+  const std::string typed_left = ExprText(equation, equation.left);
+  answer.lines.push_back(
+      words::Fill(words::kSolve, {equation.had_equals ? EquationText(equation) : typed_left}));
+  if (!equation.had_equals) answer.lines.push_back(words::Fill(words::kReadAsZero, {typed_left}));
+  const bool decimal =
+      TypedDecimals(equation, equation.left) || TypedDecimals(equation, equation.right);
+  std::vector<Coefficients> divisors;
+  DivisorPolynomials(equation.left, divisors);
+  DivisorPolynomials(equation.right, divisors);
+  if (divisors.empty()) {
+    SolveIntegral(equation, difference, decimal, answer);
+  } else {
+    SolveFractional(equation, l, r, divisors, decimal, answer);
+  }
+  return answer;
+}
+
+}  // namespace tamrix::typed

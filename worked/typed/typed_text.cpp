@@ -1,0 +1,187 @@
+#include "worked/typed/typed_text.h"
+
+#include "worked/steps/step_text.h"
+#include "worked/typed/parser.h"
+
+namespace tamrix::typed {
+namespace {
+
+using Op = Expr::Op;
+
+constexpr std::string_view kMinus = "−";
+// The most decimal places a coefficient is written with as a decimal.
+constexpr std::size_t kDecimalPlaces = 10;
+
+// The places of a terminating decimal, or nothing when the denominator has other primes than 2
+// and 5 or the decimal would be long.
+std::optional<std::size_t> DecimalPlaces(const mpz_class& denominator) {
+  mpz_class d = denominator;
+  std::size_t twos = mpz_remove(d.get_mpz_t(), d.get_mpz_t(), mpz_class(2).get_mpz_t());
+  std::size_t fives = mpz_remove(d.get_mpz_t(), d.get_mpz_t(), mpz_class(5).get_mpz_t());
+  const std::size_t places = std::max(twos, fives);
+  if (d != 1 || places > kDecimalPlaces) return std::nullopt;
+  return places;
+}
+
+std::string Unsigned(const mpq_class& magnitude, bool decimal) {
+  if (magnitude.get_den() == 1) return magnitude.get_num().get_str();
+  if (decimal) {
+    if (const auto places = DecimalPlaces(magnitude.get_den())) {
+      mpz_class power;
+      mpz_ui_pow_ui(power.get_mpz_t(), 10, *places);
+      std::string digits = mpz_class(magnitude.get_num() * power / magnitude.get_den()).get_str();
+      if (digits.size() <= *places) digits.insert(0, *places + 1 - digits.size(), '0');
+      return digits.substr(0, digits.size() - *places) + "." +
+             digits.substr(digits.size() - *places);
+    }
+  }
+  return magnitude.get_num().get_str() + "/" + magnitude.get_den().get_str();
+}
+
+std::string NormalBracket(char32_t c) {
+  switch (c) {
+    case U'\uFF08':
+      return "(";
+    case U'\uFF09':
+      return ")";
+    case U'\u3010':
+    case U'\uFF3B':
+      return "[";
+    case U'\u3011':
+    case U'\uFF3D':
+      return "]";
+    case U'\uFF5B':
+      return "{";
+    case U'\uFF5D':
+      return "}";
+    default:
+      return Utf8(c);
+  }
+}
+
+// The digits and the point of a number as typed, in ASCII.
+std::string TypedNumber(const std::u32string& text, const Expr& e) {
+  std::string out;
+  for (std::size_t i = e.begin; i < e.end; ++i) {
+    const char32_t c = text[i];
+    if (c >= U'0' && c <= U'9') out += static_cast<char>(c);
+    if (c >= U'\uFF10' && c <= U'\uFF19') out += static_cast<char>('0' + (c - U'\uFF10'));
+    if (c == U'.' || c == U'\u3002' || c == U'\uFF0E') out += '.';
+  }
+  return out;
+}
+
+class Writer {
+ public:
+  Writer(const Equation& equation, const std::string* put_in)
+      : equation_(equation), put_in_(put_in) {}
+
+  std::string Write(const Expr& e) const {
+    if (!e.bracketed) return Inner(e);
+    const std::u32string& text = equation_.text;
+    return NormalBracket(text[e.begin]) + Inner(e) + NormalBracket(text[e.end - 1]);
+  }
+
+ private:
+  std::string Inner(const Expr& e) const {
+    switch (e.op) {
+      case Op::Number:
+        return TypedNumber(equation_.text, e);
+      case Op::Unknown:
+        return put_in_ != nullptr ? steps::Put(steps::Num{*put_in_}) : equation_.unknown;
+      case Op::Add:
+        return Sum(e);
+      case Op::Subtract:
+        return Write(e.args[0]) + " − " + Write(e.args[1]);
+      case Op::Multiply:
+        return Product(e);
+      case Op::Divide:
+        return Write(e.args[0]) + "/" + Write(e.args[1]);
+      case Op::Negate:
+        return std::string(kMinus) + Write(e.args[0]);
+      case Op::Power:
+        return Write(e.args[0]) + steps::Superscript(static_cast<long>(e.exponent));
+    }
+    return {};
+  }
+
+  std::string Sum(const Expr& e) const {
+    std::string text = Write(e.args[0]);
+    for (std::size_t i = 1; i < e.args.size(); ++i) {
+      const Expr& term = e.args[i];
+      const bool subtracted = term.op == Op::Negate && !term.bracketed;
+      text += subtracted ? " − " + Write(term.args[0]) : " + " + Write(term);
+    }
+    return text;
+  }
+
+  std::string Product(const Expr& e) const {
+    std::string text = Write(e.args[0]);
+    for (std::size_t i = 1; i < e.args.size(); ++i) {
+      const std::string factor = Write(e.args[i]);
+      const bool times = put_in_ != nullptr || factor.starts_with(kMinus) ||
+                         (factor[0] >= '0' && factor[0] <= '9') || factor[0] == '.';
+      text += (times ? "×" : "") + factor;
+    }
+    return text;
+  }
+
+  const Equation& equation_;
+  const std::string* put_in_;
+};
+
+}  // namespace
+
+std::string NumberText(const mpq_class& value, bool decimal) {
+  return (sgn(value) < 0 ? std::string(kMinus) : "") + Unsigned(abs(value), decimal);
+}
+
+std::string ExprText(const Equation& equation, const Expr& e, const std::string* put_in) {
+  return Writer(equation, put_in).Write(e);
+}
+
+std::string EquationText(const Equation& equation) {
+  const std::string left = ExprText(equation, equation.left);
+  return left + " = " + (equation.had_equals ? ExprText(equation, equation.right) : "0");
+}
+
+std::string SumText(const std::vector<Monomial>& terms, std::string_view unknown, bool decimal) {
+  std::string text;
+  for (const Monomial& term : terms) {
+    if (term.coefficient == 0) continue;
+    const bool negative = sgn(term.coefficient) < 0;
+    std::string written = Unsigned(abs(term.coefficient), decimal);
+    if (term.degree > 0) {
+      if (written == "1") {
+        written.clear();
+      } else if (written.find('/') != std::string::npos) {
+        written = "(" + written + ")";
+      }
+      written += std::string(unknown) + (term.degree > 1 ? steps::Superscript(term.degree) : "");
+    }
+    if (text.empty()) {
+      text = negative ? std::string(kMinus) : "";
+    } else {
+      text += negative ? " − " : " + ";
+    }
+    text += written;
+  }
+  return text.empty() ? "0" : text;
+}
+
+std::string PolynomialText(const std::vector<mpq_class>& p, std::string_view unknown,
+                           bool decimal) {
+  std::vector<Monomial> terms;
+  for (std::size_t k = p.size(); k-- > 0;) terms.push_back({p[k], static_cast<long>(k)});
+  return SumText(terms, unknown, decimal);
+}
+
+std::string Subscripted(std::string_view unknown, std::size_t n) {
+  static constexpr std::array<std::string_view, 10> kDigits = {"₀", "₁", "₂", "₃", "₄",
+                                                               "₅", "₆", "₇", "₈", "₉"};
+  std::string text(unknown);
+  for (const char c : std::to_string(n)) text += kDigits[static_cast<std::size_t>(c - '0')];
+  return text;
+}
+
+}  // namespace tamrix::typed
