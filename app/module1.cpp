@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/model/menu_commands.h"
+#include "app/typed_page.h"
 #include "app/view/chinese_desktop.h"
 #include "solvers/press/panel_handlers.h"
 
@@ -11,6 +12,7 @@ namespace tamrix {
 Program::Program() : window_(form_) {
   ConnectPanelHandlers(form_);
   ConnectMenuHandlers(form_);
+  form_.Equation().SetSolver(SolveForPage);
 }
 
 int Module1(int argc, char** argv, const std::function<void(view::MainWindow&)>& before_loop) {
