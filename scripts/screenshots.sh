@@ -3,7 +3,7 @@
 # tooltip of the cubic's result field showing, the About window, and the main window in a dark
 # desktop scheme (GTK's Adwaita dark through Qt's GTK platform theme) with one result stale and the
 # focus on a button, each at scale 1 and at scale 2 (QT_SCALE_FACTOR=2), on a virtual X display;
-# and two pages of the window 解题过程.
+# two pages of the window 解题过程, and its page 输入方程 with a typed equation solved.
 #
 # The main window is driven through tamrix-drive as a user would work it, and saved by the driver's
 # own screenshot step. The driver closes every modal window as soon as it opens, so the About
@@ -163,6 +163,21 @@ graph_page() {
   echo "$2"
 }
 
+# typed_equation SCALE PATH: x² − 4x − 7 = 0 typed into the page 输入方程, which the driver opens
+# with its menu item's shortcut, and solved; the window taken from the X display once its steps and
+# graph are drawn.
+typed_equation() {
+  QT_SCALE_FACTOR=$1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" bash -c '
+    set -euo pipefail
+    {
+      printf "%s\n" "equation \"x² − 4x − 7 = 0\""
+      steps=$(timeout 20 xdotool search --sync --name "^解题过程$" | head -1)
+      sleep 2
+      import -window "$steps" "$2"
+    } | "$1" >/dev/null' typed_equation "$driver" "$2"
+  echo "$2"
+}
+
 main_window 1 "$docs/main-window.png"
 main_window 2 "$docs/main-window@2x.png"
 answer_tooltip 1 "$docs/answer-tooltip.png"
@@ -175,3 +190,5 @@ graph_page 1 "$docs/graph-page.png"
 graph_page 2 "$docs/graph-page@2x.png"
 dark_window 1 "$docs/main-window-dark.png"
 dark_window 2 "$docs/main-window-dark@2x.png"
+typed_equation 1 "$docs/typed-equation.png"
+typed_equation 2 "$docs/typed-equation@2x.png"
