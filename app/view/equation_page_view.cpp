@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <utility>
@@ -35,13 +36,13 @@ qsizetype Utf16Position(const QString& text, std::size_t n) {
   return at;
 }
 
-// What a screen reader says of a solution: its conclusions ("∴ …") in their spoken form.
+// What a screen reader says of a solution: its conclusion, the last line that begins with "∴", in
+// its spoken form.
 QString SpokenConclusion(const WorkedSteps& steps) {
-  QStringList said;
-  for (std::size_t i = 0; i < steps.lines.size() && i < steps.spoken.size(); ++i) {
-    if (steps.lines[i].starts_with("∴")) said.append(FromUtf8(steps.spoken[i]));
+  for (std::size_t i = std::min(steps.lines.size(), steps.spoken.size()); i-- > 0;) {
+    if (steps.lines[i].starts_with("∴")) return FromUtf8(steps.spoken[i]);
   }
-  return said.join(QStringLiteral("，"));
+  return {};
 }
 
 }  // namespace
