@@ -429,6 +429,27 @@ TEST(Polynomial, PlantedRootsAreFoundExactlyWithTheirMultiplicityAndDecimals) {
   }
 }
 
+TEST(Polynomial, OnlyARepeatedRootJoinsItsLabels) {
+  // x⁵⁰ = 2(100x − 1)² has two roots 10⁻⁵² apart near 0.01, which round alike.
+  std::vector<mpq_class> close(51, 0);
+  close[50] = 1;
+  close[2] = -20000;
+  close[1] = 400;
+  close[0] = -2;
+  const std::string line = SolvePolynomial(close, "x", {}).lines.back();
+  EXPECT_NE(line.find("，x₂ ≈ 0.01，x₃ ≈ 0.01，"), std::string::npos) << line;
+  // (x⁵ − x − 1)²: each of its roots twice.
+  const std::vector<mpq_class> quintic = {-1, -1, 0, 0, 0, 1};
+  std::vector<mpq_class> squared(11, 0);
+  for (std::size_t i = 0; i < 6; ++i) {
+    for (std::size_t j = 0; j < 6; ++j) squared[i + j] += quintic[i] * quintic[j];
+  }
+  const PolynomialSolution solution = SolvePolynomial(squared, "x", {});
+  EXPECT_EQ(solution.lines.front(), "在有理数范围内分解因式，得 (x⁵ − x − 1)² = 0");
+  EXPECT_TRUE(solution.lines.back().starts_with("x₁ = x₂ ≈ 1.16730397826142，x₃ = x₄ ≈ "))
+      << solution.lines.back();
+}
+
 // The conjugate of a decimal "a + bi": "a − bi".
 std::string Conjugate(const std::string& decimal) {
   std::string text = decimal;

@@ -364,16 +364,13 @@ void SubstitutionLines(const Rational& q, std::string_view unknown,
   const Rational in_t = {q[0], q[2], q[4]};
   lines.push_back(Fill(words::kSubstitute, {t, Power(unknown, 2), Zero(Text(in_t, t))}));
   QuadraticLines(in_t, t, lines);
-  std::vector<FoundRoot> t_roots = AllRoots(FactorOverQ(in_t));
+  const ListedRoots t_roots = AllRoots(FactorOverQ(in_t));
   lines.push_back(RootsLine(t_roots, t));
-  t_roots.erase(std::unique(t_roots.begin(), t_roots.end(),
-                            [](const FoundRoot& x, const FoundRoot& y) {
-                              return x.decimal == y.decimal && x.exact == y.exact;
-                            }),
-                t_roots.end());
   std::string squares, values;
   bool every_form = true;
-  for (const FoundRoot& root : t_roots) {
+  for (std::size_t i = 0; i < t_roots.roots.size(); ++i) {
+    if (t_roots.again[i]) continue;
+    const FoundRoot& root = t_roots.roots[i];
     if (!squares.empty()) squares += words::kOr;
     squares += Power(unknown, 2) + (root.exact ? " = " : " ≈ ") + RootText(root);
     const std::optional<std::string> plus = SquareRootOf(root);
@@ -397,7 +394,7 @@ void CubeRootLines(const Rational& q, std::string_view unknown, std::vector<std:
                          {Text(Rational{0, 0, 0, q[3]}, unknown) + " = " + Value(-q[0]).text}));
     lines.push_back(Fill(words::kDivideBoth, {Value(q[3]).text, cube + " = " + Value(c).text}));
   }
-  const std::vector<FoundRoot> roots = AllRoots(FactorOverQ(q));
+  const std::vector<FoundRoot> roots = AllRoots(FactorOverQ(q)).roots;
   const std::string radical = "∛" + Put(Value(c));
   lines.push_back(
       Fill(words::kCubeRoot, {Chain(std::string(unknown))
@@ -434,24 +431,25 @@ std::string_view CardanoLines(const Rational& q, std::string_view unknown,
                       .Then(steps::Joined({Value(half * half), Value(third * third * third)}))
                       .Then(Value(delta))
                       .Text());
-  const std::vector<FoundRoot> in_y = AllRoots(FactorOverQ(depressed));
+  const ListedRoots in_y = AllRoots(FactorOverQ(depressed));
   if (sgn(delta) > 0) {
     lines.push_back(std::string(words::kCardanoOneReal));
     lines.push_back(Chain(Labelled(y, 1) + " = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ)")
                         .Then("∛(" + Value(-half).text + " + √" + Put(Value(delta)) + ") + ∛(" +
                                   Value(-half).text + " − √" + Put(Value(delta)) + ")",
                               true)
-                        .Then({RootText(in_y[0]), in_y[0].exact.has_value()})
-                        .Then({in_y[0].decimal, false})
+                        .Then({RootText(in_y.roots[0]), in_y.roots[0].exact.has_value()})
+                        .Then({in_y.roots[0].decimal, false})
                         .Text());
-    const std::vector<FoundRoot> in_x = AllRoots(FactorOverQ(q));
+    const std::vector<FoundRoot> in_x = AllRoots(FactorOverQ(q)).roots;
     if (shift != 0) {
       lines.push_back(Chain(Labelled(unknown, 1))
                           .Then({steps::Sum({{1, Labelled(y, 1)}, {shift, ""}}), true})
                           .Then({RootText(in_x[0]), in_x[0].exact.has_value()})
                           .Text());
     }
-    lines.push_back(Fill(words::kCardanoPair, {RootsLine({in_x[1], in_x[2]}, unknown, 2)}));
+    lines.push_back(
+        Fill(words::kCardanoPair, {RootsLine({{in_x[1], in_x[2]}, {false, false}}, unknown, 2)}));
     return words::kMethodCardano;
   }
   lines.push_back(std::string(words::kCardanoThreeReal));
@@ -602,7 +600,8 @@ PolynomialSolution SolvePolynomial(const std::vector<mpq_class>& p, std::string_
   Trim(q);
   PolynomialSolution solution;
   if (q.size() < 2) return solution;
-  solution.roots = AllRoots(FactorOverQ(q));
+  const ListedRoots listed = AllRoots(FactorOverQ(q));
+  solution.roots = listed.roots;
   if (Degree(q) == 2 && SquareRootLines(typed, q, unknown, solution.lines)) {
     solution.method = words::kMethodSquareRoot;
   } else if (Degree(q) >= 2) {
@@ -610,7 +609,7 @@ PolynomialSolution SolvePolynomial(const std::vector<mpq_class>& p, std::string_
     if (solution.method == words::kMethodFormula)
       CompletingTheSquareLines(q, unknown, solution.lines);
   }
-  solution.lines.push_back(RootsLine(solution.roots, unknown));
+  solution.lines.push_back(RootsLine(listed, unknown));
   return solution;
 }
 
