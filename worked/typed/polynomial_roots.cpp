@@ -454,7 +454,9 @@ std::vector<FoundRoot> RootsOf(const Whole& factor) {
   if (factor.size() == 4) {
     const std::vector<Candidate> cubic = CubicExact(factor);
     // The one real root comes first, then the pair.
-    for (std::size_t i = 0; i < cubic.size(); ++i) roots[i].exact = cubic[i].text;
+    for (std::size_t i = 0; i < cubic.size(); ++i) {
+      if (CharacterCount(cubic[i].text) <= kMaxExactFormLength) roots[i].exact = cubic[i].text;
+    }
   } else if (Biquadratic(factor)) {
     Match(roots, BiquadraticExact(factor));
   }

@@ -299,28 +299,58 @@ const Expr* SquareBase(const Expr& e) {
   }
 }
 
-// 直接开平方法 on k·(ux + v)² = c as typed (either way round); false when it is not so typed.
+// A side typed as k·B², or as k·B² and a number, which 移项 takes across.
+struct SquareSide {
+  const Expr* base = nullptr;
+  bool moved = false;
+};
+
+std::optional<SquareSide> SquareSideOf(const Expr& e) {
+  if (const Expr* base = SquareBase(e)) return SquareSide{base, false};
+  if ((e.op == Expr::Op::Add || e.op == Expr::Op::Subtract) && e.args.size() == 2) {
+    for (std::size_t i : {0, 1}) {
+      const Expr* base = SquareBase(e.args[i]);
+      if (base != nullptr && IsConstant(e.args[1 - i])) return SquareSide{base, true};
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether x is a nonzero multiple of y.
+bool Proportional(const Rational& x, const Rational& y) {
+  if (x.size() != y.size()) return false;
+  for (std::size_t k = 0; k < y.size(); ++k) {
+    if (x[k] * y.back() != y[k] * x.back()) return false;
+  }
+  return true;
+}
+
+// 直接开平方法 on k·(ux + v)² + r = c as typed (either way round); false when it is not so typed.
 bool SquareRootLines(const Equation& typed, const Rational& q, std::string_view unknown,
                      std::vector<std::string>& lines) {
   const Expr* side = &typed.left;
   const Expr* other = &typed.right;
-  if (SquareBase(*side) == nullptr) std::swap(side, other);
-  const Expr* base = SquareBase(*side);
-  if (base == nullptr || !IsConstant(*other)) return false;
+  if (!SquareSideOf(*side)) std::swap(side, other);
+  const std::optional<SquareSide> square_side = SquareSideOf(*side);
+  if (!square_side || !IsConstant(*other)) return false;
+  const Rational s = *AsPolynomial(*side), b = *AsPolynomial(*square_side->base);
+  const mpq_class c = (*AsPolynomial(*other))[0];
   // The equation typed must be the one solved, whatever the caller did to it.
-  const Rational difference = Plus(*AsPolynomial(*side), *AsPolynomial(*other), -1);
-  if (difference.size() != q.size()) return false;
-  for (std::size_t k = 0; k < q.size(); ++k) {
-    if (difference[k] * q.back() != q[k] * difference.back()) return false;
-  }
-  const Rational b = *AsPolynomial(*base);
-  const mpq_class k = (*AsPolynomial(*side))[2] / (b[1] * b[1]);
-  const mpq_class n = (*AsPolynomial(*other))[0] / k;
+  if (s.size() != 3 || !Proportional(Plus(s, {c}, -1), q)) return false;
+  const mpq_class k = s[2] / (b[1] * b[1]), moved = c - (s[0] - k * b[0] * b[0]);
+  const mpq_class n = moved / k;
   const auto root = RootOf(n);
-  if (!root) return false;
+  // ax² − c = 0 with rational roots is left to 平方差.
+  const bool difference_of_squares =
+      square_side->moved && b[0] == 0 && sgn(n) > 0 && root->find("√") == std::string::npos;
+  if (!root || difference_of_squares) return false;
   const std::string inner = Text(b, unknown);
-  const std::string square =
-      (b[0] == 0 && b[1] == 1 ? inner : "(" + inner + ")") + "²" + " = " + Value(n).text;
+  const std::string squared = (b[0] == 0 && b[1] == 1 ? inner : "(" + inner + ")") + "²";
+  const std::string square = squared + " = " + Value(n).text;
+  if (square_side->moved) {
+    lines.push_back(
+        Fill(words::kTranspose, {ContentText(k) + squared + " = " + Value(moved).text}));
+  }
   if (k != 1) lines.push_back(Fill(words::kDivideBoth, {Value(k).text, square}));
   const std::string roots = inner + (n == 0 ? " = 0" : " = ±" + *root);
   if (sgn(n) < 0) {
