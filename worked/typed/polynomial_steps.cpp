@@ -171,7 +171,6 @@ void CompletingTheSquareLines(const Rational& q, std::string_view unknown,
   if (q[2] != 1 || half.get_den() != 1 || q[0].get_den() != 1 || sgn(n) <= 0) return;
   const auto root = RootOf(n);
   if (!root) return;
-  const std::string x2 = Power(unknown, 2);
   const std::string left = Text(Rational{0, q[1], 1}, unknown);
   const std::string half_text = Value(abs(half)).text;
   const std::string base = Text(Rational{half, 1}, unknown);
@@ -340,10 +339,11 @@ bool SquareRootLines(const Equation& typed, const Rational& q, std::string_view 
   const mpq_class k = s[2] / (b[1] * b[1]), moved = c - (s[0] - k * b[0] * b[0]);
   const mpq_class n = moved / k;
   const auto root = RootOf(n);
+  if (!root) return false;
   // ax² − c = 0 with rational roots is left to 平方差.
-  const bool difference_of_squares =
-      square_side->moved && b[0] == 0 && sgn(n) > 0 && root->find("√") == std::string::npos;
-  if (!root || difference_of_squares) return false;
+  if (square_side->moved && b[0] == 0 && sgn(n) > 0 && root->find("√") == std::string::npos) {
+    return false;
+  }
   const std::string inner = Text(b, unknown);
   const std::string squared = (b[0] == 0 && b[1] == 1 ? inner : "(" + inner + ")") + "²";
   const std::string square = squared + " = " + Value(n).text;
