@@ -9,6 +9,7 @@
 
 #include "tests/support/mp_reference.h"
 #include "tests/support/random.h"
+#include "threads/interruption.h"
 #include "worked/steps/surd.h"
 #include "worked/typed/polynomial_steps.h"
 
@@ -318,6 +319,17 @@ TEST(Polynomial, DegreeTwentyRootsAreCorrectlyRoundedAndOrdered) {
     EXPECT_FALSE(solution.roots[i].exact);
   }
   EXPECT_EQ(solution.roots[10].decimal, "1.03526492384138i");
+}
+
+TEST(Polynomial, ACancelledSolveStopsWhileItNarrowsTheRoots) {
+  std::vector<mpq_class> p(21, 0);
+  p[0] = -1;
+  p[1] = -1;
+  p[20] = 1;
+  CancelToken token;
+  token.Cancel();
+  const CancelScope scope(token);
+  EXPECT_THROW(SolvePolynomial(p, "x", {}), Cancelled);
 }
 
 // The value of p at rational + coefficient·√radicand, in that quadratic field, exactly.
