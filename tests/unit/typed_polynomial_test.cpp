@@ -9,6 +9,7 @@
 
 #include "tests/support/mp_reference.h"
 #include "tests/support/random.h"
+#include "threads/interruption.h"
 #include "worked/steps/surd.h"
 #include "worked/typed/polynomial_steps.h"
 
@@ -94,6 +95,23 @@ std::vector<Worked> Examples() {
        {"两边同除以 2，得 (x + 3)² = −5",
         "(x + 3)² = −5 < 0，方程没有实数根；在复数范围内开平方，得 x + 3 = ±√5 i",
         "∴ x + 3 = √5 i 或 x + 3 = −√5 i", "x₁ = −3 + √5 i，x₂ = −3 − √5 i"}},
+      {"SquareAndANumberMovedAcross",
+       {1, 8, -4},
+       Typed(
+           Node(Expr::Op::Subtract,
+                {Number(4), Node(Expr::Op::Multiply,
+                                 {Number(4), Squared(Node(Expr::Op::Subtract, {x, Number(1)}))})}),
+           Number(-1)),
+       "直接开平方法",
+       {"移项（移项要变号），得 −4(x − 1)² = −5", "两边同除以 −4，得 (x − 1)² = 5/4",
+        "直接开平方，得 x − 1 = ±√5/2", "∴ x − 1 = √5/2 或 x − 1 = −√5/2",
+        "x₁ = (2 + √5)/2，x₂ = (2 − √5)/2"}},
+      {"ATimesSquareAndANumber",
+       {-7, 0, 2},
+       GeneralForm({-7, 0, 2}),
+       "直接开平方法",
+       {"移项（移项要变号），得 2x² = 7", "两边同除以 2，得 x² = 7/2", "直接开平方，得 x = ±√14/2",
+        "x₁ = √14/2，x₂ = −√14/2"}},
       {"CrossMultiplication",
        {3, -7, 2},
        GeneralForm({3, -7, 2}),
@@ -303,6 +321,17 @@ TEST(Polynomial, DegreeTwentyRootsAreCorrectlyRoundedAndOrdered) {
   EXPECT_EQ(solution.roots[10].decimal, "1.03526492384138i");
 }
 
+TEST(Polynomial, ACancelledSolveStopsWhileItNarrowsTheRoots) {
+  std::vector<mpq_class> p(21, 0);
+  p[0] = -1;
+  p[1] = -1;
+  p[20] = 1;
+  CancelToken token;
+  token.Cancel();
+  const CancelScope scope(token);
+  EXPECT_THROW(SolvePolynomial(p, "x", {}), Cancelled);
+}
+
 // The value of p at rational + coefficient·√radicand, in that quadratic field, exactly.
 steps::Surd ValueAt(const std::vector<mpq_class>& p, const FoundRoot& root) {
   const steps::Field2 field{mpq_class(abs(root.radicand)), sgn(root.radicand) < 0};
@@ -427,6 +456,27 @@ TEST(Polynomial, PlantedRootsAreFoundExactlyWithTheirMultiplicityAndDecimals) {
       }
     }
   }
+}
+
+TEST(Polynomial, OnlyARepeatedRootJoinsItsLabels) {
+  // x⁵⁰ = 2(100x − 1)² has two roots 10⁻⁵² apart near 0.01, which round alike.
+  std::vector<mpq_class> close(51, 0);
+  close[50] = 1;
+  close[2] = -20000;
+  close[1] = 400;
+  close[0] = -2;
+  const std::string line = SolvePolynomial(close, "x", {}).lines.back();
+  EXPECT_NE(line.find("，x₂ ≈ 0.01，x₃ ≈ 0.01，"), std::string::npos) << line;
+  // (x⁵ − x − 1)²: each of its roots twice.
+  const std::vector<mpq_class> quintic = {-1, -1, 0, 0, 0, 1};
+  std::vector<mpq_class> squared(11, 0);
+  for (std::size_t i = 0; i < 6; ++i) {
+    for (std::size_t j = 0; j < 6; ++j) squared[i + j] += quintic[i] * quintic[j];
+  }
+  const PolynomialSolution solution = SolvePolynomial(squared, "x", {});
+  EXPECT_EQ(solution.lines.front(), "在有理数范围内分解因式，得 (x⁵ − x − 1)² = 0");
+  EXPECT_TRUE(solution.lines.back().starts_with("x₁ = x₂ ≈ 1.16730397826142，x₃ = x₄ ≈ "))
+      << solution.lines.back();
 }
 
 // The conjugate of a decimal "a + bi": "a − bi".

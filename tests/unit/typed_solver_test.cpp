@@ -116,6 +116,41 @@ TEST(TypedAnswer, FractionalRootsAndExtraneousApart) {
   EXPECT_EQ(surd.lines.back(), "∴ x₁ = √2，x₂ = −√2");
 }
 
+// The lines from the first 检验 or 验算 on that begin with `head`.
+std::vector<std::string> LinesFrom(const TypedAnswer& answer, std::string_view head) {
+  std::vector<std::string> lines;
+  bool found = false;
+  for (const std::string& line : answer.lines) {
+    found = found || line.starts_with(head);
+    if (found) lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(TypedAnswer, SurdRootsAreCheckedInTheirField) {
+  const TypedAnswer kept = SolveTyped("1/(x² − 2) = 1");
+  EXPECT_EQ(LinesFrom(kept, "检验"),
+            (std::vector<std::string>{
+                "检验：当 x = √3 时，x² − 2 = 1 ≠ 0，所以 x = √3 是原方程的解",
+                "当 x = −√3 时，x² − 2 = 1 ≠ 0，所以 x = −√3 是原方程的解",
+                "验算：把 x₁ = √3 代入原方程，左边 = 1/((√3)² − 2) = 1，右边 = 1，左边 = 右边",
+                "验算：把 x₂ = −√3 代入原方程，左边 = 1/((−√3)² − 2) = 1，右边 = 1，左边 = 右边",
+                "∴ x₁ = √3，x₂ = −√3"}));
+  const TypedAnswer extraneous = SolveTyped("x²/(x² − 2) = 2/(x² − 2)");
+  EXPECT_EQ(LinesFrom(extraneous, "检验"),
+            (std::vector<std::string>{"检验：当 x = √2 时，x² − 2 = 0，所以 x = √2 是增根",
+                                      "当 x = −√2 时，x² − 2 = 0，所以 x = −√2 是增根",
+                                      "∴ 原分式方程无解"}));
+  EXPECT_EQ(extraneous.extraneous.size(), 2u);
+  EXPECT_TRUE(extraneous.roots.empty());
+  // Complex roots of a cubic are found extraneous too: x³ − 2 divides the denominator.
+  EXPECT_EQ(SolveTyped("x³/(x³ − 2) = 2/(x³ − 2)").extraneous.size(), 3u);
+  const TypedAnswer complex = SolveTyped("x² + x + 1 = 0");
+  EXPECT_EQ(LinesFrom(complex, "验算").front(),
+            "验算：把 x₁ = (−1 + √3 i)/2 代入原方程，左边 = ((−1 + √3 i)/2)² + ((−1 + √3 i)/2) + 1 "
+            "= 0，右边 = 0，左边 = 右边");
+}
+
 TEST(TypedAnswer, GraphIsLeftMinusRight) {
   const TypedAnswer answer = SolveTyped("1/(x − 1) = 2/(x + 1)");
   // (x + 1 − 2(x − 1)) / (x² − 1) = (−x + 3)/(x² − 1).

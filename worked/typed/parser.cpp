@@ -338,7 +338,7 @@ class Parser {
     e.end = pos_;
     mpz_class power;
     mpz_ui_pow_ui(power.get_mpz_t(), 10, places);
-    e.value = mpq_class(mpz_class(digits), power);
+    e.value = mpq_class(mpz_class(digits, 10), power);
     e.value.canonicalize();
     return e;
   }

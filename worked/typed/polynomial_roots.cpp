@@ -454,21 +454,26 @@ std::vector<FoundRoot> RootsOf(const Whole& factor) {
   if (factor.size() == 4) {
     const std::vector<Candidate> cubic = CubicExact(factor);
     // The one real root comes first, then the pair.
-    for (std::size_t i = 0; i < cubic.size(); ++i) roots[i].exact = cubic[i].text;
+    for (std::size_t i = 0; i < cubic.size(); ++i) {
+      if (CharacterCount(cubic[i].text) <= kMaxExactFormLength) roots[i].exact = cubic[i].text;
+    }
   } else if (Biquadratic(factor)) {
     Match(roots, BiquadraticExact(factor));
   }
   return roots;
 }
 
-std::vector<FoundRoot> AllRoots(const Factored& factored) {
-  std::vector<FoundRoot> roots;
+ListedRoots AllRoots(const Factored& factored) {
+  // Each distinct root with a number of its own, kept by its copies.
+  std::vector<std::pair<FoundRoot, std::size_t>> numbered;
   for (const Factor& factor : factored.factors) {
     for (const FoundRoot& root : RootsOf(factor.polynomial)) {
-      for (int k = 0; k < factor.multiplicity; ++k) roots.push_back(root);
+      const std::size_t id = numbered.size();
+      for (int k = 0; k < factor.multiplicity; ++k) numbered.emplace_back(root, id);
     }
   }
-  std::stable_sort(roots.begin(), roots.end(), [](const FoundRoot& x, const FoundRoot& y) {
+  std::stable_sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) {
+    const FoundRoot &x = a.first, &y = b.first;
     if (x.real != y.real) return x.real;
     if (x.real_nearest != y.real_nearest) return x.real_nearest > y.real_nearest;
     if (std::abs(x.imag_nearest) != std::abs(y.imag_nearest)) {
@@ -476,7 +481,12 @@ std::vector<FoundRoot> AllRoots(const Factored& factored) {
     }
     return x.imag_nearest > y.imag_nearest;
   });
-  return roots;
+  ListedRoots listed;
+  for (std::size_t i = 0; i < numbered.size(); ++i) {
+    listed.roots.push_back(numbered[i].first);
+    listed.again.push_back(i > 0 && numbered[i].second == numbered[i - 1].second);
+  }
+  return listed;
 }
 
 std::string RootText(const FoundRoot& root) {
@@ -491,25 +501,23 @@ std::string Labelled(std::string_view name, std::size_t n) {
   return text;
 }
 
-std::string RootsLine(const std::vector<FoundRoot>& roots, std::string_view unknown,
-                      std::size_t first) {
+std::string RootsLine(const ListedRoots& listed, std::string_view unknown, std::size_t first) {
+  const std::vector<FoundRoot>& roots = listed.roots;
+  const auto member = [](const FoundRoot& root) -> steps::Num {
+    return {RootText(root), root.exact.has_value()};
+  };
   if (roots.size() == 1 && first == 1) {
-    return steps::Chain(std::string(unknown))
-        .Then({RootText(roots[0]), roots[0].exact.has_value()})
-        .Text();
+    return steps::Chain(std::string(unknown)).Then(member(roots[0])).Text();
   }
   std::string text;
   for (std::size_t i = 0; i < roots.size();) {
     std::size_t j = i + 1;
-    while (j < roots.size() && roots[j].decimal == roots[i].decimal &&
-           roots[j].exact == roots[i].exact) {
-      ++j;
-    }
+    while (j < roots.size() && listed.again[j]) ++j;
     std::string names;
     for (std::size_t k = i; k < j; ++k)
       names += (k > i ? " = " : "") + Labelled(unknown, k + first);
     if (i > 0) text += "，";
-    text += steps::Chain(names).Then({RootText(roots[i]), roots[i].exact.has_value()}).Text();
+    text += steps::Chain(names).Then(member(roots[i])).Text();
     i = j;
   }
   return text;

@@ -40,16 +40,20 @@ std::vector<mpq_class> Rationals(const Whole& p);
 // conjugate pairs, the one with the positive imaginary part first.
 std::vector<FoundRoot> RootsOf(const Whole& factor);
 
-// Every root of the factored polynomial as often as its multiplicity, in that order.
-std::vector<FoundRoot> AllRoots(const Factored& factored);
+// Every root of the factored polynomial as often as its multiplicity, in that order, and for each
+// whether it is the one before it again.
+struct ListedRoots {
+  std::vector<FoundRoot> roots;
+  std::vector<bool> again;
+};
+ListedRoots AllRoots(const Factored& factored);
 
 // The text a root is written with: its exact form, or its decimal.
 std::string RootText(const FoundRoot& root);
 
-// "x₁ = 3，x₂ = x₃ = 1，x₄ ≈ 1.41421356237310": the roots labelled, equal neighbours joined; a
-// single root unlabelled. The labels count from `first`.
-std::string RootsLine(const std::vector<FoundRoot>& roots, std::string_view unknown,
-                      std::size_t first = 1);
+// "x₁ = 3，x₂ = x₃ = 1，x₄ ≈ 1.41421356237310": the roots labelled, a repeated root's labels
+// joined; a single root unlabelled. The labels count from `first`.
+std::string RootsLine(const ListedRoots& listed, std::string_view unknown, std::size_t first = 1);
 
 // name with n in subscript digits: "x₁", "x₁₂".
 std::string Labelled(std::string_view name, std::size_t n);

@@ -171,7 +171,6 @@ void CompletingTheSquareLines(const Rational& q, std::string_view unknown,
   if (q[2] != 1 || half.get_den() != 1 || q[0].get_den() != 1 || sgn(n) <= 0) return;
   const auto root = RootOf(n);
   if (!root) return;
-  const std::string x2 = Power(unknown, 2);
   const std::string left = Text(Rational{0, q[1], 1}, unknown);
   const std::string half_text = Value(abs(half)).text;
   const std::string base = Text(Rational{half, 1}, unknown);
@@ -299,28 +298,59 @@ const Expr* SquareBase(const Expr& e) {
   }
 }
 
-// 直接开平方法 on k·(ux + v)² = c as typed (either way round); false when it is not so typed.
+// A side typed as k·B², or as k·B² and a number, which 移项 takes across.
+struct SquareSide {
+  const Expr* base = nullptr;
+  bool moved = false;
+};
+
+std::optional<SquareSide> SquareSideOf(const Expr& e) {
+  if (const Expr* base = SquareBase(e)) return SquareSide{base, false};
+  if ((e.op == Expr::Op::Add || e.op == Expr::Op::Subtract) && e.args.size() == 2) {
+    for (std::size_t i : {0, 1}) {
+      const Expr* base = SquareBase(e.args[i]);
+      if (base != nullptr && IsConstant(e.args[1 - i])) return SquareSide{base, true};
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether x is a nonzero multiple of y.
+bool Proportional(const Rational& x, const Rational& y) {
+  if (x.size() != y.size()) return false;
+  for (std::size_t k = 0; k < y.size(); ++k) {
+    if (x[k] * y.back() != y[k] * x.back()) return false;
+  }
+  return true;
+}
+
+// 直接开平方法 on k·(ux + v)² + r = c as typed (either way round); false when it is not so typed.
 bool SquareRootLines(const Equation& typed, const Rational& q, std::string_view unknown,
                      std::vector<std::string>& lines) {
   const Expr* side = &typed.left;
   const Expr* other = &typed.right;
-  if (SquareBase(*side) == nullptr) std::swap(side, other);
-  const Expr* base = SquareBase(*side);
-  if (base == nullptr || !IsConstant(*other)) return false;
+  if (!SquareSideOf(*side)) std::swap(side, other);
+  const std::optional<SquareSide> square_side = SquareSideOf(*side);
+  if (!square_side || !IsConstant(*other)) return false;
+  const Rational s = *AsPolynomial(*side), b = *AsPolynomial(*square_side->base);
+  const mpq_class c = (*AsPolynomial(*other))[0];
   // The equation typed must be the one solved, whatever the caller did to it.
-  const Rational difference = Plus(*AsPolynomial(*side), *AsPolynomial(*other), -1);
-  if (difference.size() != q.size()) return false;
-  for (std::size_t k = 0; k < q.size(); ++k) {
-    if (difference[k] * q.back() != q[k] * difference.back()) return false;
-  }
-  const Rational b = *AsPolynomial(*base);
-  const mpq_class k = (*AsPolynomial(*side))[2] / (b[1] * b[1]);
-  const mpq_class n = (*AsPolynomial(*other))[0] / k;
+  if (s.size() != 3 || !Proportional(Plus(s, {c}, -1), q)) return false;
+  const mpq_class k = s[2] / (b[1] * b[1]), moved = c - (s[0] - k * b[0] * b[0]);
+  const mpq_class n = moved / k;
   const auto root = RootOf(n);
   if (!root) return false;
+  // ax² − c = 0 with rational roots is left to 平方差.
+  if (square_side->moved && b[0] == 0 && sgn(n) > 0 && root->find("√") == std::string::npos) {
+    return false;
+  }
   const std::string inner = Text(b, unknown);
-  const std::string square =
-      (b[0] == 0 && b[1] == 1 ? inner : "(" + inner + ")") + "²" + " = " + Value(n).text;
+  const std::string squared = (b[0] == 0 && b[1] == 1 ? inner : "(" + inner + ")") + "²";
+  const std::string square = squared + " = " + Value(n).text;
+  if (square_side->moved) {
+    lines.push_back(
+        Fill(words::kTranspose, {ContentText(k) + squared + " = " + Value(moved).text}));
+  }
   if (k != 1) lines.push_back(Fill(words::kDivideBoth, {Value(k).text, square}));
   const std::string roots = inner + (n == 0 ? " = 0" : " = ±" + *root);
   if (sgn(n) < 0) {
@@ -364,16 +394,13 @@ void SubstitutionLines(const Rational& q, std::string_view unknown,
   const Rational in_t = {q[0], q[2], q[4]};
   lines.push_back(Fill(words::kSubstitute, {t, Power(unknown, 2), Zero(Text(in_t, t))}));
   QuadraticLines(in_t, t, lines);
-  std::vector<FoundRoot> t_roots = AllRoots(FactorOverQ(in_t));
+  const ListedRoots t_roots = AllRoots(FactorOverQ(in_t));
   lines.push_back(RootsLine(t_roots, t));
-  t_roots.erase(std::unique(t_roots.begin(), t_roots.end(),
-                            [](const FoundRoot& x, const FoundRoot& y) {
-                              return x.decimal == y.decimal && x.exact == y.exact;
-                            }),
-                t_roots.end());
   std::string squares, values;
   bool every_form = true;
-  for (const FoundRoot& root : t_roots) {
+  for (std::size_t i = 0; i < t_roots.roots.size(); ++i) {
+    if (t_roots.again[i]) continue;
+    const FoundRoot& root = t_roots.roots[i];
     if (!squares.empty()) squares += words::kOr;
     squares += Power(unknown, 2) + (root.exact ? " = " : " ≈ ") + RootText(root);
     const std::optional<std::string> plus = SquareRootOf(root);
@@ -397,7 +424,7 @@ void CubeRootLines(const Rational& q, std::string_view unknown, std::vector<std:
                          {Text(Rational{0, 0, 0, q[3]}, unknown) + " = " + Value(-q[0]).text}));
     lines.push_back(Fill(words::kDivideBoth, {Value(q[3]).text, cube + " = " + Value(c).text}));
   }
-  const std::vector<FoundRoot> roots = AllRoots(FactorOverQ(q));
+  const std::vector<FoundRoot> roots = AllRoots(FactorOverQ(q)).roots;
   const std::string radical = "∛" + Put(Value(c));
   lines.push_back(
       Fill(words::kCubeRoot, {Chain(std::string(unknown))
@@ -434,24 +461,25 @@ std::string_view CardanoLines(const Rational& q, std::string_view unknown,
                       .Then(steps::Joined({Value(half * half), Value(third * third * third)}))
                       .Then(Value(delta))
                       .Text());
-  const std::vector<FoundRoot> in_y = AllRoots(FactorOverQ(depressed));
+  const ListedRoots in_y = AllRoots(FactorOverQ(depressed));
   if (sgn(delta) > 0) {
     lines.push_back(std::string(words::kCardanoOneReal));
     lines.push_back(Chain(Labelled(y, 1) + " = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ)")
                         .Then("∛(" + Value(-half).text + " + √" + Put(Value(delta)) + ") + ∛(" +
                                   Value(-half).text + " − √" + Put(Value(delta)) + ")",
                               true)
-                        .Then({RootText(in_y[0]), in_y[0].exact.has_value()})
-                        .Then({in_y[0].decimal, false})
+                        .Then({RootText(in_y.roots[0]), in_y.roots[0].exact.has_value()})
+                        .Then({in_y.roots[0].decimal, false})
                         .Text());
-    const std::vector<FoundRoot> in_x = AllRoots(FactorOverQ(q));
+    const std::vector<FoundRoot> in_x = AllRoots(FactorOverQ(q)).roots;
     if (shift != 0) {
       lines.push_back(Chain(Labelled(unknown, 1))
                           .Then({steps::Sum({{1, Labelled(y, 1)}, {shift, ""}}), true})
                           .Then({RootText(in_x[0]), in_x[0].exact.has_value()})
                           .Text());
     }
-    lines.push_back(Fill(words::kCardanoPair, {RootsLine({in_x[1], in_x[2]}, unknown, 2)}));
+    lines.push_back(
+        Fill(words::kCardanoPair, {RootsLine({{in_x[1], in_x[2]}, {false, false}}, unknown, 2)}));
     return words::kMethodCardano;
   }
   lines.push_back(std::string(words::kCardanoThreeReal));
@@ -602,7 +630,8 @@ PolynomialSolution SolvePolynomial(const std::vector<mpq_class>& p, std::string_
   Trim(q);
   PolynomialSolution solution;
   if (q.size() < 2) return solution;
-  solution.roots = AllRoots(FactorOverQ(q));
+  const ListedRoots listed = AllRoots(FactorOverQ(q));
+  solution.roots = listed.roots;
   if (Degree(q) == 2 && SquareRootLines(typed, q, unknown, solution.lines)) {
     solution.method = words::kMethodSquareRoot;
   } else if (Degree(q) >= 2) {
@@ -610,7 +639,7 @@ PolynomialSolution SolvePolynomial(const std::vector<mpq_class>& p, std::string_
     if (solution.method == words::kMethodFormula)
       CompletingTheSquareLines(q, unknown, solution.lines);
   }
-  solution.lines.push_back(RootsLine(solution.roots, unknown));
+  solution.lines.push_back(RootsLine(listed, unknown));
   return solution;
 }
 

@@ -99,8 +99,15 @@ class Writer {
         return Write(e.args[0]) + "/" + Write(e.args[1]);
       case Op::Negate:
         return std::string(kMinus) + Write(e.args[0]);
-      case Op::Power:
-        return Write(e.args[0]) + steps::Superscript(static_cast<long>(e.exponent));
+      case Op::Power: {
+        const std::string exponent = steps::Superscript(static_cast<long>(e.exponent));
+        const Expr& base = e.args[0];
+        // A value put in is bracketed unless it is a plain number: "(√3)²", "(−1)²", "5²".
+        if (put_in_ != nullptr && base.op == Op::Unknown && !base.bracketed) {
+          return steps::Powered(steps::Num{*put_in_}, exponent);
+        }
+        return Write(base) + exponent;
+      }
     }
     return {};
   }

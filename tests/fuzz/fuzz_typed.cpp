@@ -1,0 +1,78 @@
+// Fuzzes 输入方程: the bytes are the text typed. Whatever the page shows must be well formed: a
+// fault marks characters of the text, a solved page starts with the equation and ends with its
+// conclusion, no check says the sides differ, and every rational root substitutes exactly into
+// the equation as typed.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "worked/typed/evaluate.h"
+#include "worked/typed/parser.h"
+#include "worked/typed/typed_solver.h"
+
+namespace {
+
+using namespace tamrix::typed;
+
+[[noreturn]] void Fail(std::string_view what, std::string_view text) {
+  std::fprintf(stderr, "%.*s: \"%.*s\"\n", static_cast<int>(what.size()), what.data(),
+               static_cast<int>(text.size()), text.data());
+  std::abort();
+}
+
+const std::set<std::string> kKinds = {"identity", "contradiction", "linear",     "quadratic",
+                                      "cubic",    "quartic",       "polynomial", "fractional"};
+
+void CheckFault(const TypedAnswer& answer, std::size_t characters) {
+  if (!answer.fault || !answer.message || answer.message->empty()) Fail("fault", answer.text);
+  if (*answer.message != answer.fault->message) Fail("fault message", *answer.message);
+  if (answer.fault->position + answer.fault->length > characters) Fail("fault mark", answer.text);
+  if (!answer.lines.empty() || !answer.roots.empty()) Fail("refused page", answer.text);
+}
+
+void CheckRoots(const TypedAnswer& answer, const Equation& equation) {
+  for (const TypedAnswer::Root& root : answer.roots) {
+    if (root.label.empty() || root.decimal.empty()) Fail("root", root.label);
+    if (!root.found.quadratic_surd || root.found.coefficient != 0) continue;
+    try {
+      if (RationalValue(equation.left, root.found.rational) !=
+          RationalValue(equation.right, root.found.rational)) {
+        Fail("root substituted", root.decimal);
+      }
+    } catch (const ZeroDivisor&) {
+      Fail("root outside the domain", root.decimal);
+    } catch (const TooLarge&) {
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  const TypedAnswer answer = SolveTyped(text);
+  const std::size_t characters = CodePoints(text).size();
+  if (answer.kind == "error") {
+    CheckFault(answer, characters);
+    return 0;
+  }
+  if (!kKinds.contains(answer.kind) || answer.message || answer.fault) Fail("kind", answer.kind);
+  if (answer.lines.size() < 2 || !answer.lines.front().starts_with("解方程：") ||
+      !answer.lines.back().starts_with("∴ ")) {
+    Fail("page", text);
+  }
+  for (const std::string& line : answer.lines) {
+    if (line.find("左边 ≠ 右边") != std::string::npos) Fail("check", line);
+    if (line.find("\xEF\xBF\xBD") != std::string::npos) Fail("unreadable text shown", line);
+  }
+  if (answer.denominator.empty()) Fail("graph", text);
+  const auto parsed = Parse(text);
+  CheckRoots(answer, std::get<Equation>(parsed));
+  return 0;
+}
