@@ -33,7 +33,12 @@ void PressRunner::Press(Button button) {
   running->job = job;
   running->work.Start(
       *this, [job](const CancelToken& token) { job->Run(token); },
-      [this, &ended = *running] { Ended(ended); });
+      [this, &ended = running->ended] {
+        ended = true;
+        // One press at a time shows its results: another that ends while a message box of this
+        // one is open follows it.
+        if (!applying_) ApplyEnded();
+      });
   if (running->work.EndWithin(kWaitOnThread)) {
     apply_(*job);
     return;
@@ -53,17 +58,6 @@ void PressRunner::CancelAll() {
   if (running_.empty()) return;
   running_.clear();
   emit ComputingChanged();
-}
-
-void PressRunner::Ended(const Running& ended) {
-  const auto found = std::ranges::find_if(
-      running_,
-      [&ended](const std::unique_ptr<Running>& running) { return running.get() == &ended; });
-  if (found == running_.end()) return;
-  (*found)->ended = true;
-  // One press at a time shows its results: another that ends while a message box of this one is
-  // open follows it.
-  if (!applying_) ApplyEnded();
 }
 
 void PressRunner::ApplyEnded() {

@@ -46,7 +46,6 @@ class PressRunner : public QObject {
 
  private:
   struct Running;
-  void Ended(const Running& ended);
   // Applies the presses that have ended, one after another.
   void ApplyEnded();
 
