@@ -1,6 +1,5 @@
 #include "app/typed_page.h"
 
-#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -37,16 +36,16 @@ std::vector<TypedPoint> RealPoints(const std::vector<typed::FoundRoot>& roots,
   return points;
 }
 
-// Where the denominator is zero: an asymptote, or a hole where a 增根 stands.
+// Where the denominator is zero, each place once: an asymptote, or a hole where a 增根 stands.
 std::vector<TypedPoint> Asymptotes(const std::vector<mpq_class>& denominator) {
   if (denominator.size() < 2) return {};
-  std::vector<typed::FoundRoot> roots = typed::AllRoots(typed::FactorOverQ(denominator));
+  const typed::ListedRoots listed = typed::AllRoots(typed::FactorOverQ(denominator));
   std::vector<TypedPoint> points;
-  for (const typed::FoundRoot& root : roots) {
-    const bool seen = std::any_of(points.begin(), points.end(), [&root](const TypedPoint& p) {
-      return p.decimal == root.decimal;
-    });
-    if (root.real && !seen) points.push_back({"", "", root.exact, root.decimal, root.real_nearest});
+  for (std::size_t i = 0; i < listed.roots.size(); ++i) {
+    const typed::FoundRoot& root = listed.roots[i];
+    if (root.real && !listed.again[i]) {
+      points.push_back({"", "", root.exact, root.decimal, root.real_nearest});
+    }
   }
   return points;
 }
