@@ -12,12 +12,10 @@
 #include <QTimer>
 
 #include "app/view/design_look.h"
+#include "app/view/view_texts.h"
 
 namespace tamrix::view {
 namespace {
-
-// What an empty page says.
-constexpr std::string_view kNothingYet = "按下本题的求解按钮后，这里显示解题过程。";
 
 QString Joined(const std::vector<std::string>& lines) {
   QStringList joined;
@@ -30,8 +28,8 @@ QString Joined(const std::vector<std::string>& lines) {
 StepsWindow::StepsWindow(StepsBook& book, QWidget* owner)
     : QWidget(owner, Qt::Window), book_(book), pages_(new QTabWidget(this)) {
   setObjectName("frmSteps");
-  setWindowTitle(QStringLiteral("解题过程"));
-  setAccessibleName(QStringLiteral("解题过程"));
+  setWindowTitle(FromUtf8(text::kStepsTitle));
+  setAccessibleName(FromUtf8(text::kStepsTitle));
   setFont(SongFont(10.5, false));
   stale_.fill(true);
 
@@ -45,11 +43,11 @@ StepsWindow::StepsWindow(StepsBook& book, QWidget* owner)
     auto* row = new QHBoxLayout(page);
     auto* browser = new QTextBrowser(page);
     browser->setObjectName(QStringLiteral("steps_") + name);
-    browser->setAccessibleName(QStringLiteral("解题过程：") + title);
+    browser->setAccessibleName(FromUtf8(spoken::kStepsPagePrefix) + title);
     browser->setOpenLinks(false);
     // Qt leaves the scroll bars unnamed.
-    browser->verticalScrollBar()->setAccessibleName(QStringLiteral("垂直滚动条"));
-    browser->horizontalScrollBar()->setAccessibleName(QStringLiteral("水平滚动条"));
+    browser->verticalScrollBar()->setAccessibleName(FromUtf8(spoken::kVerticalScrollBar));
+    browser->horizontalScrollBar()->setAccessibleName(FromUtf8(spoken::kHorizontalScrollBar));
     row->addWidget(browser, 1);
     auto* extras = new QVBoxLayout;
     row->addLayout(extras);
@@ -59,11 +57,11 @@ StepsWindow::StepsWindow(StepsBook& book, QWidget* owner)
   }
 
   // And the stack that holds the pages.
-  pages_->findChild<QStackedWidget*>()->setAccessibleName(QStringLiteral("解题过程的各页"));
+  pages_->findChild<QStackedWidget*>()->setAccessibleName(FromUtf8(spoken::kStepsPages));
 
-  auto* copy = new QPushButton(QStringLiteral("复制"), this);
+  auto* copy = new QPushButton(FromUtf8(text::kCopySteps), this);
   copy->setObjectName("copySteps");
-  auto* copy_latex = new QPushButton(QStringLiteral("复制为 LaTeX"), this);
+  auto* copy_latex = new QPushButton(FromUtf8(text::kCopyStepsLatex), this);
   copy_latex->setObjectName("copyStepsLatex");
   connect(copy, &QPushButton::clicked, this, [this] { Copy(false); });
   connect(copy_latex, &QPushButton::clicked, this, [this] { Copy(true); });
@@ -146,7 +144,7 @@ void StepsWindow::ShowCurrentPage() {
   stale_[Index(panel)] = false;
   QTextBrowser* browser = Browser(panel);
   if (!book_.Has(panel)) {
-    browser->setPlainText(FromUtf8(kNothingYet));
+    browser->setPlainText(FromUtf8(text::kStepsNothingYet));
     browser->setAccessibleDescription(QString());
     return;
   }
