@@ -1,6 +1,7 @@
 #include "app/model/graph_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -347,52 +348,84 @@ bool Box::Overlaps(const Box& other) const {
          other.y < y + height;
 }
 
+namespace {
+
+// The rings around a marker where its label may stand, each a label's height farther out.
+constexpr int kLabelRings = 6;
+
+// Where the top-left corner of a label of `size` may stand at a distance d from the marker m:
+// around the marker, then above and below it held within the plot's width, for a label too wide
+// to stand beside a marker near an edge.
+std::array<Pixel, 10> LabelCorners(Pixel m, Pixel size, double d, double width) {
+  const double w = size.x;
+  const double h = size.y;
+  const double held = std::clamp(m.x - w / 2, 0.0, std::max(width - w, 0.0));
+  return {{{m.x + d, m.y - d - h},
+           {m.x - d - w, m.y - d - h},
+           {m.x + d, m.y + d},
+           {m.x - d - w, m.y + d},
+           {m.x + d, m.y - h / 2},
+           {m.x - d - w, m.y - h / 2},
+           {m.x - w / 2, m.y - d - h},
+           {m.x - w / 2, m.y + d},
+           {held, m.y - d - h},
+           {held, m.y + d}}};
+}
+
+// The plot that the labels are placed in: its size, the points of its curves, and what a label
+// must not overlap (the markers and the labels placed so far).
+struct LabelPlot {
+  double width, height;
+  const std::vector<Pixel>& curves;
+  std::vector<Box> obstacles;
+
+  bool Within(const Box& box) const {
+    return !(box.x < 0 || box.y < 0 || box.x + box.width > width || box.y + box.height > height);
+  }
+  bool CoversCurve(const Box& box) const {
+    return std::any_of(curves.begin(), curves.end(), [&](const Pixel& p) {
+      return p.x > box.x && p.x < box.x + box.width && p.y > box.y && p.y < box.y + box.height;
+    });
+  }
+  bool Free(const Box& box, bool clear_of_curves) const {
+    return Within(box) &&
+           std::none_of(obstacles.begin(), obstacles.end(),
+                        [&](const Box& o) { return box.Overlaps(o); }) &&
+           !(clear_of_curves && CoversCurve(box));
+  }
+};
+
+// The first free place for a label of `size` near the marker m: first one clear of the curves,
+// then any one clear of labels and markers.
+std::optional<Box> PlaceLabel(const LabelPlot& plot, Pixel m, Pixel size, double radius) {
+  for (const bool clear_of_curves : {true, false}) {
+    for (int ring = 0; ring < kLabelRings; ++ring) {
+      const double d = radius + 3 + ring * std::max(size.y, 8.0);
+      for (const Pixel& corner : LabelCorners(m, size, d, plot.width)) {
+        const Box box{corner.x, corner.y, size.x, size.y};
+        if (plot.Free(box, clear_of_curves)) return box;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<std::optional<Box>> PlaceLabels(const std::vector<Pixel>& markers,
                                             const std::vector<Pixel>& sizes, double radius,
                                             double width, double height,
                                             const std::vector<Pixel>& curves) {
-  std::vector<Box> obstacles;
+  LabelPlot plot{width, height, curves, {}};
   for (const Pixel& m : markers) {
-    obstacles.push_back({m.x - radius, m.y - radius, 2 * radius, 2 * radius});
+    plot.obstacles.push_back({m.x - radius, m.y - radius, 2 * radius, 2 * radius});
   }
-  const auto covers_curve = [&](const Box& box) {
-    return std::any_of(curves.begin(), curves.end(), [&](const Pixel& p) {
-      return p.x > box.x && p.x < box.x + box.width && p.y > box.y && p.y < box.y + box.height;
-    });
-  };
   std::vector<std::optional<Box>> placed(markers.size());
-  constexpr int kRings = 6;
   for (std::size_t i = 0; i < markers.size(); ++i) {
     const Pixel m = markers[i];
     if (!(m.x >= 0 && m.x <= width && m.y >= 0 && m.y <= height)) continue;
-    const double w = sizes[i].x;
-    const double h = sizes[i].y;
-    // First a place clear of the curves, then any place clear of labels and markers.
-    for (const bool clear_of_curves : {true, false}) {
-      for (int ring = 0; ring < kRings && !placed[i]; ++ring) {
-        const double d = radius + 3 + ring * std::max(h, 8.0);
-        // Around the marker, then above and below it held within the plot's width, for a label
-        // too wide to stand beside a marker near an edge.
-        const double held = std::clamp(m.x - w / 2, 0.0, std::max(width - w, 0.0));
-        const Pixel candidates[] = {{m.x + d, m.y - d - h},     {m.x - d - w, m.y - d - h},
-                                    {m.x + d, m.y + d},         {m.x - d - w, m.y + d},
-                                    {m.x + d, m.y - h / 2},     {m.x - d - w, m.y - h / 2},
-                                    {m.x - w / 2, m.y - d - h}, {m.x - w / 2, m.y + d},
-                                    {held, m.y - d - h},        {held, m.y + d}};
-        for (const Pixel& corner : candidates) {
-          const Box box{corner.x, corner.y, w, h};
-          if (box.x < 0 || box.y < 0 || box.x + w > width || box.y + h > height) continue;
-          if (std::any_of(obstacles.begin(), obstacles.end(),
-                          [&](const Box& o) { return box.Overlaps(o); })) {
-            continue;
-          }
-          if (clear_of_curves && covers_curve(box)) continue;
-          placed[i] = box;
-          obstacles.push_back(box);
-          break;
-        }
-      }
-    }
+    placed[i] = PlaceLabel(plot, m, sizes[i], radius);
+    if (placed[i]) plot.obstacles.push_back(*placed[i]);
   }
   return placed;
 }
