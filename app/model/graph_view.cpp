@@ -1,6 +1,7 @@
 #include "app/model/graph_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -347,6 +348,59 @@ bool Box::Overlaps(const Box& other) const {
          other.y < y + height;
 }
 
+namespace {
+
+// The rings of places around a marker, each a label's height farther out.
+constexpr int kRings = 6;
+
+// The places for a label w × h beside the marker m at the distance d: around it, then above and
+// below it held within the plot's width, for a label too wide to stand beside a marker near an
+// edge.
+std::array<Pixel, 10> Candidates(Pixel m, double w, double h, double d, double width) {
+  const double held = std::clamp(m.x - w / 2, 0.0, std::max(width - w, 0.0));
+  return {{{m.x + d, m.y - d - h},
+           {m.x - d - w, m.y - d - h},
+           {m.x + d, m.y + d},
+           {m.x - d - w, m.y + d},
+           {m.x + d, m.y - h / 2},
+           {m.x - d - w, m.y - h / 2},
+           {m.x - w / 2, m.y - d - h},
+           {m.x - w / 2, m.y + d},
+           {held, m.y - d - h},
+           {held, m.y + d}}};
+}
+
+// Whether a sample of the curves lies inside the box.
+bool CoversCurve(const Box& box, const std::vector<Pixel>& curves) {
+  return std::any_of(curves.begin(), curves.end(), [&](const Pixel& p) {
+    return p.x > box.x && p.x < box.x + box.width && p.y > box.y && p.y < box.y + box.height;
+  });
+}
+
+// The first place for one label, of the given size, around the marker m that lies in the plot
+// and overlaps no obstacle (and, if asked, covers no sample of the curves).
+std::optional<Box> PlaceLabel(Pixel m, Pixel size, double radius, double width, double height,
+                              const std::vector<Box>& obstacles, const std::vector<Pixel>* curves) {
+  const double w = size.x;
+  const double h = size.y;
+  for (int ring = 0; ring < kRings; ++ring) {
+    const double d = radius + 3 + ring * std::max(h, 8.0);
+    for (const Pixel& corner : Candidates(m, w, h, d, width)) {
+      const Box box{corner.x, corner.y, w, h};
+      if (box.x < 0 || box.y < 0 || box.x + w > width || box.y + h > height) continue;
+      if (std::any_of(obstacles.begin(), obstacles.end(),
+                      [&](const Box& o) { return box.Overlaps(o); })) {
+        continue;
+      }
+      if (curves != nullptr && CoversCurve(box, *curves)) continue;
+      return box;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<std::optional<Box>> PlaceLabels(const std::vector<Pixel>& markers,
                                             const std::vector<Pixel>& sizes, double radius,
                                             double width, double height,
@@ -355,44 +409,14 @@ std::vector<std::optional<Box>> PlaceLabels(const std::vector<Pixel>& markers,
   for (const Pixel& m : markers) {
     obstacles.push_back({m.x - radius, m.y - radius, 2 * radius, 2 * radius});
   }
-  const auto covers_curve = [&](const Box& box) {
-    return std::any_of(curves.begin(), curves.end(), [&](const Pixel& p) {
-      return p.x > box.x && p.x < box.x + box.width && p.y > box.y && p.y < box.y + box.height;
-    });
-  };
   std::vector<std::optional<Box>> placed(markers.size());
-  constexpr int kRings = 6;
   for (std::size_t i = 0; i < markers.size(); ++i) {
     const Pixel m = markers[i];
     if (!(m.x >= 0 && m.x <= width && m.y >= 0 && m.y <= height)) continue;
-    const double w = sizes[i].x;
-    const double h = sizes[i].y;
     // First a place clear of the curves, then any place clear of labels and markers.
-    for (const bool clear_of_curves : {true, false}) {
-      for (int ring = 0; ring < kRings && !placed[i]; ++ring) {
-        const double d = radius + 3 + ring * std::max(h, 8.0);
-        // Around the marker, then above and below it held within the plot's width, for a label
-        // too wide to stand beside a marker near an edge.
-        const double held = std::clamp(m.x - w / 2, 0.0, std::max(width - w, 0.0));
-        const Pixel candidates[] = {{m.x + d, m.y - d - h},     {m.x - d - w, m.y - d - h},
-                                    {m.x + d, m.y + d},         {m.x - d - w, m.y + d},
-                                    {m.x + d, m.y - h / 2},     {m.x - d - w, m.y - h / 2},
-                                    {m.x - w / 2, m.y - d - h}, {m.x - w / 2, m.y + d},
-                                    {held, m.y - d - h},        {held, m.y + d}};
-        for (const Pixel& corner : candidates) {
-          const Box box{corner.x, corner.y, w, h};
-          if (box.x < 0 || box.y < 0 || box.x + w > width || box.y + h > height) continue;
-          if (std::any_of(obstacles.begin(), obstacles.end(),
-                          [&](const Box& o) { return box.Overlaps(o); })) {
-            continue;
-          }
-          if (clear_of_curves && covers_curve(box)) continue;
-          placed[i] = box;
-          obstacles.push_back(box);
-          break;
-        }
-      }
-    }
+    placed[i] = PlaceLabel(m, sizes[i], radius, width, height, obstacles, &curves);
+    if (!placed[i]) placed[i] = PlaceLabel(m, sizes[i], radius, width, height, obstacles, nullptr);
+    if (placed[i]) obstacles.push_back(*placed[i]);
   }
   return placed;
 }

@@ -18,6 +18,8 @@
 #include "app/model/graph.h"
 #include "app/model/graph_view.h"
 
+class QPainter;
+
 namespace tamrix::view {
 
 class GraphWidget : public QWidget {
@@ -57,6 +59,10 @@ class GraphWidget : public QWidget {
   PlotFrame Frame() const;
   // The height of the sentence under the graph at the widget's width.
   int NoteHeight() const;
+  // The sentence under the graph, or in the middle when there is no plot.
+  void PaintNote(QPainter& painter) const;
+  // The grid, the axes, the curves, the marked points and the pointer's coordinates.
+  void PaintPlot(QPainter& painter) const;
   void SetView(const GraphView& view);
   void ZoomAbout(QPointF at, double factor);
 
