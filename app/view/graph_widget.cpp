@@ -12,6 +12,7 @@
 #include "app/model/graph_text.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
+#include "app/view/focus_frame.h"
 
 namespace tamrix::view {
 namespace {
@@ -277,9 +278,13 @@ void PaintMarkers(QPainter& painter, const Graph& graph, const PlotFrame& frame,
     const QRectF bounds = big.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft, texts.back());
     sizes.push_back({bounds.width() + 4, bounds.height() + 2});
   }
-  painter.setPen(QPen(kPaper, 1.5));
-  painter.setBrush(kMarker);
-  for (const Pixel& p : at) painter.drawEllipse(QPointF(p.x, p.y), kMarkerRadius, kMarkerRadius);
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    // A hollow point is a ring of the marker's colour about the paper, which covers the curve.
+    const bool hollow = markers[i].hollow;
+    painter.setPen(QPen(hollow ? kMarker : kPaper, 1.5));
+    painter.setBrush(hollow ? kPaper : kMarker);
+    painter.drawEllipse(QPointF(at[i].x, at[i].y), kMarkerRadius, kMarkerRadius);
+  }
   const std::vector<std::optional<Box>> boxes =
       PlaceLabels(at, sizes, kMarkerRadius + 1, frame.width, frame.height, drawn);
   for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -331,7 +336,7 @@ void GraphWidget::PaintPlot(QPainter& painter) const {
   const AxesAt axes = PaintAxes(painter, frame);
   PaintXTicks(painter, frame, x_ticks, axes);
   PaintYTicks(painter, frame, y_ticks, axes);
-  PaintAxisNames(painter, frame, axes, font(), FromUtf8(graph_text::kXAxis));
+  PaintAxisNames(painter, frame, axes, font(), FromUtf8(graph_->x_axis));
   const std::vector<Pixel> drawn = PaintCurves(painter, *graph_, frame, palette());
   PaintMarkers(painter, *graph_, frame, drawn, font());
   if (pointer_ && plot.contains(*pointer_))
@@ -350,6 +355,17 @@ void GraphWidget::paintEvent(QPaintEvent*) {
   }
   PaintNote(painter);
   if (!PlotArea().isEmpty()) PaintPlot(painter);
+  if (hasFocus()) PaintFocusFrame(painter);
+}
+
+void GraphWidget::PaintFocusFrame(QPainter& painter) const {
+  // As FocusFrames draws it around the window's other controls: crisp, in the highlight colour.
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const qreal half = FocusFrames::kWidth / 2.0;
+  painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), FocusFrames::kWidth,
+                      Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
 }
 
 void GraphWidget::SetView(const GraphView& view) {
