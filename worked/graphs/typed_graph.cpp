@@ -25,8 +25,9 @@ constexpr int kViewSamples = 256;
 // Samples this close to an asymptote, as a share of the view's width, are left out of its height.
 constexpr double kPoleBand = 0.01;
 // The share of the samples at either end of their range that the height is clipped from: it
-// reaches beyond those by no more than their own spread.
+// reaches beyond the others by no more than kClippedReach of their own spread.
 constexpr double kClippedShare = 0.1;
+constexpr double kClippedReach = 0.25;
 // The magnitude from which a value is written m×10ⁿ, as the panels' graphs write it.
 constexpr long kValuePowerFrom = 15;
 
@@ -174,7 +175,8 @@ std::string RootsSaid(const std::vector<GraphPoint>& roots, std::string_view unk
 }
 
 // The lowest and highest of the function's values over [lo, hi] that the default view shows: away
-// from the asymptotes, clipped to the spread of the middle values on either side.
+// from the asymptotes, clipped a little beyond the middle values, so that a pole or the steep end
+// of a polynomial of high degree does not flatten the rest.
 std::array<double, 2> Heights(const RationalFunction& f, double lo, double hi,
                               const std::vector<double>& poles) {
   const double centre = lo / 2 + hi / 2;
@@ -196,12 +198,13 @@ std::array<double, 2> Heights(const RationalFunction& f, double lo, double hi,
   const double low = at_share(kClippedShare);
   const double high = at_share(1 - kClippedShare);
   const double spread = high - low;
-  return {std::max(values.front(), low - spread), std::min(values.back(), high + spread)};
+  return {std::max(values.front(), low - kClippedReach * spread),
+          std::min(values.back(), high + kClippedReach * spread)};
 }
 
 // The corners of the box that the default view takes in besides the marked points: the span of
-// the points, the asymptotes and the origin (X from −1 to 1 where they have none), as high as the
-// curve over it.
+// the points and the origin (X from −1 to 1 where they have no other), widened to show both sides
+// of every asymptote by half that span, as high as the curve over it.
 std::vector<std::array<double, 2>> ShapeOf(const Graph& graph, const RationalFunction& f,
                                            const std::vector<double>& poles) {
   double lo = 0.0;
@@ -210,13 +213,14 @@ std::vector<std::array<double, 2>> ShapeOf(const Graph& graph, const RationalFun
     lo = std::min(lo, point.x_nearest);
     hi = std::max(hi, point.x_nearest);
   }
-  for (double pole : poles) {
-    lo = std::min(lo, pole);
-    hi = std::max(hi, pole);
-  }
   if (hi == lo) {
     lo = -1.0;
     hi = 1.0;
+  }
+  const double reach = (hi - lo) / 2;
+  for (double pole : poles) {
+    lo = std::min(lo, pole - reach);
+    hi = std::max(hi, pole + reach);
   }
   auto [bottom, top] = Heights(f, lo, hi, poles);
   bottom = std::min(bottom, 0.0);
