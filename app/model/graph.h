@@ -5,16 +5,26 @@
 // A root is where the curve meets the X axis, a system's solution is where its two lines cross.
 // The solvers build a graph from the coefficients as typed, by the same computations as the
 // panels' answers, so a marked point is the answer the result fields show and its label the exact
-// form of the tooltip. A curve is evaluated around the centre of the view (LocalCoefficients), so
-// it passes through its marked points at every scale, however close together they lie.
+// form of the tooltip. A curve is evaluated around the centre of the view (LocalCoefficients,
+// LocalRationalOf), so it passes through its marked points at every scale, however close together
+// they lie.
+//
+// A typed equation's curve y = left − right is a rational function given by the exact rational
+// coefficients (GMP's mpq_class) of its numerator and denominator: any degree, undefined where the
+// denominator is zero. Its vertical asymptotes are dashed Vertical guides, and a root of the
+// cleared equation that the denominator rules out (增根) is a hollow point.
+
+#include <gmpxx.h>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/model/graph_text.h"
 #include "app/model/worked_steps.h"
 
 namespace tamrix {
@@ -25,14 +35,37 @@ namespace tamrix {
 // A coefficient may be infinite when (x0, y0) lies far from the curve's own scale.
 using LocalPolynomial = std::function<std::array<double, 4>(double x0, double y0)>;
 
+// y = numerator(X) / denominator(X), the coefficients exact, the constant term first; the
+// denominator {1} for a polynomial. Neither is empty, and the denominator is not zero.
+struct RationalFunction {
+  std::vector<mpq_class> numerator;
+  std::vector<mpq_class> denominator;
+};
+
+// A rational function seen from the point (x0, y0): f(x0 + t) − y0 = numerator(t) / denominator(t)
+// as polynomials in t, shifted exactly and only then rounded to long double (a common power of two
+// scaled out of both), so that near (x0, y0) the values keep their accuracy at every scale. A
+// coefficient beyond the range of a long double is infinite, or zero.
+struct LocalRational {
+  std::vector<long double> numerator;
+  std::vector<long double> denominator;
+  // The value at t; not a number where the denominator is zero.
+  long double At(long double t) const;
+  // The sign of the denominator at t: −1, 0 or +1.
+  int DenominatorSign(long double t) const;
+};
+LocalRational LocalRationalOf(const RationalFunction& f, double x0, double y0);
+
 struct GraphCurve {
   enum class Kind {
     Function,  // y = f(X), a polynomial of degree 3 at most
     Vertical,  // the line X = x
+    Rational,  // y = f(X), a rational function
   };
   Kind kind = Kind::Function;
-  LocalPolynomial local;  // for a function
-  double x = 0.0;         // for a vertical line: the nearest double
+  LocalPolynomial local;                             // for a function
+  std::shared_ptr<const RationalFunction> rational;  // for a rational function
+  double x = 0.0;                                    // for a vertical line: the nearest double
   // A guide such as the axis of symmetry, drawn dashed, rather than the equation's own curve.
   bool guide = false;
   // Which line of the equation: 0, or 1 for the second equation of a system.
@@ -76,6 +109,9 @@ struct GraphPoint {
   double y_nearest = 0.0;
   // A root, labelled by its value alone ("X₁ = 2"); other points by both coordinates.
   bool root = false;
+  // A point the curve does not reach, drawn as a hollow circle: 增根, where the function is
+  // undefined.
+  bool hollow = false;
 };
 
 // The label shown beside a point: "X₁ = 2", "X ≈ 1.41421", "顶点 (3/2, −1/4)".
@@ -95,6 +131,8 @@ struct Graph {
   std::vector<std::array<double, 2>> shape_points;
   // The sentence under the graph; empty when the graph says it all.
   std::string note;
+  // The name of the horizontal axis: "X" for the panels, the unknown of a typed equation.
+  std::string x_axis = graph_text::kXAxis;
   // What a screen reader says: the graph's name, and what it shows in words.
   std::string accessible_name;
   std::string description;

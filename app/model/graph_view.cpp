@@ -25,17 +25,27 @@ double Evaluate(const std::array<double, 4>& c, double t) {
   return ((c[3] * t + c[2]) * t + c[1]) * t + c[0];
 }
 
+// The values of a function's curve at X = centre + t.
+std::function<double(double t)> ValuesAbout(const GraphCurve& curve, double centre) {
+  if (curve.kind == GraphCurve::Kind::Rational) {
+    return [local = LocalRationalOf(*curve.rational, centre, 0.0)](double t) {
+      return static_cast<double>(local.At(t));
+    };
+  }
+  return [c = LocalCoefficients(curve, centre, 0.0)](double t) { return Evaluate(c, t); };
+}
+
 // The least and greatest value of the graph's functions over [lo, hi], sampled; nothing when it
 // has no function or none is finite there.
 std::optional<std::pair<double, double>> Extent(const Graph& graph, double lo, double hi) {
   std::optional<std::pair<double, double>> extent;
   const double centre = lo / 2 + hi / 2;
   for (const GraphCurve& curve : graph.curves) {
-    if (curve.kind != GraphCurve::Kind::Function || curve.guide) continue;
-    const std::array<double, 4> c = LocalCoefficients(curve, centre, 0.0);
+    if (curve.kind == GraphCurve::Kind::Vertical || curve.guide) continue;
+    const std::function<double(double)> value = ValuesAbout(curve, centre);
     for (int i = 0; i <= kExtentSamples; ++i) {
       const double x = lo + (hi - lo) * i / kExtentSamples;
-      const double y = Evaluate(c, x - centre);
+      const double y = value(x - centre);
       if (!std::isfinite(y)) continue;
       if (!extent) {
         extent = {y, y};
@@ -155,6 +165,98 @@ double Held(double pixel_y) {
 
 constexpr int kMaxDepth = 16;
 constexpr double kTolerance = 0.25;
+// How often an interval across a pole is halved, to bring both branches up to it.
+constexpr int kPoleDepth = 60;
+
+// A sample of a function's curve in the plot's pixels, with the sign of its denominator there
+// (always +1 for a polynomial; 0 where the function is undefined). Two samples of different
+// signs have a pole between them, and no line is drawn from one to the other.
+struct Sample {
+  Pixel pixel;
+  int side = 1;
+};
+using Sampler = std::function<Sample(double pixel_x)>;
+
+// Whether the curve bends away from the chord a–b by more than the tolerance at m, within (or
+// across) the plot.
+bool Bends(Pixel a, Pixel m, Pixel b, double h) {
+  const double top = std::min({a.y, b.y, m.y});
+  const double bottom = std::max({a.y, b.y, m.y});
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double off = std::fabs((m.x - a.x) * dy - (m.y - a.y) * dx) / std::hypot(dx, dy);
+  return bottom >= 0 && top <= h && off > kTolerance;
+}
+
+// The samples across the plot's width: once a pixel, halving an interval where the curve bends
+// and, up to kPoleDepth, where it holds a pole.
+std::vector<Sample> Samples(const Sampler& at, double w, double h) {
+  std::vector<Sample> path;
+  std::function<void(const Sample&, const Sample&, int)> refine = [&](const Sample& a,
+                                                                      const Sample& b, int depth) {
+    const double middle = a.pixel.x / 2 + b.pixel.x / 2;
+    const Sample m = at(middle);
+    const bool pole =
+        a.side != b.side && depth < kPoleDepth && middle != a.pixel.x && middle != b.pixel.x;
+    if (pole || (depth < kMaxDepth && Bends(a.pixel, m.pixel, b.pixel, h))) {
+      refine(a, m, depth + 1);
+      refine(m, b, depth + 1);
+      return;
+    }
+    path.push_back(b);
+  };
+  const int columns = static_cast<int>(std::ceil(w));
+  Sample previous = at(0.0);
+  path.push_back(previous);
+  for (int i = 1; i <= columns; ++i) {
+    const Sample next = at(std::min(static_cast<double>(i), w));
+    refine(previous, next, 0);
+    previous = next;
+  }
+  return path;
+}
+
+// The samples as polylines within the plot: a piece ends where the curve leaves the plot or meets
+// a pole.
+std::vector<std::vector<Pixel>> Pieces(const std::vector<Sample>& path, double w, double h) {
+  std::vector<std::vector<Pixel>> pieces;
+  bool open = false;
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    Pixel a = path[i - 1].pixel;
+    Pixel b = path[i].pixel;
+    const bool b_inside = b.x >= 0 && b.x <= w && b.y >= 0 && b.y <= h;
+    if (path[i - 1].side != path[i].side || path[i].side == 0 || !Clip(a, b, w, h)) {
+      open = false;
+      continue;
+    }
+    if (!open) pieces.push_back({a});
+    pieces.back().push_back(b);
+    open = b_inside;
+  }
+  return pieces;
+}
+
+// The samples of a function's curve, seen from the centre of the view: t = X − cx and
+// f(cx + t) − cy in pixels.
+Sampler SamplerOf(const GraphCurve& curve, const PlotFrame& frame) {
+  const double w = frame.width;
+  const double h = frame.height;
+  const double x_scale = w / (2 * frame.view.hx);
+  const double y_scale = h / (2 * frame.view.hy);
+  if (curve.kind == GraphCurve::Kind::Rational) {
+    return [=, local =
+                   LocalRationalOf(*curve.rational, frame.view.cx, frame.view.cy)](double pixel_x) {
+      const long double t = (pixel_x - w / 2) / x_scale;
+      const long double y = local.At(t);
+      return Sample{{pixel_x, Held(static_cast<double>(h / 2 - y * y_scale))},
+                    local.DenominatorSign(t)};
+    };
+  }
+  return [=, c = LocalCoefficients(curve, frame.view.cx, frame.view.cy)](double pixel_x) {
+    const double t = (pixel_x - w / 2) / x_scale;
+    return Sample{{pixel_x, Held(h / 2 - Evaluate(c, t) * y_scale)}, 1};
+  };
+}
 
 }  // namespace
 
@@ -258,76 +360,30 @@ std::vector<std::vector<Pixel>> SampleCurve(const GraphCurve& curve, const PlotF
     if (!(x >= 0 && x <= w)) return {};
     return {{{x, 0.0}, {x, h}}};
   }
-  // Seen from the centre of the view, t = X − cx and f(cx + t) − cy in pixels.
-  const std::array<double, 4> c = LocalCoefficients(curve, frame.view.cx, frame.view.cy);
-  const double x_scale = w / (2 * frame.view.hx);
-  const double y_scale = h / (2 * frame.view.hy);
-  const auto at = [&](double pixel_x) {
-    const double t = (pixel_x - w / 2) / x_scale;
-    return Pixel{pixel_x, Held(h / 2 - Evaluate(c, t) * y_scale)};
-  };
-  std::vector<Pixel> path;
-  // Adds the samples after `a` up to `b`, halving the interval where the curve bends away from the
-  // chord by more than the tolerance within (or across) the plot.
-  std::function<void(Pixel, Pixel, int)> refine = [&](Pixel a, Pixel b, int depth) {
-    const Pixel m = at(a.x / 2 + b.x / 2);
-    const double top = std::min({a.y, b.y, m.y});
-    const double bottom = std::max({a.y, b.y, m.y});
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double off = std::fabs((m.x - a.x) * dy - (m.y - a.y) * dx) / std::hypot(dx, dy);
-    if (depth < kMaxDepth && bottom >= 0 && top <= h && off > kTolerance) {
-      refine(a, m, depth + 1);
-      refine(m, b, depth + 1);
-      return;
-    }
-    path.push_back(b);
-  };
-  const int columns = static_cast<int>(std::ceil(w));
-  Pixel previous = at(0.0);
-  path.push_back(previous);
-  for (int i = 1; i <= columns; ++i) {
-    const Pixel next = at(std::min(static_cast<double>(i), w));
-    refine(previous, next, 0);
-    previous = next;
-  }
-  std::vector<std::vector<Pixel>> pieces;
-  bool open = false;
-  for (std::size_t i = 1; i < path.size(); ++i) {
-    Pixel a = path[i - 1];
-    Pixel b = path[i];
-    const bool b_inside = b.x >= 0 && b.x <= w && b.y >= 0 && b.y <= h;
-    if (!Clip(a, b, w, h)) {
-      open = false;
-      continue;
-    }
-    if (!open) pieces.push_back({a});
-    pieces.back().push_back(b);
-    open = b_inside;
-  }
-  return pieces;
+  return Pieces(Samples(SamplerOf(curve, frame), w, h), w, h);
 }
 
 std::vector<Marker> Markers(const Graph& graph) {
   struct Group {
     double x, y;
+    bool hollow;
     std::vector<const GraphPoint*> roots;
     std::vector<const GraphPoint*> others;
   };
   std::vector<Group> groups;
   for (const GraphPoint& point : graph.points) {
     auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
-      return g.x == point.x_nearest && g.y == point.y_nearest;
+      return g.x == point.x_nearest && g.y == point.y_nearest && g.hollow == point.hollow;
     });
     if (group == groups.end()) {
-      groups.push_back({point.x_nearest, point.y_nearest, {}, {}});
+      groups.push_back({point.x_nearest, point.y_nearest, point.hollow, {}, {}});
       group = std::prev(groups.end());
     }
     (point.root ? group->roots : group->others).push_back(&point);
   }
   std::vector<Marker> markers;
   for (const Group& group : groups) {
-    Marker marker{group.x, group.y, {}};
+    Marker marker{group.x, group.y, {}, group.hollow};
     if (!group.roots.empty()) {
       // Roots at one place have one value: "X₁ = X₂ = −1".
       std::string line;
@@ -350,15 +406,13 @@ bool Box::Overlaps(const Box& other) const {
 
 namespace {
 
-// The rings around a marker where its label may stand, each a label's height farther out.
-constexpr int kLabelRings = 6;
+// The rings of places around a marker, each a label's height farther out.
+constexpr int kRings = 6;
 
-// Where the top-left corner of a label of `size` may stand at a distance d from the marker m:
-// around the marker, then above and below it held within the plot's width, for a label too wide
-// to stand beside a marker near an edge.
-std::array<Pixel, 10> LabelCorners(Pixel m, Pixel size, double d, double width) {
-  const double w = size.x;
-  const double h = size.y;
+// The places for a label w × h beside the marker m at the distance d: around it, then above and
+// below it held within the plot's width, for a label too wide to stand beside a marker near an
+// edge.
+std::array<Pixel, 10> Candidates(Pixel m, double w, double h, double d, double width) {
   const double held = std::clamp(m.x - w / 2, 0.0, std::max(width - w, 0.0));
   return {{{m.x + d, m.y - d - h},
            {m.x - d - w, m.y - d - h},
@@ -372,39 +426,30 @@ std::array<Pixel, 10> LabelCorners(Pixel m, Pixel size, double d, double width) 
            {held, m.y + d}}};
 }
 
-// The plot that the labels are placed in: its size, the points of its curves, and what a label
-// must not overlap (the markers and the labels placed so far).
-struct LabelPlot {
-  double width, height;
-  const std::vector<Pixel>& curves;
-  std::vector<Box> obstacles;
+// Whether a sample of the curves lies inside the box.
+bool CoversCurve(const Box& box, const std::vector<Pixel>& curves) {
+  return std::any_of(curves.begin(), curves.end(), [&](const Pixel& p) {
+    return p.x > box.x && p.x < box.x + box.width && p.y > box.y && p.y < box.y + box.height;
+  });
+}
 
-  bool Within(const Box& box) const {
-    return !(box.x < 0 || box.y < 0 || box.x + box.width > width || box.y + box.height > height);
-  }
-  bool CoversCurve(const Box& box) const {
-    return std::any_of(curves.begin(), curves.end(), [&](const Pixel& p) {
-      return p.x > box.x && p.x < box.x + box.width && p.y > box.y && p.y < box.y + box.height;
-    });
-  }
-  bool Free(const Box& box, bool clear_of_curves) const {
-    return Within(box) &&
-           std::none_of(obstacles.begin(), obstacles.end(),
-                        [&](const Box& o) { return box.Overlaps(o); }) &&
-           !(clear_of_curves && CoversCurve(box));
-  }
-};
-
-// The first free place for a label of `size` near the marker m: first one clear of the curves,
-// then any one clear of labels and markers.
-std::optional<Box> PlaceLabel(const LabelPlot& plot, Pixel m, Pixel size, double radius) {
-  for (const bool clear_of_curves : {true, false}) {
-    for (int ring = 0; ring < kLabelRings; ++ring) {
-      const double d = radius + 3 + ring * std::max(size.y, 8.0);
-      for (const Pixel& corner : LabelCorners(m, size, d, plot.width)) {
-        const Box box{corner.x, corner.y, size.x, size.y};
-        if (plot.Free(box, clear_of_curves)) return box;
+// The first place for one label, of the given size, around the marker m that lies in the plot
+// and overlaps no obstacle (and, if asked, covers no sample of the curves).
+std::optional<Box> PlaceLabel(Pixel m, Pixel size, double radius, double width, double height,
+                              const std::vector<Box>& obstacles, const std::vector<Pixel>* curves) {
+  const double w = size.x;
+  const double h = size.y;
+  for (int ring = 0; ring < kRings; ++ring) {
+    const double d = radius + 3 + ring * std::max(h, 8.0);
+    for (const Pixel& corner : Candidates(m, w, h, d, width)) {
+      const Box box{corner.x, corner.y, w, h};
+      if (box.x < 0 || box.y < 0 || box.x + w > width || box.y + h > height) continue;
+      if (std::any_of(obstacles.begin(), obstacles.end(),
+                      [&](const Box& o) { return box.Overlaps(o); })) {
+        continue;
       }
+      if (curves != nullptr && CoversCurve(box, *curves)) continue;
+      return box;
     }
   }
   return std::nullopt;
@@ -416,16 +461,18 @@ std::vector<std::optional<Box>> PlaceLabels(const std::vector<Pixel>& markers,
                                             const std::vector<Pixel>& sizes, double radius,
                                             double width, double height,
                                             const std::vector<Pixel>& curves) {
-  LabelPlot plot{width, height, curves, {}};
+  std::vector<Box> obstacles;
   for (const Pixel& m : markers) {
-    plot.obstacles.push_back({m.x - radius, m.y - radius, 2 * radius, 2 * radius});
+    obstacles.push_back({m.x - radius, m.y - radius, 2 * radius, 2 * radius});
   }
   std::vector<std::optional<Box>> placed(markers.size());
   for (std::size_t i = 0; i < markers.size(); ++i) {
     const Pixel m = markers[i];
     if (!(m.x >= 0 && m.x <= width && m.y >= 0 && m.y <= height)) continue;
-    placed[i] = PlaceLabel(plot, m, sizes[i], radius);
-    if (placed[i]) plot.obstacles.push_back(*placed[i]);
+    // First a place clear of the curves, then any place clear of labels and markers.
+    placed[i] = PlaceLabel(m, sizes[i], radius, width, height, obstacles, &curves);
+    if (!placed[i]) placed[i] = PlaceLabel(m, sizes[i], radius, width, height, obstacles, nullptr);
+    if (placed[i]) obstacles.push_back(*placed[i]);
   }
   return placed;
 }

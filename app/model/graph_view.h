@@ -69,13 +69,18 @@ struct Pixel {
 
 // A curve in the plot's pixels, as polylines that lie within the plot (each piece of the curve
 // between two crossings of its edge one polyline): sampled at least once a pixel and more finely
-// where it bends, so that no chord is farther than a quarter of a pixel from the curve.
+// where it bends, so that no chord is farther than a quarter of a pixel from the curve. A rational
+// function's curve is broken where its denominator changes sign, the interval across the pole
+// halved until both branches come up to it; a sample where the denominator is zero ends a piece;
+// at a pole where it keeps its sign, both branches leave the plot.
 std::vector<std::vector<Pixel>> SampleCurve(const GraphCurve& curve, const PlotFrame& frame);
 
-// Points at the same place, marked once and labelled together: "X₁ = X₂ = −1" and "顶点 (−1, 0)".
+// Points at the same place, marked once and labelled together: "X₁ = X₂ = −1" and "顶点 (−1, 0)";
+// hollow points only with hollow ones.
 struct Marker {
   double x = 0.0, y = 0.0;         // in the plane
   std::vector<std::string> lines;  // of its label
+  bool hollow = false;             // drawn as a hollow circle
 };
 std::vector<Marker> Markers(const Graph& graph);
 

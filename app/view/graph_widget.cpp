@@ -12,6 +12,7 @@
 #include "app/model/graph_text.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
+#include "app/view/focus_frame.h"
 
 namespace tamrix::view {
 namespace {
@@ -121,6 +122,228 @@ QPointF GraphWidget::PixelOf(double x, double y) const {
   return {plot.left() + frame.PixelX(x), plot.top() + frame.PixelY(y)};
 }
 
+namespace {
+
+// Where the axes stand in the plot: the origin's lines, held at the plot's edge when they are out
+// of view.
+struct AxesAt {
+  double x = 0.0, y = 0.0;
+};
+
+void PaintGrid(QPainter& painter, const PlotFrame& frame, const std::vector<Tick>& x_ticks,
+               const std::vector<Tick>& y_ticks) {
+  painter.setPen(QPen(kGrid, 1));
+  for (const Tick& tick : x_ticks) {
+    const double x = frame.PixelX(tick.value);
+    painter.drawLine(QPointF(x, 0), QPointF(x, frame.height));
+  }
+  for (const Tick& tick : y_ticks) {
+    const double y = frame.PixelY(tick.value);
+    painter.drawLine(QPointF(0, y), QPointF(frame.width, y));
+  }
+}
+
+// The axes' lines with their arrows.
+AxesAt PaintAxes(QPainter& painter, const PlotFrame& frame) {
+  const double w = frame.width;
+  const double h = frame.height;
+  const AxesAt axes{std::clamp(frame.PixelX(0), 0.0, w - 1),
+                    std::clamp(frame.PixelY(0), 0.0, h - 1)};
+  painter.setPen(QPen(kAxis, 1));
+  painter.setBrush(kAxis);
+  painter.drawLine(QPointF(0, axes.y), QPointF(w, axes.y));
+  painter.drawLine(QPointF(axes.x, 0), QPointF(axes.x, h));
+  painter.drawPolygon(QPolygonF({QPointF(w, axes.y), QPointF(w - kArrow, axes.y - kArrow / 2),
+                                 QPointF(w - kArrow, axes.y + kArrow / 2)}));
+  painter.drawPolygon(QPolygonF({QPointF(axes.x, 0), QPointF(axes.x - kArrow / 2, kArrow),
+                                 QPointF(axes.x + kArrow / 2, kArrow)}));
+  return axes;
+}
+
+// The ticks of the X axis with their numbers, below it or, near the plot's bottom, above it; a
+// number that would leave the plot is left out.
+void PaintXTicks(QPainter& painter, const PlotFrame& frame, const std::vector<Tick>& ticks,
+                 AxesAt axes) {
+  painter.setFont(SmallFont());
+  const QFontMetricsF small(painter.font());
+  const bool numbers_above = axes.y > frame.height - small.height() - 4;
+  for (const Tick& tick : ticks) {
+    const double x = frame.PixelX(tick.value);
+    if (tick.value == 0 || x > frame.width - 3 * kArrow) continue;
+    painter.drawLine(QPointF(x, axes.y - 3), QPointF(x, axes.y + 3));
+    const QString text = FromUtf8(tick.text);
+    const double top = numbers_above ? axes.y - 4 - small.height() : axes.y + 4;
+    const double left = x - small.horizontalAdvance(text) / 2;
+    if (left < 0 || left + small.horizontalAdvance(text) > frame.width) continue;
+    painter.drawText(QPointF(left, top + small.ascent()), text);
+  }
+}
+
+// The ticks of the y axis with their numbers, left of it or, near the plot's left edge, right of
+// it.
+void PaintYTicks(QPainter& painter, const PlotFrame& frame, const std::vector<Tick>& ticks,
+                 AxesAt axes) {
+  painter.setFont(SmallFont());
+  const QFontMetricsF small(painter.font());
+  const bool numbers_right = axes.x < 40;
+  for (const Tick& tick : ticks) {
+    const double y = frame.PixelY(tick.value);
+    if (tick.value == 0 || y < 3 * kArrow) continue;
+    painter.drawLine(QPointF(axes.x - 3, y), QPointF(axes.x + 3, y));
+    const QString text = FromUtf8(tick.text);
+    const double left = numbers_right ? axes.x + 5 : axes.x - 5 - small.horizontalAdvance(text);
+    const double baseline = y + small.ascent() / 2 - 1;
+    if (baseline - small.ascent() < 0 || baseline + small.descent() > frame.height) continue;
+    painter.drawText(QPointF(left, baseline), text);
+  }
+}
+
+// The axes' names at their arrows, and O at the origin when it is in view.
+void PaintAxisNames(QPainter& painter, const PlotFrame& frame, AxesAt axes, const QFont& big_font,
+                    const QString& x_name) {
+  painter.setFont(big_font);
+  const QFontMetricsF big(big_font);
+  const QString y_name = FromUtf8(graph_text::kYAxis);
+  const double w = frame.width;
+  painter.drawText(QPointF(w - big.horizontalAdvance(x_name) - 2,
+                           axes.y > big.height() + 8 ? axes.y - 8 : axes.y + 8 + big.ascent()),
+                   x_name);
+  painter.drawText(QPointF(axes.x + 8 + big.horizontalAdvance(y_name) < w
+                               ? axes.x + 8
+                               : axes.x - 8 - big.horizontalAdvance(y_name),
+                           big.ascent() + 2),
+                   y_name);
+  const double origin_x = frame.PixelX(0);
+  const double origin_y = frame.PixelY(0);
+  if (origin_x >= 0 && origin_x <= w && origin_y >= 0 && origin_y <= frame.height) {
+    painter.setFont(SmallFont());
+    const QFontMetricsF small(painter.font());
+    painter.drawText(
+        QPointF(axes.x - small.horizontalAdvance("O") - 3, axes.y + small.ascent() + 2),
+        QStringLiteral("O"));
+  }
+}
+
+// The curves, each sampled in the plot's pixels; returns the samples drawn.
+std::vector<Pixel> PaintCurves(QPainter& painter, const Graph& graph, const PlotFrame& frame,
+                               const QPalette& palette) {
+  painter.setBrush(Qt::NoBrush);
+  std::vector<Pixel> drawn;
+  for (const GraphCurve& curve : graph.curves) {
+    QPen pen(CurveColour(graph.panel, curve.line, palette), curve.guide ? 1 : 2);
+    if (curve.guide) pen.setStyle(Qt::DashLine);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    for (const std::vector<Pixel>& piece : SampleCurve(curve, frame)) {
+      painter.drawPolyline(Polyline(piece));
+      drawn.insert(drawn.end(), piece.begin(), piece.end());
+    }
+  }
+  return drawn;
+}
+
+// A label in its box, on a light ground; a label that had to stand off from its marker is tied to
+// it by a thin line.
+void PaintLabel(QPainter& painter, const QRectF& box, QPointF marker, const QString& text) {
+  const QPointF nearest(std::clamp(marker.x(), box.left(), box.right()),
+                        std::clamp(marker.y(), box.top(), box.bottom()));
+  QLineF leader(nearest, marker);
+  if (leader.length() > kMarkerRadius + kLeaderFrom) {
+    leader.setLength(leader.length() - kMarkerRadius - 1);
+    painter.setPen(QPen(kAxis, 1));
+    painter.drawLine(leader);
+  }
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 255, 255, 210));
+  painter.drawRect(box);
+  painter.setPen(kLabelText);
+  painter.drawText(box.adjusted(2, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+// The markers, then their labels where they overlap neither each other nor a marker, and where
+// possible no curve.
+void PaintMarkers(QPainter& painter, const Graph& graph, const PlotFrame& frame,
+                  const std::vector<Pixel>& drawn, const QFont& big_font) {
+  const std::vector<Marker> markers = Markers(graph);
+  const QFontMetricsF big(big_font);
+  std::vector<Pixel> at;
+  std::vector<Pixel> sizes;
+  std::vector<QString> texts;
+  painter.setFont(big_font);
+  for (const Marker& marker : markers) {
+    at.push_back({frame.PixelX(marker.x), frame.PixelY(marker.y)});
+    QStringList lines;
+    for (const std::string& line : marker.lines) lines.append(FromUtf8(line));
+    texts.push_back(lines.join(QLatin1Char('\n')));
+    const QRectF bounds = big.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft, texts.back());
+    sizes.push_back({bounds.width() + 4, bounds.height() + 2});
+  }
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    // A hollow point is a ring of the marker's colour about the paper, which covers the curve.
+    const bool hollow = markers[i].hollow;
+    painter.setPen(QPen(hollow ? kMarker : kPaper, 1.5));
+    painter.setBrush(hollow ? kPaper : kMarker);
+    painter.drawEllipse(QPointF(at[i].x, at[i].y), kMarkerRadius, kMarkerRadius);
+  }
+  const std::vector<std::optional<Box>> boxes =
+      PlaceLabels(at, sizes, kMarkerRadius + 1, frame.width, frame.height, drawn);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (!boxes[i]) continue;
+    PaintLabel(painter, QRectF(boxes[i]->x, boxes[i]->y, boxes[i]->width, boxes[i]->height),
+               QPointF(at[i].x, at[i].y), texts[i]);
+  }
+}
+
+// The pointer's coordinates in the plot's top-right corner, to the precision of a pixel.
+void PaintReadout(QPainter& painter, const PlotFrame& frame, QPointF p) {
+  const GraphView& view = frame.view;
+  const QString text =
+      QStringLiteral("X = %1，y = %2")
+          .arg(FromUtf8(CoordinateText(frame.X(p.x()), 2 * view.hx / frame.width)),
+               FromUtf8(CoordinateText(frame.Y(p.y()), 2 * view.hy / frame.height)));
+  painter.setFont(SmallFont());
+  const QFontMetricsF small(painter.font());
+  const QRectF box(frame.width - small.horizontalAdvance(text) - 8, 0,
+                   small.horizontalAdvance(text) + 8, small.height() + 4);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(255, 255, 255, 230));
+  painter.drawRect(box);
+  painter.setPen(kAxis);
+  painter.drawText(box, Qt::AlignCenter, text);
+}
+
+}  // namespace
+
+void GraphWidget::PaintNote(QPainter& painter) const {
+  const int note_height = NoteHeight();
+  if (note_height == 0) return;
+  const QRect note(kPadding, height() - note_height, width() - 2 * kPadding, note_height);
+  painter.drawText(
+      graph_->curves.empty() ? rect() : note,
+      (graph_->curves.empty() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap,
+      FromUtf8(graph_->note));
+}
+
+void GraphWidget::PaintPlot(QPainter& painter) const {
+  const QRectF plot = PlotArea();
+  const PlotFrame frame = Frame();
+  painter.save();
+  painter.translate(plot.topLeft());
+  painter.setClipRect(QRectF(0, 0, frame.width, frame.height));
+  const std::vector<Tick> x_ticks = Ticks(view_.XMin(), view_.XMax(), frame.width, kXTickSpacing);
+  const std::vector<Tick> y_ticks = Ticks(view_.YMin(), view_.YMax(), frame.height, kYTickSpacing);
+  PaintGrid(painter, frame, x_ticks, y_ticks);
+  const AxesAt axes = PaintAxes(painter, frame);
+  PaintXTicks(painter, frame, x_ticks, axes);
+  PaintYTicks(painter, frame, y_ticks, axes);
+  PaintAxisNames(painter, frame, axes, font(), FromUtf8(graph_->x_axis));
+  const std::vector<Pixel> drawn = PaintCurves(painter, *graph_, frame, palette());
+  PaintMarkers(painter, *graph_, frame, drawn, font());
+  if (pointer_ && plot.contains(*pointer_))
+    PaintReadout(painter, frame, *pointer_ - plot.topLeft());
+  painter.restore();
+}
+
 void GraphWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -130,158 +353,19 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, FromUtf8(kNothingYet));
     return;
   }
-  const int note_height = NoteHeight();
-  if (note_height > 0) {
-    const QRect note(kPadding, height() - note_height, width() - 2 * kPadding, note_height);
-    painter.drawText(graph_->curves.empty() ? rect() : note,
-                     (graph_->curves.empty() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) |
-                         Qt::TextWordWrap,
-                     FromUtf8(graph_->note));
-  }
-  const QRectF plot = PlotArea();
-  if (plot.isEmpty()) return;
-  const PlotFrame frame = Frame();
-  const double w = frame.width;
-  const double h = frame.height;
+  PaintNote(painter);
+  if (!PlotArea().isEmpty()) PaintPlot(painter);
+  if (hasFocus()) PaintFocusFrame(painter);
+}
 
-  painter.save();
-  painter.translate(plot.topLeft());
-  painter.setClipRect(QRectF(0, 0, w, h));
-
-  const std::vector<Tick> x_ticks = Ticks(view_.XMin(), view_.XMax(), w, kXTickSpacing);
-  const std::vector<Tick> y_ticks = Ticks(view_.YMin(), view_.YMax(), h, kYTickSpacing);
-  painter.setPen(QPen(kGrid, 1));
-  for (const Tick& tick : x_ticks) {
-    const double x = frame.PixelX(tick.value);
-    painter.drawLine(QPointF(x, 0), QPointF(x, h));
-  }
-  for (const Tick& tick : y_ticks) {
-    const double y = frame.PixelY(tick.value);
-    painter.drawLine(QPointF(0, y), QPointF(w, y));
-  }
-
-  // The axes where the origin's lines are, held at the plot's edge when they are out of view.
-  const double axis_y = std::clamp(frame.PixelY(0), 0.0, h - 1);
-  const double axis_x = std::clamp(frame.PixelX(0), 0.0, w - 1);
-  painter.setPen(QPen(kAxis, 1));
-  painter.setBrush(kAxis);
-  painter.drawLine(QPointF(0, axis_y), QPointF(w, axis_y));
-  painter.drawLine(QPointF(axis_x, 0), QPointF(axis_x, h));
-  painter.drawPolygon(QPolygonF({QPointF(w, axis_y), QPointF(w - kArrow, axis_y - kArrow / 2),
-                                 QPointF(w - kArrow, axis_y + kArrow / 2)}));
-  painter.drawPolygon(QPolygonF({QPointF(axis_x, 0), QPointF(axis_x - kArrow / 2, kArrow),
-                                 QPointF(axis_x + kArrow / 2, kArrow)}));
-  painter.setFont(SmallFont());
-  const QFontMetricsF small(painter.font());
-  const bool numbers_above = axis_y > h - small.height() - 4;
-  for (const Tick& tick : x_ticks) {
-    const double x = frame.PixelX(tick.value);
-    if (tick.value == 0 || x > w - 3 * kArrow) continue;
-    painter.drawLine(QPointF(x, axis_y - 3), QPointF(x, axis_y + 3));
-    const QString text = FromUtf8(tick.text);
-    const double top = numbers_above ? axis_y - 4 - small.height() : axis_y + 4;
-    const double left = x - small.horizontalAdvance(text) / 2;
-    if (left < 0 || left + small.horizontalAdvance(text) > w) continue;
-    painter.drawText(QPointF(left, top + small.ascent()), text);
-  }
-  const bool numbers_right = axis_x < 40;
-  for (const Tick& tick : y_ticks) {
-    const double y = frame.PixelY(tick.value);
-    if (tick.value == 0 || y < 3 * kArrow) continue;
-    painter.drawLine(QPointF(axis_x - 3, y), QPointF(axis_x + 3, y));
-    const QString text = FromUtf8(tick.text);
-    const double left = numbers_right ? axis_x + 5 : axis_x - 5 - small.horizontalAdvance(text);
-    const double baseline = y + small.ascent() / 2 - 1;
-    if (baseline - small.ascent() < 0 || baseline + small.descent() > h) continue;
-    painter.drawText(QPointF(left, baseline), text);
-  }
-  painter.setFont(font());
-  const QFontMetricsF big(painter.font());
-  const QString x_name = FromUtf8(graph_text::kXAxis);
-  const QString y_name = FromUtf8(graph_text::kYAxis);
-  painter.drawText(QPointF(w - big.horizontalAdvance(x_name) - 2,
-                           axis_y > big.height() + 8 ? axis_y - 8 : axis_y + 8 + big.ascent()),
-                   x_name);
-  painter.drawText(QPointF(axis_x + 8 + big.horizontalAdvance(y_name) < w
-                               ? axis_x + 8
-                               : axis_x - 8 - big.horizontalAdvance(y_name),
-                           big.ascent() + 2),
-                   y_name);
-  if (frame.PixelX(0) >= 0 && frame.PixelX(0) <= w && frame.PixelY(0) >= 0 &&
-      frame.PixelY(0) <= h) {
-    painter.setFont(SmallFont());
-    painter.drawText(
-        QPointF(axis_x - small.horizontalAdvance("O") - 3, axis_y + small.ascent() + 2),
-        QStringLiteral("O"));
-  }
-
+void GraphWidget::PaintFocusFrame(QPainter& painter) const {
+  // As FocusFrames draws it around the window's other controls: crisp, in the highlight colour.
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const qreal half = FocusFrames::kWidth / 2.0;
+  painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), FocusFrames::kWidth,
+                      Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.setBrush(Qt::NoBrush);
-  std::vector<Pixel> drawn;
-  for (const GraphCurve& curve : graph_->curves) {
-    QPen pen(CurveColour(graph_->panel, curve.line, palette()), curve.guide ? 1 : 2);
-    if (curve.guide) pen.setStyle(Qt::DashLine);
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    for (const std::vector<Pixel>& piece : SampleCurve(curve, frame)) {
-      painter.drawPolyline(Polyline(piece));
-      drawn.insert(drawn.end(), piece.begin(), piece.end());
-    }
-  }
-
-  // The markers, then their labels where they overlap neither each other nor a marker.
-  const std::vector<Marker> markers = Markers(*graph_);
-  std::vector<Pixel> at;
-  std::vector<Pixel> sizes;
-  std::vector<QString> texts;
-  painter.setFont(font());
-  for (const Marker& marker : markers) {
-    at.push_back({frame.PixelX(marker.x), frame.PixelY(marker.y)});
-    QStringList lines;
-    for (const std::string& line : marker.lines) lines.append(FromUtf8(line));
-    texts.push_back(lines.join(QLatin1Char('\n')));
-    const QRectF bounds = big.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft, texts.back());
-    sizes.push_back({bounds.width() + 4, bounds.height() + 2});
-  }
-  painter.setPen(QPen(kPaper, 1.5));
-  painter.setBrush(kMarker);
-  for (const Pixel& p : at) painter.drawEllipse(QPointF(p.x, p.y), kMarkerRadius, kMarkerRadius);
-  const std::vector<std::optional<Box>> boxes =
-      PlaceLabels(at, sizes, kMarkerRadius + 1, w, h, drawn);
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    if (!boxes[i]) continue;
-    const QRectF box(boxes[i]->x, boxes[i]->y, boxes[i]->width, boxes[i]->height);
-    // A label that had to stand off from its marker is tied to it by a thin line.
-    const QPointF marker(at[i].x, at[i].y);
-    const QPointF nearest(std::clamp(marker.x(), box.left(), box.right()),
-                          std::clamp(marker.y(), box.top(), box.bottom()));
-    QLineF leader(nearest, marker);
-    if (leader.length() > kMarkerRadius + kLeaderFrom) {
-      leader.setLength(leader.length() - kMarkerRadius - 1);
-      painter.setPen(QPen(kAxis, 1));
-      painter.drawLine(leader);
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 210));
-    painter.drawRect(box);
-    painter.setPen(kLabelText);
-    painter.drawText(box.adjusted(2, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop, texts[i]);
-  }
-
-  if (pointer_ && plot.contains(*pointer_)) {
-    const QPointF p = *pointer_ - plot.topLeft();
-    const QString text = QStringLiteral("X = %1，y = %2")
-                             .arg(FromUtf8(CoordinateText(frame.X(p.x()), 2 * view_.hx / w)),
-                                  FromUtf8(CoordinateText(frame.Y(p.y()), 2 * view_.hy / h)));
-    painter.setFont(SmallFont());
-    const QRectF box(w - small.horizontalAdvance(text) - 8, 0, small.horizontalAdvance(text) + 8,
-                     small.height() + 4);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 230));
-    painter.drawRect(box);
-    painter.setPen(kAxis);
-    painter.drawText(box, Qt::AlignCenter, text);
-  }
-  painter.restore();
+  painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
 }
 
 void GraphWidget::SetView(const GraphView& view) {

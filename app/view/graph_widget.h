@@ -1,10 +1,11 @@
 #pragma once
 // The graph of a panel's last solve, drawn with QPainter: a light grid, the axes with arrows,
-// their names and ticks, the curves in the panel's design colour, the marked points with their
-// exact labels, the sentence under the graph, and the pointer's coordinates in the top-right
-// corner. The wheel zooms about the pointer and dragging pans; a double click or Home restores the
-// view; + and − zoom and the arrow keys pan from the keyboard. The accessible name and
-// description say what the graph shows in words.
+// their names and ticks, the curves in the panel's design colour (guides such as asymptotes
+// dashed), the marked points with their exact labels (a point the curve does not reach hollow),
+// the sentence under the graph, the pointer's coordinates in the top-right corner, and the focus
+// frame while the graph has the keyboard. The wheel zooms about the pointer and dragging pans; a
+// double click or Home restores the view; + and − zoom and the arrow keys pan from the keyboard.
+// The accessible name and description say what the graph shows in words.
 //
 // The graph is built only when it is to be seen (or asked for): the widget asks its source when it
 // is shown or refreshed.
@@ -17,6 +18,8 @@
 
 #include "app/model/graph.h"
 #include "app/model/graph_view.h"
+
+class QPainter;
 
 namespace tamrix::view {
 
@@ -57,6 +60,12 @@ class GraphWidget : public QWidget {
   PlotFrame Frame() const;
   // The height of the sentence under the graph at the widget's width.
   int NoteHeight() const;
+  // The sentence under the graph, or in the middle when there is no plot.
+  void PaintNote(QPainter& painter) const;
+  // The grid, the axes, the curves, the marked points and the pointer's coordinates.
+  void PaintPlot(QPainter& painter) const;
+  // Two pixels of the highlight colour along the widget's edge while it has the keyboard.
+  void PaintFocusFrame(QPainter& painter) const;
   void SetView(const GraphView& view);
   void ZoomAbout(QPointF at, double factor);
 

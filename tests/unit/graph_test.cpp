@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "app/model/graph_view.h"
 #include "solvers/press/panel_handlers.h"
 #include "worked/graphs/panel_graphs.h"
+#include "worked/graphs/typed_graph.h"
 
 namespace tamrix::testing {
 namespace {
@@ -488,6 +491,177 @@ TEST(GraphBookTest, BuildsOnceASolveAndAfreshForTheNextOne) {
   EXPECT_EQ(second.graph->points[0].x_nearest, 3);
   form.Steps().Clear();
   EXPECT_EQ(form.Graphs().Of(kLinear, form.Steps()).graph, nullptr);
+}
+
+// A typed root, 增根 or asymptote with a short exact form.
+TypedPoint At(std::string label, std::string name, std::string exact, double nearest) {
+  return {std::move(label), std::move(name), exact, exact, nearest};
+}
+
+std::vector<mpq_class> Coefficients(std::initializer_list<long> values) {
+  std::vector<mpq_class> coefficients;
+  for (long v : values) coefficients.emplace_back(v);
+  return coefficients;
+}
+
+// The distance from a pixel to the polylines of a curve.
+double Nearest(const std::vector<std::vector<Pixel>>& pieces, Pixel to) {
+  double nearest = 1e300;
+  for (const auto& piece : pieces) {
+    for (std::size_t i = 0; i + 1 < piece.size(); ++i) {
+      const Pixel& a = piece[i];
+      const Pixel& b = piece[i + 1];
+      const double dx = b.x - a.x;
+      const double dy = b.y - a.y;
+      const double length = dx * dx + dy * dy;
+      const double s =
+          length > 0 ? std::clamp(((to.x - a.x) * dx + (to.y - a.y) * dy) / length, 0.0, 1.0) : 0;
+      nearest = std::min(nearest, std::hypot(a.x + s * dx - to.x, a.y + s * dy - to.y));
+    }
+  }
+  return nearest;
+}
+
+// y = x⁵ − 5x³ + 4x = (x + 2)(x + 1)x(x − 1)(x − 2).
+Graph QuinticGraph() {
+  return TypedGraph(Coefficients({0, 4, 0, -5, 0, 1}), Coefficients({1}),
+                    {At("x1", "x₁", "2", 2), At("x2", "x₂", "1", 1), At("x3", "x₃", "0", 0),
+                     At("x4", "x₄", "−1", -1), At("x5", "x₅", "−2", -2)},
+                    {}, {}, "x");
+}
+
+TEST(TypedGraphs, APolynomialOfDegreeFiveMarksItsRootsInAViewOfItsTurningPoints) {
+  const Graph graph = QuinticGraph();
+  ASSERT_EQ(graph.curves.size(), 1u);
+  EXPECT_EQ(graph.curves[0].kind, GraphCurve::Kind::Rational);
+  EXPECT_EQ(graph.x_axis, "x");
+  ASSERT_EQ(graph.points.size(), 5u);
+  EXPECT_EQ(PointText(graph.points[0]), "x₁ = 2");
+  EXPECT_EQ(PointText(graph.points[4]), "x₅ = −2");
+  EXPECT_FALSE(graph.points[0].hollow);
+  EXPECT_EQ(graph.note, "");
+  EXPECT_EQ(graph.accessible_name, "输入方程的函数图像");
+  EXPECT_EQ(graph.description, "函数图像与x轴交于 (−2, 0)、(−1, 0)、(0, 0)、(1, 0) 和 (2, 0)");
+  // The roots with the view's margin on either side; the turning points at y = ±3.63 in view, the
+  // steep ends (±100 at the view's edges) not.
+  const GraphView view = DefaultView(graph);
+  EXPECT_LE(view.XMin(), -2 - kViewMargin * 0.999 * 2 * view.hx);
+  EXPECT_GE(view.XMax(), 2 + kViewMargin * 0.999 * 2 * view.hx);
+  EXPECT_GT(view.YMax(), 3.64);
+  EXPECT_LT(view.YMin(), -3.64);
+  EXPECT_LT(view.hy, 10);
+}
+
+// Seen from the view's centre, the curve goes through a root that no double holds at the narrowest
+// zoom, where rounding the coefficients alone would move it by many pixels.
+TEST(TypedGraphs, ACurvePassesThroughItsRootsAtEveryZoom) {
+  // (3x − 1)(x² + 1)(x − 2)(x + 1) = 3x⁵ − 4x⁴ − 2x³ − 2x² − 5x + 2.
+  const Graph graph = TypedGraph(Coefficients({2, -5, -2, -2, -4, 3}), Coefficients({1}),
+                                 {At("x1", "x₁", "1/3", 1.0 / 3)}, {}, {}, "x");
+  for (double half : {1.0, 1e-6, 4e-13}) {
+    const GraphView view{1.0 / 3, 0.0, half, half};
+    const PlotFrame frame{view, 400, 300};
+    const auto pieces = SampleCurve(graph.curves[0], frame);
+    EXPECT_LT(Nearest(pieces, {frame.PixelX(1.0 / 3), frame.PixelY(0)}), 1.0) << half;
+  }
+}
+
+TEST(TypedGraphs, APolynomialOfDegreeAHundredOpensOnTheSpanOfItsRoots) {
+  std::vector<mpq_class> numerator(101);
+  numerator[0] = -1;
+  numerator[100] = 1;  // x¹⁰⁰ − 1
+  const Graph graph = TypedGraph(numerator, Coefficients({1}),
+                                 {At("x1", "x₁", "1", 1), At("x2", "x₂", "−1", -1)}, {}, {}, "x");
+  const GraphView view = DefaultView(graph);
+  // From −1 up to 0 between the roots, not flattened by 1.43¹⁰⁰ ≈ 3.6×10¹⁵ at the view's edges.
+  EXPECT_LT(view.hy, 1);
+  EXPECT_LT(view.YMin(), -1);
+  const PlotFrame frame{view, 400, 300};
+  EXPECT_LT(Nearest(SampleCurve(graph.curves[0], frame), {frame.PixelX(1), frame.PixelY(0)}), 1.0);
+}
+
+// y = (x² − 4x + 3)/(x² − 1) = (x − 1)(x − 3)/((x − 1)(x + 1)): the root 3, a pole at −1 and a
+// hole at (1, −1) where the 增根 1 is.
+Graph FractionalGraph() {
+  return TypedGraph(Coefficients({3, -4, 1}), Coefficients({-1, 0, 1}), {At("x", "x", "3", 3)},
+                    {At("x", "x", "1", 1)}, {At("", "", "1", 1), At("", "", "−1", -1)}, "x");
+}
+
+TEST(TypedGraphs, AFractionalEquationHasADashedAsymptoteAndAHollowPointAtItsHole) {
+  const Graph graph = FractionalGraph();
+  ASSERT_EQ(graph.curves.size(), 2u) << "x = 1 is a hole, not an asymptote";
+  EXPECT_EQ(graph.curves[1].kind, GraphCurve::Kind::Vertical);
+  EXPECT_TRUE(graph.curves[1].guide);
+  EXPECT_EQ(graph.curves[1].x, -1);
+  ASSERT_EQ(graph.points.size(), 2u);
+  EXPECT_FALSE(graph.points[0].hollow);
+  EXPECT_TRUE(graph.points[1].hollow);
+  EXPECT_EQ(PointText(graph.points[1]), "增根 x = 1");
+  EXPECT_EQ(graph.points[1].x_nearest, 1);
+  EXPECT_EQ(graph.points[1].y_nearest, -1);
+  EXPECT_EQ(graph.description,
+            "函数图像与x轴交于 (3, 0)，渐近线 x = −1，增根 x = 1（空心点，函数在此无定义）");
+  const std::vector<Marker> markers = Markers(graph);
+  ASSERT_EQ(markers.size(), 2u);
+  EXPECT_FALSE(markers[0].hollow);
+  EXPECT_TRUE(markers[1].hollow);
+  const GraphView view = DefaultView(graph);
+  for (const double x : {-1.0, 1.0, 3.0}) {
+    EXPECT_TRUE(view.XMin() < x && x < view.XMax()) << x;
+  }
+  EXPECT_TRUE(view.YMin() < -1 && view.YMax() > 0);
+}
+
+// Near x = −1, y = (x − 3)/(x + 1) goes up on the left and down on the right. Seen from far out,
+// both branches leave the plot within a pixel of the pole, and no piece crosses it.
+TEST(TypedGraphs, TheCurveBreaksAtAPoleAndBothBranchesComeUpToIt) {
+  const Graph graph = FractionalGraph();
+  for (const GraphView& view : {GraphView{-1, 0, 2, 20}, GraphView{0, 0, 1000, 2}}) {
+    SCOPED_TRACE(view.hx);
+    const PlotFrame frame{view, 400, 300};
+    const double pole = frame.PixelX(-1);
+    std::optional<Pixel> left_end, right_start;
+    for (const auto& piece : SampleCurve(graph.curves[0], frame)) {
+      const bool before = piece.front().x < pole;
+      for (const Pixel& p : piece) ASSERT_EQ(p.x < pole, before) << "a piece crosses the pole";
+      if (before && (!left_end || piece.back().x > left_end->x)) left_end = piece.back();
+      if (!before && (!right_start || piece.front().x < right_start->x))
+        right_start = piece.front();
+    }
+    ASSERT_TRUE(left_end && right_start);
+    if (view.hx == 1000) {
+      EXPECT_GT(left_end->x, pole - 1);
+      EXPECT_EQ(left_end->y, 0) << "the left branch goes up";
+      EXPECT_LT(right_start->x, pole + 1);
+      EXPECT_EQ(right_start->y, 300) << "the right branch comes up from below";
+    }
+  }
+}
+
+TEST(TypedGraphs, AnExtraneousRootAtAPoleLiesOnTheAxisUnderItsAsymptote) {
+  // x/(x − 1)² = 1/(x − 1)²: y = (x − 1)/(x − 1)², still a pole at 1.
+  const Graph graph = TypedGraph(Coefficients({-1, 1}), Coefficients({1, -2, 1}), {},
+                                 {At("x", "x", "1", 1)}, {At("", "", "1", 1)}, "x");
+  ASSERT_EQ(graph.curves.size(), 2u);
+  EXPECT_EQ(graph.curves[1].x, 1);
+  ASSERT_EQ(graph.points.size(), 1u);
+  EXPECT_TRUE(graph.points[0].hollow);
+  EXPECT_EQ(graph.points[0].y_nearest, 0);
+  EXPECT_EQ(graph.note, "函数图像与x轴没有交点，方程没有实数根。");
+}
+
+TEST(TypedGraphs, WhatCannotBeDrawnIsSaid) {
+  const Graph zero = TypedGraph(Coefficients({1}), Coefficients({0}), {}, {}, {}, "x");
+  EXPECT_TRUE(zero.curves.empty());
+  EXPECT_EQ(zero.note, "方程没有可作图的函数。");
+  const Graph far = TypedGraph(Coefficients({1, 1}), Coefficients({1}),
+                               {At("x", "x", "−1E+305", -1e305)}, {}, {}, "x");
+  EXPECT_TRUE(far.curves.empty());
+  EXPECT_EQ(far.note, "数值超出范围，不能作图。");
+  const Graph identity = TypedGraph(Coefficients({0}), Coefficients({1}), {}, {}, {}, "y");
+  ASSERT_EQ(identity.curves.size(), 1u);
+  EXPECT_EQ(identity.note, "左边减右边恒等于0：函数图像就是y轴。");
+  EXPECT_EQ(identity.description, identity.note);
 }
 
 }  // namespace

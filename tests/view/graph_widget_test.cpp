@@ -11,9 +11,11 @@
 #include <QWheelEvent>
 
 #include "app/module1.h"
+#include "app/view/focus_frame.h"
 #include "app/view/graph_pages.h"
 #include "app/view/steps_window.h"
 #include "solvers/press/panel_handlers.h"
+#include "worked/graphs/typed_graph.h"
 
 using namespace tamrix;
 using namespace tamrix::view;
@@ -26,6 +28,12 @@ namespace {
 bool CurveInk(QRgb pixel) {
   const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
   return r - std::max(g, b) > 24 || g - std::max(r, b) > 24;
+}
+
+// The ink of a curve in any colour, the navy of the first panel's too: a pixel far from grey.
+bool Coloured(QRgb pixel) {
+  const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+  return std::max({r, g, b}) - std::min({r, g, b}) > 24;
 }
 
 class GraphHost {
@@ -68,6 +76,8 @@ class GraphWidgetTest : public QObject {
   void DragPansAndDoubleClickRestores();
   void KeysZoomPanAndRestore();
   void ScreenReaderIsToldWhatTheGraphShows();
+  void HollowPointsAreRingsAndPolesAreNotCrossed();
+  void FocusFrameIsDrawnWhileTheGraphHasTheKeyboard();
   void PagesFollowTheirPanelsLastSolve();
 };
 
@@ -157,6 +167,77 @@ void GraphWidgetTest::ScreenReaderIsToldWhatTheGraphShows() {
   QCOMPARE(host.Widget().accessibleDescription(),
            QStringLiteral(
                "抛物线开口向上，顶点 (3/2, −1/4)，与X轴交于 (1, 0) 和 (2, 0)，与y轴交于 (0, 2)"));
+}
+
+// y = (x² − 4x + 3)/(x² − 1): the root 3, the pole −1 (its dashed asymptote taken away here, so
+// that only a stroke of the curve could ink the pole's column) and the hole (1, −1) of the 增根 1.
+Graph FractionalWithoutAsymptote() {
+  const auto coefficients = [](std::initializer_list<long> values) {
+    std::vector<mpq_class> c;
+    for (long v : values) c.emplace_back(v);
+    return c;
+  };
+  Graph graph =
+      TypedGraph(coefficients({3, -4, 1}), coefficients({-1, 0, 1}), {{"x", "x", "3", "3", 3}},
+                 {{"x", "x", "1", "1", 1}}, {{"", "", "−1", "−1", -1}}, "x");
+  std::erase_if(graph.curves, [](const GraphCurve& c) { return c.guide; });
+  return graph;
+}
+
+void GraphWidgetTest::HollowPointsAreRingsAndPolesAreNotCrossed() {
+  GraphHost host(FractionalWithoutAsymptote());
+  GraphWidget& widget = host.Widget();
+  const QImage image = host.Image();
+  // The root is a filled marker; the hole shows the paper at its centre inside a dark ring.
+  QCOMPARE(QColor(image.pixel(host.Device(widget.PixelOf(3, 0)))), QColor(Qt::black));
+  const QPointF hole = widget.PixelOf(1, -1);
+  QCOMPARE(QColor(image.pixel(host.Device(hole))), QColor(Qt::white));
+  int ring = 0;
+  for (double dx = 3; dx <= 6; dx += 0.5) {
+    if (qGray(image.pixel(host.Device(hole + QPointF(dx, 0)))) < 96) ++ring;
+  }
+  QVERIFY(ring > 0);
+  // No curve ink in the pole's column over the middle half of the plot, where a line from one
+  // branch to the other would cross it.
+  const QRectF plot = widget.PlotArea();
+  const double pole = widget.PixelOf(-1, 0).x();
+  int inked = 0;
+  for (double y = plot.top() + plot.height() / 4; y < plot.bottom() - plot.height() / 4; y += 0.5) {
+    for (double dx : {-1.0, 0.0, 1.0}) {
+      if (Coloured(image.pixel(host.Device(QPointF(pole + dx, y))))) ++inked;
+    }
+  }
+  QCOMPARE(inked, 0);
+  // The curve is drawn on both sides of the pole.
+  const QRect inside(host.Device(plot.topLeft()), host.Device(plot.bottomRight()));
+  int left = 0, right = 0;
+  for (int y = inside.top(); y < inside.bottom(); ++y) {
+    for (int x = inside.left(); x < inside.right(); ++x) {
+      if (Coloured(image.pixel(x, y))) (x < host.Device(QPointF(pole, 0)).x() ? left : right) += 1;
+    }
+  }
+  QVERIFY(left > 100 && right > 100);
+}
+
+void GraphWidgetTest::FocusFrameIsDrawnWhileTheGraphHasTheKeyboard() {
+  GraphHost host(GraphOf(StepsPanel::Linear, {"2", "-4"}));
+  GraphWidget& widget = host.Widget();
+  const QColor highlight = widget.palette().color(QPalette::Active, QPalette::Highlight);
+  const auto edge = [&] {
+    const QImage image = host.Image();
+    const double ratio = widget.devicePixelRatioF();
+    // Along the whole edge, the frame's width in.
+    const int inner = static_cast<int>(FocusFrames::kWidth * ratio) - 1;
+    return std::array{QColor(image.pixel(inner, image.height() / 2)),
+                      QColor(image.pixel(image.width() / 2, inner)),
+                      QColor(image.pixel(image.width() - 1 - inner, image.height() / 3))};
+  };
+  widget.setFocus();
+  QTRY_VERIFY(widget.hasFocus());
+  for (const QColor& c : edge()) QCOMPARE(c, highlight);
+  widget.clearFocus();
+  QTRY_VERIFY(!widget.hasFocus());
+  for (const QColor& c : edge()) QCOMPARE(c, QColor(Qt::white));
 }
 
 void GraphWidgetTest::PagesFollowTheirPanelsLastSolve() {
