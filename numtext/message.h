@@ -74,19 +74,4 @@ inline constexpr std::string_view kSystemCheckCorrect = "方程组解正确！";
 inline constexpr std::string_view kSystemCheckDoubtful = "方程组解可能有误，请重新调整顺序后再试！";
 
 }  // namespace msg
-
-// What a screen reader is told beyond the texts of the windows.
-namespace spoken {
-
-// After Reset, which changes no text at the focus that a screen reader would read.
-inline constexpr std::string_view kReset = "已重置";
-
-// Before the tooltip and the spoken result of a panel whose results belong to other coefficients
-// than its fields hold (edited, or refused, since its last solve).
-inline constexpr std::string_view kStaleResult = "（系数已修改，请重新求解）";
-
-// The name of a text box's context menu.
-inline constexpr std::string_view kContextMenu = "上下文菜单";
-
-}  // namespace spoken
 }  // namespace tamrix

@@ -20,6 +20,8 @@ packages=(
   desktop-file-utils appstream dpkg-dev file imagemagick librsvg2-bin xdotool qt6-gtk-platformtheme
   # the fuzzer: clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
+  # the developers' measure of function sizes (scripts/function_sizes.sh)
+  pmccabe
 )
 
 missing=()

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/model/controls.h"
+#include "app/model/model_texts.h"
 #include "numtext/number_text.h"
 
 namespace tamrix {
@@ -67,18 +68,18 @@ inline constexpr std::array<ResultSlot, 3> kSystemResults = {
 }  // namespace panel_controls
 
 inline constexpr std::array<PanelControls, 4> kPanels = {{
-    {StepsPanel::Linear, "Linear", "linear", "一元一次方程", "一元一次方程",
+    {StepsPanel::Linear, "Linear", "linear", model_text::kLinear, model_text::kLinear,
      panel_controls::kLinearCoefficients, panel_controls::kLinearResults, Places::Eighteen,
      Button::Command1, Button::Command6},
-    {StepsPanel::Quadratic, "Quadratic", "quadratic", "一元二次方程", "一元二次方程",
-     panel_controls::kQuadraticCoefficients, panel_controls::kQuadraticResults, Places::Sixteen,
-     Button::Command2, Button::Command7},
-    {StepsPanel::Cubic, "Cubic", "cubic", "不完全三次方程", "不完全三次方程",
+    {StepsPanel::Quadratic, "Quadratic", "quadratic", model_text::kQuadratic,
+     model_text::kQuadratic, panel_controls::kQuadraticCoefficients,
+     panel_controls::kQuadraticResults, Places::Sixteen, Button::Command2, Button::Command7},
+    {StepsPanel::Cubic, "Cubic", "cubic", model_text::kCubic, model_text::kCubic,
      panel_controls::kCubicCoefficients, panel_controls::kCubicResults, Places::Eighteen,
      Button::Command3, Button::Command8},
-    {StepsPanel::System, "LinearSystem", "system", "一次方程组", "二/三元一次方程组",
-     panel_controls::kSystemCoefficients, panel_controls::kSystemResults, Places::Twelve,
-     Button::Command4, Button::Command5},
+    {StepsPanel::System, "LinearSystem", "system", model_text::kLinearSystemPage,
+     model_text::kLinearSystem, panel_controls::kSystemCoefficients, panel_controls::kSystemResults,
+     Places::Twelve, Button::Command4, Button::Command5},
 }};
 
 inline constexpr std::size_t kStepsPanelCount = kPanels.size();

@@ -12,12 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/view/about_text.h"
 #include "app/view/design_label.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
 #include "app/view/field_menus.h"
 #include "app/view/version.h"
+#include "app/view/view_texts.h"
 #include "app/view/window_rules.h"
 #include "numtext/message.h"
 #include "numtext/number_text.h"
@@ -136,7 +136,8 @@ void FrmAbout::Form_Load() {
   lblVersion_->setText(FromUtf8(version));
   // The version and the date stand below the button that has the focus when the window opens, and
   // a screen reader reads no label of its own accord: the button says them.
-  cmd_ok_->setAccessibleDescription(lblVersion_->text() + QStringLiteral("，") + label6_->text());
+  cmd_ok_->setAccessibleDescription(lblVersion_->text() + FromUtf8(about::kVersionDateSeparator) +
+                                    label6_->text());
 }
 
 }  // namespace

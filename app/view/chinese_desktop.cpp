@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "app/view/design_look.h"
+#include "app/view/view_texts.h"
 
 namespace tamrix::view {
 namespace {
@@ -20,7 +21,7 @@ class MainlandTerms : public QTranslator {
   bool isEmpty() const override { return false; }
 
   QString translate(const char*, const char* source, const char*, int) const override {
-    if (qstrcmp(source, "&Undo") == 0) return QStringLiteral("撤销(&U)");
+    if (qstrcmp(source, "&Undo") == 0) return FromUtf8(text::kUndo);
     return {};
   }
 };

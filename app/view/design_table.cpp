@@ -1,7 +1,11 @@
 #include "app/view/design_table.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdlib>
+
+#include "app/model/panel_table.h"
 
 namespace tamrix::view {
 namespace {
@@ -43,6 +47,59 @@ constexpr ControlDesign Command(std::string_view name, std::string_view text,
   return {name, ControlKind::Button, text, x, y, width, height, font, kNone, kNone, spoken};
 }
 
+// A string literal as a template argument (not explicit: the literal stands for itself).
+template <std::size_t N>
+struct Literal {
+  constexpr Literal(const char (&text)[N]) { std::copy_n(text, N, chars); }
+  constexpr std::string_view View() const { return {chars, N - 1}; }
+  char chars[N];
+};
+
+// The texts that name a panel take its heading from the panel table: `before`, the panel's
+// heading, then `after`, joined at compile time.
+template <StepsPanel panel, Literal before, Literal... after>
+struct WithHeading {
+  static constexpr std::string_view kHeading = ControlsOf(panel).heading;
+  static constexpr std::size_t kSize =
+      before.View().size() + kHeading.size() + (after.View().size() + ... + 0);
+  static constexpr std::array<char, kSize> kChars = [] {
+    std::array<char, kSize> chars{};
+    auto end = std::ranges::copy(before.View(), chars.begin()).out;
+    end = std::ranges::copy(kHeading, end).out;
+    ((end = std::ranges::copy(after.View(), end).out), ...);
+    return chars;
+  }();
+};
+template <StepsPanel panel, Literal before, Literal... after>
+constexpr std::string_view kWithHeading{WithHeading<panel, before, after...>::kChars.data(),
+                                        WithHeading<panel, before, after...>::kSize};
+
+// A panel's heading label: 解一元一次方程：
+template <StepsPanel panel>
+constexpr std::string_view kHeadingCaption = kWithHeading<panel, "解", "：">;
+
+// What a text box of a panel says: 一元一次方程 一次项系数 a.
+template <StepsPanel panel, Literal words>
+constexpr std::string_view kFieldName = kWithHeading<panel, "", " ", words>;
+
+// A panel's solve button, which says 解一元一次方程 X=, and its check button, 验算一元一次方程.
+template <StepsPanel panel, Literal caption>
+constexpr ControlDesign SolveCommand(std::string_view name, int x, int y, int width, int height,
+                                     DesignFont font) {
+  return Command(name, caption.View(), kWithHeading<panel, "解", " ", caption>, x, y, width, height,
+                 font);
+}
+template <StepsPanel panel>
+constexpr ControlDesign CheckCommand(std::string_view name, int x, int y, int width, int height,
+                                     DesignFont font) {
+  return Command(name, "验算", kWithHeading<panel, "验算">, x, y, width, height, font);
+}
+
+constexpr StepsPanel kLinear = StepsPanel::Linear;
+constexpr StepsPanel kQuadratic = StepsPanel::Quadratic;
+constexpr StepsPanel kCubic = StepsPanel::Cubic;
+constexpr StepsPanel kSystem = StepsPanel::System;
+
 // The rows and columns of the linear system's grid.
 constexpr int kRow1 = 4080, kRow2 = 4440, kRow3 = 4800;
 constexpr int kColA = 720, kColX = 1560, kColB = 1920, kColY = 2760, kColC = 3120, kColZ = 3960,
@@ -50,85 +107,90 @@ constexpr int kColA = 720, kColX = 1560, kColB = 1920, kColY = 2760, kColC = 312
 
 constexpr ControlDesign kControlTable[] = {
     // The linear equation aX + b = 0.
-    Label("Label1(0)", "解一元一次方程：", 240, 120, 1815, 255, kSong10_5, kNavy),
-    CoefficientField("Text1", "一元一次方程 一次项系数 a", 2160, 120),
+    Label("Label1(0)", kHeadingCaption<kLinear>, 240, 120, 1815, 255, kSong10_5, kNavy),
+    CoefficientField("Text1", kFieldName<kLinear, "一次项系数 a">, 2160, 120),
     Label("Label2(0)", "X+", 2880, 120, 495, 255, kSong12Bold),
-    CoefficientField("Text2", "一元一次方程 常数项 b", 3240, 120),
+    CoefficientField("Text2", kFieldName<kLinear, "常数项 b">, 3240, 120),
     Label("Label3(0)", "=0", 3960, 120, 615, 255, kSong12Bold),
-    Command("Command1", "X=", "解一元一次方程 X=", 240, 480, 615, 255, kSong12Bold),
-    ResultField("Text3", "一元一次方程 结果 X", 840, 480, 4215, kSong10_5Bold),
-    Command("Command6", "验算", "验算一元一次方程", 5040, 480, 615, 255, kWindowFont),
+    SolveCommand<kLinear, "X=">("Command1", 240, 480, 615, 255, kSong12Bold),
+    ResultField("Text3", kFieldName<kLinear, "结果 X">, 840, 480, 4215, kSong10_5Bold),
+    CheckCommand<kLinear>("Command6", 5040, 480, 615, 255, kWindowFont),
 
     // The quadratic equation aX² + bX + c = 0.
-    Label("Label1(1)", "解一元二次方程：", 240, 1200, 1695, 255, kSong10_5, kDarkRed),
-    CoefficientField("Text4", "一元二次方程 二次项系数 a", 2160, 1200),
+    Label("Label1(1)", kHeadingCaption<kQuadratic>, 240, 1200, 1695, 255, kSong10_5, kDarkRed),
+    CoefficientField("Text4", kFieldName<kQuadratic, "二次项系数 a">, 2160, 1200),
     Label("Label2(1)", "X", 2880, 1200, 255, 375, kSong14_25Bold),
     Label("Label4(0)", "2", 3000, 1080, 135, 255, kWindowFont),
     Label("Label2(2)", "+", 3120, 1200, 255, 375, kSong14_25Bold),
-    CoefficientField("Text5", "一元二次方程 一次项系数 b", 3360, 1200),
+    CoefficientField("Text5", kFieldName<kQuadratic, "一次项系数 b">, 3360, 1200),
     Label("Label2(3)", "X+", 4080, 1200, 375, 375, kSong14_25Bold),
-    CoefficientField("Text6", "一元二次方程 常数项 c", 4440, 1200),
+    CoefficientField("Text6", kFieldName<kQuadratic, "常数项 c">, 4440, 1200),
     Label("Label2(4)", "=0", 5160, 1200, 495, 375, kSong14_25Bold, kBlack),
-    Command("Command2", "X1= X2=", "解一元二次方程 X1= X2=", 240, 1560, 615, 615, kSong12Bold),
-    ResultField("Text7", "一元二次方程 结果 X1", 840, 1560, 4215, kSong10_5Bold),
-    ResultField("Text8", "一元二次方程 结果 X2", 840, 1920, 4215, kSong10_5Bold),
-    Command("Command7", "验算", "验算一元二次方程", 5040, 1560, 615, 615, kWindowFont),
+    SolveCommand<kQuadratic, "X1= X2=">("Command2", 240, 1560, 615, 615, kSong12Bold),
+    ResultField("Text7", kFieldName<kQuadratic, "结果 X1">, 840, 1560, 4215, kSong10_5Bold),
+    ResultField("Text8", kFieldName<kQuadratic, "结果 X2">, 840, 1920, 4215, kSong10_5Bold),
+    CheckCommand<kQuadratic>("Command7", 5040, 1560, 615, 615, kWindowFont),
 
     // The incomplete cubic X³ + pX + q = 0.
-    Label("Label1(2)", "解不完全三次方程：", 240, 2640, 1935, 255, kSong10_5, kDarkGreen),
+    Label("Label1(2)", kHeadingCaption<kCubic>, 240, 2640, 1935, 255, kSong10_5, kDarkGreen),
     Label("Label2(5)", "X", 2160, 2640, 255, 375, kSong14_25Bold),
     Label("Label4(1)", "3", 2280, 2520, 135, 255, kWindowFont),
     Label("Label2(6)", "+", 2400, 2640, 255, 375, kSong14_25Bold),
-    CoefficientField("Text10", "不完全三次方程 一次项系数 p", 2640, 2640),
+    CoefficientField("Text10", kFieldName<kCubic, "一次项系数 p">, 2640, 2640),
     Label("Label2(7)", "X+", 3360, 2640, 375, 375, kSong14_25Bold),
-    CoefficientField("Text11", "不完全三次方程 常数项 q", 3720, 2640),
+    CoefficientField("Text11", kFieldName<kCubic, "常数项 q">, 3720, 2640),
     Label("Label2(8)", "=0", 4440, 2640, 495, 375, kSong14_25Bold),
-    Command("Command3", "X=", "解不完全三次方程 X=", 240, 3000, 615, 255, kSong12Bold),
-    ResultField("Text12", "不完全三次方程 结果 X", 840, 3000, 4215, kSong10_5Bold),
-    Command("Command8", "验算", "验算不完全三次方程", 5040, 3000, 615, 255, kWindowFont),
+    SolveCommand<kCubic, "X=">("Command3", 240, 3000, 615, 255, kSong12Bold),
+    ResultField("Text12", kFieldName<kCubic, "结果 X">, 840, 3000, 4215, kSong10_5Bold),
+    CheckCommand<kCubic>("Command8", 5040, 3000, 615, 255, kWindowFont),
 
     // The linear system: three equations aX + bY + cZ + d = 0 in a grid. The Z column and the
     // third equation, which a system in X and Y alone does not need, are darker and navy, and their
     // names say 可选.
-    Label("Label1(3)", "解二/三元一次方程组：", 240, 3720, 2655, 255, kSong10_5, kMaroon),
-    CoefficientField("Text13", "二/三元一次方程组 第1个方程 X 的系数", kColA, kRow1),
+    Label("Label1(3)", kHeadingCaption<kSystem>, 240, 3720, 2655, 255, kSong10_5, kMaroon),
+    CoefficientField("Text13", kFieldName<kSystem, "第1个方程 X 的系数">, kColA, kRow1),
     Label("Label2(9)", "X+", kColX, kRow1, 495, 255, kSong12Bold),
-    CoefficientField("Text14", "二/三元一次方程组 第1个方程 Y 的系数", kColB, kRow1),
+    CoefficientField("Text14", kFieldName<kSystem, "第1个方程 Y 的系数">, kColB, kRow1),
     Label("Label2(10)", "Y+", kColY, kRow1, 495, 255, kSong12Bold),
-    CoefficientField("Text15", "二/三元一次方程组 第1个方程 Z 的系数 可选", kColC, kRow1, kSilver),
+    CoefficientField("Text15", kFieldName<kSystem, "第1个方程 Z 的系数 可选">, kColC, kRow1,
+                     kSilver),
     Label("Label3(1)", "Z", kColZ, kRow1, 375, 255, kSong12Bold, kNavy),
     Label("Label2(23)", "+", kColPlus, kRow1, 135, 255, kSong12Bold),
-    CoefficientField("Text9", "二/三元一次方程组 第1个方程 常数项", kColD, kRow1),
+    CoefficientField("Text9", kFieldName<kSystem, "第1个方程 常数项">, kColD, kRow1),
     Label("Label2(18)", "=0", kColEquals, kRow1, 495, 255, kSong12Bold),
 
-    CoefficientField("Text16", "二/三元一次方程组 第2个方程 X 的系数", kColA, kRow2),
+    CoefficientField("Text16", kFieldName<kSystem, "第2个方程 X 的系数">, kColA, kRow2),
     Label("Label2(13)", "X+", kColX, kRow2, 495, 255, kSong12Bold),
-    CoefficientField("Text17", "二/三元一次方程组 第2个方程 Y 的系数", kColB, kRow2),
+    CoefficientField("Text17", kFieldName<kSystem, "第2个方程 Y 的系数">, kColB, kRow2),
     Label("Label2(15)", "Y+", kColY, kRow2, 495, 255, kSong12Bold),
-    CoefficientField("Text18", "二/三元一次方程组 第2个方程 Z 的系数 可选", kColC, kRow2, kSilver),
+    CoefficientField("Text18", kFieldName<kSystem, "第2个方程 Z 的系数 可选">, kColC, kRow2,
+                     kSilver),
     Label("Label3(3)", "Z", kColZ, kRow2, 255, 255, kSong12Bold, kNavy),
     Label("Label2(21)", "+", kColPlus, kRow2, 135, 255, kSong12Bold),
-    CoefficientField("Text25", "二/三元一次方程组 第2个方程 常数项", kColD, kRow2),
+    CoefficientField("Text25", kFieldName<kSystem, "第2个方程 常数项">, kColD, kRow2),
     Label("Label2(20)", "=0", kColEquals, kRow2, 495, 255, kSong12Bold),
 
-    CoefficientField("Text19", "二/三元一次方程组 第3个方程 X 的系数 可选", kColA, kRow3, kSilver),
+    CoefficientField("Text19", kFieldName<kSystem, "第3个方程 X 的系数 可选">, kColA, kRow3,
+                     kSilver),
     Label("Label2(12)", "X+", kColX, kRow3, 495, 255, kSong12Bold, kNavy),
-    CoefficientField("Text20", "二/三元一次方程组 第3个方程 Y 的系数 可选", kColB, kRow3, kSilver),
+    CoefficientField("Text20", kFieldName<kSystem, "第3个方程 Y 的系数 可选">, kColB, kRow3,
+                     kSilver),
     Label("Label2(14)", "Y+", kColY, kRow3, 495, 255, kSong12Bold, kNavy),
-    CoefficientField("Text21", "二/三元一次方程组 第3个方程 Z 的系数 可选", kColC, kRow3, kSilver),
+    CoefficientField("Text21", kFieldName<kSystem, "第3个方程 Z 的系数 可选">, kColC, kRow3,
+                     kSilver),
     Label("Label3(2)", "Z", kColZ, kRow3, 255, 255, kSong12Bold, kNavy),
     Label("Label2(22)", "+", kColPlus, kRow3, 135, 255, kSong12Bold, kNavy),
-    CoefficientField("Text26", "二/三元一次方程组 第3个方程 常数项 可选", kColD, kRow3, kSilver),
+    CoefficientField("Text26", kFieldName<kSystem, "第3个方程 常数项 可选">, kColD, kRow3, kSilver),
     Label("Label2(19)", "=0", kColEquals, kRow3, 495, 255, kSong12Bold, kNavy),
 
     Label("Label2(11)", "X=", 720, 5280, 495, 255, kSong12Bold),
     Label("Label2(16)", "Y=", 720, 5640, 375, 375, kSong12Bold),
     Label("Label2(17)", "Z=", 720, 6000, 495, 255, kSong12Bold, kNavy),
-    ResultField("Text22", "二/三元一次方程组 结果 X", 1080, 5280, 2895, kSong9Bold),
-    ResultField("Text23", "二/三元一次方程组 结果 Y", 1080, 5640, 2895, kSong9Bold),
-    ResultField("Text24", "二/三元一次方程组 结果 Z", 1080, 6000, 2895, kSong9Bold),
-    Command("Command4", "解得", "解二/三元一次方程组 解得", 4200, 5280, 1455, 375, kSong10_5),
-    Command("Command5", "验算", "验算二/三元一次方程组", 4200, 5880, 1455, 375, kSong10_5),
+    ResultField("Text22", kFieldName<kSystem, "结果 X">, 1080, 5280, 2895, kSong9Bold),
+    ResultField("Text23", kFieldName<kSystem, "结果 Y">, 1080, 5640, 2895, kSong9Bold),
+    ResultField("Text24", kFieldName<kSystem, "结果 Z">, 1080, 6000, 2895, kSong9Bold),
+    SolveCommand<kSystem, "解得">("Command4", 4200, 5280, 1455, 375, kSong10_5),
+    CheckCommand<kSystem>("Command5", 4200, 5880, 1455, 375, kSong10_5),
 };
 
 constexpr std::string_view kTabTable[] = {

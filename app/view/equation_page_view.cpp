@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "app/view/design_look.h"
-#include "app/view/equation_texts.h"
 #include "app/view/screen_reader.h"
 #include "app/view/steps_window.h"
+#include "app/view/view_texts.h"
 
 namespace tamrix::view {
 namespace {
@@ -71,7 +71,7 @@ EquationPageView::EquationPageView(EquationPage& page, QWidget* parent)
   message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   message_->hide();
   PrepareStepsBrowser(*browser_, FromUtf8(equation_text::kPageName),
-                      FromUtf8(equation_text::kStepsName));
+                      FromUtf8(spoken::kStepsPagePrefix) + FromUtf8(equation_text::kPageTitle));
   browser_->setPlainText(FromUtf8(equation_text::kNothingYet));
   setFocusProxy(field_);
 
@@ -128,8 +128,8 @@ void EquationPageView::Solve() {
     Finish(*solve, was_computing);
     return;
   }
-  ShowMessage(FromUtf8(equation_text::kComputing));
-  AnnounceAtFocus(FromUtf8(equation_text::kComputing));
+  ShowMessage(FromUtf8(text::kStatusComputing));
+  AnnounceAtFocus(FromUtf8(text::kStatusComputing));
   if (!was_computing) emit ComputingChanged();
 }
 

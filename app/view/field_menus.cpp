@@ -12,7 +12,7 @@
 #include <QWindow>
 
 #include "app/view/design_look.h"
-#include "numtext/message.h"
+#include "app/view/view_texts.h"
 
 namespace tamrix::view {
 namespace {

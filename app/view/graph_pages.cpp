@@ -5,9 +5,9 @@
 #include "app/model/frm_main.h"
 #include "app/view/design_look.h"
 #include "app/view/equation_page_view.h"
-#include "app/view/equation_texts.h"
 #include "app/view/graph_widget.h"
 #include "app/view/steps_window.h"
+#include "app/view/view_texts.h"
 
 namespace tamrix::view {
 namespace {

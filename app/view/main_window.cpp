@@ -28,7 +28,6 @@
 #include "app/view/design_label.h"
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
-#include "app/view/equation_texts.h"
 #include "app/view/field_menus.h"
 #include "app/view/focus_frame.h"
 #include "app/view/graph_pages.h"
@@ -38,6 +37,7 @@
 #include "app/view/shortcut_guard.h"
 #include "app/view/status_bar.h"
 #include "app/view/steps_window.h"
+#include "app/view/view_texts.h"
 #include "app/view/window_rules.h"
 #include "app/view/wrapped_caption_button.h"
 
@@ -73,7 +73,7 @@ MainWindow::MainWindow(FrmMain& model)
   model_.SetPresenter(this);
   AddGraphs(*steps_, model_);
   setObjectName("frmMain");
-  setWindowTitle(QStringLiteral("TamrixV2.0"));
+  setWindowTitle(FromUtf8(text::kMainWindowTitle));
   setWindowIcon(ProgramIcon());
   // A resizable frame with minimize and close but no maximize button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -129,15 +129,15 @@ void MainWindow::BuildMenus() {
     menu_actions_.append(action);
   };
 
-  QMenu* file = menuBar()->addMenu(QStringLiteral("控制(&C)"));
+  QMenu* file = menuBar()->addMenu(FromUtf8(text::kMenuControl));
   file->setObjectName("mnuFile");
-  add(file, {MenuItem::mnuFileNew, QStringLiteral("重置(&N)"), Qt::CTRL | Qt::Key_N});
+  add(file, {MenuItem::mnuFileNew, FromUtf8(text::kMenuReset), Qt::CTRL | Qt::Key_N});
   file->addSeparator()->setObjectName("mnuFileBar0");
-  add(file, {MenuItem::mnuFileExit, QStringLiteral("退出(&X)"), Qt::CTRL | Qt::Key_X});
+  add(file, {MenuItem::mnuFileExit, FromUtf8(text::kMenuExit), Qt::CTRL | Qt::Key_X});
 
-  QMenu* view = menuBar()->addMenu(QStringLiteral("查看(&V)"));
+  QMenu* view = menuBar()->addMenu(FromUtf8(text::kMenuView));
   view->setObjectName("mnuView");
-  QAction* steps = view->addAction(QStringLiteral("解题过程(&S)"));
+  QAction* steps = view->addAction(FromUtf8(text::kMenuSteps));
   steps->setObjectName("mnuViewSteps");
   steps->setShortcut(Qt::CTRL | Qt::Key_S);
   connect(steps, &QAction::triggered, steps_, &StepsWindow::Open);
@@ -148,9 +148,9 @@ void MainWindow::BuildMenus() {
   connect(equation, &QAction::triggered, steps_, &StepsWindow::OpenOnEquation);
   menu_actions_.append(equation);
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+  QMenu* help = menuBar()->addMenu(FromUtf8(text::kMenuHelp));
   help->setObjectName("mnuHelp");
-  add(help, {MenuItem::mnuHelpAbout, QStringLiteral("内容(&H) "), Qt::CTRL | Qt::Key_H});
+  add(help, {MenuItem::mnuHelpAbout, FromUtf8(text::kMenuHelpContents), Qt::CTRL | Qt::Key_H});
 }
 
 void MainWindow::CreateControls() {
@@ -263,13 +263,13 @@ void MainWindow::AddCopyExactItem(QLineEdit* edit, Field field) {
     QMenu* menu = edit->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addSeparator();
-    QAction* copy = menu->addAction(QStringLiteral("复制精确解"));
+    QAction* copy = menu->addAction(FromUtf8(text::kCopyExact));
     copy->setObjectName("copyExact");
     const QString description = FromUtf8(model_.Description(field));
     copy->setEnabled(!description.isEmpty());
     connect(copy, &QAction::triggered, edit,
             [description] { QApplication::clipboard()->setText(description); });
-    QAction* steps = menu->addAction(QStringLiteral("解题过程"));
+    QAction* steps = menu->addAction(FromUtf8(text::kShowSteps));
     steps->setObjectName("showSteps");
     // On the page of the field's own panel.
     connect(steps, &QAction::triggered, steps_,

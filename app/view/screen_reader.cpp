@@ -29,6 +29,7 @@
 #include "app/view/design_look.h"
 #include "app/view/field_accessible.h"
 #include "app/view/message_box.h"
+#include "app/view/view_texts.h"
 
 namespace tamrix::view {
 namespace {
@@ -149,9 +150,9 @@ QString SpokenResult(const FrmMain& model, Button solve) {
   for (const ResultSlot& slot : panel.results) {
     const std::string& text = model.Text(slot.field);
     if (text.empty()) continue;
-    parts << FromUtf8(slot.unknown) + QStringLiteral(" = ") + FromUtf8(text);
+    parts << FromUtf8(slot.unknown) + FromUtf8(spoken::kResultIs) + FromUtf8(text);
   }
-  const QString result = parts.join(QStringLiteral("，"));
+  const QString result = parts.join(FromUtf8(spoken::kResultSeparator));
   return model.Stale(panel.results.front().field) ? FromUtf8(spoken::kStaleResult) + result
                                                   : result;
 }
@@ -221,13 +222,13 @@ void AnnounceAtFocus(const QString& text) {
 }
 
 void NameWindowParts(QMainWindow& window) {
-  window.menuBar()->setAccessibleName(QStringLiteral("菜单栏"));
+  window.menuBar()->setAccessibleName(FromUtf8(spoken::kMenuBar));
   for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
     menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
   }
-  window.statusBar()->setAccessibleName(QStringLiteral("状态栏"));
+  window.statusBar()->setAccessibleName(FromUtf8(spoken::kStatusBar));
   for (QSizeGrip* grip : window.statusBar()->findChildren<QSizeGrip*>()) {
-    grip->setAccessibleName(QStringLiteral("调整窗口大小"));
+    grip->setAccessibleName(FromUtf8(spoken::kSizeGrip));
   }
 }
 

@@ -7,7 +7,9 @@
 #include <QTimer>
 
 #include "app/view/chinese_desktop.h"
+#include "app/view/design_look.h"
 #include "app/view/design_table.h"
+#include "app/view/view_texts.h"
 
 namespace tamrix::view {
 namespace {
@@ -44,7 +46,7 @@ StatusBar::StatusBar(QWidget* parent)
 }
 
 void StatusBar::ShowComputing(bool computing) {
-  text_->setText(computing ? QStringLiteral("正在计算…") : QStringLiteral("状态"));
+  text_->setText(FromUtf8(computing ? text::kStatusComputing : text::kStatusReady));
 }
 
 void StatusBar::ShowClock() {

@@ -14,13 +14,10 @@
 
 #include "app/view/design_look.h"
 #include "app/view/equation_page_view.h"
-#include "app/view/equation_texts.h"
+#include "app/view/view_texts.h"
 
 namespace tamrix::view {
 namespace {
-
-// What an empty page says.
-constexpr std::string_view kNothingYet = "按下本题的求解按钮后，这里显示解题过程。";
 
 QString Joined(const std::vector<std::string>& lines) {
   QStringList joined;
@@ -39,8 +36,8 @@ void PrepareStepsBrowser(QTextBrowser& browser, const QString& page, const QStri
   browser.setAccessibleName(spoken);
   browser.setOpenLinks(false);
   // Qt leaves the scroll bars unnamed.
-  browser.verticalScrollBar()->setAccessibleName(QStringLiteral("垂直滚动条"));
-  browser.horizontalScrollBar()->setAccessibleName(QStringLiteral("水平滚动条"));
+  browser.verticalScrollBar()->setAccessibleName(FromUtf8(spoken::kVerticalScrollBar));
+  browser.horizontalScrollBar()->setAccessibleName(FromUtf8(spoken::kHorizontalScrollBar));
 }
 
 StepsWindow::StepsWindow(StepsBook& book, EquationPage& equation, QWidget* owner)
@@ -49,8 +46,8 @@ StepsWindow::StepsWindow(StepsBook& book, EquationPage& equation, QWidget* owner
       pages_(new QTabWidget(this)),
       equation_(new EquationPageView(equation, pages_)) {
   setObjectName("frmSteps");
-  setWindowTitle(QStringLiteral("解题过程"));
-  setAccessibleName(QStringLiteral("解题过程"));
+  setWindowTitle(FromUtf8(text::kStepsTitle));
+  setAccessibleName(FromUtf8(text::kStepsTitle));
   setFont(SongFont(10.5, false));
   stale_.fill(true);
 
@@ -65,7 +62,7 @@ StepsWindow::StepsWindow(StepsBook& book, EquationPage& equation, QWidget* owner
     page->setObjectName(QStringLiteral("stepsPage_") + name);
     auto* row = new QHBoxLayout(page);
     auto* browser = new QTextBrowser(page);
-    PrepareStepsBrowser(*browser, name, QStringLiteral("解题过程：") + title);
+    PrepareStepsBrowser(*browser, name, FromUtf8(spoken::kStepsPagePrefix) + title);
     row->addWidget(browser, 1);
     auto* extras = new QVBoxLayout;
     row->addLayout(extras);
@@ -75,11 +72,11 @@ StepsWindow::StepsWindow(StepsBook& book, EquationPage& equation, QWidget* owner
   }
 
   // And the stack that holds the pages.
-  pages_->findChild<QStackedWidget*>()->setAccessibleName(QStringLiteral("解题过程的各页"));
+  pages_->findChild<QStackedWidget*>()->setAccessibleName(FromUtf8(spoken::kStepsPages));
 
-  auto* copy = new QPushButton(QStringLiteral("复制"), this);
+  auto* copy = new QPushButton(FromUtf8(text::kCopySteps), this);
   copy->setObjectName("copySteps");
-  auto* copy_latex = new QPushButton(QStringLiteral("复制为 LaTeX"), this);
+  auto* copy_latex = new QPushButton(FromUtf8(text::kCopyStepsLatex), this);
   copy_latex->setObjectName("copyStepsLatex");
   connect(copy, &QPushButton::clicked, this, [this] { Copy(false); });
   connect(copy_latex, &QPushButton::clicked, this, [this] { Copy(true); });
@@ -182,7 +179,7 @@ void StepsWindow::ShowCurrentPage() {
   stale_[Index(panel)] = false;
   QTextBrowser* browser = Browser(panel);
   if (!book_.Has(panel)) {
-    browser->setPlainText(FromUtf8(kNothingYet));
+    browser->setPlainText(FromUtf8(text::kStepsNothingYet));
     browser->setAccessibleDescription(QString());
     return;
   }

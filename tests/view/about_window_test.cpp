@@ -25,9 +25,9 @@
 #include <string>
 
 #include "app/module1.h"
-#include "app/view/about_text.h"
 #include "app/view/chinese_desktop.h"
 #include "app/view/main_window.h"
+#include "app/view/view_texts.h"
 
 namespace tamrix::view {
 namespace {
