@@ -135,6 +135,11 @@ void EquationPageTest::returnSolvesAndTheStepsAreShownAndCopied() {
   Field()->setText(QStringLiteral("3x = 3"));
   QTest::mouseClick(Page().SolveButton(), Qt::LeftButton);
   QCOMPARE(Page().Browser()->toPlainText(), QStringLiteral("解方程：3x = 3\n∴ x = 1"));
+  // Reset clears the main window and the panels' pages, not this page.
+  program_->Form().Click(MenuItem::mnuFileNew);
+  QTest::qWait(20);
+  QCOMPARE(Page().Browser()->toPlainText(), QStringLiteral("解方程：3x = 3\n∴ x = 1"));
+  QCOMPARE(Field()->text(), QStringLiteral("3x = 3"));
 }
 
 void EquationPageTest::upAndDownRecallTheEquationsSolved() {
