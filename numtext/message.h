@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes: their kinds and every text that the program shows in one.
 
+#include <cstddef>
 #include <string_view>
 
 #include "numtext/enum_names.h"
@@ -41,6 +42,14 @@ inline constexpr std::string_view kCheckCorrect = "计算正确";
 inline constexpr std::string_view kCheckDoubtful = "计算可能有误，请刷新后再试。";
 inline constexpr std::string_view kCoefficientTooLong =
     "输入过长：一个系数最多 100000 个字符，这次输入未被接受。";
+
+// A coefficient field's description when its reading stops before the end of its text: the
+// characters not read between the two parts (the value read stays the field's value).
+inline constexpr std::string_view kUnreadBefore = "“";
+inline constexpr std::string_view kUnreadAfter =
+    "”未读入，本系数只取它前面的数；分数、括号等可在“查看 → 输入方程”中输入";
+// The most characters of the part not read that the description quotes, before "…".
+inline constexpr std::size_t kUnreadQuoted = 20;
 
 // Linear equation.
 inline constexpr std::string_view kLinearZeroCoefficient = "一次项系数不能为0！";

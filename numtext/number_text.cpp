@@ -111,11 +111,14 @@ class Reader {
   explicit Reader(std::string_view text) : text_(text) { Advance(); }
   char32_t Peek() const { return current_; }
   void Next() { Advance(); }
+  // Where the character Peek gives begins in the text, in bytes; the text's size at its end.
+  std::size_t Start() const { return start_; }
 
  private:
   void Advance() {
     current_ = kOther;
     while (pos_ < text_.size()) {
+      start_ = pos_;
       // ASCII, nearly every character typed, is its own fold.
       const auto byte = static_cast<unsigned char>(text_[pos_]);
       const char32_t c = byte < 0x80 ? (++pos_, char32_t{byte}) : Fold(NextCodePoint(text_, pos_));
@@ -124,9 +127,11 @@ class Reader {
         return;
       }
     }
+    start_ = text_.size();
   }
   std::string_view text_;
   std::size_t pos_ = 0;
+  std::size_t start_ = 0;
   char32_t current_ = kOther;
 };
 
@@ -190,6 +195,9 @@ struct Scanned {
   bool negative = false;
   Digits digits;
   std::int64_t magnitude = 0;
+  // Where the reading stopped, in bytes: the first character that is not part of the number, or
+  // 0 when the text holds no mantissa digit.
+  std::size_t end = 0;
 };
 
 // The significant digits as a whole number, as long as there are at most kShortDigits of them.
@@ -233,6 +241,7 @@ Scanned<Digits> Scan(std::string_view text) {
     }
   }
   if (!scanned.any_digit) return scanned;
+  scanned.end = in.Start();
 
   // Exponent: a letter, an optional sign and at least one digit; otherwise ignored.
   std::int64_t exponent = 0;
@@ -243,9 +252,12 @@ Scanned<Digits> Scan(std::string_view text) {
       exponent_negative = in.Peek() == U'-';
       in.Next();
     }
+    bool exponent_digits = false;
     for (; IsDigit(in.Peek()); in.Next()) {
       exponent = std::min(exponent * 10 + (in.Peek() - U'0'), kExponentSaturation);
+      exponent_digits = true;
     }
+    if (exponent_digits) scanned.end = in.Start();
     if (exponent_negative) exponent = -exponent;
   }
   scanned.magnitude = point_shift + exponent;
@@ -289,6 +301,11 @@ std::optional<Coefficient> ReadCoefficient(std::string_view text) {
       scanned.digits, scanned.magnitude - static_cast<std::int64_t>(scanned.digits.size()));
   if (scanned.negative) exact = -exact;
   return Coefficient{*value, std::move(exact)};
+}
+
+std::string_view UnreadPart(std::string_view text) {
+  const std::string_view rest = text.substr(Scan<ShortDigits>(text).end);
+  return Reader(rest).Start() == rest.size() ? std::string_view() : rest;
 }
 
 namespace {

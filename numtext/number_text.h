@@ -36,6 +36,11 @@ struct Coefficient {
 // panel takes.
 std::optional<Coefficient> ReadCoefficient(std::string_view text);
 
+// The part of a text that ReadCoefficient does not read: from the first character that cannot
+// continue the number to the end ("/3" of "1/3", ",5" of "1,5", the whole of "abc"); empty when
+// the number takes the whole text, blanks aside.
+std::string_view UnreadPart(std::string_view text);
+
 // A decimal typed with few digits, held as a whole number and a power of ten: the form in which
 // the panels decide most equations in machine integers (solvers/math/filter.h).
 struct ShortDecimal {

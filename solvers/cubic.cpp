@@ -273,10 +273,6 @@ std::string CubicComputation::Answer(const Coefficients<2>& coefficients,
   return answer;
 }
 
-std::variant<Refusal, CubicSolution> CubicComputation::Check(const Coefficients<2>& coefficients) {
-  return Solve(coefficients);
-}
-
 bool CubicComputation::Verify(const Coefficients<2>& coefficients, const CubicSolution& solution) {
   const auto& [p, q] = coefficients;
   return RootPassesCheck(solution.roots.shown, {q.exact, p.exact, 0, 1});
@@ -287,13 +283,6 @@ std::optional<FastSolution> CubicComputation::FastSolve(const Shorts<2>& coeffic
   const auto x = FilterCubic(coefficients[0], coefficients[1], places);
   if (!x) return std::nullopt;
   return FastSolution{{FixedText(*x)}, std::nullopt};
-}
-
-std::optional<std::variant<Refusal, std::vector<std::string>>> CubicComputation::FastCheck(
-    const Shorts<2>& coefficients, Places places) {
-  auto solved = FastSolve(coefficients, places);
-  if (!solved) return std::nullopt;
-  return std::move(solved->texts);
 }
 
 }  // namespace tamrix

@@ -62,11 +62,8 @@ struct CubicComputation {
   static std::variant<Refusal, CubicSolution> Solve(const Coefficients<2>& coefficients);
   static std::vector<std::string> Texts(const CubicSolution& solution, Places places);
   static std::string Answer(const Coefficients<2>& coefficients, const CubicSolution& solution);
-  static std::variant<Refusal, CubicSolution> Check(const Coefficients<2>& coefficients);
   static bool Verify(const Coefficients<2>& coefficients, const CubicSolution& solution);
   static std::optional<FastSolution> FastSolve(const Shorts<2>& coefficients, Places places);
-  static std::optional<std::variant<Refusal, std::vector<std::string>>> FastCheck(
-      const Shorts<2>& coefficients, Places places);
 };
 
 }  // namespace tamrix

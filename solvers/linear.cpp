@@ -28,10 +28,6 @@ std::string LinearComputation::Answer(const Coefficients<2>&, const LinearRoot& 
   return ValueLine("X", root.x);
 }
 
-std::variant<Refusal, LinearRoot> LinearComputation::Check(const Coefficients<2>& coefficients) {
-  return Solve(coefficients);
-}
-
 bool LinearComputation::Verify(const Coefficients<2>& coefficients, const LinearRoot& root) {
   const auto& [a, b] = coefficients;
   return RootPassesCheck(root.x, {b.exact, a.exact});
@@ -42,13 +38,6 @@ std::optional<FastSolution> LinearComputation::FastSolve(const Shorts<2>& coeffi
   const auto x = FilterLinear(coefficients[0], coefficients[1], places);
   if (!x) return std::nullopt;
   return FastSolution{{FixedText(*x)}, std::nullopt};
-}
-
-std::optional<std::variant<Refusal, std::vector<std::string>>> LinearComputation::FastCheck(
-    const Shorts<2>& coefficients, Places places) {
-  auto solved = FastSolve(coefficients, places);
-  if (!solved) return std::nullopt;
-  return std::move(solved->texts);
 }
 
 }  // namespace tamrix

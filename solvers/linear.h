@@ -29,11 +29,8 @@ struct LinearComputation {
   static std::variant<Refusal, LinearRoot> Solve(const Coefficients<2>& coefficients);
   static std::vector<std::string> Texts(const LinearRoot& root, Places places);
   static std::string Answer(const Coefficients<2>& coefficients, const LinearRoot& root);
-  static std::variant<Refusal, LinearRoot> Check(const Coefficients<2>& coefficients);
   static bool Verify(const Coefficients<2>& coefficients, const LinearRoot& root);
   static std::optional<FastSolution> FastSolve(const Shorts<2>& coefficients, Places places);
-  static std::optional<std::variant<Refusal, std::vector<std::string>>> FastCheck(
-      const Shorts<2>& coefficients, Places places);
 };
 
 }  // namespace tamrix

@@ -278,11 +278,4 @@ std::optional<FastSolution> LinearSystemComputation::FastSolve(const Shorts<12>&
                       std::nullopt};
 }
 
-std::optional<std::variant<Refusal, std::vector<std::string>>> LinearSystemComputation::FastCheck(
-    const Shorts<12>& coefficients, Places places) {
-  auto solved = FastSolve(coefficients, places);
-  if (!solved) return std::nullopt;
-  return std::move(solved->texts);
-}
-
 }  // namespace tamrix

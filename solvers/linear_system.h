@@ -69,8 +69,6 @@ struct LinearSystemComputation {
   static bool Verify(const Coefficients<12>& coefficients, const SystemSolution& solution);
   static std::string_view VerdictText(CheckVerdict verdict);
   static std::optional<FastSolution> FastSolve(const Shorts<12>& coefficients, Places places);
-  static std::optional<std::variant<Refusal, std::vector<std::string>>> FastCheck(
-      const Shorts<12>& coefficients, Places places);
 };
 
 }  // namespace tamrix

@@ -1,33 +1,17 @@
 #pragma once
 // What a panel's computation gives, alike for every panel: a refusal with its message, or the
 // roots (or the check's verdict). The computations take the typed coefficients and know nothing
-// of the window; solvers/press/press.h shows what they give.
-//
-// A panel's computation is a type with these members, for N coefficients:
-//   kCoefficients                  N
-//   Roots                          what a solve finds
-//   Solve(Coefficients<N>)         std::variant<Refusal, Roots>
-//   Texts(Roots, Places)           the texts of the result fields, in the panel's order
-//   Answer(Coefficients<N>, Roots) the whole answer, one line per root or unknown
-//   Check(Coefficients<N>)         std::variant<Refusal, Roots>: the solve, with the check's
-//                                  refusals
-//   Verify(Coefficients<N>, Roots) whether the roots, substituted exactly, pass the checks'
-//                                  tolerance test
-// and where the panel needs them:
-//   VerdictText(CheckVerdict)      the check's message, if not the equations' CheckMessage
-//   Amend(Coefficients<N>)         std::optional<Amendment>: a coefficient read otherwise
-//   Warning(Roots)                 std::optional<Message>: roots shown that the check refuses
-//   FastSolve(Shorts<N>, Places)   std::optional<FastSolution>: the solve's texts in machine
-//                                  arithmetic (solvers/math/filter.h), or nothing for the exact
-//                                  path
-//   FastCheck(Shorts<N>)           std::optional<std::variant<Refusal, CheckVerdict>>: likewise
+// of the window; PanelComputation at the end of this header states what a panel's computation
+// provides, and solvers/press/press.h runs it for the panel's buttons.
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "numtext/exact_real.h"
@@ -99,5 +83,33 @@ std::optional<std::array<double, N>> NearestDoubles(const std::array<ExactReal, 
   }
   return nearest;
 }
+
+// A panel's computation: a type with static members, for its N coefficients in the order of its
+// fields, from which the press path (solvers/press/press.h) makes the panel's solve and check.
+// Besides these, a panel may have
+//   Check(Coefficients<N>)        std::variant<Refusal, Roots>: the solve with the check's own
+//                                 refusals; without it the check solves as the solve does
+//   VerdictText(CheckVerdict)     the check's message, if not the equations' CheckMessage
+//   Amend(Coefficients<N>)        std::optional<Amendment>: a coefficient read otherwise
+//   Warning(Roots)                std::optional<Message>: roots shown that the check refuses
+//   FastSolve(Shorts<N>, Places)  std::optional<FastSolution>: the solve's texts in machine
+//                                 arithmetic (solvers/math/filter.h), or nothing for the exact
+//                                 path; without it every press takes the exact path
+//   FastCheck(Shorts<N>, Places)  std::optional<std::variant<Refusal, std::vector<std::string>>>:
+//                                 the texts a solve would write, or the check's refusal; without
+//                                 it the texts of FastSolve, when it writes them without a warning
+template <typename P>
+concept PanelComputation = requires(const Coefficients<P::kCoefficients>& coefficients,
+                                    const typename P::Roots& roots, Places places) {
+  { P::kCoefficients } -> std::convertible_to<std::size_t>;
+  // What a solve finds, or why it does not go on.
+  { P::Solve(coefficients) } -> std::same_as<std::variant<Refusal, typename P::Roots>>;
+  // The texts of the result fields, in the panel's order.
+  { P::Texts(roots, places) } -> std::same_as<std::vector<std::string>>;
+  // The whole answer, one line per root or unknown.
+  { P::Answer(coefficients, roots) } -> std::same_as<std::string>;
+  // Whether the roots, substituted exactly, pass the checks' tolerance test.
+  { P::Verify(coefficients, roots) } -> std::same_as<bool>;
+};
 
 }  // namespace tamrix

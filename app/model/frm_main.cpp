@@ -16,12 +16,36 @@ const std::string& FrmMain::Text(Field field) const {
   return texts_[Index(field)];
 }
 
+namespace {
+
+// What a coefficient field says of the characters its reading leaves out, or nothing.
+std::string UnreadNote(std::string_view text) {
+  const std::string_view unread = UnreadPart(text);
+  if (unread.empty()) return {};
+  // The first characters only, cut at a character's boundary.
+  std::size_t cut = 0;
+  std::size_t characters = 0;
+  while (cut < unread.size() && characters < msg::kUnreadQuoted) {
+    ++cut;
+    while (cut < unread.size() && (static_cast<unsigned char>(unread[cut]) & 0xC0) == 0x80) ++cut;
+    ++characters;
+  }
+  std::string note(msg::kUnreadBefore);
+  note += unread.substr(0, cut);
+  if (cut < unread.size()) note += "…";
+  note += msg::kUnreadAfter;
+  return note;
+}
+
+}  // namespace
+
 void FrmMain::SetText(Field field, std::string text) {
   std::string& current = texts_[Index(field)];
   if (current == text) return;
   current = std::move(text);
   if (const PanelControls* panel = PanelReading(field)) {
     if (solved_[PanelIndex(*panel)]) SetStale(*panel, true);
+    SetDescription(field, UnreadNote(current));
   } else if (const PanelControls* showing = PanelShowing(field)) {
     // Until the solve writing it says so, a result is no root of the fields.
     solved_[PanelIndex(*showing)] = false;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -16,6 +17,13 @@
 
 namespace tamrix {
 
+// The panels, in the order of kPanels, which is the order of the pages of the window 解题过程.
+enum class StepsPanel : int { Linear, Quadratic, Cubic, System };
+
+constexpr int Index(StepsPanel panel) {
+  return static_cast<int>(panel);
+}
+
 // A result field and the unknown it shows.
 struct ResultSlot {
   Field field;
@@ -23,7 +31,10 @@ struct ResultSlot {
 };
 
 struct PanelControls {
+  StepsPanel id;             // its place in kPanels
   std::string_view name;     // for tests and diagnostics: "Linear"
+  std::string_view page;     // its page of 解题过程 in the driver's scripts: "linear"
+  std::string_view title;    // the page's title
   std::string_view heading;  // what the panel solves, as its controls' spoken names begin
   // The coefficient fields in the order the panel's computation takes them.
   std::span<const Field> coefficients;
@@ -56,15 +67,43 @@ inline constexpr std::array<ResultSlot, 3> kSystemResults = {
 }  // namespace panel_controls
 
 inline constexpr std::array<PanelControls, 4> kPanels = {{
-    {"Linear", "一元一次方程", panel_controls::kLinearCoefficients, panel_controls::kLinearResults,
-     Places::Eighteen, Button::Command1, Button::Command6},
-    {"Quadratic", "一元二次方程", panel_controls::kQuadraticCoefficients,
-     panel_controls::kQuadraticResults, Places::Sixteen, Button::Command2, Button::Command7},
-    {"Cubic", "不完全三次方程", panel_controls::kCubicCoefficients, panel_controls::kCubicResults,
-     Places::Eighteen, Button::Command3, Button::Command8},
-    {"LinearSystem", "二/三元一次方程组", panel_controls::kSystemCoefficients,
-     panel_controls::kSystemResults, Places::Twelve, Button::Command4, Button::Command5},
+    {StepsPanel::Linear, "Linear", "linear", "一元一次方程", "一元一次方程",
+     panel_controls::kLinearCoefficients, panel_controls::kLinearResults, Places::Eighteen,
+     Button::Command1, Button::Command6},
+    {StepsPanel::Quadratic, "Quadratic", "quadratic", "一元二次方程", "一元二次方程",
+     panel_controls::kQuadraticCoefficients, panel_controls::kQuadraticResults, Places::Sixteen,
+     Button::Command2, Button::Command7},
+    {StepsPanel::Cubic, "Cubic", "cubic", "不完全三次方程", "不完全三次方程",
+     panel_controls::kCubicCoefficients, panel_controls::kCubicResults, Places::Eighteen,
+     Button::Command3, Button::Command8},
+    {StepsPanel::System, "LinearSystem", "system", "一次方程组", "二/三元一次方程组",
+     panel_controls::kSystemCoefficients, panel_controls::kSystemResults, Places::Twelve,
+     Button::Command4, Button::Command5},
 }};
+
+inline constexpr std::size_t kStepsPanelCount = kPanels.size();
+
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kPanels.size(); ++i) {
+        if (static_cast<std::size_t>(Index(kPanels[i].id)) != i) return false;
+      }
+      return true;
+    }(),
+    "a panel's id is its place in the table");
+
+// The panel's controls, by its id.
+constexpr const PanelControls& ControlsOf(StepsPanel panel) {
+  return kPanels[static_cast<std::size_t>(Index(panel))];
+}
+
+// The panel whose page the driver's scripts call `page`; nothing for another name.
+constexpr std::optional<StepsPanel> PanelOfPage(std::string_view page) {
+  for (const PanelControls& panel : kPanels) {
+    if (panel.page == page) return panel.id;
+  }
+  return std::nullopt;
+}
 
 // The panel that a solve or check button belongs to.
 constexpr const PanelControls& PanelOf(Button button) {

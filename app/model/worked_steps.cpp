@@ -12,13 +12,12 @@ void StepsBook::SetBuilder(StepsPanel panel, StepsBuilder builder) {
 }
 
 std::optional<StepsBook::PressRecord> StepsBook::Capture(const FrmMain& form, Button button) {
-  for (StepsPanel panel : kStepsPanels) {
-    const PanelControls& controls = ControlsOf(panel);
+  for (const PanelControls& controls : kPanels) {
     if (controls.solve != button) continue;
     std::vector<std::string> texts;
     texts.reserve(controls.coefficients.size());
     for (Field field : controls.coefficients) texts.push_back(form.Text(field));
-    return PressRecord{panel, std::move(texts)};
+    return PressRecord{controls.id, std::move(texts)};
   }
   return std::nullopt;
 }

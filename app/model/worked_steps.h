@@ -16,53 +16,10 @@
 
 #include "app/model/controls.h"
 #include "app/model/panel_table.h"
-#include "numtext/enum_names.h"
 
 namespace tamrix {
 
 class FrmMain;
-
-// The panels in the order of the window's pages.
-enum class StepsPanel : int { Linear, Quadratic, Cubic, System };
-inline constexpr int kStepsPanelCount = 4;
-inline constexpr std::array<StepsPanel, kStepsPanelCount> kStepsPanels = {
-    StepsPanel::Linear, StepsPanel::Quadratic, StepsPanel::Cubic, StepsPanel::System};
-
-// The names the driver's scripts use.
-inline constexpr EnumNames<StepsPanel, kStepsPanelCount> kStepsPanelNames = {{
-    {StepsPanel::Linear, "linear"},
-    {StepsPanel::Quadratic, "quadratic"},
-    {StepsPanel::Cubic, "cubic"},
-    {StepsPanel::System, "system"},
-}};
-
-// The pages' titles.
-inline constexpr EnumNames<StepsPanel, kStepsPanelCount> kStepsPanelTitles = {{
-    {StepsPanel::Linear, "一元一次方程"},
-    {StepsPanel::Quadratic, "一元二次方程"},
-    {StepsPanel::Cubic, "不完全三次方程"},
-    {StepsPanel::System, "一次方程组"},
-}};
-
-constexpr int Index(StepsPanel panel) {
-  return static_cast<int>(panel);
-}
-
-// The panel's controls (app/model/panel_table.h, which lists the panels in the same order): its
-// solve button and its coefficient fields, whose texts a press records in the table's order.
-constexpr const PanelControls& ControlsOf(StepsPanel panel) {
-  return kPanels[static_cast<std::size_t>(Index(panel))];
-}
-// The page of a panel of the table.
-inline StepsPanel PageOf(const PanelControls& panel) {
-  return kStepsPanels[static_cast<std::size_t>(&panel - kPanels.data())];
-}
-static_assert(kPanels.size() == kStepsPanelCount &&
-                  ControlsOf(StepsPanel::Linear).solve == Button::Command1 &&
-                  ControlsOf(StepsPanel::Quadratic).solve == Button::Command2 &&
-                  ControlsOf(StepsPanel::Cubic).solve == Button::Command3 &&
-                  ControlsOf(StepsPanel::System).solve == Button::Command4,
-              "the pages stand in the order of the panel table");
 
 // The steps of one solve in their renderings, one list of lines.
 struct WorkedSteps {

@@ -48,9 +48,7 @@ constexpr int kRow1 = 4080, kRow2 = 4440, kRow3 = 4800;
 constexpr int kColA = 720, kColX = 1560, kColB = 1920, kColY = 2760, kColC = 3120, kColZ = 3960,
               kColPlus = 4080, kColD = 4320, kColEquals = 5040;
 
-}  // namespace
-
-const std::array<ControlDesign, 68> kControls = {{
+constexpr ControlDesign kControlTable[] = {
     // The linear equation aX + b = 0.
     Label("Label1(0)", "解一元一次方程：", 240, 120, 1815, 255, kSong10_5, kNavy),
     CoefficientField("Text1", "一元一次方程 一次项系数 a", 2160, 120),
@@ -131,7 +129,19 @@ const std::array<ControlDesign, 68> kControls = {{
     ResultField("Text24", "二/三元一次方程组 结果 Z", 1080, 6000, 2895, kSong9Bold),
     Command("Command4", "解得", "解二/三元一次方程组 解得", 4200, 5280, 1455, 375, kSong10_5),
     Command("Command5", "验算", "验算二/三元一次方程组", 4200, 5880, 1455, 375, kSong10_5),
-}};
+};
+
+constexpr std::string_view kTabTable[] = {
+    "Text1",    "Text2",    "Command1", "Text3",  "Command6", "Text4",  "Text5",
+    "Text6",    "Command2", "Text7",    "Text8",  "Command7", "Text10", "Text11",
+    "Command3", "Text12",   "Command8", "Text13", "Text14",   "Text15", "Text9",
+    "Text16",   "Text17",   "Text18",   "Text25", "Text19",   "Text20", "Text21",
+    "Text26",   "Command4", "Command5", "Text22", "Text23",   "Text24"};
+
+}  // namespace
+
+const std::span<const ControlDesign> kControls = kControlTable;
+const std::span<const std::string_view> kTabOrder = kTabTable;
 
 const std::array<LineDesign, 12> kLines = {{
     // The brace that spans the three equations, tip at (480, 4560).
@@ -149,13 +159,6 @@ const std::array<LineDesign, 12> kLines = {{
     {"Line3(1)", 600, 5880, 600, 6120},
     {"Line4(1)", 600, 6120, 720, 6240},
 }};
-
-const std::array<std::string_view, 34> kTabOrder = {
-    "Text1",    "Text2",    "Command1", "Text3",  "Command6", "Text4",  "Text5",
-    "Text6",    "Command2", "Text7",    "Text8",  "Command7", "Text10", "Text11",
-    "Command3", "Text12",   "Command8", "Text13", "Text14",   "Text15", "Text9",
-    "Text16",   "Text17",   "Text18",   "Text25", "Text19",   "Text20", "Text21",
-    "Text26",   "Command4", "Command5", "Text22", "Text23",   "Text24"};
 
 const ControlDesign& Control(std::string_view name) {
   auto it = std::find_if(kControls.begin(), kControls.end(),

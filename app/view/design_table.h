@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace tamrix::view {
@@ -66,13 +67,13 @@ struct LineDesign {
 };
 
 // In the order the panels stand, top to bottom.
-extern const std::array<ControlDesign, 68> kControls;
+extern const std::span<const ControlDesign> kControls;
 
 // The two left braces of the linear system panel, six segments each.
 extern const std::array<LineDesign, 12> kLines;
 
 // The order Tab visits the controls that take the focus; Tab from the last returns to the first.
-extern const std::array<std::string_view, 34> kTabOrder;
+extern const std::span<const std::string_view> kTabOrder;
 
 // The entry of the named control; the name must be one of kControls.
 const ControlDesign& Control(std::string_view name);

@@ -11,14 +11,15 @@ namespace tamrix::view {
 namespace {
 
 QString GraphName(StepsPanel panel) {
-  return QStringLiteral("graph_") + FromUtf8(NameIn(kStepsPanelNames, panel));
+  return QStringLiteral("graph_") + FromUtf8(ControlsOf(panel).page);
 }
 
 }  // namespace
 
 void AddGraphs(StepsWindow& steps, FrmMain& model) {
   int width = 0;
-  for (StepsPanel panel : kStepsPanels) {
+  for (const PanelControls& controls : kPanels) {
+    const StepsPanel panel = controls.id;
     auto* graph = new GraphWidget(
         [&model, panel] { return model.Graphs().Of(panel, model.Steps()); }, &steps);
     graph->setObjectName(GraphName(panel));

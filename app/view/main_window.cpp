@@ -267,7 +267,7 @@ void MainWindow::AddCopyExactItem(QLineEdit* edit, Field field) {
     steps->setObjectName("showSteps");
     // On the page of the field's own panel.
     connect(steps, &QAction::triggered, steps_,
-            [this, field] { steps_->OpenOn(PageOf(*PanelShowing(field))); });
+            [this, field] { steps_->OpenOn(PanelShowing(field)->id); });
     menu->popup(edit->mapToGlobal(at));
   });
 }

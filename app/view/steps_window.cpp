@@ -36,9 +36,10 @@ StepsWindow::StepsWindow(StepsBook& book, QWidget* owner)
   stale_.fill(true);
 
   pages_->setObjectName("stepsPages");
-  for (StepsPanel panel : kStepsPanels) {
-    const QString name = FromUtf8(NameIn(kStepsPanelNames, panel));
-    const QString title = FromUtf8(NameIn(kStepsPanelTitles, panel));
+  for (const PanelControls& controls : kPanels) {
+    const StepsPanel panel = controls.id;
+    const QString name = FromUtf8(controls.page);
+    const QString title = FromUtf8(controls.title);
     auto* page = new QWidget(pages_);
     page->setObjectName(QStringLiteral("stepsPage_") + name);
     auto* row = new QHBoxLayout(page);
@@ -89,7 +90,7 @@ StepsWindow::~StepsWindow() {
 }
 
 StepsPanel StepsWindow::CurrentPanel() const {
-  return kStepsPanels[static_cast<std::size_t>(pages_->currentIndex())];
+  return kPanels[static_cast<std::size_t>(pages_->currentIndex())].id;
 }
 
 void StepsWindow::Open() {

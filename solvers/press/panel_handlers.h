@@ -1,11 +1,9 @@
 #pragma once
-// Every panel bound to its computation: the Click handlers of the solve and check buttons
-// (Command1_Click to Command8_Click, in panel_table.cpp), each the press path
-// (solvers/press/press.h) with its panel's computation and controls, and their wiring.
-//
-// A panel is its controls in app/model/panel_table.h, its computation (a type as solvers/panel.h
-// describes, in files of its own), its graph (worked/graphs/panel_graphs.h), and its two handlers
-// and its entry in panel_table.cpp.
+// Every panel defined once: its controls (app/model/panel_table.h, which also names its page of
+// 解题过程 and the page's title), its computation (a PanelComputation, solvers/panel.h), the
+// builder of its worked steps and the builder of its graph (worked/). From the definition come the
+// Click handlers of its solve and check buttons (the press path, solvers/press/press.h) and their
+// wiring.
 
 #include <array>
 #include <string>
@@ -14,30 +12,51 @@
 #include "app/model/frm_main.h"
 #include "app/model/graph.h"
 #include "app/model/panel_table.h"
+#include "solvers/panel.h"
+#include "solvers/press/press.h"
 
 namespace tamrix {
 
-// A panel's graph from the coefficient texts its solve recorded, in the order of its coefficient
-// fields (app/model/worked_steps.h).
+// A panel's worked steps and its graph, from the coefficient texts its solve recorded, in the
+// order of its coefficient fields (app/model/worked_steps.h).
+using PanelSteps = WorkedSteps (*)(const std::vector<std::string>& coefficient_texts);
 using PanelGraph = Graph (*)(const std::vector<std::string>& coefficient_texts);
 
-// A panel's controls, the handlers of its buttons, the builder of its worked steps (from the
-// texts of its coefficient fields, in their order) and its graph.
+// What the window needs of a panel: its controls, the Click handlers of its solve and check
+// buttons, and the builders of its worked steps and its graph.
 struct PanelSpec {
   const PanelControls& controls;
   ClickHandler solve;
   ClickHandler check;
-  WorkedSteps (*steps)(const std::vector<std::string>& coefficient_texts);
+  PanelSteps steps;
   PanelGraph graph;
 };
 
+// The Click handlers of the panel's solve and check buttons: the press path with its computation
+// and controls.
+template <PanelComputation Computation, StepsPanel Panel>
+struct PanelHandlers {
+  static void Solve(FrmMain& form) { PressSolve<Computation>(form, ControlsOf(Panel)); }
+  static void Check(FrmMain& form) { PressCheck<Computation>(form, ControlsOf(Panel)); }
+};
+
+// A panel's definition: the panel of the table, its computation, its steps and its graph.
+template <PanelComputation Computation, StepsPanel Panel>
+constexpr PanelSpec DefinePanel(PanelSteps steps, PanelGraph graph) {
+  static_assert(Computation::kCoefficients == ControlsOf(Panel).coefficients.size(),
+                "the computation takes one coefficient a field");
+  return {ControlsOf(Panel), PanelHandlers<Computation, Panel>::Solve,
+          PanelHandlers<Computation, Panel>::Check, steps, graph};
+}
+
+// The panels, in the order of the panel table.
 extern const std::array<PanelSpec, kPanels.size()> kPanelSpecs;
 
 // Sets every panel's handlers as the Click handlers of its solve and check buttons, its builder
 // as the one of its worked steps, and the panels' graphs as the builder of the form's graphs.
 void ConnectPanelHandlers(FrmMain& form);
 
-// The graph of the panel of the window 解题过程's page, by the panel's declaration.
+// The graph of the panel of the window 解题过程's page.
 Graph GraphOf(StepsPanel panel, const std::vector<std::string>& coefficient_texts);
 
 }  // namespace tamrix

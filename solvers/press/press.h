@@ -157,7 +157,7 @@ bool FastSolve(FrmMain& form, const PanelControls& controls) {
   }
 }
 
-template <typename Panel>
+template <PanelComputation Panel>
 void PressSolve(FrmMain& form, const PanelControls& controls) {
   form.SetEnabled(controls.check, true);
   if (FastSolve<Panel>(form, controls)) {
@@ -180,18 +180,37 @@ void PressSolve(FrmMain& form, const PanelControls& controls) {
 }
 
 // The texts a solve would write, or the check's refusal, by the fast path where the panel has one
-// and it decides.
-template <typename Panel>
+// and it decides: the panel's FastCheck, or else the texts of its FastSolve when that writes them
+// without a warning.
+template <PanelComputation Panel>
 std::optional<std::variant<Refusal, std::vector<std::string>>> FastCheck(
     const FrmMain& form, const PanelControls& controls) {
-  if constexpr (requires(const Shorts<Panel::kCoefficients>& shorts) {
-                  Panel::FastCheck(shorts, controls.places);
-                }) {
+  using Read = Shorts<Panel::kCoefficients>;
+  if constexpr (requires(const Read& shorts) { Panel::FastCheck(shorts, controls.places); }) {
     const auto shorts = ReadShorts<Panel::kCoefficients>(form, controls);
     if (!shorts) return std::nullopt;
     return Panel::FastCheck(*shorts, controls.places);
+  } else if constexpr (requires(const Read& shorts) {
+                         Panel::FastSolve(shorts, controls.places);
+                       }) {
+    const auto shorts = ReadShorts<Panel::kCoefficients>(form, controls);
+    if (!shorts) return std::nullopt;
+    std::optional<FastSolution> solved = Panel::FastSolve(*shorts, controls.places);
+    if (!solved || solved->warning) return std::nullopt;
+    return std::move(solved->texts);
   } else {
     return std::nullopt;
+  }
+}
+
+// The check's computation: the panel's Check, or its Solve where the check refuses nothing more.
+template <PanelComputation Panel>
+std::variant<Refusal, typename Panel::Roots> CheckComputation(
+    const Coefficients<Panel::kCoefficients>& coefficients) {
+  if constexpr (requires { Panel::Check(coefficients); }) {
+    return Panel::Check(coefficients);
+  } else {
+    return Panel::Solve(coefficients);
   }
 }
 
@@ -214,7 +233,7 @@ void ShowVerdict(FrmMain& form, CheckVerdict verdict) {
 // the fields' texts; then they are substituted exactly. The fast path finds the same texts, or
 // has them from the panel's last solve of the same coefficient texts; the roots it rounds are the
 // exact roots, which the exact substitution always passes.
-template <typename Panel>
+template <PanelComputation Panel>
 void PressCheck(FrmMain& form, const PanelControls& controls) {
   form.SetEnabled(controls.check, false);
   if (const std::optional<bool> shown = ShownByRememberedSolve(form, controls)) {
@@ -230,7 +249,7 @@ void PressCheck(FrmMain& form, const PanelControls& controls) {
     ShowVerdict<Panel>(form, shown ? CheckVerdict::Correct : CheckVerdict::Doubtful);
     return;
   }
-  const auto checked = ReadAndCompute<Panel>(form, controls, false, Panel::Check);
+  const auto checked = ReadAndCompute<Panel>(form, controls, false, CheckComputation<Panel>);
   if (!checked) return;
   const bool shown = Shown(form, controls, Panel::Texts(checked->result, controls.places));
   ShowVerdict<Panel>(form, shown && Panel::Verify(checked->coefficients, checked->result)

@@ -227,12 +227,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // A solve has its worked steps, in each rendering: one panel's an input, as they cost more than
   // the solves.
-  const StepsPanel panel = kStepsPanels[size % kStepsPanels.size()];
+  const StepsPanel panel = kPanels[size % kPanels.size()].id;
   const WorkedSteps& steps = form.Steps().Steps(panel);
   if (steps.lines.empty() || steps.spoken.size() != steps.lines.size() || steps.html.empty() ||
       steps.latex.empty()) {
-    Fail("worked steps", NameIn(kStepsPanelNames, panel));
+    Fail("worked steps", ControlsOf(panel).page);
   }
-  for (StepsPanel each : kStepsPanels) CheckGraph(form.Graphs().Of(each, form.Steps()).graph);
+  for (const PanelControls& each : kPanels) {
+    CheckGraph(form.Graphs().Of(each.id, form.Steps()).graph);
+  }
   return 0;
 }

@@ -62,6 +62,27 @@ TEST(FrmMainOperations, DisabledButtonRaisesNoClick) {
   EXPECT_TRUE(f.form.Enabled(Button::Command6));
 }
 
+// A coefficient field whose reading stops before the end of its text says so in its description,
+// and its value stays what the reading gives.
+TEST(FrmMainOperations, ACoefficientFieldNamesWhatItDoesNotRead) {
+  FormFixture f;
+  const std::string after =
+      "”未读入，本系数只取它前面的数；分数、括号等可在“查看 → 输入方程”中输入";
+  f.Type(Field::Text1, "1/3");
+  EXPECT_EQ(f.form.Description(Field::Text1), "“/3" + after);
+  f.Type(Field::Text2, "-1");
+  EXPECT_EQ(f.form.Description(Field::Text2), "");
+  f.Press(Button::Command1);
+  EXPECT_EQ(f.form.Text(Field::Text3), "1.");
+  f.Type(Field::Text1, "2x(x + 1) − 3 = 0 and more");
+  EXPECT_EQ(f.form.Description(Field::Text1), "“x(x + 1) − 3 = 0 and…" + after);
+  f.Type(Field::Text1, "2");
+  EXPECT_EQ(f.form.Description(Field::Text1), "");
+  f.Type(Field::Text4, "1,5");
+  f.form.Click(MenuItem::mnuFileNew);
+  EXPECT_EQ(f.form.Description(Field::Text4), "");
+}
+
 TEST(FrmMainOperations, PrintLineStacksLinesDownwards) {
   FormFixture f;
   f.form.PrintLine("first");

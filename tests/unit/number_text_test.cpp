@@ -130,6 +130,30 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TenThousandZerosTooSmall", "." + Repeat('0', 10000) + "1", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What a field's reading leaves out, which its description names.
+TEST(UnreadPart, IsWhatFollowsTheNumber) {
+  for (const auto& [text, unread] : {
+           std::pair<std::string, std::string>{"1/3", "/3"},
+           {"1,5", ",5"},
+           {"12abc", "abc"},
+           {"abc", "abc"},
+           {"-", "-"},
+           {"&H10", "&H10"},
+           {"3E", "E"},
+           {"3E+", "E+"},
+           {"3E+6x", "x"},
+           {"３Ｅ＋６", ""},
+           {"- 4 ", ""},
+           {"1 2 3", ""},
+           {"2。5　", ""},
+           {"", ""},
+           {"   ", ""},
+           {"2 )", ")"},
+       }) {
+    EXPECT_EQ(UnreadPart(text), unread) << text;
+  }
+}
+
 TEST(ReadCoefficientExactly, GivesTheDecimalTypedAsARational) {
   for (const auto& [text, exact] : {
            std::pair<std::string, std::string>{"0.1", "1/10"},

@@ -12,11 +12,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/model/menu_commands.h"
 #include "app/model/press_job.h"
 #include "recording_presenter.h"
+#include "solvers/press/panel_handlers.h"
 #include "tests/support/random.h"
 #include "worked/steps/renderings.h"
 #include "worked/steps/step_text.h"
@@ -35,18 +37,9 @@ void PrintTo(const StepsCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+// The panel's own builder, from its definition.
 WorkedSteps Build(StepsPanel panel, const std::vector<std::string>& texts) {
-  switch (panel) {
-    case StepsPanel::Linear:
-      return LinearSteps(texts);
-    case StepsPanel::Quadratic:
-      return QuadraticSteps(texts);
-    case StepsPanel::Cubic:
-      return CubicSteps(texts);
-    case StepsPanel::System:
-      break;
-  }
-  return SystemSteps(texts);
+  return kPanelSpecs[static_cast<std::size_t>(Index(panel))].steps(texts);
 }
 
 class WorkedExamples : public ::testing::TestWithParam<StepsCase> {};
@@ -763,35 +756,23 @@ std::string Typed(Random& random) {
   }
 }
 
-// Each panel's solve button and a result field that describes its answer.
-struct PanelFields {
-  StepsPanel panel;
-  Button solve;
-  Field answer;
-};
-const std::vector<PanelFields> kPanels = {{StepsPanel::Linear, Button::Command1, Field::Text3},
-                                          {StepsPanel::Quadratic, Button::Command2, Field::Text7},
-                                          {StepsPanel::Cubic, Button::Command3, Field::Text12},
-                                          {StepsPanel::System, Button::Command4, Field::Text22}};
-
 TEST(WorkedSteps, EveryChainOfNumbersHoldsAndTheConclusionIsTheAnswer) {
   Random random(21);
-  for (const PanelFields& p : kPanels) {
+  for (const PanelControls& source : kPanels) {
     for (int n = 0; n < 600; ++n) {
       FormFixture f;
-      const PanelControls& source = ControlsOf(p.panel);
-      std::string where = std::string(NameIn(kStepsPanelNames, p.panel)) + ":";
+      std::string where = std::string(source.page) + ":";
       for (std::size_t i = 0; i < source.coefficients.size(); ++i) {
         // Two unknowns as often as three: the Z column empty half of the time.
-        const bool z_column = p.panel == StepsPanel::System && i < 9 && i % 3 == 2;
+        const bool z_column = source.id == StepsPanel::System && i < 9 && i % 3 == 2;
         const std::string text = z_column && n % 2 == 0 ? "" : Typed(random);
         f.Type(source.coefficients[i], text);
         where += " " + text;
       }
-      f.Press(p.solve);
-      const WorkedSteps& steps = f.form.Steps().Steps(p.panel);
+      f.Press(source.solve);
+      const WorkedSteps& steps = f.form.Steps().Steps(source.id);
       for (const std::string& line : steps.lines) ExpectChainsHold(line, where);
-      const std::string& answer = f.form.Description(p.answer);
+      const std::string& answer = f.form.Description(source.results.front().field);
       if (!answer.empty()) {
         ExpectConclusionIsTheAnswer(steps.lines, answer, where);
       }
@@ -805,24 +786,23 @@ TEST(WorkedSteps, LongCoefficientsGiveApproximateStepsThatHold) {
   Random random(25);
   std::string digits = "1.";
   while (digits.size() < 25000) digits.push_back(static_cast<char>('0' + random.Below(10)));
-  for (const PanelFields& p : kPanels) {
+  for (const PanelControls& source : kPanels) {
     for (const std::string other : {"3", "-3"}) {
       FormFixture f;
-      const PanelControls& source = ControlsOf(p.panel);
       for (std::size_t i = 0; i < source.coefficients.size(); ++i) {
         // The Z column and row 3 empty: two unknowns.
         const bool z_column =
-            p.panel == StepsPanel::System && ((i < 9 && (i % 3 == 2 || i >= 6)) || i == 11);
+            source.id == StepsPanel::System && ((i < 9 && (i % 3 == 2 || i >= 6)) || i == 11);
         f.Type(source.coefficients[i], z_column ? "" : i == 0 ? digits : other + std::to_string(i));
       }
-      f.Press(p.solve);
-      const std::string where = std::string(NameIn(kStepsPanelNames, p.panel)) + " " + other;
-      const std::vector<std::string>& lines = f.form.Steps().Steps(p.panel).lines;
+      f.Press(source.solve);
+      const std::string where = std::string(source.page) + " " + other;
+      const std::vector<std::string>& lines = f.form.Steps().Steps(source.id).lines;
       EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find(steps::kCheckLeftOut) != std::string::npos;
       })) << where;
       for (const std::string& line : lines) ExpectChainsHold(line, where);
-      ExpectConclusionIsTheAnswer(lines, f.form.Description(p.answer), where);
+      ExpectConclusionIsTheAnswer(lines, f.form.Description(source.results.front().field), where);
     }
   }
 }
@@ -893,7 +873,8 @@ TEST(StepsBook, TurnsToThePanelSolvedLastAndResetForgetsEveryPage) {
   EXPECT_EQ(book.Steps(StepsPanel::Linear).lines.front(), "2X − 4 = 0");
   f.form.Click(MenuItem::mnuFileNew);
   EXPECT_EQ(book.LastSolved(), std::nullopt);
-  for (StepsPanel panel : kStepsPanels) {
+  for (const PanelControls& controls : kPanels) {
+    const StepsPanel panel = controls.id;
     EXPECT_FALSE(book.Has(panel));
     EXPECT_TRUE(book.Steps(panel).lines.empty());
   }
@@ -910,6 +891,22 @@ TEST(StepsRenderings, DrawRadicalsFractionsAndPowersAndSayThem) {
   EXPECT_NE(steps.html.find("√<span style=\"text-decoration: overline\">11</span>"),
             std::string::npos);
   EXPECT_NE(steps.html.find("<b>∴ X₁ = 2/3</b>"), std::string::npos);
+}
+
+// Every power of ten in LaTeX and in words, whatever its digits and sign: the superscript digits
+// are characters of two and three bytes.
+TEST(StepsRenderings, WritePowersOfTenWithEveryDigitAndSign) {
+  for (const auto& [line, latex, spoken] : {
+           std::tuple<std::string, std::string, std::string>{"X = 1×10⁻⁶", "$X = 1\\times 10^{-6}$",
+                                                             "X 等于 1乘10的负6次方"},
+           {"X = 1×10⁻¹⁴", "$X = 1\\times 10^{-14}$", "X 等于 1乘10的负14次方"},
+           {"X = 1×10¹⁶", "$X = 1\\times 10^{16}$", "X 等于 1乘10的16次方"},
+           {"X = 2×10⁴⁵⁶⁷⁸⁹⁰", "$X = 2\\times 10^{4567890}$", "X 等于 2乘10的4567890次方"},
+           {"X₁₂ = X₉", "$X_{12} = X_{9}$", "X12 等于 X9"},
+       }) {
+    EXPECT_EQ(steps::LatexOf(line), latex) << line;
+    EXPECT_EQ(steps::SpokenOf(line), spoken) << line;
+  }
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ void GraphWidgetTest::MarkersSitOnTheRootsAndCurvesStayInThePlot() {
   QFETCH(QStringList, texts);
   std::vector<std::string> coefficients;
   for (const QString& text : texts) coefficients.push_back(text.toStdString());
-  GraphHost host(GraphOf(kStepsPanels[static_cast<std::size_t>(panel)], coefficients));
+  GraphHost host(GraphOf(kPanels[static_cast<std::size_t>(panel)].id, coefficients));
   const QImage image = host.Image();
   const Graph& graph = *host.Widget().Shown();
   QVERIFY(!graph.points.empty());

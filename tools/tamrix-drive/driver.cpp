@@ -467,7 +467,7 @@ void Driver::Printed(const StepArguments&) {
 }
 
 void Driver::Steps(const StepArguments& arguments) {
-  const std::optional<StepsPanel> panel = ValueIn(kStepsPanelNames, arguments.name);
+  const std::optional<StepsPanel> panel = PanelOfPage(arguments.name);
   if (!panel) {
     Error("usage: steps linear|quadratic|cubic|system");
     return;
@@ -522,7 +522,7 @@ void Driver::Screenshot(const StepArguments& arguments) {
 }
 
 void Driver::Graph(const StepArguments& arguments) {
-  const std::optional<StepsPanel> panel = ValueIn(kStepsPanelNames, arguments.name);
+  const std::optional<StepsPanel> panel = PanelOfPage(arguments.name);
   if (!panel) {
     Error("usage: graph linear|quadratic|cubic|system");
     return;

@@ -1,5 +1,7 @@
 #include "worked/steps/renderings.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -19,14 +21,33 @@ std::vector<std::string> CodePoints(const std::string& line) {
   return points;
 }
 
-constexpr std::string_view kSuperscripts = "⁰¹²³⁴⁵⁶⁷⁸⁹⁻";
-constexpr std::string_view kSubscripts = "₀₁₂₃₄₅₆₇₈₉";
+// The superscript digits 0 to 9 and the superscript minus, and the subscript digits, one
+// character each: their UTF-8 forms are of two and three bytes.
+constexpr std::array<std::string_view, 11> kSuperscripts = {"⁰", "¹", "²", "³", "⁴", "⁵",
+                                                            "⁶", "⁷", "⁸", "⁹", "⁻"};
+constexpr std::array<std::string_view, 10> kSubscripts = {"₀", "₁", "₂", "₃", "₄",
+                                                          "₅", "₆", "₇", "₈", "₉"};
+constexpr std::size_t kSuperscriptMinus = 10;
+
+// The place of a character in a table of scripts, or the table's size when it is not one.
+template <std::size_t N>
+std::size_t ScriptIndex(const std::array<std::string_view, N>& table, const std::string& c) {
+  return static_cast<std::size_t>(std::find(table.begin(), table.end(), c) - table.begin());
+}
 
 bool IsSuperscript(const std::string& c) {
-  return c.size() > 1 && kSuperscripts.find(c) != std::string_view::npos;
+  return ScriptIndex(kSuperscripts, c) < kSuperscripts.size();
 }
 bool IsSubscript(const std::string& c) {
-  return c.size() > 1 && kSubscripts.find(c) != std::string_view::npos;
+  return ScriptIndex(kSubscripts, c) < kSubscripts.size();
+}
+
+// The ASCII digit or minus sign that a superscript or subscript character stands for.
+char ScriptCharacter(const std::string& c) {
+  const std::size_t super = ScriptIndex(kSuperscripts, c);
+  if (super == kSuperscriptMinus) return '-';
+  if (super < kSuperscripts.size()) return static_cast<char>('0' + super);
+  return static_cast<char>('0' + ScriptIndex(kSubscripts, c));
 }
 
 // Digits, Latin letters, the full stop of a decimal, Greek letters, primes, superscripts and
@@ -232,10 +253,7 @@ std::string LatexRun(const std::string& run) {
       const bool super = IsSuperscript(points[i]);
       std::string script;
       while (i < points.size() && (super ? IsSuperscript(points[i]) : IsSubscript(points[i]))) {
-        const std::string_view table = super ? kSuperscripts : kSubscripts;
-        const std::size_t index = table.find(points[i]) / points[i].size();
-        script += index == 10 ? '-' : static_cast<char>('0' + index);
-        ++i;
+        script += ScriptCharacter(points[i++]);
       }
       out += (super ? "^{" : "_{") + script + "}";
       continue;
@@ -304,14 +322,13 @@ std::string SpokenRun(const std::string& run) {
     } else if (IsSuperscript(c)) {
       std::string power;
       while (i < points.size() && IsSuperscript(points[i])) {
-        const std::size_t index = kSuperscripts.find(points[i]) / points[i].size();
-        power += index == 10 ? std::string("负") : std::string(1, static_cast<char>('0' + index));
-        ++i;
+        const char digit = ScriptCharacter(points[i++]);
+        power += digit == '-' ? std::string("负") : std::string(1, digit);
       }
       --i;
       out += "的" + power + "次方";
     } else if (IsSubscript(c)) {
-      out += static_cast<char>('0' + kSubscripts.find(c) / c.size());
+      out += ScriptCharacter(c);
     } else if (c == "Δ") {
       out += "德尔塔";
     } else if (c == "θ") {

@@ -24,7 +24,7 @@ struct Expr {
     Power,     // args[0] ^ exponent, exponent a whole number ≥ 0
   };
   Op op = Op::Number;
-  mpq_class value;       // for Number
+  mpq_class value;        // for Number
   unsigned exponent = 0;  // for Power
   std::vector<Expr> args;
   // The characters of the typed text this node was read from, counted in Unicode code points from
