@@ -49,8 +49,6 @@ class BackgroundWork {
  public:
   BackgroundWork() = default;
   ~BackgroundWork();
-  BackgroundWork(BackgroundWork&& other) noexcept = default;
-  BackgroundWork& operator=(BackgroundWork&& other) noexcept;
   BackgroundWork(const BackgroundWork&) = delete;
   BackgroundWork& operator=(const BackgroundWork&) = delete;
 
