@@ -71,14 +71,14 @@ void PressJob::Run(const CancelToken& token) {
     const CancelScope scope(token);
     copy_.Click(button_);
   } catch (const Cancelled&) {
-    cancelled_ = true;
+    pressed_.reset();
     effects_.clear();
   }
   copy_.SetPresenter(nullptr);
 }
 
 void PressJob::Apply(FrmMain& form) const {
-  if (pressed_ && !cancelled_) form.Steps().Record(*pressed_);
+  if (pressed_) form.Steps().Record(*pressed_);
   for (const Effect& effect : effects_) {
     if (!form.Loaded()) return;
     if (const auto* write = std::get_if<WriteText>(&effect)) {
@@ -101,7 +101,7 @@ void PressJob::Apply(FrmMain& form) const {
       form.PrintLine(std::get<Print>(effect).text);
     }
   }
-  if (pressed_ && !cancelled_) form.Steps().Recorded();
+  if (pressed_) form.Steps().Recorded();
 }
 
 }  // namespace tamrix

@@ -35,9 +35,9 @@ class PressJob {
 
   Button button() const { return button_; }
 
-  // Runs the handler on the copy, once. A cancelled run records nothing.
+  // Runs the handler on the copy, once. A cancelled run records nothing, and applying it does
+  // nothing.
   void Run(const CancelToken& token);
-  bool WasCancelled() const { return cancelled_; }
 
   // Does on `form` what the run recorded, in order; stops if the window is unloaded meanwhile.
   void Apply(FrmMain& form) const;
@@ -78,11 +78,10 @@ class PressJob {
   explicit PressJob(Button button);
 
   Button button_;
-  // A solve's coefficient texts as pressed, for the window's worked steps.
+  // A solve's coefficient texts as pressed, for the window's worked steps; none once cancelled.
   std::optional<StepsBook::PressRecord> pressed_;
   FrmMain copy_;
   std::vector<Effect> effects_;
-  bool cancelled_ = false;
 };
 
 }  // namespace tamrix

@@ -1,29 +1,23 @@
 #include "app/view/description_maker.h"
 
-#include <chrono>
-#include <future>
+#include <algorithm>
 #include <utility>
 
 #include "app/model/pending_description.h"
-#include "threads/interruption.h"
+#include "app/view/background_work.h"
 
 namespace tamrix::view {
 
-// A description, its token and the sign that its thread has finished with it. The thread holds
-// the description too, so one given up goes when its thread has noticed.
+// A description being made. Its thread shares it, so one given up goes when its thread has
+// noticed, and is left to whoever asks for it next, if anybody does.
 struct DescriptionMaker::Making {
   std::shared_ptr<PendingDescription> pending;
-  CancelToken token;
-  std::future<void> done;
+  BackgroundWork work;
 };
 
 DescriptionMaker::DescriptionMaker(std::function<void(const PendingDescription&)> made,
                                    QObject* parent)
-    : QObject(parent), made_(std::move(made)) {
-  // How late a description may appear after it has been made.
-  poll_.setInterval(20);
-  connect(&poll_, &QTimer::timeout, this, &DescriptionMaker::Poll);
-}
+    : QObject(parent), made_(std::move(made)) {}
 
 DescriptionMaker::~DescriptionMaker() {
   CancelAll();
@@ -31,44 +25,38 @@ DescriptionMaker::~DescriptionMaker() {
 
 void DescriptionMaker::Make(std::shared_ptr<PendingDescription> pending) {
   if (pending->Made()) return;
-  for (const Making& making : making_) {
-    if (making.pending == pending) return;
+  if (std::ranges::any_of(making_, [&pending](const std::unique_ptr<Making>& making) {
+        return making->pending == pending;
+      })) {
+    return;
   }
-  Making making{std::move(pending), CancelToken(), {}};
-  making.done = RunDetached([pending = making.pending, token = making.token] {
-    try {
-      const CancelScope scope(token);
-      pending->Get();
-    } catch (const Cancelled&) {
-      // Given up: left to whoever asks for it next, if anybody does.
-    }
-  });
+  auto making = std::make_unique<Making>();
+  making->pending = std::move(pending);
+  making->work.Start(
+      *this, [pending = making->pending](const CancelToken&) { pending->Get(); },
+      [this, &made = *making->pending] { Made(made); });
   making_.push_back(std::move(making));
-  poll_.start();
 }
 
 void DescriptionMaker::KeepOnly(const std::function<bool(const PendingDescription&)>& wanted) {
-  std::erase_if(making_, [&wanted](const Making& making) {
-    if (wanted(*making.pending)) return false;
-    making.token.Cancel();
-    return true;
+  std::erase_if(making_, [&wanted](const std::unique_ptr<Making>& making) {
+    return !wanted(*making->pending);
   });
-  if (making_.empty()) poll_.stop();
 }
 
 void DescriptionMaker::CancelAll() {
-  KeepOnly([](const PendingDescription&) { return false; });
+  making_.clear();
 }
 
-void DescriptionMaker::Poll() {
-  std::vector<std::shared_ptr<PendingDescription>> made;
-  std::erase_if(making_, [&made](const Making& making) {
-    if (making.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    if (making.pending->Made()) made.push_back(making.pending);
-    return true;
+void DescriptionMaker::Made(const PendingDescription& made) {
+  const auto found = std::ranges::find_if(making_, [&made](const std::unique_ptr<Making>& making) {
+    return making->pending.get() == &made;
   });
-  if (making_.empty()) poll_.stop();
-  for (const auto& pending : made) made_(*pending);
+  if (found == making_.end()) return;
+  // The making goes first, so that `made_` sees none under way.
+  const std::shared_ptr<PendingDescription> pending = std::move((*found)->pending);
+  making_.erase(found);
+  if (pending->Made()) made_(*pending);
 }
 
 }  // namespace tamrix::view

@@ -1,10 +1,10 @@
 #pragma once
-// Makes the descriptions that presses leave to be made (the answers of the result fields) on
-// threads of their own, so that the window's thread does not wait for an answer that nobody has
-// asked for yet. Whoever asks for one meanwhile waits for it (PendingDescription::Get).
+// Makes the descriptions that presses leave to be made (the answers of the result fields) apart
+// from the window's thread (BackgroundWork), so that the window's thread does not wait for an
+// answer that nobody has asked for yet. Whoever asks for one meanwhile waits for it
+// (PendingDescription::Get).
 
 #include <QObject>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,7 +19,7 @@ class DescriptionMaker : public QObject {
   Q_OBJECT
 
  public:
-  // `made` is called on the window's thread with every description made here.
+  // `made` is called on the window's thread with every description made here, as soon as it is.
   DescriptionMaker(std::function<void(const PendingDescription&)> made, QObject* parent);
   ~DescriptionMaker() override;
 
@@ -32,11 +32,10 @@ class DescriptionMaker : public QObject {
 
  private:
   struct Making;
-  void Poll();
+  void Made(const PendingDescription& made);
 
   std::function<void(const PendingDescription&)> made_;
-  std::vector<Making> making_;
-  QTimer poll_;
+  std::vector<std::unique_ptr<Making>> making_;
 };
 
 }  // namespace tamrix::view

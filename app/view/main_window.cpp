@@ -89,6 +89,7 @@ MainWindow::MainWindow(FrmMain& model)
   cancel_->setEnabled(false);
   connect(cancel_, &QShortcut::activated, runner_, &PressRunner::CancelAll);
   connect(runner_, &PressRunner::ComputingChanged, this, &MainWindow::ShowComputing);
+  connect(runner_, &PressRunner::ComputingChanged, this, &MainWindow::ComputingChanged);
   BuildMenus();
   CreateControls();
   StackControls();

@@ -54,6 +54,8 @@ class MainWindow : public QMainWindow, private FrmMainPresenter {
   bool Computing() const;
 
  signals:
+  // Emitted whenever a press starts to run apart and whenever one ends or is cancelled, once the
+  // window shows it (Computing(), its panel's buttons, the status bar).
   void ComputingChanged();
 
  protected:

@@ -1,14 +1,13 @@
 #pragma once
 // Runs the presses of the solve and check buttons so that none freezes the window.
 //
-// A press is prepared on the window's thread (the texts it reads), computed on a thread of its own
-// and applied on the window's thread again (what it shows); the model is never touched from the
-// other thread. A computation that ends within kWaitOnThread is applied at once, as though it had
-// run in the window's thread; a longer one leaves the window to the user meanwhile, its panel
-// busy, and is applied when it ends, or never if it is cancelled first.
+// A press is prepared on the window's thread (the texts it reads), computed apart from it
+// (BackgroundWork) and applied on the window's thread again (what it shows); the model is never
+// touched from the other thread. A computation that ends within kWaitOnThread is applied at once,
+// as though it had run in the window's thread; a longer one leaves the window to the user
+// meanwhile, its panel busy, and is applied as soon as it ends, or never if it is cancelled first.
 
 #include <QObject>
-#include <QTimer>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -47,12 +46,12 @@ class PressRunner : public QObject {
 
  private:
   struct Running;
-  void Poll();
+  // Applies the presses that have ended, one after another.
+  void ApplyEnded();
 
   FrmMain& model_;
   std::function<void(const PressJob&)> apply_;
-  std::vector<std::shared_ptr<Running>> running_;
-  QTimer poll_;
+  std::vector<std::unique_ptr<Running>> running_;
   bool applying_ = false;
 };
 

@@ -1,6 +1,7 @@
 // Presses that take long, in the real window: the window stays the user's while the computation
-// runs, shows that it waits, and Esc or the close box cancels; and what a coefficient field takes
-// from a paste.
+// runs, shows that it waits and says when it starts and ends, and Esc or the close box cancels;
+// the work made apart from the window's thread on its own; and what a coefficient field takes from
+// a paste.
 
 #include <QAction>
 #include <QApplication>
@@ -10,13 +11,19 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/module1.h"
+#include "app/view/background_work.h"
 #include "app/view/chinese_desktop.h"
 #include "numtext/message.h"
 #include "numtext/number_text.h"
@@ -49,6 +56,10 @@ class LongPressTest : public QObject {
   void longSolveLeavesTheWindowThenShows();
   void escapeCancels();
   void closeBoxCancelsAndCloses();
+  void workEndsOnTheWindowsThread();
+  void workEndedWithinTheWaitIsNotToldAgain();
+  void workGivenUpIsNeverTold();
+  void workEndedMayDestroyItsWork();
   void pasteBeyondTheLimitIsRefused();
   void pasteDropsControlCharacters();
 
@@ -103,26 +114,32 @@ void LongPressTest::cleanup() {
 }
 
 void LongPressTest::longSolveLeavesTheWindowThenShows() {
+  QSignalSpy changed(&program_->Window(), &MainWindow::ComputingChanged);
   // Long enough to outlast the wait on the window's thread, short enough to wait for.
   StartCubic(300'000);
   VerifyComputing(true);
+  QCOMPARE(changed.count(), 1);
   QTRY_VERIFY_WITH_TIMEOUT(!program_->Window().Computing(), 120'000);
+  QCOMPARE(changed.count(), 2);
   VerifyComputing(false);
   QCOMPARE(Find<QLineEdit>("Text12")->text(), QStringLiteral("1."));
   QVERIFY(Find<QPushButton>("Command8")->isEnabled());
 }
 
 void LongPressTest::escapeCancels() {
+  QSignalSpy changed(&program_->Window(), &MainWindow::ComputingChanged);
   StartCubic(1'000'000);
   VerifyComputing(true);
   QTest::keyClick(Find<QLineEdit>("Text11"), Qt::Key_Escape);
   VerifyComputing(false);
+  QCOMPARE(changed.count(), 2);
   // Nothing of the cancelled press arrives later: the result field and the check button are as
   // they were before it.
   QTest::qWait(300);
   QCOMPARE(Find<QLineEdit>("Text12")->text(), QStringLiteral("0"));
   QVERIFY(!Find<QPushButton>("Command8")->isEnabled());
   QVERIFY(Find<QPushButton>("Command3")->isEnabled());
+  QCOMPARE(changed.count(), 2);
 }
 
 void LongPressTest::closeBoxCancelsAndCloses() {
@@ -135,6 +152,84 @@ void LongPressTest::closeBoxCancelsAndCloses() {
   QCOMPARE(QApplication::overrideCursor(), nullptr);
   QTest::qWait(300);
   QCOMPARE(program_->Form().Text(Field::Text12), "0");
+}
+
+void LongPressTest::workEndsOnTheWindowsThread() {
+  BackgroundWork work;
+  QThread* worked_on = nullptr;
+  QThread* told_on = nullptr;
+  work.Start(
+      program_->Window(), [&](const CancelToken&) { worked_on = QThread::currentThread(); },
+      [&] { told_on = QThread::currentThread(); });
+  // Told from the window's event loop, never from Start.
+  QCOMPARE(told_on, nullptr);
+  QVERIFY(work.Running());
+  QTRY_COMPARE(told_on, QThread::currentThread());
+  QVERIFY(worked_on != nullptr && worked_on != told_on);
+  QVERIFY(!work.Running());
+}
+
+void LongPressTest::workEndedWithinTheWaitIsNotToldAgain() {
+  BackgroundWork work;
+  int told = 0;
+  work.Start(
+      program_->Window(), [](const CancelToken&) {}, [&] { ++told; });
+  QVERIFY(work.EndWithin(std::chrono::seconds(10)));
+  QVERIFY(!work.Running());
+  QTest::qWait(100);
+  QCOMPARE(told, 0);
+  // A work that does not end within the wait goes on apart, and is told.
+  std::atomic<bool> go{false};
+  work.Start(
+      program_->Window(), [&](const CancelToken&) { go.wait(false); }, [&] { ++told; });
+  QVERIFY(!work.EndWithin(std::chrono::milliseconds(20)));
+  go = true;
+  go.notify_all();
+  QTRY_COMPARE(told, 1);
+}
+
+void LongPressTest::workGivenUpIsNeverTold() {
+  BackgroundWork work;
+  int told = 0;
+  // Ended, its end queued for the window's loop, then cancelled before the loop runs.
+  work.Start(
+      program_->Window(), [](const CancelToken&) {}, [&] { ++told; });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  work.Cancel();
+  QVERIFY(!work.Running());
+  // Running until cancelled, then given up for another: the first stops at its next question, and
+  // only the second is told.
+  std::atomic<bool> stopped{false};
+  work.Start(
+      program_->Window(),
+      [&stopped](const CancelToken&) {
+        try {
+          while (true) StopIfCancelled();
+        } catch (const Cancelled&) {
+          stopped = true;
+          throw;
+        }
+      },
+      [&] { told += 10; });
+  work.Start(
+      program_->Window(), [](const CancelToken&) {}, [&] { ++told; });
+  QTRY_VERIFY(stopped);
+  QTRY_COMPARE(told, 1);
+  QTest::qWait(100);
+  QCOMPARE(told, 1);
+}
+
+void LongPressTest::workEndedMayDestroyItsWork() {
+  auto work = std::make_unique<BackgroundWork>();
+  bool told = false;
+  work->Start(
+      program_->Window(), [](const CancelToken&) {},
+      [&] {
+        work.reset();
+        told = true;
+      });
+  QTRY_VERIFY(told);
+  QCOMPARE(work, nullptr);
 }
 
 void LongPressTest::pasteBeyondTheLimitIsRefused() {

@@ -16,11 +16,14 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "app/model/controls.h"
 #include "app/view/design_look.h"
 #include "app/view/graph_pages.h"
 #include "app/view/graph_widget.h"
@@ -37,6 +40,9 @@ namespace {
 
 using view::FromUtf8;
 using view::ToUtf8;
+
+// The longest text that `fill` makes, ten megabytes of digits.
+constexpr std::size_t kMaxFillLength = 10'000'000;
 
 // The name of `widget`, or null when no widget is given.
 Json NameOrNull(const QWidget* widget) {
@@ -88,6 +94,29 @@ std::vector<QWidget*> NamedControls(QWidget& window, Wanted wanted) {
 bool ReachesBusyWindow(std::string_view line) {
   const std::string_view word = line.substr(0, line.find(' '));
   return word == "key" || word == "close";
+}
+
+// The word that begins `rest` and what follows the blank after it; nothing unless a word and a
+// blank begin it.
+std::optional<std::pair<std::string_view, std::string_view>> SplitWord(
+    std::optional<std::string_view> rest) {
+  const std::size_t blank = rest ? rest->find(' ') : std::string_view::npos;
+  if (blank == std::string_view::npos || blank == 0) return std::nullopt;
+  return std::pair(rest->substr(0, blank), rest->substr(blank + 1));
+}
+
+// A number written in decimal digits and nothing else.
+std::optional<std::size_t> ReadLength(std::string_view digits) {
+  std::size_t length = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), length);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return length;
+}
+
+bool HoldsControlCharacter(const QString& text) {
+  const QList<uint> characters = text.toUcs4();
+  return std::any_of(characters.begin(), characters.end(),
+                     [](uint c) { return c < 0x20 || c == 0x7F; });
 }
 
 bool IsTextBoxOrButton(const QWidget* widget) {
@@ -221,6 +250,7 @@ void Driver::Pump() {
 const Driver::Step* Driver::FindStep(std::string_view word) {
   static constexpr Step kSteps[] = {
       {"type", Arguments::NameAndText, "type CONTROL \"TEXT\"", &Driver::Type},
+      {"fill", Arguments::NameLengthAndText, "fill CONTROL LENGTH \"TEXT\"", &Driver::Fill},
       {"click", Arguments::Name, "click CONTROL", &Driver::ClickControl},
       {"key", Arguments::Text, "key \"SEQUENCE\"", &Driver::Key},
       {"get", Arguments::Name, "get CONTROL", &Driver::Get},
@@ -279,11 +309,20 @@ std::optional<Driver::StepArguments> Driver::ReadArguments(const Step& step,
       arguments.text = *text;
       break;
     }
-    case Arguments::NameAndText: {
-      const std::size_t split = rest ? rest->find(' ') : std::string_view::npos;
-      if (split == std::string_view::npos || !is_name(rest->substr(0, split))) return usage();
-      arguments.name = rest->substr(0, split);
-      std::optional<QString> text = ReadText(rest->substr(split + 1));
+    case Arguments::NameAndText:
+    case Arguments::NameLengthAndText: {
+      const auto name = SplitWord(rest);
+      if (!name) return usage();
+      arguments.name = name->first;
+      std::string_view literal = name->second;
+      if (step.arguments == Arguments::NameLengthAndText) {
+        const auto length = SplitWord(literal);
+        const std::optional<std::size_t> value = length ? ReadLength(length->first) : std::nullopt;
+        if (!value) return usage();
+        arguments.length = *value;
+        literal = length->second;
+      }
+      std::optional<QString> text = ReadText(literal);
       if (!text) return std::nullopt;
       arguments.text = *text;
       break;
@@ -309,9 +348,7 @@ void Driver::Type(const StepArguments& arguments) {
     Error("type: " + arguments.name + " is not a text box");
     return;
   }
-  const QList<uint> characters = arguments.text.toUcs4();
-  if (std::any_of(characters.begin(), characters.end(),
-                  [](uint c) { return c < 0x20 || c == 0x7F; })) {
+  if (HoldsControlCharacter(arguments.text)) {
     Error("type: the text holds a control character");
     return;
   }
@@ -324,6 +361,38 @@ void Driver::Type(const StepArguments& arguments) {
   PressKeys(keyboard, QKeySequence(QKeySequence::SelectAll));
   PressKeys(keyboard, QKeySequence(Qt::Key_Delete));
   TypeText(keyboard, arguments.text);
+}
+
+void Driver::Fill(const StepArguments& arguments) {
+  QWidget* control = FindControl(arguments.name);
+  if (control == nullptr) return;
+  auto* box = qobject_cast<QLineEdit*>(control);
+  const std::optional<Field> field = ValueIn(kFieldNames, arguments.name);
+  if (box == nullptr || box->isReadOnly() || !field) {
+    Error("fill: " + arguments.name + " is not a coefficient field");
+    return;
+  }
+  if (HoldsControlCharacter(arguments.text)) {
+    Error("fill: the text holds a control character");
+    return;
+  }
+  const QList<uint> characters = arguments.text.toUcs4();
+  if (characters.isEmpty()) {
+    Error("fill: the text is empty");
+    return;
+  }
+  if (arguments.length < static_cast<std::size_t>(characters.size()) ||
+      arguments.length > kMaxFillLength) {
+    Error("fill: LENGTH must be at least the length of TEXT, and at most " +
+          std::to_string(kMaxFillLength));
+    return;
+  }
+  // The text as the model holds what a user types: the field shows it, with nothing pressed.
+  const char32_t last_character = characters.back();
+  const QString last = QString::fromUcs4(&last_character, 1);
+  const QString text =
+      arguments.text + last.repeated(static_cast<qsizetype>(arguments.length) - characters.size());
+  window_->Model().SetText(*field, ToUtf8(text));
 }
 
 void Driver::ClickControl(const StepArguments& arguments) {

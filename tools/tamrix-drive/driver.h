@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <cstddef>
 #include <optional>
 #include <set>
 #include <string>
@@ -39,14 +40,16 @@ class Driver : public QObject {
  private:
   // What follows a step's word, as far as the step takes it.
   struct StepArguments {
-    std::string name;  // a control or an action
-    QString text;      // the text of a JSON string literal
+    std::string name;        // a control or an action
+    std::size_t length = 0;  // a number of characters
+    QString text;            // the text of a JSON string literal
   };
 
   void Start();
   void Pump();
-  // What follows a step's word: nothing, a name, a JSON string literal, or a name and a literal.
-  enum class Arguments { None, Name, Text, NameAndText };
+  // What follows a step's word: nothing, a name, a JSON string literal, a name and a literal, or a
+  // name, a length and a literal.
+  enum class Arguments { None, Name, Text, NameAndText, NameLengthAndText };
   struct Step {
     std::string_view word;
     Arguments arguments;
@@ -66,6 +69,7 @@ class Driver : public QObject {
 
   // The steps, each given what its line holds beyond the word.
   void Type(const StepArguments& arguments);
+  void Fill(const StepArguments& arguments);
   void ClickControl(const StepArguments& arguments);
   void Key(const StepArguments& arguments);
   void Get(const StepArguments& arguments);
