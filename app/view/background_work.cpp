@@ -26,6 +26,7 @@ struct BackgroundWork::State {
     call();
   }
 
+  // On the window's thread: cancels the work, whose end nobody is told.
   void GiveUp() {
     token.Cancel();
     {
@@ -38,14 +39,6 @@ struct BackgroundWork::State {
 
 BackgroundWork::~BackgroundWork() {
   Cancel();
-}
-
-BackgroundWork& BackgroundWork::operator=(BackgroundWork&& other) noexcept {
-  if (this != &other) {
-    Cancel();
-    state_ = std::move(other.state_);
-  }
-  return *this;
 }
 
 void BackgroundWork::Start(QObject& context, std::function<void(const CancelToken&)> work,

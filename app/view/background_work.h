@@ -15,13 +15,13 @@
 //   EndWithin(timeout)           waits on the calling thread up to `timeout` for the work to end.
 //                                If it ends, EndWithin returns true and ended() is never called:
 //                                the caller goes on with the result at once, as though the work had
-//                                run on its own thread. Otherwise the work goes on apart.
+//                                run on the calling thread. Otherwise the work goes on apart.
 //   Cancel()                     cancels the work's token and gives the work up: ended() is never
 //                                called, even if the work has ended and its call is queued. The
 //                                work itself stops at its next StopIfCancelled(); what it holds
 //                                (its captures) goes with its thread.
-//   Running()                    started, and neither ended (told or taken by EndWithin) nor given
-//                                up.
+//   Running()                    started, and neither given up nor ended with its end told (or
+//                                taken by EndWithin): a work whose end is queued still runs.
 //
 // The work must touch nothing that the window's thread uses meanwhile: it computes on what it owns
 // (a copy of the model, a shared result that it fills) and ended() takes the result from there. The
@@ -49,8 +49,6 @@ class BackgroundWork {
  public:
   BackgroundWork() = default;
   ~BackgroundWork();
-  BackgroundWork(BackgroundWork&& other) noexcept = default;
-  BackgroundWork& operator=(BackgroundWork&& other) noexcept;
   BackgroundWork(const BackgroundWork&) = delete;
   BackgroundWork& operator=(const BackgroundWork&) = delete;
 
