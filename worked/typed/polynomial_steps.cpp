@@ -453,6 +453,11 @@ std::string_view CardanoLines(const Rational& q, std::string_view unknown,
   } else if (a != 1) {
     lines.push_back(Fill(words::kDivideBoth, {Value(a).text, Zero(Text(depressed, y))}));
   }
+  if (p == 0) {
+    // y³ = −q: a cube root.
+    CubeRootLines(depressed, y, lines);
+    return words::kMethodCubeRoot;
+  }
   const Num np = Value(p), nq = Value(r);
   lines.push_back(Fill(words::kCardanoCoefficients, {np.text, nq.text}));
   const mpq_class half = r / 2, third = p / 3, delta = CardanoDiscriminant(p, r);
