@@ -163,12 +163,12 @@ void FormulaLines(const Rational& q, std::string_view unknown, std::vector<std::
   lines.push_back(formula.Text());
 }
 
-// 另解 by 配方法 for x² + bx + c with b even and c whole, and real roots: x² + bx = −c,
+// 另解 by 配方法 for x² + bx + c with b even and not 0, c whole, and real roots: x² + bx = −c,
 // (x + b/2)² = b²/4 − c, x + b/2 = ±√….
 void CompletingTheSquareLines(const Rational& q, std::string_view unknown,
                               std::vector<std::string>& lines) {
   const mpq_class half = q[1] / 2, n = half * half - q[0];
-  if (q[2] != 1 || half.get_den() != 1 || q[0].get_den() != 1 || sgn(n) <= 0) return;
+  if (q[2] != 1 || half == 0 || half.get_den() != 1 || q[0].get_den() != 1 || sgn(n) <= 0) return;
   const auto root = RootOf(n);
   if (!root) return;
   const std::string left = Text(Rational{0, q[1], 1}, unknown);
@@ -508,7 +508,10 @@ std::optional<std::vector<mpq_class>> Candidates(const Whole& p) {
   for (unsigned long d = 1; d <= last.get_ui(); ++d) {
     if (last.get_ui() % d != 0) continue;
     for (unsigned long e = 1; e <= first.get_ui(); ++e) {
-      if (first.get_ui() % e == 0) values.insert(mpq_class(d, e) + 0);
+      if (first.get_ui() % e != 0) continue;
+      mpq_class value(d, e);
+      value.canonicalize();
+      values.insert(value);
     }
   }
   if (values.size() > kMostCandidates) return std::nullopt;
