@@ -248,6 +248,15 @@ TEST(Polynomial, TheUnknownIsWrittenAsTypedAndANewOneAvoidsIt) {
   EXPECT_EQ(solution.lines.back(), "t₁ = 2，t₂ = 1，t₃ = −1，t₄ = −2");
 }
 
+TEST(Polynomial, BelowTheSecondDegreeThereAreNoSteps) {
+  for (const std::vector<mpq_class>& p :
+       {std::vector<mpq_class>{0}, {5}, {0, 0, 0}, {1, 2}, {mpq_class(1, 2), 3, 0}}) {
+    const PolynomialSolution solution = SolvePolynomial(p, "x", {});
+    EXPECT_TRUE(solution.lines.empty());
+    EXPECT_TRUE(solution.roots.empty());
+  }
+}
+
 TEST(Polynomial, ASquareTypedOtherwiseThanSolvedIsNotTakenForIt) {
   // (x − 1)² = 4 given with the general form of another equation: the steps follow the latter.
   const Expr x = Unknown();

@@ -637,12 +637,12 @@ PolynomialSolution SolvePolynomial(const std::vector<mpq_class>& p, std::string_
   Rational q = p;
   Trim(q);
   PolynomialSolution solution;
-  if (q.size() < 2) return solution;
+  if (q.size() < 3) return solution;
   const ListedRoots listed = AllRoots(FactorOverQ(q));
   solution.roots = listed.roots;
   if (Degree(q) == 2 && SquareRootLines(typed, q, unknown, solution.lines)) {
     solution.method = words::kMethodSquareRoot;
-  } else if (Degree(q) >= 2) {
+  } else {
     solution.method = Explain(q, unknown, solution.lines);
     if (solution.method == words::kMethodFormula)
       CompletingTheSquareLines(q, unknown, solution.lines);
