@@ -49,10 +49,12 @@ inline constexpr std::string_view kCheckNonzero = "当 {} 时，{} ≠ 0，所�
 inline constexpr std::string_view kCheckExtraneous = "当 {} 时，{} = 0，所以 {} 是增根";
 inline constexpr std::string_view kCheckApproximate =
     "当 {} 时，{} ≠ 0（整式方程与 {} = 0 的公共根都是有理数），所以 {} 是原方程的解";
-inline constexpr std::string_view kVerify = "验算：把 {} 代入原方程，左边 = {}，右边 = {}，左边 = 右边";
+inline constexpr std::string_view kVerify =
+    "验算：把 {} 代入原方程，左边 = {}，右边 = {}，左边 = 右边";
 inline constexpr std::string_view kVerifyLong =
     "验算：把 {} 代入原方程，左边与右边都精确地化简为同一个数，左边 = 右边";
-inline constexpr std::string_view kVerifyTooLarge = "验算：把 {} 代入原方程，所得的数太大，验算从略";
+inline constexpr std::string_view kVerifyTooLarge =
+    "验算：把 {} 代入原方程，所得的数太大，验算从略";
 inline constexpr std::string_view kVerifyUnequal = "验算：把 {} 代入原方程，左边 ≠ 右边";
 inline constexpr std::string_view kVerifyNotSurd =
     "验算：{} 不是有理数或二次根式，不代入精确验算；它由区间算术求得，所给的各位数字都是准确的";
