@@ -265,10 +265,27 @@ TEST(Polynomial, ASquareTypedOtherwiseThanSolvedIsNotTakenForIt) {
 }
 
 TEST(Polynomial, ThreeRealIrrationalRootsTakeTheTrigonometricForm) {
-  const PolynomialSolution solution = SolvePolynomial({-1, -3, 0, 1}, "x", {});
+  const PolynomialSolution solution = SolvePolynomial({1, 0, -3, 1}, "x", {});
   EXPECT_EQ(solution.method, "三角函数法");
-  EXPECT_EQ(solution.lines.back(),
-            "x₁ ≈ 1.87938524157182，x₂ ≈ −0.347296355333861，x₃ ≈ −1.53208888623796");
+  const std::vector<std::string> lines = {
+      "设 x = y + 1，方程化为 y³ − 3y − 1 = 0",
+      "p = −3，q = −1",
+      "Δ = (q/2)² + (p/3)³ = (−1/2)² + (−3/3)³ = 1/4 − 1 = −3/4",
+      "Δ < 0，方程有三个不相等的实数根",
+      "三角函数法：y = 2√(−p/3)·cos(θ/3 − 2kπ/3)（k = 0，1，2），其中 cos θ = "
+      "(−q/2)/√(−(p/3)³)",
+      "√(−p/3) = 1，cos θ = 1/2",
+      "θ = π/3",
+      "y₁ = 2√(−p/3)·cos(θ/3) = 2×1×cos(π/9) ≈ 1.87938524157182",
+      "y₂ = 2√(−p/3)·cos(θ/3 − 2π/3) = 2×1×cos(5π/9) ≈ −0.347296355333861",
+      "y₃ = 2√(−p/3)·cos(θ/3 − 4π/3) = 2×1×cos(11π/9) ≈ −1.53208888623796",
+      "x₁ ≈ 2.87938524157182，x₂ ≈ 0.652703644666139，x₃ ≈ −0.532088886237956"};
+  EXPECT_EQ(solution.lines, lines);
+  // Without a known angle θ is an arccos.
+  const PolynomialSolution other = SolvePolynomial({7, -7, 0, 1}, "x", {});
+  EXPECT_EQ(other.lines[5], "θ = arccos(−3√21/14)");
+  EXPECT_EQ(other.lines[6],
+            "x₁ = 2√(−p/3)·cos(θ/3) = 2×(√21/3)×cos(arccos(−3√21/14)/3) ≈ 1.6920214716301");
 }
 
 // The exact value of the decimal text a root is written with, for MPFR.

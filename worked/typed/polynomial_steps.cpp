@@ -1,6 +1,7 @@
 #include "worked/typed/polynomial_steps.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <utility>
 
@@ -437,6 +438,56 @@ void CubeRootLines(const Rational& q, std::string_view unknown, std::vector<std:
   lines.push_back(Fill(words::kCubeRootPair, {pair.Text()}));
 }
 
+// θ/π for the angles θ in [0, π] whose cosine has a square of 0, 1/4, 1/2 or 3/4; nothing for the
+// others.
+std::optional<mpq_class> KnownAngle(const mpq_class& cos_squared, bool negative) {
+  const std::array<std::pair<mpq_class, mpq_class>, 4> known = {
+      {{mpq_class(0), mpq_class(1, 2)},
+       {mpq_class(1, 4), mpq_class(1, 3)},
+       {mpq_class(1, 2), mpq_class(1, 4)},
+       {mpq_class(3, 4), mpq_class(1, 6)}}};
+  for (const auto& [square, angle] : known) {
+    if (cos_squared == square) return negative ? mpq_class(1 - angle) : angle;
+  }
+  return std::nullopt;
+}
+
+// |θ − 2kπ|/3 as "mπ/n", for a cosine, which is even.
+std::string AngleText(const mpq_class& theta_over_pi, int k) {
+  const mpq_class angle = abs((theta_over_pi - 2 * k) / 3);
+  if (angle == 0) return "0";
+  std::string text = angle.get_num() == 1 ? "π" : angle.get_num().get_str() + "π";
+  if (angle.get_den() != 1) text += "/" + angle.get_den().get_str();
+  return text;
+}
+
+// The three real roots of y³ + py + q = 0 as 2√(−p/3)·cos(θ/3 − 2kπ/3), largest first.
+void TrigonometricLines(const mpq_class& p, const mpq_class& q, const std::string& y,
+                        const ListedRoots& in_y, std::vector<std::string>& lines) {
+  lines.push_back(Fill(words::kTrigonometric, {y}));
+  const mpq_class third = -p / 3;
+  const mpq_class cos_squared = q * q / 4 / (third * third * third);
+  const auto scale = RootOf(third);
+  const auto forms = SurdForms(0, cos_squared, false);
+  const auto& cosine = forms[sgn(q) > 0 ? 1 : 0];
+  const bool exact = scale && cosine && !cosine->text.empty();
+  if (!exact) return;
+  const std::string cos_text = steps::WithMinusSigns(cosine->text);
+  lines.push_back("√(−p/3) = " + *scale + "，cos θ = " + cos_text);
+  const std::optional<mpq_class> known = KnownAngle(cos_squared, sgn(q) > 0);
+  lines.push_back("θ = " + (known ? AngleText(*known * 3, 0) : "arccos(" + cos_text + ")"));
+  for (int k = 0; k < 3; ++k) {
+    const std::string minus = k == 0 ? "" : " − " + std::to_string(2 * k) + "π/3";
+    const std::string angle = known ? AngleText(*known, k) : "arccos(" + cos_text + ")/3" + minus;
+    const FoundRoot& root = in_y.roots[static_cast<std::size_t>(k)];
+    lines.push_back(
+        Chain(Labelled(y, static_cast<std::size_t>(k) + 1) + " = 2√(−p/3)·cos(θ/3" + minus + ")")
+            .Then({"2×" + Put({*scale, true}) + "×cos(" + angle + ")", true})
+            .Then({root.decimal, false})
+            .Text());
+  }
+}
+
 // Cardano's formula, or the trigonometric form, for a cubic without a rational root.
 std::string_view CardanoLines(const Rational& q, std::string_view unknown,
                               std::vector<std::string>& lines) {
@@ -488,14 +539,7 @@ std::string_view CardanoLines(const Rational& q, std::string_view unknown,
     return words::kMethodCardano;
   }
   lines.push_back(std::string(words::kCardanoThreeReal));
-  lines.push_back(Fill(words::kTrigonometric, {y}));
-  const mpq_class cos_squared = half * half / (-third * third * third);
-  const auto forms = SurdForms(0, cos_squared, false);
-  const auto& cosine = forms[sgn(r) > 0 ? 1 : 0];
-  if (cosine && !cosine->text.empty()) {
-    lines.push_back("cos θ = " + steps::WithMinusSigns(cosine->text));
-  }
-  if (shift != 0) lines.push_back(RootsLine(in_y, y));
+  TrigonometricLines(p, r, y, in_y, lines);
   return words::kMethodTrigonometric;
 }
 
