@@ -264,6 +264,14 @@ TEST(Polynomial, ASquareTypedOtherwiseThanSolvedIsNotTakenForIt) {
   EXPECT_EQ(SolvePolynomial({3, -7, 2}, "x", typed).method, "因式分解法");
 }
 
+TEST(Polynomial, ASquareOverZeroTypedIsNotReadAsASquare) {
+  const Expr x = Unknown();
+  const Equation typed =
+      Typed(Node(Expr::Op::Divide, {Squared(Node(Expr::Op::Subtract, {x, Number(1)})), Number(0)}),
+            Number(4));
+  EXPECT_EQ(SolvePolynomial({-3, -2, 1}, "x", typed).method, "因式分解法");
+}
+
 TEST(Polynomial, ThreeRealIrrationalRootsTakeTheTrigonometricForm) {
   const PolynomialSolution solution = SolvePolynomial({1, 0, -3, 1}, "x", {});
   EXPECT_EQ(solution.method, "三角函数法");

@@ -333,7 +333,9 @@ bool SquareRootLines(const Equation& typed, const Rational& q, std::string_view 
   if (!SquareSideOf(*side)) std::swap(side, other);
   const std::optional<SquareSide> square_side = SquareSideOf(*side);
   if (!square_side || !IsConstant(*other)) return false;
-  const Rational s = *AsPolynomial(*side), b = *AsPolynomial(*square_side->base);
+  const auto side_value = AsPolynomial(*side), base_value = AsPolynomial(*square_side->base);
+  if (!side_value || !base_value) return false;  // a number divided by 0
+  const Rational &s = *side_value, &b = *base_value;
   const mpq_class c = (*AsPolynomial(*other))[0];
   // The equation typed must be the one solved, whatever the caller did to it.
   if (s.size() != 3 || !Proportional(Plus(s, {c}, -1), q)) return false;
