@@ -256,7 +256,8 @@ std::optional<Rational> AsPolynomial(const Expr& e) {
     }
     case Expr::Op::Power: {
       const auto base = AsPolynomial(e.args.at(0));
-      if (!base || (Degree(*base) > 0 && Degree(*base) * e.exponent > kHighestDegree)) {
+      // Exponents, as the degrees, go up to 100.
+      if (!base || e.exponent > kHighestDegree || Degree(*base) * e.exponent > kHighestDegree) {
         return std::nullopt;
       }
       Rational out{1};
