@@ -160,6 +160,16 @@ std::vector<Worked> Examples() {
        {"有理根只可能是 ±1，±2，±3，±6", "试根：当 x = 1 时，左边 = 0，所以 x − 1 是因式",
         "用 x − 1 除 x³ − 6x² + 11x − 6，得商 x² − 5x + 6", "原方程化为 (x − 1)(x − 2)(x − 3) = 0",
         "∴ x − 1 = 0 或 x − 2 = 0 或 x − 3 = 0", "x₁ = 3，x₂ = 2，x₃ = 1"}},
+      {"TryingFractions",
+       {-3, 1, -6, 2},
+       GeneralForm({-3, 1, -6, 2}),
+       "因式分解法",
+       {"有理根只可能是 ±1/2，±1，±3/2，±3", "试根：当 x = 3 时，左边 = 0，所以 x − 3 是因式",
+        "用 x − 3 除 2x³ − 6x² + x − 3，得商 2x² + 1", "原方程化为 (x − 3)(2x² + 1) = 0",
+        "∴ x − 3 = 0 或 2x² + 1 = 0", "解 2x² + 1 = 0：", "a = 2，b = 0，c = 1",
+        "Δ = b² − 4ac = 0² − 4×2×1 = −8 < 0", "Δ < 0，方程没有实数根；在复数范围内有两个共轭虚数根",
+        "x = (−b ± √Δ)/(2a) = ±√(−8)/(2×2) = ±2√2 i/4 = ±√2 i/2",
+        "x₁ = 3，x₂ = √2 i/2，x₃ = −√2 i/2"}},
       {"TryingRootsOfADoubleRoot",
        {2, -3, 0, 1},
        GeneralForm({2, -3, 0, 1}),
@@ -181,6 +191,13 @@ std::vector<Worked> Examples() {
        {"移项（移项要变号），得 x³ = 2", "直接开立方，得 x = ∛2",
         "在复数范围内，另两个根是 x = ∛2·(−1 ± √3 i)/2",
         "x₁ = ∛2，x₂ = ∛2·(−1 + √3 i)/2，x₃ = ∛2·(−1 − √3 i)/2"}},
+      {"ShiftedPureCube",
+       {-3, 3, -3, 1},
+       Typed(Cubed(Node(Expr::Op::Subtract, {x, Number(1)})), Number(2)),
+       "直接开立方法",
+       {"设 x = y + 1，方程化为 y³ − 2 = 0", "移项（移项要变号），得 y³ = 2",
+        "直接开立方，得 y = ∛2", "在复数范围内，另两个根是 y = ∛2·(−1 ± √3 i)/2",
+        "x₁ = ∛2 + 1，x₂ = ∛2·(−1 + √3 i)/2 + 1，x₃ = ∛2·(−1 − √3 i)/2 + 1"}},
       {"Biquadratic",
        {4, 0, -5, 0, 1},
        GeneralForm({4, 0, -5, 0, 1}),
@@ -231,6 +248,15 @@ TEST(Polynomial, TheUnknownIsWrittenAsTypedAndANewOneAvoidsIt) {
   EXPECT_EQ(solution.lines.back(), "t₁ = 2，t₂ = 1，t₃ = −1，t₄ = −2");
 }
 
+TEST(Polynomial, BelowTheSecondDegreeThereAreNoSteps) {
+  for (const std::vector<mpq_class>& p :
+       {std::vector<mpq_class>{0}, {5}, {0, 0, 0}, {1, 2}, {mpq_class(1, 2), 3, 0}}) {
+    const PolynomialSolution solution = SolvePolynomial(p, "x", {});
+    EXPECT_TRUE(solution.lines.empty());
+    EXPECT_TRUE(solution.roots.empty());
+  }
+}
+
 TEST(Polynomial, ASquareTypedOtherwiseThanSolvedIsNotTakenForIt) {
   // (x − 1)² = 4 given with the general form of another equation: the steps follow the latter.
   const Expr x = Unknown();
@@ -238,11 +264,36 @@ TEST(Polynomial, ASquareTypedOtherwiseThanSolvedIsNotTakenForIt) {
   EXPECT_EQ(SolvePolynomial({3, -7, 2}, "x", typed).method, "因式分解法");
 }
 
+TEST(Polynomial, ASquareOverZeroTypedIsNotReadAsASquare) {
+  const Expr x = Unknown();
+  const Equation typed =
+      Typed(Node(Expr::Op::Divide, {Squared(Node(Expr::Op::Subtract, {x, Number(1)})), Number(0)}),
+            Number(4));
+  EXPECT_EQ(SolvePolynomial({-3, -2, 1}, "x", typed).method, "因式分解法");
+}
+
 TEST(Polynomial, ThreeRealIrrationalRootsTakeTheTrigonometricForm) {
-  const PolynomialSolution solution = SolvePolynomial({-1, -3, 0, 1}, "x", {});
+  const PolynomialSolution solution = SolvePolynomial({1, 0, -3, 1}, "x", {});
   EXPECT_EQ(solution.method, "三角函数法");
-  EXPECT_EQ(solution.lines.back(),
-            "x₁ ≈ 1.87938524157182，x₂ ≈ −0.347296355333861，x₃ ≈ −1.53208888623796");
+  const std::vector<std::string> lines = {
+      "设 x = y + 1，方程化为 y³ − 3y − 1 = 0",
+      "p = −3，q = −1",
+      "Δ = (q/2)² + (p/3)³ = (−1/2)² + (−3/3)³ = 1/4 − 1 = −3/4",
+      "Δ < 0，方程有三个不相等的实数根",
+      "三角函数法：y = 2√(−p/3)·cos(θ/3 − 2kπ/3)（k = 0，1，2），其中 cos θ = "
+      "(−q/2)/√(−(p/3)³)",
+      "√(−p/3) = 1，cos θ = 1/2",
+      "θ = π/3",
+      "y₁ = 2√(−p/3)·cos(θ/3) = 2×1×cos(π/9) ≈ 1.87938524157182",
+      "y₂ = 2√(−p/3)·cos(θ/3 − 2π/3) = 2×1×cos(5π/9) ≈ −0.347296355333861",
+      "y₃ = 2√(−p/3)·cos(θ/3 − 4π/3) = 2×1×cos(11π/9) ≈ −1.53208888623796",
+      "x₁ ≈ 2.87938524157182，x₂ ≈ 0.652703644666139，x₃ ≈ −0.532088886237956"};
+  EXPECT_EQ(solution.lines, lines);
+  // Without a known angle θ is an arccos.
+  const PolynomialSolution other = SolvePolynomial({7, -7, 0, 1}, "x", {});
+  EXPECT_EQ(other.lines[5], "θ = arccos(−3√21/14)");
+  EXPECT_EQ(other.lines[6],
+            "x₁ = 2√(−p/3)·cos(θ/3) = 2×(√21/3)×cos(arccos(−3√21/14)/3) ≈ 1.6920214716301");
 }
 
 // The exact value of the decimal text a root is written with, for MPFR.

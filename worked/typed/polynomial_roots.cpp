@@ -390,6 +390,7 @@ Whole Primitive(const std::vector<mpq_class>& p) {
     mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), out.back().get_mpz_t());
   }
   while (out.size() > 1 && out.back() == 0) out.pop_back();
+  if (g == 0) return out;
   if (sgn(out.back()) < 0) g = -g;
   for (mpz_class& c : out) c /= g;
   return out;
@@ -400,6 +401,9 @@ std::vector<mpq_class> Rationals(const Whole& p) {
 }
 
 Factored FactorOverQ(const std::vector<mpq_class>& p) {
+  std::size_t top = p.size() - 1;
+  while (top > 0 && p[top] == 0) --top;
+  if (top == 0) return {p[0], {}};
   FlintPolynomial poly(Primitive(p));
   fmpz_poly_factor_t factors;
   fmpz_poly_factor_init(factors);
@@ -415,8 +419,6 @@ Factored FactorOverQ(const std::vector<mpq_class>& p) {
     out.factors.push_back({std::move(factor), static_cast<int>(factors->exp[i])});
   }
   fmpz_poly_factor_clear(factors);
-  std::size_t top = p.size() - 1;
-  while (top > 0 && p[top] == 0) --top;
   out.content = p[top] / leading;
   // The linear factors first, by their roots from the least up; then by degree.
   std::stable_sort(out.factors.begin(), out.factors.end(), [](const Factor& x, const Factor& y) {

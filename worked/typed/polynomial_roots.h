@@ -29,7 +29,7 @@ struct Factored {
   std::vector<Factor> factors;
 };
 
-// p of degree ≥ 1, the constant term first.
+// p, the constant term first; a constant has no factors.
 Factored FactorOverQ(const std::vector<mpq_class>& p);
 
 // The rationals times one rational: whole, without a common factor, the leading one positive.

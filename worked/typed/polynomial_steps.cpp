@@ -1,6 +1,7 @@
 #include "worked/typed/polynomial_steps.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <utility>
 
@@ -163,12 +164,12 @@ void FormulaLines(const Rational& q, std::string_view unknown, std::vector<std::
   lines.push_back(formula.Text());
 }
 
-// 另解 by 配方法 for x² + bx + c with b even and c whole, and real roots: x² + bx = −c,
+// 另解 by 配方法 for x² + bx + c with b even and not 0, c whole, and real roots: x² + bx = −c,
 // (x + b/2)² = b²/4 − c, x + b/2 = ±√….
 void CompletingTheSquareLines(const Rational& q, std::string_view unknown,
                               std::vector<std::string>& lines) {
   const mpq_class half = q[1] / 2, n = half * half - q[0];
-  if (q[2] != 1 || half.get_den() != 1 || q[0].get_den() != 1 || sgn(n) <= 0) return;
+  if (q[2] != 1 || half == 0 || half.get_den() != 1 || q[0].get_den() != 1 || sgn(n) <= 0) return;
   const auto root = RootOf(n);
   if (!root) return;
   const std::string left = Text(Rational{0, q[1], 1}, unknown);
@@ -255,7 +256,8 @@ std::optional<Rational> AsPolynomial(const Expr& e) {
     }
     case Expr::Op::Power: {
       const auto base = AsPolynomial(e.args.at(0));
-      if (!base || (Degree(*base) > 0 && Degree(*base) * e.exponent > kHighestDegree)) {
+      // Exponents, as the degrees, go up to 100.
+      if (!base || e.exponent > kHighestDegree || Degree(*base) * e.exponent > kHighestDegree) {
         return std::nullopt;
       }
       Rational out{1};
@@ -332,7 +334,9 @@ bool SquareRootLines(const Equation& typed, const Rational& q, std::string_view 
   if (!SquareSideOf(*side)) std::swap(side, other);
   const std::optional<SquareSide> square_side = SquareSideOf(*side);
   if (!square_side || !IsConstant(*other)) return false;
-  const Rational s = *AsPolynomial(*side), b = *AsPolynomial(*square_side->base);
+  const auto side_value = AsPolynomial(*side), base_value = AsPolynomial(*square_side->base);
+  if (!side_value || !base_value) return false;  // a number divided by 0
+  const Rational &s = *side_value, &b = *base_value;
   const mpq_class c = (*AsPolynomial(*other))[0];
   // The equation typed must be the one solved, whatever the caller did to it.
   if (s.size() != 3 || !Proportional(Plus(s, {c}, -1), q)) return false;
@@ -437,6 +441,56 @@ void CubeRootLines(const Rational& q, std::string_view unknown, std::vector<std:
   lines.push_back(Fill(words::kCubeRootPair, {pair.Text()}));
 }
 
+// θ/π for the angles θ in [0, π] whose cosine has a square of 0, 1/4, 1/2 or 3/4; nothing for the
+// others.
+std::optional<mpq_class> KnownAngle(const mpq_class& cos_squared, bool negative) {
+  const std::array<std::pair<mpq_class, mpq_class>, 4> known = {
+      {{mpq_class(0), mpq_class(1, 2)},
+       {mpq_class(1, 4), mpq_class(1, 3)},
+       {mpq_class(1, 2), mpq_class(1, 4)},
+       {mpq_class(3, 4), mpq_class(1, 6)}}};
+  for (const auto& [square, angle] : known) {
+    if (cos_squared == square) return negative ? mpq_class(1 - angle) : angle;
+  }
+  return std::nullopt;
+}
+
+// |θ − 2kπ|/3 as "mπ/n", for a cosine, which is even.
+std::string AngleText(const mpq_class& theta_over_pi, int k) {
+  const mpq_class angle = abs((theta_over_pi - 2 * k) / 3);
+  if (angle == 0) return "0";
+  std::string text = angle.get_num() == 1 ? "π" : angle.get_num().get_str() + "π";
+  if (angle.get_den() != 1) text += "/" + angle.get_den().get_str();
+  return text;
+}
+
+// The three real roots of y³ + py + q = 0 as 2√(−p/3)·cos(θ/3 − 2kπ/3), largest first.
+void TrigonometricLines(const mpq_class& p, const mpq_class& q, const std::string& y,
+                        const ListedRoots& in_y, std::vector<std::string>& lines) {
+  lines.push_back(Fill(words::kTrigonometric, {y}));
+  const mpq_class third = -p / 3;
+  const mpq_class cos_squared = q * q / 4 / (third * third * third);
+  const auto scale = RootOf(third);
+  const auto forms = SurdForms(0, cos_squared, false);
+  const auto& cosine = forms[sgn(q) > 0 ? 1 : 0];
+  const bool exact = scale && cosine && !cosine->text.empty();
+  if (!exact) return;
+  const std::string cos_text = steps::WithMinusSigns(cosine->text);
+  lines.push_back("√(−p/3) = " + *scale + "，cos θ = " + cos_text);
+  const std::optional<mpq_class> known = KnownAngle(cos_squared, sgn(q) > 0);
+  lines.push_back("θ = " + (known ? AngleText(*known * 3, 0) : "arccos(" + cos_text + ")"));
+  for (int k = 0; k < 3; ++k) {
+    const std::string minus = k == 0 ? "" : " − " + std::to_string(2 * k) + "π/3";
+    const std::string angle = known ? AngleText(*known, k) : "arccos(" + cos_text + ")/3" + minus;
+    const FoundRoot& root = in_y.roots[static_cast<std::size_t>(k)];
+    lines.push_back(
+        Chain(Labelled(y, static_cast<std::size_t>(k) + 1) + " = 2√(−p/3)·cos(θ/3" + minus + ")")
+            .Then({"2×" + Put({*scale, true}) + "×cos(" + angle + ")", true})
+            .Then({root.decimal, false})
+            .Text());
+  }
+}
+
 // Cardano's formula, or the trigonometric form, for a cubic without a rational root.
 std::string_view CardanoLines(const Rational& q, std::string_view unknown,
                               std::vector<std::string>& lines) {
@@ -452,6 +506,11 @@ std::string_view CardanoLines(const Rational& q, std::string_view unknown,
              {std::string(unknown), steps::Sum({{1, y}, {shift, ""}}), Zero(Text(depressed, y))}));
   } else if (a != 1) {
     lines.push_back(Fill(words::kDivideBoth, {Value(a).text, Zero(Text(depressed, y))}));
+  }
+  if (p == 0) {
+    // y³ = −q: a cube root.
+    CubeRootLines(depressed, y, lines);
+    return words::kMethodCubeRoot;
   }
   const Num np = Value(p), nq = Value(r);
   lines.push_back(Fill(words::kCardanoCoefficients, {np.text, nq.text}));
@@ -483,14 +542,7 @@ std::string_view CardanoLines(const Rational& q, std::string_view unknown,
     return words::kMethodCardano;
   }
   lines.push_back(std::string(words::kCardanoThreeReal));
-  lines.push_back(Fill(words::kTrigonometric, {y}));
-  const mpq_class cos_squared = half * half / (-third * third * third);
-  const auto forms = SurdForms(0, cos_squared, false);
-  const auto& cosine = forms[sgn(r) > 0 ? 1 : 0];
-  if (cosine && !cosine->text.empty()) {
-    lines.push_back("cos θ = " + steps::WithMinusSigns(cosine->text));
-  }
-  if (shift != 0) lines.push_back(RootsLine(in_y, y));
+  TrigonometricLines(p, r, y, in_y, lines);
   return words::kMethodTrigonometric;
 }
 
@@ -503,7 +555,10 @@ std::optional<std::vector<mpq_class>> Candidates(const Whole& p) {
   for (unsigned long d = 1; d <= last.get_ui(); ++d) {
     if (last.get_ui() % d != 0) continue;
     for (unsigned long e = 1; e <= first.get_ui(); ++e) {
-      if (first.get_ui() % e == 0) values.insert(mpq_class(d, e) + 0);
+      if (first.get_ui() % e != 0) continue;
+      mpq_class value(d, e);
+      value.canonicalize();
+      values.insert(value);
     }
   }
   if (values.size() > kMostCandidates) return std::nullopt;
@@ -629,12 +684,12 @@ PolynomialSolution SolvePolynomial(const std::vector<mpq_class>& p, std::string_
   Rational q = p;
   Trim(q);
   PolynomialSolution solution;
-  if (q.size() < 2) return solution;
+  if (q.size() < 3) return solution;
   const ListedRoots listed = AllRoots(FactorOverQ(q));
   solution.roots = listed.roots;
   if (Degree(q) == 2 && SquareRootLines(typed, q, unknown, solution.lines)) {
     solution.method = words::kMethodSquareRoot;
-  } else if (Degree(q) >= 2) {
+  } else {
     solution.method = Explain(q, unknown, solution.lines);
     if (solution.method == words::kMethodFormula)
       CompletingTheSquareLines(q, unknown, solution.lines);

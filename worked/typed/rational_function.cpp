@@ -206,12 +206,6 @@ Coefficients Gcd(const Coefficients& a, const Coefficients& b) {
   return GcdOf(Poly(a), Poly(b)).Values();
 }
 
-mpq_class ValueAt(const Coefficients& p, const mpq_class& x) {
-  mpq_class value;
-  for (auto c = p.rbegin(); c != p.rend(); ++c) value = value * x + *c;
-  return value;
-}
-
 mpz_class DenominatorLcm(const Coefficients& p) {
   mpz_class l = 1;
   for (const mpq_class& c : p) mpz_lcm(l.get_mpz_t(), l.get_mpz_t(), c.get_den_mpz_t());

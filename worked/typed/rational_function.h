@@ -37,7 +37,6 @@ Coefficients Minus(const Coefficients& a, const Coefficients& b);
 Coefficients ExactQuotient(const Coefficients& a, const Coefficients& b);
 // The monic greatest common divisor; 1 when both are zero.
 Coefficients Gcd(const Coefficients& a, const Coefficients& b);
-mpq_class ValueAt(const Coefficients& p, const mpq_class& x);
 // p times the least positive rational that makes its coefficients whole and coprime, the leading
 // one positive.
 Coefficients WholePrimitive(const Coefficients& p);

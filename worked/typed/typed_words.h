@@ -110,7 +110,7 @@ inline constexpr std::string_view kCardanoPair = "另两个根是一对共轭虚
 inline constexpr std::string_view kTrigonometric =
     "三角函数法：{} = 2√(−p/3)·cos(θ/3 − 2kπ/3)（k = 0，1，2），其中 cos θ = (−q/2)/√(−(p/3)³)";
 inline constexpr std::string_view kNumericRoots =
-    "{} = 0 没有有理根，也没有可用的求根公式；用区间算术求得它的 {} 个根，所写的各位数字都是准确的";
+    "{} = 0 没有有理根；用区间算术求得它的 {} 个根，所写的各位数字都是准确的";
 
 // The text with each "{}" replaced by the next of `parts`.
 inline std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts) {

@@ -1,0 +1,68 @@
+// The time of 输入方程 from the text to the whole page: reading, expanding, solving, the steps and
+// the checks. A textbook equation of each kind, a polynomial of degree 20 with whole coefficients,
+// and an equation of 10,000 characters.
+//
+// Usage: tamrix_bench_typed [Google Benchmark flags, e.g. --benchmark_repetitions=5]
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "worked/typed/parser.h"
+#include "worked/typed/typed_solver.h"
+
+namespace tamrix::bench {
+namespace {
+
+void Solve(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    const typed::TypedAnswer answer = typed::SolveTyped(text);
+    benchmark::DoNotOptimize(answer.lines.data());
+  }
+}
+
+void BM_TextbookLinear(benchmark::State& state) {
+  Solve(state, "(x + 1)/2 − (2x − 1)/3 = 1");
+}
+void BM_TextbookFractional(benchmark::State& state) {
+  Solve(state, "x/(x − 1) − 1 = 3/((x − 1)(x + 2))");
+}
+void BM_TextbookQuadratic(benchmark::State& state) {
+  Solve(state, "x² − 4x − 7 = 0");
+}
+
+void BM_Degree20(benchmark::State& state) {
+  Solve(
+      state,
+      "3x^20 − 7x^19 + 2x^17 − x^15 + 11x^12 − 5x^10 + 4x^9 − 8x^7 + 6x^5 − 2x^3 + 9x^2 − x + 13 = "
+      "0");
+}
+
+// Quotients by 2 to 9 and products of brackets, summed until the text is 10,000 characters.
+std::string TenThousandCharacters() {
+  std::string text = "x";
+  for (int k = 0; text.size() < typed::kMaxTextLength - 40; ++k) {
+    text += " + (" + std::to_string(k % 7 + 1) + "x − " + std::to_string(k % 5) + ")/" +
+            std::to_string(k % 8 + 2);
+  }
+  text += " = 1";
+  while (typed::CodePoints(text).size() < typed::kMaxTextLength) text.insert(0, " ");
+  return text;
+}
+
+void BM_TenThousandCharacters(benchmark::State& state) {
+  const std::string text = TenThousandCharacters();
+  Solve(state, text);
+  state.counters["characters"] = static_cast<double>(typed::CodePoints(text).size());
+}
+
+BENCHMARK(BM_TextbookLinear)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextbookFractional)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextbookQuadratic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Degree20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TenThousandCharacters)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tamrix::bench
+
+BENCHMARK_MAIN();
