@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStringList>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -108,10 +109,30 @@ class Walk {
       if (event["window"].toString() != "frmAbout" ||
           event["title"].toString().toStdString() != tamrix::kAppTitle)
         Fail("unexpected window");
+    } else if (event.contains("equation")) {
+      CheckEquation(event["equation"].toObject());
     } else if (event.contains("error")) {
       Fail("the driver could not perform a step: " + event["error"].toString().toStdString());
     } else {
       Fail("unexpected line: " + QJsonDocument(event).toJson().toStdString());
+    }
+  }
+
+  // An answer of the page 输入方程: a known kind, a message exactly for an error, steps otherwise,
+  // and every root with its decimal.
+  void CheckEquation(const QJsonObject& answer) {
+    static const QStringList kKinds = {"identity",   "contradiction", "linear",
+                                       "quadratic",  "cubic",         "quartic",
+                                       "polynomial", "fractional",    "error"};
+    const QString kind = answer["kind"].toString();
+    if (!kKinds.contains(kind)) Fail("unknown kind of equation: " + kind.toStdString());
+    const bool error = kind == "error";
+    const bool has_steps = !answer["steps"].toArray().isEmpty();
+    if (error && !answer["message"].isString()) Fail("an error without its message");
+    if (error && has_steps) Fail("an error with steps");
+    if (!error && !has_steps) Fail("a solution without steps");
+    for (const QJsonValue root : answer["roots"].toArray()) {
+      if (root.toObject()["decimal"].toString().isEmpty()) Fail("a root without its decimal");
     }
   }
 
@@ -147,6 +168,7 @@ class Walk {
           "Command6", "Command7", "Command8", "mnuFileNew", "mnuHelpAbout"};
       return std::string("click ") + kClickable[Pick(kClickable.size())];
     }
+    if (kind < 90) return "equation " + Quote(RandomEquation());
     static const std::array<const char*, 4> kKeys = {"Tab", "Shift+Tab", "Ctrl+N", "Return"};
     return std::string("key ") + Quote(kKeys[Pick(kKeys.size())]);
   }
@@ -200,6 +222,15 @@ class Walk {
         return text;
       }
     }
+  }
+
+  // Equations as students type them, whole or broken: pieces of notation put together at random.
+  std::string RandomEquation() {
+    static const std::array<const char*, 16> kPieces = {
+        "x", "2", "(", ")", "+", "−", "/", "=", "²", "^3", "0.5", "x − 1", " ", "３", "×", "y"};
+    std::string text;
+    for (std::size_t i = 0, n = 1 + Pick(10); i < n; ++i) text += kPieces[Pick(kPieces.size())];
+    return text;
   }
 
   std::size_t Pick(std::size_t n) { return random_.Below(n); }
