@@ -119,8 +119,8 @@ bool EquationPageView::eventFilter(QObject* watched, QEvent* event) {
 void EquationPageView::Solve() {
   std::shared_ptr<EquationPage::Solve> solve = page_.Prepare(ToUtf8(field_->text()));
   if (solve == nullptr) return;
-  // Gives up the solve under way, whose solution the page no longer shows.
   const bool was_computing = Computing();
+  // Gives up the solve under way, whose solution the page will never show.
   solving_.Start(
       *this, [solve](const CancelToken& token) { solve->Run(token); },
       [this, solve] { Finish(*solve, true); });
