@@ -351,6 +351,20 @@ Seen PressBoth(const PanelPresses& panel, const std::vector<std::string>& typed,
   return seen;
 }
 
+// The comparison below means something only if the two paths are different handlers.
+TEST(PressPaths, EachHasHandlersOfItsOwn) {
+  FrmMain fast, exact;
+  ConnectPanelHandlers(fast, PressPath::FastFirst);
+  ConnectPanelHandlers(exact, PressPath::ExactOnly);
+  for (const PanelControls& panel : kPanels) {
+    for (const Button button : {panel.solve, panel.check}) {
+      EXPECT_NE(fast.Handler(button), nullptr);
+      EXPECT_NE(exact.Handler(button), nullptr);
+      EXPECT_NE(fast.Handler(button), exact.Handler(button));
+    }
+  }
+}
+
 TEST_P(FastPathPresses, ShowWhatTheExactPathShows) {
   const PanelPresses& panel = GetParam();
   Random random(5);
