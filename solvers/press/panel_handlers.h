@@ -29,7 +29,7 @@ struct PanelClicks {
 };
 
 // What the window needs of a panel: its controls, the Click handlers of its solve and check
-// buttons for each PressPath (in its order), and the builders of its worked steps and its graph.
+// buttons indexed by PressPath, and the builders of its worked steps and its graph.
 struct PanelSpec {
   const PanelControls& controls;
   std::array<PanelClicks, kPressPaths> clicks;
@@ -38,7 +38,7 @@ struct PanelSpec {
 };
 
 // The Click handlers of the panel's solve and check buttons: the press path with its computation
-// and controls, taking the path.
+// and controls, by the path given.
 template <PanelComputation Computation, StepsPanel Panel, PressPath Path>
 struct PanelHandlers {
   static void Solve(FrmMain& form) { PressSolve<Computation>(form, ControlsOf(Panel), Path); }
