@@ -26,7 +26,6 @@
 #include "bench/double_baseline.h"
 #include "numtext/number_text.h"
 #include "solvers/linear_system.h"
-#include "solvers/math/filter.h"
 #include "solvers/press/panel_handlers.h"
 #include "tests/support/mp_reference.h"
 #include "tests/support/random.h"
@@ -213,17 +212,15 @@ const std::vector<std::string>& ShortDecimals() {
 
 // A panel's fields typed with short decimals, then its solve and its check pressed, through the
 // window model; the handlers' steps are exactly those behind the window's buttons. With `exact`,
-// the fast path is off and every press takes the exact path; with `answer`, the answer of the
-// result fields is asked for after the solve, as a tooltip or a screen reader asks.
+// the handlers are those of the exact path alone; with `answer`, the answer of the result fields
+// is asked for after the solve, as a tooltip or a screen reader asks.
 template <std::size_t N>
 void PanelSolveAndCheck(benchmark::State& state, std::array<Field, N> fields, Button solve,
                         Button check, bool exact = false, std::optional<Field> answer = {}) {
-  std::optional<ExactPathOnly> exact_only;
-  if (exact) exact_only.emplace();
   QuietPresenter presenter;
   FrmMain form;
   form.SetPresenter(&presenter);
-  ConnectPanelHandlers(form);
+  ConnectPanelHandlers(form, exact ? PressPath::ExactOnly : PressPath::FastFirst);
   const auto& texts = ShortDecimals();
   std::size_t i = 0;
   for (auto _ : state) {

@@ -126,8 +126,10 @@ std::optional<DD> Whole(Int128 k) {
 // the exact value, so the rest is below an ulp of the low part.
 constexpr int kPowerRange = 100;
 
+// Made once and never destroyed, like the other tables: a press that the user has cancelled may
+// still be running on its own thread while the program ends.
 const std::vector<DD>& PowersOfTen() {
-  static const std::vector<DD> powers = [] {
+  static const auto& powers = *new const std::vector<DD>([] {
     std::vector<DD> table;
     for (int e = -kPowerRange; e <= kPowerRange; ++e) {
       mpz_class power;
@@ -139,7 +141,7 @@ const std::vector<DD>& PowersOfTen() {
       table.push_back(dd::FastTwoSum(hi, lo));
     }
     return table;
-  }();
+  }());
   return powers;
 }
 
@@ -415,21 +417,7 @@ DD CubicGuess(const Polynomial& f, int discriminant_sign) {
   return dd::TwoSum(x, -value.hi / slope);
 }
 
-int exact_only_scopes = 0;
-
 }  // namespace
-
-bool FastPathOn() {
-  return exact_only_scopes == 0;
-}
-
-ExactPathOnly::ExactPathOnly() {
-  ++exact_only_scopes;
-}
-
-ExactPathOnly::~ExactPathOnly() {
-  --exact_only_scopes;
-}
 
 std::optional<ShortRounded> FilterLinear(const ShortDecimal& a, const ShortDecimal& b,
                                          Places places) {

@@ -25,17 +25,6 @@
 
 namespace tamrix {
 
-// Whether the handlers try the fast path first: yes, unless an ExactPathOnly is alive. What a
-// user sees is the same either way, which the tests and the benchmarks compare through it.
-bool FastPathOn();
-class ExactPathOnly {
- public:
-  ExactPathOnly();
-  ~ExactPathOnly();
-  ExactPathOnly(const ExactPathOnly&) = delete;
-  ExactPathOnly& operator=(const ExactPathOnly&) = delete;
-};
-
 // Each gives the texts' decimals at the field's places: nothing when the exact path must decide.
 
 // aX + b = 0: the root.

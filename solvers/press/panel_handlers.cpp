@@ -19,10 +19,11 @@ const std::array<PanelSpec, kPanels.size()> kPanelSpecs = {{
     DefinePanel<LinearSystemComputation, StepsPanel::System>(SystemSteps, SystemGraph),
 }};
 
-void ConnectPanelHandlers(FrmMain& form) {
+void ConnectPanelHandlers(FrmMain& form, PressPath path) {
   for (const PanelSpec& panel : kPanelSpecs) {
-    form.SetClickHandler(panel.controls.solve, panel.solve);
-    form.SetClickHandler(panel.controls.check, panel.check);
+    const PanelClicks& clicks = panel.clicks[static_cast<std::size_t>(path)];
+    form.SetClickHandler(panel.controls.solve, clicks.solve);
+    form.SetClickHandler(panel.controls.check, clicks.check);
     form.Steps().SetBuilder(panel.controls.id, panel.steps);
   }
   form.Graphs().SetBuilder(GraphOf);

@@ -1,7 +1,6 @@
 #include "solvers/press/press.h"
 
 #include <array>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,44 +28,6 @@ bool Shown(const FrmMain& form, const PanelControls& controls,
     shown = shown && form.Text(controls.results[i].field) == texts[i];
   }
   return shown;
-}
-
-namespace {
-
-struct RememberedSolve {
-  std::vector<std::string> coefficients;
-  std::vector<std::string> results;
-};
-
-std::mutex remembered_mutex;
-// By the panel's position in kPanels; made once and never destroyed, since a press that the user
-// has cancelled may still be running on its own thread while the program ends.
-auto& remembered = *new std::array<std::optional<RememberedSolve>, kPanels.size()>();
-
-}  // namespace
-
-void RememberFastSolve(const FrmMain& form, const PanelControls& controls,
-                       const std::vector<std::string>& texts) {
-  const std::lock_guard lock(remembered_mutex);
-  // Assigned in place, so that the strings of the last solve are reused.
-  std::optional<RememberedSolve>& solve = remembered[PanelIndex(controls)];
-  if (!solve) solve.emplace();
-  solve->coefficients.resize(controls.coefficients.size());
-  for (std::size_t i = 0; i < controls.coefficients.size(); ++i) {
-    solve->coefficients[i] = form.Text(controls.coefficients[i]);
-  }
-  solve->results.assign(texts.begin(), texts.end());
-}
-
-std::optional<bool> ShownByRememberedSolve(const FrmMain& form, const PanelControls& controls) {
-  if (!FastPathOn()) return std::nullopt;
-  const std::lock_guard lock(remembered_mutex);
-  const std::optional<RememberedSolve>& solve = remembered[PanelIndex(controls)];
-  if (!solve) return std::nullopt;
-  for (std::size_t i = 0; i < controls.coefficients.size(); ++i) {
-    if (form.Text(controls.coefficients[i]) != solve->coefficients[i]) return std::nullopt;
-  }
-  return Shown(form, controls, solve->results);
 }
 
 void ShowRoots(FrmMain& form, const PanelControls& controls, const std::optional<Message>& warning,

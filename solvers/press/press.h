@@ -21,6 +21,7 @@
 #include "numtext/tolerance.h"
 #include "solvers/math/filter.h"
 #include "solvers/panel.h"
+#include "solvers/press/press_path.h"
 #include "threads/interruption.h"
 
 namespace tamrix {
@@ -57,11 +58,10 @@ void ShowRefusal(FrmMain& form, const PanelControls& controls, const Refusal& re
 // for (FrmMain::SetDescriptionWhenAsked), not inside the press.
 void WriteAnswer(FrmMain& form, const PanelControls& controls, std::function<std::string()> answer);
 
-// The panel's coefficients as short decimals, or nothing when one is not short or the fast path is
-// off (solvers/math/filter.h); nothing is shown.
+// The panel's coefficients as short decimals (solvers/math/filter.h), or nothing when one is not
+// short; nothing is shown.
 template <std::size_t N>
 std::optional<Shorts<N>> ReadShorts(const FrmMain& form, const PanelControls& controls) {
-  if (!FastPathOn()) return std::nullopt;
   Shorts<N> values{};
   for (std::size_t i = 0; i < N; ++i) {
     const auto value = ReadShortDecimal(form.Text(controls.coefficients[i]));
@@ -70,16 +70,6 @@ std::optional<Shorts<N>> ReadShorts(const FrmMain& form, const PanelControls& co
   }
   return values;
 }
-
-// The fast path's last solve of each panel that wrote roots without a warning: the coefficient
-// texts it read and the texts it wrote. The fast path is a function of the coefficient texts, so
-// a check of the same texts would find the same texts again; it compares the result fields with
-// these instead. Kept for the whole program, alike for every window model and thread.
-void RememberFastSolve(const FrmMain& form, const PanelControls& controls,
-                       const std::vector<std::string>& texts);
-// Whether the result fields show the remembered solve's texts, when the coefficient fields hold
-// its coefficient texts; nothing when they do not.
-std::optional<bool> ShownByRememberedSolve(const FrmMain& form, const PanelControls& controls);
 
 // Shows a solve's roots: the warning first, if any (which disables the check again), then the
 // texts of the result fields.
@@ -143,7 +133,6 @@ bool FastSolve(FrmMain& form, const PanelControls& controls) {
     if (!shorts) return false;
     std::optional<FastSolution> solved = Panel::FastSolve(*shorts, controls.places);
     if (!solved) return false;
-    if (!solved->warning) RememberFastSolve(form, controls, solved->texts);
     ShowRoots(form, controls, solved->warning, std::move(solved->texts));
     WriteAnswer(form, controls, [shorts = *shorts]() -> std::string {
       const auto coefficients = ExactCoefficients(shorts);
@@ -158,9 +147,9 @@ bool FastSolve(FrmMain& form, const PanelControls& controls) {
 }
 
 template <PanelComputation Panel>
-void PressSolve(FrmMain& form, const PanelControls& controls) {
+void PressSolve(FrmMain& form, const PanelControls& controls, PressPath path) {
   form.SetEnabled(controls.check, true);
-  if (FastSolve<Panel>(form, controls)) {
+  if (path == PressPath::FastFirst && FastSolve<Panel>(form, controls)) {
     form.SolveWritten(controls);
     return;
   }
@@ -230,17 +219,13 @@ void ShowVerdict(FrmMain& form, CheckVerdict verdict) {
 
 // The check verifies the roots the result fields show: it solves again from the coefficient fields
 // as they stand, and the roots are this equation's only if the texts the solve would write are
-// the fields' texts; then they are substituted exactly. The fast path finds the same texts, or
-// has them from the panel's last solve of the same coefficient texts; the roots it rounds are the
-// exact roots, which the exact substitution always passes.
+// the fields' texts; then they are substituted exactly. The fast path finds the same texts; the
+// roots it rounds are the exact roots, which the exact substitution always passes.
 template <PanelComputation Panel>
-void PressCheck(FrmMain& form, const PanelControls& controls) {
+void PressCheck(FrmMain& form, const PanelControls& controls, PressPath path) {
   form.SetEnabled(controls.check, false);
-  if (const std::optional<bool> shown = ShownByRememberedSolve(form, controls)) {
-    ShowVerdict<Panel>(form, *shown ? CheckVerdict::Correct : CheckVerdict::Doubtful);
-    return;
-  }
-  if (const auto fast = FastCheck<Panel>(form, controls)) {
+  const auto fast = path == PressPath::FastFirst ? FastCheck<Panel>(form, controls) : std::nullopt;
+  if (fast) {
     if (const auto* refusal = std::get_if<Refusal>(&*fast)) {
       ShowRefusal(form, controls, *refusal);
       return;

@@ -23,6 +23,7 @@
 #include "solvers/cubic.h"
 #include "solvers/linear.h"
 #include "solvers/linear_system.h"
+#include "solvers/press/press_path.h"
 #include "solvers/quadratic.h"
 #include "tests/support/random.h"
 
@@ -332,10 +333,9 @@ struct Seen {
   bool operator==(const Seen&) const = default;
 };
 
-Seen PressBoth(const PanelPresses& panel, const std::vector<std::string>& typed, bool fast) {
-  std::optional<ExactPathOnly> exact_only;
-  if (!fast) exact_only.emplace();
+Seen PressBoth(const PanelPresses& panel, const std::vector<std::string>& typed, PressPath path) {
   FormFixture fixture;
+  ConnectPanelHandlers(fixture.form, path);
   for (std::size_t i = 0; i < typed.size(); ++i) fixture.Type(panel.fields[i], typed[i]);
   Seen seen;
   for (const Button button : {panel.solve, panel.check}) {
@@ -351,14 +351,28 @@ Seen PressBoth(const PanelPresses& panel, const std::vector<std::string>& typed,
   return seen;
 }
 
+// The comparison below means something only if the two paths are different handlers.
+TEST(PressPaths, EachHasHandlersOfItsOwn) {
+  FrmMain fast, exact;
+  ConnectPanelHandlers(fast, PressPath::FastFirst);
+  ConnectPanelHandlers(exact, PressPath::ExactOnly);
+  for (const PanelControls& panel : kPanels) {
+    for (const Button button : {panel.solve, panel.check}) {
+      EXPECT_NE(fast.Handler(button), nullptr);
+      EXPECT_NE(exact.Handler(button), nullptr);
+      EXPECT_NE(fast.Handler(button), exact.Handler(button));
+    }
+  }
+}
+
 TEST_P(FastPathPresses, ShowWhatTheExactPathShows) {
   const PanelPresses& panel = GetParam();
   Random random(5);
   for (int i = 0; i < kCases / 50; ++i) {
     std::vector<std::string> typed;
     for (std::size_t j = 0; j < panel.fields.size(); ++j) typed.push_back(RandomDecimal(random));
-    const Seen fast = PressBoth(panel, typed, true);
-    const Seen exact = PressBoth(panel, typed, false);
+    const Seen fast = PressBoth(panel, typed, PressPath::FastFirst);
+    const Seen exact = PressBoth(panel, typed, PressPath::ExactOnly);
     ASSERT_EQ(fast.texts, exact.texts) << Equation({typed.begin(), typed.end()});
     ASSERT_EQ(fast.descriptions, exact.descriptions);
     ASSERT_EQ(fast.messages, exact.messages);

@@ -13,11 +13,16 @@
 #include "app/model/frm_main.h"
 #include "app/model/graph_view.h"
 #include "solvers/press/panel_handlers.h"
+#include "tests/support/mp_reference.h"
 #include "worked/graphs/panel_graphs.h"
 #include "worked/graphs/typed_graph.h"
 
 namespace tamrix::testing {
 namespace {
+
+// ∛2 rounded correctly to a double, as the graph's nearest double of the root is; a library's cbrt
+// may be an ulp away from it.
+const double kCubeRootOfTwo = Cbrt(Big(2.0)).ToDouble();
 
 struct MarkedPoint {
   std::string label;  // the driver's
@@ -200,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         GraphCase{"CubicWithOneRealRoot",
                   kCubic,
                   {"0", "-2"},
-                  {{"X1", "X₁ = ∛2", std::cbrt(2.0), 0}},
+                  {{"X1", "X₁ = ∛2", kCubeRootOfTwo, 0}},
                   "",
                   "三次函数的图像与X轴交于 (∛2, 0)"},
         // Three irrational roots without a short exact form: their decimals, not exact, shorter

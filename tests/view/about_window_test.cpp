@@ -28,6 +28,7 @@
 #include "app/view/chinese_desktop.h"
 #include "app/view/main_window.h"
 #include "app/view/view_texts.h"
+#include "view_fixture.h"
 
 namespace tamrix::view {
 namespace {
@@ -119,7 +120,7 @@ AboutSession RunAbout(MainWindow& main, const std::function<void(QDialog*)>& bod
 
 }  // namespace
 
-class AboutWindowTest : public QObject {
+class AboutWindowTest : public QObject, private ViewFixture {
   Q_OBJECT
 
  private slots:
@@ -141,9 +142,6 @@ class AboutWindowTest : public QObject {
   void mainWindowTakesNoInputWhileOpen();
 
  private:
-  // The owner, as the Help menu passes it.
-  std::unique_ptr<Program> program_;
-  MainWindow* main_ = nullptr;
   // Closes any modal window still open after a few seconds, so that a test that leaves one open
   // fails instead of hanging in a nested event loop.
   QTimer watchdog_;
@@ -167,21 +165,17 @@ void AboutWindowTest::init() {
     }
   });
   watchdog_.start();
-  program_ = std::make_unique<Program>();
-  main_ = &program_->Window();
-  main_->show();
-  QVERIFY(QTest::qWaitForWindowActive(main_));
+  QVERIFY(Start());
 }
 
 void AboutWindowTest::cleanup() {
   watchdog_.stop();
-  main_ = nullptr;
-  program_.reset();
+  End();
   QVERIFY2(unexpected_.isEmpty(), qPrintable("left open: " + unexpected_.join(", ")));
 }
 
 void AboutWindowTest::frameTitleAndPlacement() {
-  RunAbout(*main_, [this](QDialog* about) {
+  RunAbout(*window_, [this](QDialog* about) {
     QCOMPARE(about->windowTitle(), QString("Tamrix 2.0"));
     QCOMPARE(about->size(), QSize(317, 269));  // 4755 x 4035 twips
     QCOMPARE(about->minimumSize(), about->maximumSize());
@@ -194,10 +188,10 @@ void AboutWindowTest::frameTitleAndPlacement() {
     QVERIFY(!about->isSizeGripEnabled());
     // Owned by the main window: transient for it (no task bar entry) and modal over the whole
     // program.
-    QCOMPARE(about->parentWidget(), main_);
-    QCOMPARE(about->windowHandle()->transientParent(), main_->windowHandle());
+    QCOMPARE(about->parentWidget(), window_);
+    QCOMPARE(about->windowHandle()->transientParent(), window_->windowHandle());
     QCOMPARE(about->windowModality(), Qt::ApplicationModal);
-    const QPoint offset = about->frameGeometry().center() - main_->frameGeometry().center();
+    const QPoint offset = about->frameGeometry().center() - window_->frameGeometry().center();
     QVERIFY2(offset.manhattanLength() <= 2,
              qPrintable(QString("off centre by %1, %2").arg(offset.x()).arg(offset.y())));
     QCOMPARE(about->palette().color(QPalette::Inactive, QPalette::Window),
@@ -225,7 +219,7 @@ void AboutWindowTest::controlGeometry_data() {
 void AboutWindowTest::controlGeometry() {
   QFETCH(QString, name);
   QFETCH(QRect, twips);
-  RunAbout(*main_, [&](QDialog* about) {
+  RunAbout(*window_, [&](QDialog* about) {
     QWidget* control = Child<QWidget>(about, qPrintable(name));
     QVERIFY(control != nullptr);
     QVERIFY(control->isVisible());
@@ -249,7 +243,7 @@ void AboutWindowTest::texts() {
   QCOMPARE(all.count(u'×'), 2);
   QVERIFY(kDescriptionLines[8].contains(u'(') && kDescriptionLines[10].contains(u'('));
 
-  RunAbout(*main_, [](QDialog* about) {
+  RunAbout(*window_, [](QDialog* about) {
     // The widget keeps each line end as a paragraph break: the same sixteen lines, then the empty
     // line after the last line end.
     auto* text1 = Child<QPlainTextEdit>(about, "Text1");
@@ -264,7 +258,7 @@ void AboutWindowTest::texts() {
 }
 
 void AboutWindowTest::label2Font() {
-  RunAbout(*main_, [](QDialog* about) {
+  RunAbout(*window_, [](QDialog* about) {
     auto* label2 = Child<QLabel>(about, "Label2");
     QVERIFY(label2 != nullptr);
     const QStringList families = {"LiSu", "隶书", "AR PL UKai CN"};
@@ -281,7 +275,7 @@ void AboutWindowTest::label2Font() {
 }
 
 void AboutWindowTest::focusStartsOnOkAndTabCyclesTwoControls() {
-  RunAbout(*main_, [](QDialog* about) {
+  RunAbout(*window_, [](QDialog* about) {
     QWidget* cmd_ok = Child<QWidget>(about, "cmdOK");
     QWidget* text1 = Child<QWidget>(about, "Text1");
     QCOMPARE(QApplication::focusWidget(), cmd_ok);
@@ -318,7 +312,7 @@ void AboutWindowTest::closes_data() {
 void AboutWindowTest::closes() {
   QFETCH(QString, focus);
   QFETCH(QString, action);
-  const AboutSession session = RunAbout(*main_, [&](QDialog* about) {
+  const AboutSession session = RunAbout(*window_, [&](QDialog* about) {
     Child<QWidget>(about, qPrintable(focus))->setFocus();
     QWindow* window = about->windowHandle();
     if (action == "Return") QTest::keyClick(window, Qt::Key_Return);
@@ -334,7 +328,7 @@ void AboutWindowTest::closes() {
 
 void AboutWindowTest::descriptionIsReadOnlyButSelectableAndScrollable() {
   QApplication::clipboard()->setText("pasted");
-  const AboutSession session = RunAbout(*main_, [](QDialog* about) {
+  const AboutSession session = RunAbout(*window_, [](QDialog* about) {
     auto* text1 = Child<QPlainTextEdit>(about, "Text1");
     QVERIFY(text1 != nullptr);
     QWindow* window = about->windowHandle();
@@ -371,7 +365,7 @@ void AboutWindowTest::descriptionIsReadOnlyButSelectableAndScrollable() {
 }
 
 void AboutWindowTest::descriptionMenuIsChinese() {
-  RunAbout(*main_, [](QDialog* about) {
+  RunAbout(*window_, [](QDialog* about) {
     auto* text1 = Child<QPlainTextEdit>(about, "Text1");
     QVERIFY(text1 != nullptr);
     QContextMenuEvent event(QContextMenuEvent::Mouse, text1->viewport()->rect().center(),
@@ -390,7 +384,7 @@ void AboutWindowTest::descriptionMenuIsChinese() {
 
 void AboutWindowTest::everyOpeningLoadsAFreshWindow() {
   QPointer<QDialog> first;
-  RunAbout(*main_, [&](QDialog* about) {
+  RunAbout(*window_, [&](QDialog* about) {
     first = about;
     // Leave it changed: the focus in Text1, scrolled to the end, the version label overwritten.
     Child<QWidget>(about, "Text1")->setFocus();
@@ -400,7 +394,7 @@ void AboutWindowTest::everyOpeningLoadsAFreshWindow() {
   });
   QVERIFY(first.isNull());
   for (int opening = 2; opening <= 3; ++opening) {
-    const AboutSession session = RunAbout(*main_, [](QDialog* about) {
+    const AboutSession session = RunAbout(*window_, [](QDialog* about) {
       QCOMPARE(Child<QLabel>(about, "lblVersion")->text(), QString("版本 2.0.0"));
       QCOMPARE(QApplication::focusWidget(), Child<QWidget>(about, "cmdOK"));
       QCOMPARE(Child<QPlainTextEdit>(about, "Text1")->verticalScrollBar()->value(), 0);
@@ -411,19 +405,19 @@ void AboutWindowTest::everyOpeningLoadsAFreshWindow() {
 }
 
 void AboutWindowTest::mainWindowTakesNoInputWhileOpen() {
-  FrmMain& model = main_->Model();
+  FrmMain& model = window_->Model();
   model.SetText(Field::Text1, "2");
   model.SetText(Field::Text2, "-4");
-  auto* text5 = Child<QLineEdit>(main_, "Text5");
+  auto* text5 = Find<QLineEdit>("Text5");
   QVERIFY(text5 != nullptr);
   model.SetText(Field::Text5, "12");
   text5->setFocus();
   text5->setCursorPosition(1);
-  QWindow* main_window = main_->windowHandle();
+  QWindow* main_window = window_->windowHandle();
 
   // Opened from a field by its shortcut, Ctrl+H, which erases nothing there.
   const AboutSession session = RunAbout(
-      *main_,
+      *window_,
       [&](QDialog* about) {
         // The menu shortcuts belong to the main window: pressed in the About window (with text
         // selected in Text1) they neither reset, nor end the program, nor cut anything.
@@ -439,8 +433,8 @@ void AboutWindowTest::mainWindowTakesNoInputWhileOpen() {
         TypeKeys(main_window, "34");
         QTest::keyClick(main_window, Qt::Key_N, Qt::ControlModifier);  // Reset
         QTest::keyClick(main_window, Qt::Key_H, Qt::ControlModifier);  // About again
-        ClickThroughWindow(Child<QWidget>(main_, "Command1"));
-        ClickThroughWindow(Child<QWidget>(main_, "Text4"));
+        ClickThroughWindow(Find("Command1"));
+        ClickThroughWindow(Find("Text4"));
         QCOMPARE(model.Text(Field::Text5), std::string("12"));
         QCOMPARE(model.Text(Field::Text1), std::string("2"));
         QCOMPARE(model.Text(Field::Text3), std::string("0"));
@@ -454,7 +448,7 @@ void AboutWindowTest::mainWindowTakesNoInputWhileOpen() {
   QVERIFY(session.destroyed);
 
   // Back as it was, with the focus and the caret where they were.
-  QVERIFY(QTest::qWaitForWindowActive(main_));
+  QVERIFY(QTest::qWaitForWindowActive(window_));
   QCOMPARE(QApplication::focusWidget(), text5);
   QCOMPARE(text5->cursorPosition(), 1);
   QCOMPARE(model.Text(Field::Text5), std::string("12"));

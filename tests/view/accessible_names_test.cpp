@@ -10,14 +10,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
-#include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
-#include <memory>
 
 #include "app/module1.h"
 #include "app/view/design_table.h"
 #include "app/view/main_window.h"
+#include "view_fixture.h"
 
 namespace tamrix::view {
 namespace {
@@ -53,7 +52,7 @@ QMap<QString, QString> FocusableNames(QWidget* window) {
 
 }  // namespace
 
-class AccessibleNamesTest : public QObject {
+class AccessibleNamesTest : public QObject, private ViewFixture {
   Q_OBJECT
 
  private slots:
@@ -65,31 +64,23 @@ class AccessibleNamesTest : public QObject {
   void mainWindowNames();
   void aboutWindowControlsHaveDistinctNames();
   void everyObjectHasAKnownRoleAndAName();
-
- private:
-  std::unique_ptr<Program> program_;
-  MainWindow* main_ = nullptr;
 };
 
 void AccessibleNamesTest::init() {
-  program_ = std::make_unique<Program>();
-  main_ = &program_->Window();
-  main_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(main_));
+  QVERIFY(Start(Shown::Exposed));
 }
 
 void AccessibleNamesTest::cleanup() {
-  main_ = nullptr;
-  program_.reset();
+  End();
 }
 
 void AccessibleNamesTest::mainWindowControlsHaveDistinctNames() {
-  const QMap<QString, QString> names = FocusableNames(main_);
+  const QMap<QString, QString> names = FocusableNames(window_);
   if (QTest::currentTestFailed()) return;
   // Every text box and button of the design is among them.
   for (const ControlDesign& design : kControls) {
     if (design.kind == ControlKind::Label) continue;
-    const QString control = QString::fromUtf8(design.name.data(), qsizetype(design.name.size()));
+    const QString control = Q(design.name);
     QVERIFY2(names.contains(control), qPrintable(control + " does not take the focus"));
   }
 }
@@ -132,27 +123,15 @@ void AccessibleNamesTest::mainWindowNames_data() {
 void AccessibleNamesTest::mainWindowNames() {
   QFETCH(QString, control);
   QFETCH(QString, name);
-  auto* widget = main_->findChild<QWidget*>(control);
+  QWidget* widget = Find(control);
   QVERIFY(widget != nullptr);
   QCOMPARE(SpokenName(widget), name);
 }
 
 void AccessibleNamesTest::aboutWindowControlsHaveDistinctNames() {
   QMap<QString, QString> names;
-  bool opened = false;
-  QTimer poll;
-  poll.setInterval(5);
-  connect(&poll, &QTimer::timeout, this, [&] {
-    auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (about == nullptr || !about->isVisible()) return;
-    poll.stop();
-    opened = true;
-    names = FocusableNames(about);
-    about->reject();
-  });
-  poll.start();
-  main_->Model().Click(MenuItem::mnuHelpAbout);
-  QVERIFY2(opened, "the About window did not open");
+  WithModal([this] { Model().Click(MenuItem::mnuHelpAbout); },
+            [&names](QDialog* about) { names = FocusableNames(about); });
   if (QTest::currentTestFailed()) return;
   const QMap<QString, QString> expected = {{"Text1", "关于窗口 简单说明"},
                                            {"cmdOK", "关于窗口 确定"}};
@@ -175,7 +154,7 @@ void AccessibleNamesTest::everyObjectHasAKnownRoleAndAName() {
         if (name.isEmpty() && !unnamed.contains(object->role())) faults << here + " has no name";
         for (int i = 0; i < object->childCount(); ++i) walk(object->child(i), here);
       };
-  walk(QAccessible::queryAccessibleInterface(main_), QString());
+  walk(QAccessible::queryAccessibleInterface(window_), QString());
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 

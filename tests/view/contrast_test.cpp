@@ -11,16 +11,15 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
 #include <functional>
-#include <memory>
 
 #include "app/model/panel_table.h"
 #include "app/module1.h"
 #include "app/view/chinese_desktop.h"
 #include "app/view/design_table.h"
 #include "app/view/main_window.h"
+#include "view_fixture.h"
 
 using namespace tamrix;
 using namespace tamrix::view;
@@ -129,11 +128,12 @@ QPalette HighContrastScheme() {
 
 }  // namespace
 
-class ContrastTest : public QObject {
+class ContrastTest : public QObject, private ViewFixture {
   Q_OBJECT
 
  private slots:
   void initTestCase();
+  void cleanup();
   void everyTextReads_data();
   void everyTextReads();
 
@@ -144,6 +144,10 @@ class ContrastTest : public QObject {
 void ContrastTest::initTestCase() {
   PrepareChineseDesktop(*qApp);
   QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void ContrastTest::cleanup() {
+  End();
 }
 
 void ContrastTest::Expect(QWidget* widget, QStringList& faults) {
@@ -163,13 +167,10 @@ void ContrastTest::everyTextReads() {
   const QPalette original = QApplication::palette();
   const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
   // The scheme changes while the window is open, as a desktop's does.
-  Program program;
-  MainWindow& window = program.Window();
-  window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QVERIFY(Start(Shown::Exposed));
   QApplication::setPalette(scheme);
-  QTRY_COMPARE(window.palette().color(QPalette::Window), scheme.color(QPalette::Window));
-  FrmMain& model = window.Model();
+  QTRY_COMPARE(window_->palette().color(QPalette::Window), scheme.color(QPalette::Window));
+  FrmMain& model = Model();
   for (Field field : kCoefficientFields) model.SetText(field, "-12.5");
   // The linear panel solved, then edited: its result greyed.
   model.Click(Button::Command1);
@@ -180,40 +181,26 @@ void ContrastTest::everyTextReads() {
 
   QStringList faults;
   for (const ControlDesign& design : kControls) {
-    Expect(window.findChild<QWidget*>(
-               QString::fromUtf8(design.name.data(), qsizetype(design.name.size()))),
-           faults);
+    Expect(Find(Q(design.name)), faults);
   }
-  for (QLabel* panel : window.statusBar()->findChildren<QLabel*>()) Expect(panel, faults);
+  for (QLabel* panel : window_->statusBar()->findChildren<QLabel*>()) Expect(panel, faults);
 
-  bool opened = false;
-  QTimer poll;
-  connect(&poll, &QTimer::timeout, this, [&] {
-    auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (about == nullptr || !about->isVisible() || opened) return;
-    opened = true;
-    poll.stop();
-    about->focusWidget()->clearFocus();
-    for (QLabel* label : about->findChildren<QLabel*>()) {
-      if (!label->text().isEmpty()) Expect(label, faults);
-    }
-    Expect(about->findChild<QPlainTextEdit*>("Text1"), faults);
-    Expect(about->findChild<QPushButton*>("cmdOK"), faults);
-    about->reject();
-  });
-  poll.start(5);
-  model.Click(MenuItem::mnuHelpAbout);
-  QVERIFY2(opened, "the About window did not open");
-
-  QTimer::singleShot(50, this, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    box->button(QMessageBox::Ok)->clearFocus();
-    Expect(box->findChild<QLabel*>("qt_msgbox_label"), faults);
-    Expect(box->button(QMessageBox::Ok), faults);
-    box->accept();
-  });
-  model.ShowMessage(MessageKind::Warning, "方程无实数解！");
+  WithModal([&model] { model.Click(MenuItem::mnuHelpAbout); },
+            [&](QDialog* about) {
+              about->focusWidget()->clearFocus();
+              for (QLabel* label : about->findChildren<QLabel*>()) {
+                if (!label->text().isEmpty()) Expect(label, faults);
+              }
+              Expect(about->findChild<QPlainTextEdit*>("Text1"), faults);
+              Expect(about->findChild<QPushButton*>("cmdOK"), faults);
+            });
+  WithModal([&model] { model.ShowMessage(MessageKind::Warning, "方程无实数解！"); },
+            [&](QDialog* modal) {
+              auto* box = qobject_cast<QMessageBox*>(modal);
+              box->button(QMessageBox::Ok)->clearFocus();
+              Expect(box->findChild<QLabel*>("qt_msgbox_label"), faults);
+              Expect(box->button(QMessageBox::Ok), faults);
+            });
 
   QVERIFY2(faults.isEmpty(),
            qPrintable(QStringLiteral("contrast below 4.5: ") + faults.join(", ")));

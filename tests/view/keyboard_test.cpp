@@ -12,15 +12,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
-#include <functional>
-#include <memory>
 
 #include "app/module1.h"
 #include "app/view/chinese_desktop.h"
 #include "app/view/design_table.h"
 #include "app/view/main_window.h"
+#include "view_fixture.h"
 
 using namespace tamrix;
 using namespace tamrix::view;
@@ -55,26 +53,9 @@ int FrameWidth(QWidget* widget) {
                    run(mid_x, shot.height() - 1, 0, -1)});
 }
 
-// Runs `body` with the modal window that `open` opens, once it is shown, then closes it.
-void WithModal(const std::function<void()>& open, const std::function<void(QDialog*)>& body) {
-  bool seen = false;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (modal == nullptr || !modal->isVisible() || seen) return;
-    seen = true;
-    poll.stop();
-    body(modal);
-    modal->reject();
-  });
-  poll.start(5);
-  open();
-  QVERIFY2(seen, "the modal window did not open");
-}
-
 }  // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public QObject, private ViewFixture {
   Q_OBJECT
 
  private slots:
@@ -85,15 +66,6 @@ class KeyboardTest : public QObject {
   void focusFrameIsPlain();
   void shiftF10OpensTheContextMenu();
   void windowIsNeverSmallerThanItsDesign();
-
- private:
-  template <class T = QWidget>
-  T* Find(const char* name) const {
-    return window_->findChild<T*>(name);
-  }
-
-  std::unique_ptr<Program> program_;
-  MainWindow* window_ = nullptr;
 };
 
 void KeyboardTest::initTestCase() {
@@ -102,15 +74,11 @@ void KeyboardTest::initTestCase() {
 }
 
 void KeyboardTest::init() {
-  program_ = std::make_unique<Program>();
-  window_ = &program_->Window();
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowActive(window_));
+  QVERIFY(Start());
 }
 
 void KeyboardTest::cleanup() {
-  window_ = nullptr;
-  program_.reset();
+  End();
 }
 
 void KeyboardTest::focusFrameIsPlain() {

@@ -41,44 +41,12 @@
 #include "app/module1.h"
 #include "app/view/chinese_desktop.h"
 #include "app/view/client_area.h"
+#include "view_fixture.h"
 
 using namespace tamrix;
 using namespace tamrix::view;
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Watches for modal windows while a test runs. A test that expects one says how to deal with it;
-// any other is recorded and closed, so that no test can hang in a nested event loop.
-class ModalWatchdog : public QObject {
- public:
-  ModalWatchdog() {
-    connect(&timer_, &QTimer::timeout, this, &ModalWatchdog::Check);
-    timer_.start(20);
-  }
-  void Expect(std::function<void(QWidget*)> handler) { expected_ = std::move(handler); }
-  bool StillExpecting() const { return static_cast<bool>(expected_); }
-  const QStringList& Unexpected() const { return unexpected_; }
-
- private:
-  void Check() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) return;
-    if (expected_) {
-      std::exchange(expected_, {})(modal);
-      return;
-    }
-    unexpected_ << QStringLiteral("%1 \"%2\"").arg(modal->objectName(), modal->windowTitle());
-    modal->close();
-  }
-
-  QTimer timer_;
-  std::function<void(QWidget*)> expected_;
-  QStringList unexpected_;
-};
 
 // An answer whose making waits until the test lets it end, and tells how it went. The making may
 // outlive the test's own variables: what it tells is shared with it.
@@ -128,7 +96,7 @@ bool IsDark(QColor colour) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, private ViewFixture {
   Q_OBJECT
 
  private slots:
@@ -174,10 +142,6 @@ class MainWindowTest : public QObject {
   void icon();
 
  private:
-  template <class T = QWidget>
-  T* Find(std::string_view name) const {
-    return window_->findChild<T*>(Q(name));
-  }
   // A widget's place in the client area, which starts below the menu bar.
   QRect ClientRect(const QWidget* widget) const {
     return {widget->mapTo(window_, QPoint(0, 0)) - QPoint(0, window_->menuBar()->height()),
@@ -195,14 +159,7 @@ class MainWindowTest : public QObject {
     QWidget* focus = QApplication::focusWidget();
     return focus != nullptr ? focus->objectName() : QString();
   }
-  void Type(std::string_view field, const QString& text) {
-    auto* edit = Find<QLineEdit>(field);
-    edit->setFocus();
-    QTest::keyClicks(edit, text);
-  }
 
-  std::unique_ptr<Program> program_;
-  MainWindow* window_ = nullptr;
   std::unique_ptr<ModalWatchdog> watchdog_;
 };
 
@@ -214,15 +171,11 @@ void MainWindowTest::initTestCase() {
 
 void MainWindowTest::init() {
   watchdog_ = std::make_unique<ModalWatchdog>();
-  program_ = std::make_unique<Program>();
-  window_ = &program_->Window();
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowActive(window_));
+  QVERIFY(Start());
 }
 
 void MainWindowTest::cleanup() {
-  window_ = nullptr;
-  program_.reset();
+  End();
   const QStringList unexpected = watchdog_->Unexpected();
   const bool still_expecting = watchdog_->StillExpecting();
   watchdog_.reset();
@@ -388,7 +341,7 @@ void MainWindowTest::resizingMovesOnlyTheStatusBar() {
 
 void MainWindowTest::labelsLieBeneathTheControls() {
   const QObjectList stack = window_->centralWidget()->children();  // bottom first
-  const auto level = [&stack, this](std::string_view name) { return stack.indexOf(Find(name)); };
+  const auto level = [&stack, this](std::string_view name) { return stack.indexOf(Find(Q(name))); };
   const QList<QWidget*> controls = Controls();
   for (const QWidget* label : controls) {
     if (qobject_cast<const QLabel*>(label) == nullptr) continue;
@@ -559,7 +512,7 @@ void MainWindowTest::typingGoesIntoTheModel() {
   Type("Text10", QStringLiteral("-1.5"));
   QTest::keyClick(Find("Text10"), Qt::Key_Home);
   QTest::keyClicks(Find("Text10"), QStringLiteral("7"));
-  QCOMPARE(Find<QLineEdit>("Text10")->text(), QStringLiteral("7-1.5"));
+  QCOMPARE(Shows("Text10"), QStringLiteral("7-1.5"));
   QCOMPARE(window_->Model().Text(Field::Text10), "7-1.5");
   QTest::keyClick(Find("Text10"), Qt::Key_Backspace);  // deletes nothing: the cursor is at 1
   QTest::keyClick(Find("Text10"), Qt::Key_End);
@@ -570,12 +523,12 @@ void MainWindowTest::typingGoesIntoTheModel() {
 void MainWindowTest::modelChangesShowAtOnce() {
   FrmMain& model = window_->Model();
   model.SetText(Field::Text3, "-0.333333333333333315");
-  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("-0.333333333333333315"));
+  QCOMPARE(Shows("Text3"), QStringLiteral("-0.333333333333333315"));
   QCOMPARE(Find<QLineEdit>("Text3")->cursorPosition(), 0);  // the start of a long result shows
   model.SetText(Field::Text13, "?");
-  QCOMPARE(Find<QLineEdit>("Text13")->text(), QStringLiteral("?"));
+  QCOMPARE(Shows("Text13"), QStringLiteral("?"));
   model.SetText(Field::Text24, "");
-  QCOMPARE(Find<QLineEdit>("Text24")->text(), QString());
+  QCOMPARE(Shows("Text24"), QString());
   model.SetEnabled(Button::Command5, true);
   QVERIFY(Find("Command5")->isEnabled());
   model.SetEnabled(Button::Command5, false);
@@ -652,7 +605,7 @@ void MainWindowTest::answersAreMadeAfterThePress() {
   auto* edit = Find<QLineEdit>("Text3");
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
   QVERIFY(accessible != nullptr);
-  QTest::mouseClick(Find("Command1"), Qt::LeftButton);
+  Press("Command1");
   QTRY_COMPARE(edit->text(), QStringLiteral("0.75"));
   QTRY_COMPARE(edit->toolTip(), QStringLiteral("X = 3/4 = 0.75"));
   QVERIFY(!window_->Model().DescriptionPending(Field::Text3));
@@ -761,8 +714,7 @@ void MainWindowTest::anAnswerReplacedWhileMadeIsNeverShown() {
   window_->Model().SetDescriptionWhenAsked(field, closed.Maker());
   QTRY_VERIFY(closed.Started());
   window_->close();
-  window_ = nullptr;
-  program_.reset();
+  End();
   closed.Release();
   QTRY_VERIFY(closed.Ended());
   QTest::qWait(100);
@@ -771,9 +723,9 @@ void MainWindowTest::anAnswerReplacedWhileMadeIsNeverShown() {
 void MainWindowTest::buttonsRaiseClicks() {
   Type("Text1", QStringLiteral("2"));
   Type("Text2", QStringLiteral("-4"));
-  QTest::mouseClick(Find("Command6"), Qt::LeftButton);  // disabled: no Click, no message
-  QTest::mouseClick(Find("Command1"), Qt::LeftButton);
-  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("2."));
+  Press("Command6");  // disabled: no Click, no message
+  Press("Command1");
+  QCOMPARE(Shows("Text3"), QStringLiteral("2."));
   QVERIFY(Find("Command6")->isEnabled());
 
   QString shown;
@@ -781,8 +733,7 @@ void MainWindowTest::buttonsRaiseClicks() {
     shown = qobject_cast<QMessageBox*>(modal)->text();
     qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
   });
-  Find("Command6")->setFocus();
-  QTest::keyClick(Find("Command6"), Qt::Key_Space);
+  PressWithSpace("Command6");
   QCOMPARE(shown, QStringLiteral("计算正确"));
   QVERIFY(!Find("Command6")->isEnabled());
 }
@@ -794,22 +745,22 @@ void MainWindowTest::returnPressesTheFocusedButtonOrTheFieldsSolve() {
   Type("Text4", QStringLiteral("1"));
   Type("Text6", QStringLiteral("-4"));
   QTest::keyClick(Find("Text2"), Qt::Key_Return);
-  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0.5"));
+  QCOMPARE(Shows("Text3"), QStringLiteral("0.5"));
   QVERIFY(Find("Command6")->isEnabled());
-  QCOMPARE(Find<QLineEdit>("Text7")->text(), QStringLiteral("0"));
+  QCOMPARE(Shows("Text7"), QStringLiteral("0"));
   QTest::keyClick(Find("Text6"), Qt::Key_Enter, Qt::KeypadModifier);
-  QCOMPARE(Find<QLineEdit>("Text7")->text(), QStringLiteral("2."));
+  QCOMPARE(Shows("Text7"), QStringLiteral("2."));
   // In a result field it presses nothing; on a button it presses that one.
   Type("Text1", QStringLiteral("0"));  // 40X - 2 = 0
   QTest::keyClick(Find("Text3"), Qt::Key_Return);
-  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0.5"));
+  QCOMPARE(Shows("Text3"), QStringLiteral("0.5"));
   Find("Command1")->setFocus();
   QTest::keyClick(Find("Command1"), Qt::Key_Return);
-  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0.05"));
+  QCOMPARE(Shows("Text3"), QStringLiteral("0.05"));
   Type("Text2", QStringLiteral("0"));  // 40X - 20 = 0
   Find("Command1")->setFocus();
   QTest::keyClick(Find("Command1"), Qt::Key_Enter, Qt::KeypadModifier);
-  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0.5"));
+  QCOMPARE(Shows("Text3"), QStringLiteral("0.5"));
   for (const char* name : {"Command1", "Command2", "Command3", "Command4"})
     QVERIFY2(!Find<QPushButton>(name)->isDefault(), name);
 }
@@ -902,7 +853,7 @@ void MainWindowTest::contextMenus() {
   // items show their shortcuts after a tab, except Cut: Ctrl+X is the Exit command's.
   QFETCH(QString, field);
   QFETCH(QStringList, items);
-  QWidget* edit = Find(field.toStdString());
+  QWidget* edit = Find(field);
   QContextMenuEvent event(QContextMenuEvent::Mouse, edit->rect().center(),
                           edit->mapToGlobal(edit->rect().center()));
   QApplication::sendEvent(edit, &event);
@@ -922,10 +873,10 @@ void MainWindowTest::accessLettersOpenAndChoose() {
   auto* file = Find<QMenu>("mnuFile");
   QTest::keyClick(Find("Text1"), Qt::Key_C, Qt::AltModifier);
   QTRY_VERIFY(file->isVisible());
-  QCOMPARE(Find<QLineEdit>("Text1")->text(), QStringLiteral("5"));
+  QCOMPARE(Shows("Text1"), QStringLiteral("5"));
   QTest::keyClick(file, Qt::Key_N);
   QTRY_VERIFY(!file->isVisible());
-  QCOMPARE(Find<QLineEdit>("Text1")->text(), QString());
+  QCOMPARE(Shows("Text1"), QString());
   QCOMPARE(window_->Model().Text(Field::Text1), "");
 }
 
@@ -937,9 +888,9 @@ void MainWindowTest::ctrlNResetsFromAnyField() {
   auto* field = Find<QLineEdit>("Text21");
   field->selectAll();
   QTest::keyClick(field, Qt::Key_N, Qt::ControlModifier);
-  QCOMPARE(Find<QLineEdit>("Text4")->text(), QString());
-  QCOMPARE(Find<QLineEdit>("Text21")->text(), QString());
-  QCOMPARE(Find<QLineEdit>("Text8")->text(), QStringLiteral("0"));
+  QCOMPARE(Shows("Text4"), QString());
+  QCOMPARE(Shows("Text21"), QString());
+  QCOMPARE(Shows("Text8"), QStringLiteral("0"));
   QVERIFY(Find("Command7")->isEnabled());
   QCOMPARE(FocusName(), QStringLiteral("Text21"));
 }
@@ -953,7 +904,7 @@ void MainWindowTest::ctrlHOpensAboutAndErasesNothing() {
   });
   QTest::keyClick(Find("Text2"), Qt::Key_H, Qt::ControlModifier);
   QCOMPARE(opened, QStringLiteral("frmAbout"));
-  QCOMPARE(Find<QLineEdit>("Text2")->text(), QStringLiteral("abc"));
+  QCOMPARE(Shows("Text2"), QStringLiteral("abc"));
   QCOMPARE(window_->Model().Text(Field::Text2), "abc");
   QVERIFY(window_->isVisible());
   QTRY_COMPARE(FocusName(), QStringLiteral("Text2"));
@@ -972,7 +923,7 @@ void MainWindowTest::ctrlXExitsAndCutsNothing() {
   QFETCH(QString, field);
   QFETCH(QString, text);
   QApplication::clipboard()->setText(QStringLiteral("clipboard before"));
-  auto* edit = Find<QLineEdit>(field.toStdString());
+  auto* edit = Find<QLineEdit>(field);
   edit->setFocus();
   QTest::keyClicks(edit, text);
   edit->selectAll();

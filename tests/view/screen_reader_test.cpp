@@ -18,11 +18,11 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "app/module1.h"
 #include "app/view/main_window.h"
+#include "view_fixture.h"
 
 namespace tamrix::view {
 namespace {
@@ -104,7 +104,7 @@ using Entries = QList<QPair<QString, QString>>;
 
 }  // namespace
 
-class ScreenReaderTest : public QObject {
+class ScreenReaderTest : public QObject, private ViewFixture {
   Q_OBJECT
 
  private slots:
@@ -123,20 +123,8 @@ class ScreenReaderTest : public QObject {
   void tabIntoAFieldTellsItsSelectionOnlyWithTheFocus();
 
  private:
-  template <class T = QWidget>
-  T* Find(const QString& name) const {
-    T* widget = window_->findChild<T*>(name);
-    if (widget == nullptr) qFatal("no control %s", qPrintable(name));
-    return widget;
-  }
   void Fill(const Entries& entries) {
     for (const auto& [field, text] : entries) Find<QLineEdit>(field)->setText(text);
-  }
-  // Presses the button from the keyboard; closes every message box that this opens with OK,
-  // noting its text and which control of the main window has the focus meanwhile.
-  void PressWithSpace(const QString& button) {
-    Find(button)->setFocus();
-    QTest::keyClick(Find(button), Qt::Key_Space);
   }
   QList<SeenEvent> DescriptionEventsOf(const QString& button) const {
     QList<SeenEvent> found;
@@ -148,9 +136,9 @@ class ScreenReaderTest : public QObject {
     return found;
   }
 
-  std::unique_ptr<Program> program_;
-  MainWindow* window_ = nullptr;
   std::vector<SeenEvent> events_;
+  // Every message box, closed with OK: its text and which control of the main window has the
+  // focus meanwhile.
   QStringList messages_;
   QStringList focus_during_messages_;
   QTimer modal_closer_;
@@ -176,18 +164,14 @@ void ScreenReaderTest::initTestCase() {
 }
 
 void ScreenReaderTest::init() {
-  program_ = std::make_unique<Program>();
-  window_ = &program_->Window();
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowActive(window_));
+  QVERIFY(Start());
   events_.clear();
   messages_.clear();
   focus_during_messages_.clear();
 }
 
 void ScreenReaderTest::cleanup() {
-  window_ = nullptr;
-  program_.reset();
+  End();
 }
 
 void ScreenReaderTest::everyWayOfChangingAFieldIsSolved_data() {
@@ -205,13 +189,13 @@ void ScreenReaderTest::everyWayOfChangingAFieldIsSolved() {
   QFETCH(Way, way);
   Enter(Find<QLineEdit>("Text1"), QStringLiteral("2"), way);
   Enter(Find<QLineEdit>("Text2"), QStringLiteral("-4"), way);
-  QCOMPARE(Find<QLineEdit>("Text1")->text(), QStringLiteral("2"));
-  QCOMPARE(Find<QLineEdit>("Text2")->text(), QStringLiteral("-4"));
+  QCOMPARE(Shows("Text1"), QStringLiteral("2"));
+  QCOMPARE(Shows("Text2"), QStringLiteral("-4"));
   QCOMPARE(window_->Model().Text(Field::Text1), "2");
   QCOMPARE(window_->Model().Text(Field::Text2), "-4");
-  QTest::mouseClick(Find("Command1"), Qt::LeftButton);
+  Press("Command1");
   QCOMPARE(messages_, QStringList());
-  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("2."));
+  QCOMPARE(Shows("Text3"), QStringLiteral("2."));
 }
 
 void ScreenReaderTest::modelWritesKeepTheirPlace() {
@@ -289,7 +273,7 @@ void ScreenReaderTest::spokenResultFollowsTheResultFields() {
   QCOMPARE(Description(Find("Command1")), stale);
   PressWithSpace("Command1");
   QCOMPARE(messages_, QStringList{"一次项系数不能为0！"});
-  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("2."));
+  QCOMPARE(Shows("Text3"), QStringLiteral("2."));
   // Changed by the edit, told again by the refusal.
   QCOMPARE(DescriptionEventsOf("Command1").size(), 4);
   QCOMPARE(DescriptionEventsOf("Command1").back().description, stale);
@@ -302,7 +286,7 @@ void ScreenReaderTest::spokenResultFollowsTheResultFields() {
   QCOMPARE(Description(Find("Command1")), QStringLiteral("X = 2."));
   // Reset writes "0" into the result fields, which no solve found.
   window_->findChild<QAction*>("mnuFileNew")->trigger();
-  QCOMPARE(Find<QLineEdit>("Text3")->text(), QStringLiteral("0"));
+  QCOMPARE(Shows("Text3"), QStringLiteral("0"));
   QCOMPARE(Description(Find("Command1")), QString());
   QCOMPARE(Description(Find("Command2")), QString());
   QCOMPARE(DescriptionEventsOf("Command1").back().description, QString());

@@ -16,16 +16,16 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
-#include <memory>
 
 #include "app/module1.h"
 #include "app/view/chinese_desktop.h"
+#include "view_fixture.h"
 #include "worked/steps/steps.h"
 
 using namespace tamrix;
 using namespace tamrix::view;
 
-class StepsWindowTest : public QObject {
+class StepsWindowTest : public QObject, private ViewFixture {
   Q_OBJECT
 
  private slots:
@@ -43,25 +43,11 @@ class StepsWindowTest : public QObject {
   void screenReaderGetsThePageAndItsSpokenForm();
 
  private:
-  template <class T = QWidget>
-  T* Find(const char* name) const {
-    return window_->findChild<T*>(QString::fromLatin1(name));
-  }
-  void Type(const char* field, const QString& text) {
-    auto* edit = Find<QLineEdit>(field);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-  }
-  void Solve(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
   StepsWindow& Steps() { return window_->Steps(); }
   QTabWidget* Pages() { return Steps().findChild<QTabWidget*>("stepsPages"); }
   void TurnTo(StepsPanel panel) {
     Pages()->setCurrentWidget(Steps().Browser(panel)->parentWidget());
   }
-
-  std::unique_ptr<Program> program_;
-  MainWindow* window_ = nullptr;
 };
 
 void StepsWindowTest::initTestCase() {
@@ -70,15 +56,11 @@ void StepsWindowTest::initTestCase() {
 }
 
 void StepsWindowTest::init() {
-  program_ = std::make_unique<Program>();
-  window_ = &program_->Window();
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowActive(window_));
+  QVERIFY(Start());
 }
 
 void StepsWindowTest::cleanup() {
-  window_ = nullptr;
-  program_.reset();
+  End();
 }
 
 void StepsWindowTest::opensFromTheMenuBesideTheMainWindow() {
@@ -103,7 +85,7 @@ void StepsWindowTest::opensFromTheMenuBesideTheMainWindow() {
   }
   // The main window still takes input.
   Type("Text1", QStringLiteral("2"));
-  QCOMPARE(Find<QLineEdit>("Text1")->text(), QStringLiteral("2"));
+  QCOMPARE(Shows("Text1"), QStringLiteral("2"));
 }
 
 void StepsWindowTest::ctrlSOpensItFromAField() {
@@ -111,13 +93,13 @@ void StepsWindowTest::ctrlSOpensItFromAField() {
   QTest::keyClick(Find<QLineEdit>("Text1"), Qt::Key_S, Qt::ControlModifier);
   QTRY_VERIFY(Steps().isVisible());
   // The key typed nothing into the field.
-  QCOMPARE(Find<QLineEdit>("Text1")->text(), QStringLiteral("25"));
+  QCOMPARE(Shows("Text1"), QStringLiteral("25"));
 }
 
 void StepsWindowTest::resultFieldMenuOpensIt() {
   // On the page of the field's panel, although another was solved last.
   Type("Text1", QStringLiteral("2"));
-  Solve("Command1");
+  Press("Command1");
   QLineEdit* edit = Find<QLineEdit>("Text12");
   QContextMenuEvent event(QContextMenuEvent::Mouse, edit->rect().center(),
                           edit->mapToGlobal(edit->rect().center()));
@@ -138,7 +120,7 @@ void StepsWindowTest::turnsToThePanelSolvedLast() {
   Type("Text4", QStringLiteral("2"));
   Type("Text5", QStringLiteral("-7"));
   Type("Text6", QStringLiteral("3"));
-  Solve("Command2");
+  Press("Command2");
   QTRY_COMPARE(Steps().CurrentPanel(), StepsPanel::Quadratic);
   QTRY_VERIFY(Steps()
                   .Browser(StepsPanel::Quadratic)
@@ -146,7 +128,7 @@ void StepsWindowTest::turnsToThePanelSolvedLast() {
                   .contains(QStringLiteral("Δ = b² − 4ac = (−7)² − 4×2×3 = 25")));
   Type("Text1", QStringLiteral("2"));
   Type("Text2", QStringLiteral("-4"));
-  Solve("Command1");
+  Press("Command1");
   QTRY_COMPARE(Steps().CurrentPanel(), StepsPanel::Linear);
   QTRY_VERIFY(Steps()
                   .Browser(StepsPanel::Linear)
@@ -163,7 +145,7 @@ void StepsWindowTest::turnsToThePanelSolvedLast() {
 void StepsWindowTest::copiesPlainTextAndLatex() {
   Type("Text1", QStringLiteral("2"));
   Type("Text2", QStringLiteral("-4"));
-  Solve("Command1");
+  Press("Command1");
   Find<QAction>("mnuViewSteps")->trigger();
   QTest::mouseClick(Steps().findChild<QPushButton*>("copySteps"), Qt::LeftButton);
   QCOMPARE(QApplication::clipboard()->text(),
@@ -180,10 +162,10 @@ void StepsWindowTest::copiesPlainTextAndLatex() {
 void StepsWindowTest::resetClearsEveryPage() {
   Type("Text1", QStringLiteral("2"));
   Type("Text2", QStringLiteral("-4"));
-  Solve("Command1");
+  Press("Command1");
   Type("Text10", QStringLiteral("-3"));
   Type("Text11", QStringLiteral("2"));
-  Solve("Command3");
+  Press("Command3");
   Find<QAction>("mnuViewSteps")->trigger();
   QTRY_VERIFY(Steps().Browser(StepsPanel::Cubic)->toPlainText().contains(QStringLiteral("Δ = 0")));
   QTest::keyClick(Find<QLineEdit>("Text10"), Qt::Key_N, Qt::ControlModifier);
@@ -199,7 +181,7 @@ void StepsWindowTest::resetClearsEveryPage() {
 void StepsWindowTest::stepsAreBuiltAfterThePressForTheShownPageOnly() {
   int linear = 0;
   int cubic = 0;
-  StepsBook& book = program_->Form().Steps();
+  StepsBook& book = Model().Steps();
   book.SetBuilder(StepsPanel::Linear, [&](const std::vector<std::string>& texts) {
     ++linear;
     return LinearSteps(texts);
@@ -210,7 +192,7 @@ void StepsWindowTest::stepsAreBuiltAfterThePressForTheShownPageOnly() {
   });
   // Hidden: nothing is built.
   Type("Text1", QStringLiteral("2"));
-  Solve("Command1");
+  Press("Command1");
   QTest::qWait(20);
   QCOMPARE(linear, 0);
   Find<QAction>("mnuViewSteps")->trigger();
@@ -219,7 +201,7 @@ void StepsWindowTest::stepsAreBuiltAfterThePressForTheShownPageOnly() {
   Type("Text11", QStringLiteral("-8"));
   QMetaObject::Connection during = connect(Find<QPushButton>("Command3"), &QPushButton::clicked,
                                            this, [&] { QCOMPARE(cubic, 0); });
-  Solve("Command3");
+  Press("Command3");
   disconnect(during);
   QCOMPARE(cubic, 0);
   QTRY_COMPARE(cubic, 1);
@@ -231,7 +213,7 @@ void StepsWindowTest::screenReaderGetsThePageAndItsSpokenForm() {
   Type("Text4", QStringLiteral("1"));
   Type("Text5", QStringLiteral("-4"));
   Type("Text6", QStringLiteral("-7"));
-  Solve("Command2");
+  Press("Command2");
   Find<QAction>("mnuViewSteps")->trigger();
   QTextBrowser* page = Steps().Browser(StepsPanel::Quadratic);
   QCOMPARE(page->accessibleName(), QStringLiteral("解题过程：一元二次方程"));
@@ -248,11 +230,11 @@ void StepsWindowTest::screenReaderGetsThePageAndItsSpokenForm() {
   Type("Text16", QStringLiteral("2"));
   Type("Text17", QStringLiteral("-3"));
   Type("Text25", QStringLiteral("-1"));
-  Solve("Command4");
+  Press("Command4");
   for (StepsPanel panel : {StepsPanel::Quadratic, StepsPanel::System}) {
     TurnTo(panel);
     QStringList lines;
-    for (const std::string& line : program_->Form().Steps().Steps(panel).lines) {
+    for (const std::string& line : Model().Steps().Steps(panel).lines) {
       lines << QString::fromStdString(line);
     }
     QTRY_COMPARE(Steps().Browser(panel)->toPlainText(), lines.join(QLatin1Char('\n')));

@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <memory>
 #include <tuple>
 
 #include "app/module1.h"
@@ -23,15 +22,12 @@
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
 #include "app/view/main_window.h"
+#include "view_fixture.h"
 
 using namespace tamrix;
 using namespace tamrix::view;
 
 namespace {
-
-QString Q(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // How much darker than `blank` the image is, summed over its pixels: the ink of what was drawn
 // on `blank`, the same widget without its text.
@@ -60,26 +56,9 @@ double TextInk(QWidget* widget, const std::function<void(const QString&)>& set_t
   return InkBetween(drawn, blank);
 }
 
-// Runs `body` with the About window once it is open over `main`, then closes it.
-void WithAboutWindow(MainWindow& main, const std::function<void(QDialog*)>& body) {
-  bool opened = false;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (about == nullptr || !about->isVisible() || opened) return;
-    opened = true;
-    poll.stop();
-    body(about);
-    about->reject();
-  });
-  poll.start(5);
-  main.Model().Click(MenuItem::mnuHelpAbout);
-  QVERIFY2(opened, "the About window did not open");
-}
-
 }  // namespace
 
-class TypographyTest : public QObject {
+class TypographyTest : public QObject, private ViewFixture {
   Q_OBJECT
 
  private slots:
@@ -94,13 +73,6 @@ class TypographyTest : public QObject {
   void exponentsClearTheirX();
 
  private:
-  template <class T = QWidget>
-  T* Find(std::string_view name) const {
-    return window_->findChild<T*>(Q(name));
-  }
-
-  std::unique_ptr<Program> program_;
-  MainWindow* window_ = nullptr;
   qreal scale_ = 1;
 };
 
@@ -112,15 +84,11 @@ void TypographyTest::initTestCase() {
 }
 
 void TypographyTest::init() {
-  program_ = std::make_unique<Program>();
-  window_ = &program_->Window();
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowActive(window_));
+  QVERIFY(Start());
 }
 
 void TypographyTest::cleanup() {
-  window_ = nullptr;
-  program_.reset();
+  End();
 }
 
 void TypographyTest::boldIsBold() {
@@ -229,11 +197,12 @@ void TypographyTest::labelsHoldTheirText() {
                                           .arg(outside)));
   };
   for (const ControlDesign& design : kControls) {
-    if (design.kind == ControlKind::Label) check(Find<QLabel>(design.name));
+    if (design.kind == ControlKind::Label) check(Find<QLabel>(Q(design.name)));
   }
-  WithAboutWindow(*window_, [&check](QDialog* about) {
-    for (QLabel* label : about->findChildren<QLabel*>()) check(label);
-  });
+  WithModal([this] { Model().Click(MenuItem::mnuHelpAbout); },
+            [&check](QDialog* about) {
+              for (QLabel* label : about->findChildren<QLabel*>()) check(label);
+            });
 }
 
 void TypographyTest::messageBoxesLeaveRoomForTheTitle() {

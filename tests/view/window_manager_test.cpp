@@ -13,11 +13,11 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <memory>
 
 #include "app/module1.h"
 #include "app/view/chinese_desktop.h"
 #include "app/view/main_window.h"
+#include "view_fixture.h"
 
 using namespace tamrix;
 using namespace tamrix::view;
@@ -112,7 +112,7 @@ class StateLog : public QObject {
 
 // Runs `body` with the modal window that `open` shows once it is framed, then closes it. A modal
 // window that is not framed in time is closed all the same, and the test fails.
-void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& body) {
+void WithFramedModal(const std::function<void()>& open, const std::function<void(QWidget*)>& body) {
   bool ran = false;
   QElapsedTimer waited;
   waited.start();
@@ -136,7 +136,7 @@ void WithModal(const std::function<void()>& open, const std::function<void(QWidg
 
 }  // namespace
 
-class WindowManagerTest : public QObject {
+class WindowManagerTest : public QObject, private ViewFixture {
   Q_OBJECT
 
  private slots:
@@ -152,9 +152,6 @@ class WindowManagerTest : public QObject {
   // Minimizes `modal` as its title bar's button would, and checks that it and the main window are
   // both shown again, the modal window active.
   void MinimizeAndSeeBothBack(QWidget* modal);
-
-  std::unique_ptr<Program> program_;
-  MainWindow* window_ = nullptr;
 };
 
 void WindowManagerTest::initTestCase() {
@@ -164,10 +161,7 @@ void WindowManagerTest::initTestCase() {
   PrepareChineseDesktop(*qApp);
   QApplication::setQuitOnLastWindowClosed(false);
   // One main window for every test, as a user has it.
-  program_ = std::make_unique<Program>();
-  window_ = &program_->Window();
-  window_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window_));
+  QVERIFY(Start(Shown::Exposed));
   QTRY_VERIFY2_WITH_TIMEOUT(
       Framed(window_),
       qPrintable("openbox never framed the main window, at " + Describe(window_->geometry())),
@@ -176,8 +170,7 @@ void WindowManagerTest::initTestCase() {
 }
 
 void WindowManagerTest::cleanupTestCase() {
-  window_ = nullptr;
-  program_.reset();
+  End();
 }
 
 void WindowManagerTest::mainWindowDoesNotStayEnlarged_data() {
@@ -223,44 +216,44 @@ void WindowManagerTest::MinimizeAndSeeBothBack(QWidget* modal) {
 }
 
 void WindowManagerTest::aboutWindowStaysWithItsOwner() {
-  WithModal([this] { window_->Model().Click(MenuItem::mnuHelpAbout); },
-            [this](QWidget* about) {
-              QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
-              // Centred over the main window, frame over frame (once the window manager has told
-              // the program where both frames are).
-              const auto offset = [this, about] {
-                return XFrame(about).center() - XFrame(window_).center();
-              };
-              QTRY_VERIFY2_WITH_TIMEOUT(
-                  offset().manhattanLength() <= 3,
-                  qPrintable(QStringLiteral("%1 is not centred over %2")
-                                 .arg(Describe(XFrame(about)), Describe(XFrame(window_)))),
-                  kPatience);
-              // It asks for neither minimize nor maximize (the Motif functions; bit 8 is
-              // minimize, 16 maximize), and with its fixed size openbox offers no maximize.
-              const QStringList motif =
-                  Property(about, "_MOTIF_WM_HINTS").split('=').last().split(',');
-              QVERIFY(motif.size() >= 2);
-              const uint functions = motif[1].trimmed().toUInt(nullptr, 16);
-              QVERIFY2(!(functions & (8 | 16)), qPrintable(motif.join(',')));
-              QVERIFY(!Property(about, "_NET_WM_ALLOWED_ACTIONS").contains("MAXIMIZE"));
-              MinimizeAndSeeBothBack(about);
-            });
+  WithFramedModal([this] { window_->Model().Click(MenuItem::mnuHelpAbout); },
+                  [this](QWidget* about) {
+                    QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
+                    // Centred over the main window, frame over frame (once the window manager has
+                    // told the program where both frames are).
+                    const auto offset = [this, about] {
+                      return XFrame(about).center() - XFrame(window_).center();
+                    };
+                    QTRY_VERIFY2_WITH_TIMEOUT(
+                        offset().manhattanLength() <= 3,
+                        qPrintable(QStringLiteral("%1 is not centred over %2")
+                                       .arg(Describe(XFrame(about)), Describe(XFrame(window_)))),
+                        kPatience);
+                    // It asks for neither minimize nor maximize (the Motif functions; bit 8 is
+                    // minimize, 16 maximize), and with its fixed size openbox offers no maximize.
+                    const QStringList motif =
+                        Property(about, "_MOTIF_WM_HINTS").split('=').last().split(',');
+                    QVERIFY(motif.size() >= 2);
+                    const uint functions = motif[1].trimmed().toUInt(nullptr, 16);
+                    QVERIFY2(!(functions & (8 | 16)), qPrintable(motif.join(',')));
+                    QVERIFY(!Property(about, "_NET_WM_ALLOWED_ACTIONS").contains("MAXIMIZE"));
+                    MinimizeAndSeeBothBack(about);
+                  });
   QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window_, kPatience);
   QVERIFY(!window_->isMinimized());
 }
 
 void WindowManagerTest::messageBoxStaysWithItsOwnerAndReadsChinese() {
-  WithModal([this] { window_->Model().ShowMessage(MessageKind::Plain, "计算正确"); },
-            [this](QWidget* modal) {
-              auto* box = qobject_cast<QMessageBox*>(modal);
-              QVERIFY(box != nullptr);
-              // On X the style decorates dialog buttons with icons; OK shows its text alone.
-              QAbstractButton* ok = box->button(QMessageBox::Ok);
-              QCOMPARE(ok->text(), QStringLiteral("确定"));
-              QVERIFY(ok->icon().isNull());
-              MinimizeAndSeeBothBack(box);
-            });
+  WithFramedModal([this] { window_->Model().ShowMessage(MessageKind::Plain, "计算正确"); },
+                  [this](QWidget* modal) {
+                    auto* box = qobject_cast<QMessageBox*>(modal);
+                    QVERIFY(box != nullptr);
+                    // On X the style decorates dialog buttons with icons; OK shows its text alone.
+                    QAbstractButton* ok = box->button(QMessageBox::Ok);
+                    QCOMPARE(ok->text(), QStringLiteral("确定"));
+                    QVERIFY(ok->icon().isNull());
+                    MinimizeAndSeeBothBack(box);
+                  });
 }
 
 QTEST_MAIN(WindowManagerTest)
