@@ -79,6 +79,7 @@ EquationPageView::EquationPageView(EquationPage& page, QWidget* parent)
   typing->addWidget(field_, 1);
   typing->addWidget(solve_);
   auto* row = new QHBoxLayout;
+  row_ = row;
   row->addWidget(browser_, 1);
   row->addLayout(extras_);
   auto* column = new QVBoxLayout(this);

@@ -39,6 +39,8 @@ class EquationPageView : public QWidget {
   QLabel* MessageLine() const { return message_; }
   // The layout beside the steps where the graph goes; empty at first.
   QBoxLayout* Extras() const { return extras_; }
+  // The steps and the graph: beside each other, or the graph under the steps.
+  QBoxLayout* Row() const { return row_; }
   // Whether a solve is being computed apart from the window.
   bool Computing() const { return solving_.Running(); }
   // The steps shown, for 复制 and 复制为 LaTeX; nothing before the first solve.
@@ -68,6 +70,7 @@ class EquationPageView : public QWidget {
   QLabel* message_;
   QTextBrowser* browser_;
   QBoxLayout* extras_;
+  QBoxLayout* row_ = nullptr;
   BackgroundWork solving_;
 };
 

@@ -11,13 +11,21 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
+#include <algorithm>
+#include <string>
 
 #include "app/view/design_look.h"
 #include "app/view/equation_page_view.h"
 #include "app/view/view_texts.h"
+#include "app/view/window_placement.h"
 
 namespace tamrix::view {
 namespace {
+
+// The window's client area in twips: with the graph under the steps, and the least it can be.
+constexpr int kStackedHeight = 11430;
+constexpr int kNarrowestWidth = 3600;
+constexpr int kLowestHeight = 4500;
 
 QString Joined(const std::vector<std::string>& lines) {
   QStringList joined;
@@ -68,6 +76,7 @@ StepsWindow::StepsWindow(StepsBook& book, EquationPage& equation, QWidget* owner
     row->addLayout(extras);
     browsers_[Index(panel)] = browser;
     extras_[Index(panel)] = extras;
+    rows_[Index(panel)] = row;
     pages_->addTab(page, title);
   }
 
@@ -122,22 +131,8 @@ void StepsWindow::Open() {
 
 void StepsWindow::OpenOn(std::optional<StepsPanel> page) {
   if (!placed_) {
-    // Beside the main window: to its right where the screen has room, else to its left, else on
-    // the side with more room, as far from it as the screen allows.
     placed_ = true;
-    const QRect owner = parentWidget()->frameGeometry();
-    const QRect screen = parentWidget()->screen()->availableGeometry();
-    const int right_room = screen.right() - owner.right();
-    const int left_room = owner.left() - screen.left();
-    const int frame = frameGeometry().width() - width();
-    const int wanted = width() + frame;
-    int x = owner.right() + 1;
-    if (right_room < wanted) {
-      x = left_room >= wanted || left_room > right_room
-              ? std::max(screen.left(), owner.left() - wanted)
-              : screen.right() - wanted + 1;
-    }
-    move(x, std::max(screen.top(), owner.top()));
+    Place(page);
   }
   if (page) pages_->setCurrentIndex(kFirstPanelPage + Index(*page));
   show();
@@ -145,6 +140,38 @@ void StepsWindow::OpenOn(std::optional<StepsPanel> page) {
   activateWindow();
   ShowCurrentPage();
   FocusPage(Qt::ActiveWindowFocusReason);
+}
+
+void StepsWindow::Place(std::optional<StepsPanel> page) {
+  QWidget& owner = *parentWidget();
+  // The frame's margins, as the window manager draws them: this window has none before it is
+  // first shown, so they are taken from the main window, framed alike.
+  const QSize frame = owner.frameGeometry().size() - owner.size();
+  const QSize wide = size() + frame;
+  const int tall = Pixels(kStackedHeight) + frame.height();
+  const QSize narrowest = QSize(Pixels(kNarrowestWidth), Pixels(kLowestHeight)) + frame;
+  // The panel just solved: the rectangle of its fields on the screen.
+  QRect keep = owner.frameGeometry();
+  if (page) {
+    QRect fields;
+    const PanelControls& controls = ControlsOf(*page);
+    for (const QWidget* child : owner.findChildren<QWidget*>()) {
+      const std::string name = child->objectName().toStdString();
+      const bool of_panel =
+          std::ranges::any_of(controls.coefficients, [&](Field f) { return Name(f) == name; }) ||
+          std::ranges::any_of(controls.results,
+                              [&](const ResultSlot& r) { return Name(r.field) == name; });
+      if (of_panel) fields |= QRect(child->mapToGlobal(QPoint(0, 0)), child->size());
+    }
+    if (!fields.isEmpty()) keep = fields;
+  }
+  const Placement placed = PlaceBeside(owner.screen()->availableGeometry(), owner.frameGeometry(),
+                                       keep, wide, tall, narrowest);
+  const auto direction = placed.stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+  for (QBoxLayout* row : rows_) row->setDirection(direction);
+  equation_->Row()->setDirection(direction);
+  resize(placed.frame.size() - frame);
+  move(placed.frame.topLeft());
 }
 
 void StepsWindow::OpenOnEquation() {

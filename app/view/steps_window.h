@@ -64,6 +64,8 @@ class StepsWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Opens beside the main window, or clear of the panel `page` on a screen too small for both.
+  void Place(std::optional<StepsPanel> page);
   // A record was made or Reset forgot them: every page is shown afresh when next seen.
   void BookChanged();
   void ShowCurrentPage();
@@ -76,6 +78,7 @@ class StepsWindow : public QWidget {
   EquationPageView* equation_;
   std::array<QTextBrowser*, kStepsPanelCount> browsers_{};
   std::array<QBoxLayout*, kStepsPanelCount> extras_{};
+  std::array<QBoxLayout*, kStepsPanelCount> rows_{};
   std::array<bool, kStepsPanelCount> stale_{};
   bool placed_ = false;
 };
