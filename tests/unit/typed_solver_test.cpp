@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"x^2 = 4", "x² = 4"}, std::pair{"x＾2 = 4", "x² = 4"},
                       std::pair{"x^(2) = 4", "x² = 4"}, std::pair{"x ³ = 8", "x³ = 8"},
                       std::pair{"x\t=\u3000 1", "x = 1"}, std::pair{"+x = 1", "x = 1"},
-                      std::pair{"--x = 1", "x = 1"}));
+                      std::pair{"--x = 1", "x = 1"}, std::pair{"２ｘ＝４", "2x = 4"}));
 
 TEST(TypedParser, ReadsImpliedProductsPowersAndBrackets) {
   const auto parsed = Parse("2x(x + 1)³ − {3[x − 1]}/4 = x⁴");

@@ -56,8 +56,14 @@ bool IsCaret(char32_t c) {
 bool IsEquals(char32_t c) {
   return c == U'=' || c == U'\uFF1D';
 }
+// A Latin letter in ASCII, its full-width form ("ｘ") read as ASCII; 0 for any other character.
+char32_t AsciiLetter(char32_t c) {
+  if (c >= U'\uFF21' && c <= U'\uFF3A') return U'A' + (c - U'\uFF21');
+  if (c >= U'\uFF41' && c <= U'\uFF5A') return U'a' + (c - U'\uFF41');
+  return c < 128 && std::isalpha(static_cast<int>(c)) != 0 ? c : 0;
+}
 bool IsLetter(char32_t c) {
-  return c < 128 && std::isalpha(static_cast<int>(c)) != 0;
+  return AsciiLetter(c) != 0;
 }
 bool IsSeparator(char32_t c) {
   return c == U',' || c == U'\uFF0C' || c == U';' || c == U'\uFF1B' || c == U'\u3001';
@@ -348,12 +354,13 @@ class Parser {
       if (text_.size() - pos_ >= name.size()) {
         std::u32string lower = text_.substr(pos_, name.size());
         for (char32_t& ch : lower) {
-          if (ch < 128) ch = static_cast<char32_t>(std::tolower(static_cast<int>(ch)));
+          if (IsLetter(ch))
+            ch = static_cast<char32_t>(std::tolower(static_cast<int>(AsciiLetter(ch))));
         }
         if (lower == name) Throw(pos_, name.size(), std::string(words::kUnsupported));
       }
     }
-    const char32_t c = Peek();
+    const char32_t c = AsciiLetter(Peek());
     if (unknown_ == 0) unknown_ = c;
     if (c != unknown_) {
       Throw(pos_, 1, words::Fill(words::kTwoUnknowns, {Utf8(unknown_), Utf8(c)}));
