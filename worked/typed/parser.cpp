@@ -124,6 +124,20 @@ Expr Node(Op op, std::vector<Expr> args) {
   e.args = std::move(args);
   return e;
 }
+// The operands moved in, never copied: a chain of quotients copied at every link would take time
+// growing with the square of its length.
+Expr Node(Op op, Expr operand) {
+  std::vector<Expr> args;
+  args.push_back(std::move(operand));
+  return Node(op, std::move(args));
+}
+Expr Node(Op op, Expr first, Expr second) {
+  std::vector<Expr> args;
+  args.reserve(2);
+  args.push_back(std::move(first));
+  args.push_back(std::move(second));
+  return Node(op, std::move(args));
+}
 
 class Parser {
  public:
@@ -197,7 +211,7 @@ class Parser {
       if (!OperandFollows()) NothingAfter(at);
       terms.push_back(Product());
       if (subtracted.back()) {
-        Expr negated = Node(Op::Negate, {std::move(terms.back())});
+        Expr negated = Node(Op::Negate, std::move(terms.back()));
         negated.begin = at;
         terms.back() = std::move(negated);
       }
@@ -205,7 +219,7 @@ class Parser {
     if (terms.size() == 1) return std::move(terms.front());
     if (terms.size() == 2 && subtracted[1]) {
       Expr second = std::move(terms[1].args.front());
-      return Node(Op::Subtract, {std::move(terms[0]), std::move(second)});
+      return Node(Op::Subtract, std::move(terms[0]), std::move(second));
     }
     return Node(Op::Add, std::move(terms));
   }
@@ -228,7 +242,7 @@ class Parser {
           Expr dividend = factors.size() == 1 ? std::move(factors.front())
                                               : Node(Op::Multiply, std::move(factors));
           factors.clear();
-          factors.push_back(Node(Op::Divide, {std::move(dividend), std::move(operand)}));
+          factors.push_back(Node(Op::Divide, std::move(dividend), std::move(operand)));
         }
       } else if (IsLetter(c) || OpenerIndex(c)) {
         factors.push_back(Signed());
@@ -252,7 +266,7 @@ class Parser {
     }
     Expr operand = Power();
     if (!negative) return operand;
-    Expr negated = Node(Op::Negate, {std::move(operand)});
+    Expr negated = Node(Op::Negate, std::move(operand));
     negated.begin = first;
     return negated;
   }
@@ -272,7 +286,7 @@ class Parser {
       } else {
         break;
       }
-      Expr power = Node(Op::Power, {std::move(base)});
+      Expr power = Node(Op::Power, std::move(base));
       power.exponent = exponent;
       power.end = end;
       base = std::move(power);
