@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "threads/interruption.h"
 #include "worked/typed/parser.h"
 
 namespace tamrix::typed {
@@ -149,6 +150,13 @@ TEST(TypedAnswer, SurdRootsAreCheckedInTheirField) {
   EXPECT_EQ(LinesFrom(complex, "验算").front(),
             "验算：把 x₁ = (−1 + √3 i)/2 代入原方程，左边 = ((−1 + √3 i)/2)² + ((−1 + √3 i)/2) + 1 "
             "= 0，右边 = 0，左边 = 右边");
+}
+
+TEST(TypedAnswer, StopsWhenCancelled) {
+  CancelToken token;
+  token.Cancel();
+  CancelScope scope(token);
+  EXPECT_THROW(SolveTyped("(x + 1)/2 − (2x − 1)/3 = 1"), Cancelled);
 }
 
 TEST(TypedAnswer, GraphIsLeftMinusRight) {
