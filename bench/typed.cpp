@@ -1,6 +1,6 @@
 // The time of 输入方程 from the text to the whole page: reading, expanding, solving, the steps and
 // the checks. A textbook equation of each kind, a polynomial of degree 20 with whole coefficients,
-// and an equation of 10,000 characters.
+// and equations of 10,000 characters.
 //
 // Usage: tamrix_bench_typed [Google Benchmark flags, e.g. --benchmark_repetitions=5]
 
@@ -56,11 +56,20 @@ void BM_TenThousandCharacters(benchmark::State& state) {
   state.counters["characters"] = static_cast<double>(typed::CodePoints(text).size());
 }
 
+// A chain of 5000 quotients, refused as nested too deep once read: its reading must not copy the
+// chain at every link.
+void BM_TenThousandCharacterQuotients(benchmark::State& state) {
+  std::string text = "x";
+  while (text.size() + 2 < typed::kMaxTextLength - 4) text += "/2";
+  Solve(state, text + " = 1");
+}
+
 BENCHMARK(BM_TextbookLinear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextbookFractional)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextbookQuadratic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Degree20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenThousandCharacters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TenThousandCharacterQuotients)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tamrix::bench

@@ -1,7 +1,8 @@
 // Random equations typed in random notations: each is read back to the value of the equation the
-// generator built, its expansion is that value at every point tried, and every root on its page is
-// one of the equation as typed, found by substituting it exactly; an extraneous root makes a
-// denominator zero, an identity holds and a contradiction fails at every point tried.
+// generator built, its expansion is that value at every point tried, and every rational or surd
+// root on its page is one of the equation as typed, found by substituting it exactly in the
+// generator's own arithmetic; an extraneous root makes a denominator zero, an identity holds and
+// a contradiction fails at every point tried.
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,47 @@ struct Node {
   unsigned exponent = 0;
 };
 
-std::optional<mpq_class> ValueOf(const Node& n, const mpq_class& x) {
-  if (n.kind == Node::Kind::Number) return n.value;
+// p + q√d, d square-free (negative for a complex root), for the surd roots.
+struct Surd {
+  mpq_class p;
+  mpq_class q;
+  mpz_class d;
+};
+Surd operator+(const Surd& a, const Surd& b) {
+  return {a.p + b.p, a.q + b.q, a.d};
+}
+Surd operator-(const Surd& a, const Surd& b) {
+  return {a.p - b.p, a.q - b.q, a.d};
+}
+Surd operator*(const Surd& a, const Surd& b) {
+  return {a.p * b.p + a.q * b.q * a.d, a.p * b.q + a.q * b.p, a.d};
+}
+Surd operator/(const Surd& a, const Surd& b) {
+  const mpq_class norm = b.p * b.p - b.q * b.q * b.d;
+  return a * Surd{b.p / norm, -b.q / norm, b.d};
+}
+bool operator==(const Surd& a, const Surd& b) {
+  return a.p == b.p && a.q == b.q;
+}
+bool IsZero(const mpq_class& v) {
+  return v == 0;
+}
+bool IsZero(const Surd& v) {
+  return v.p == 0 && v.q == 0;
+}
+mpq_class Constant(const mpq_class& c, const mpq_class&) {
+  return c;
+}
+Surd Constant(const mpq_class& c, const Surd& x) {
+  return {c, 0, x.d};
+}
+
+// The value at x, in the rationals or in a quadratic field; nothing where a divisor is zero.
+template <class V>
+std::optional<V> ValueOf(const Node& n, const V& x) {
+  if (n.kind == Node::Kind::Number) return Constant(n.value, x);
   if (n.kind == Node::Kind::Unknown) return x;
-  std::vector<mpq_class> v;
+  std::vector<V> v;
   for (const Node& kid : n.kids) {
     const auto value = ValueOf(kid, x);
     if (!value) return std::nullopt;
@@ -48,11 +86,11 @@ std::optional<mpq_class> ValueOf(const Node& n, const mpq_class& x) {
     case Node::Kind::Product:
       return v[0] * v[1];
     case Node::Kind::Quotient:
-      if (v[1] == 0) return std::nullopt;
+      if (IsZero(v[1])) return std::nullopt;
       return v[0] / v[1];
     default: {
-      mpq_class power = 1;
-      for (unsigned k = 0; k < n.exponent; ++k) power *= v[0];
+      V power = Constant(1, x);
+      for (unsigned k = 0; k < n.exponent; ++k) power = power * v[0];
       return power;
     }
   }
@@ -195,7 +233,7 @@ constexpr int kCases = 3000;
 TEST(TypedProperty, RootsSubstituteIntoTheEquationAsTyped) {
   Generator generator(20270104);
   Random points(7);
-  int solved = 0;
+  int substituted = 0;
   for (int i = 0; i < kCases; ++i) {
     const Node left = generator.Make(3);
     const Node right = generator.Make(2);
@@ -235,20 +273,22 @@ TEST(TypedProperty, RootsSubstituteIntoTheEquationAsTyped) {
     for (const std::string& line : answer.lines)
       EXPECT_EQ(line.find("左边 ≠ 右边"), std::string::npos);
     for (const TypedAnswer::Root& root : answer.roots) {
-      if (!root.found.quadratic_surd || root.found.coefficient != 0) continue;
-      const auto l = ValueOf(left, root.found.rational);
-      const auto r = ValueOf(typed_right, root.found.rational);
+      if (!root.found.quadratic_surd) continue;
+      const Surd at{root.found.rational, root.found.coefficient, root.found.radicand};
+      const auto l = ValueOf(left, at);
+      const auto r = ValueOf(typed_right, at);
       ASSERT_TRUE(l && r) << root.label;
-      EXPECT_EQ(*l, *r) << root.label;
+      EXPECT_TRUE(*l == *r) << root.label;
+      ++substituted;
     }
     for (const FoundRoot& extraneous : answer.extraneous) {
-      if (!extraneous.quadratic_surd || extraneous.coefficient != 0) continue;
-      EXPECT_FALSE(ValueOf(left, extraneous.rational) && ValueOf(typed_right, extraneous.rational));
+      if (!extraneous.quadratic_surd) continue;
+      const Surd at{extraneous.rational, extraneous.coefficient, extraneous.radicand};
+      EXPECT_FALSE(ValueOf(left, at) && ValueOf(typed_right, at));
     }
-    if (!answer.roots.empty()) ++solved;
   }
-  // Most random equations have roots: the checks above ran on them.
-  EXPECT_GT(solved, kCases / 2);
+  // Most random equations have roots with exact forms: the checks above ran on them.
+  EXPECT_GT(substituted, kCases / 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "threads/interruption.h"
 #include "worked/typed/parser.h"
 
 namespace tamrix::typed {
@@ -151,6 +152,13 @@ TEST(TypedAnswer, SurdRootsAreCheckedInTheirField) {
             "= 0，右边 = 0，左边 = 右边");
 }
 
+TEST(TypedAnswer, StopsWhenCancelled) {
+  CancelToken token;
+  token.Cancel();
+  CancelScope scope(token);
+  EXPECT_THROW(SolveTyped("(x + 1)/2 − (2x − 1)/3 = 1"), Cancelled);
+}
+
 TEST(TypedAnswer, GraphIsLeftMinusRight) {
   const TypedAnswer answer = SolveTyped("1/(x − 1) = 2/(x + 1)");
   // (x + 1 − 2(x − 1)) / (x² − 1) = (−x + 3)/(x² − 1).
@@ -262,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"x^2 = 4", "x² = 4"}, std::pair{"x＾2 = 4", "x² = 4"},
                       std::pair{"x^(2) = 4", "x² = 4"}, std::pair{"x ³ = 8", "x³ = 8"},
                       std::pair{"x\t=\u3000 1", "x = 1"}, std::pair{"+x = 1", "x = 1"},
-                      std::pair{"--x = 1", "x = 1"}));
+                      std::pair{"--x = 1", "x = 1"}, std::pair{"２ｘ＝４", "2x = 4"}));
 
 TEST(TypedParser, ReadsImpliedProductsPowersAndBrackets) {
   const auto parsed = Parse("2x(x + 1)³ − {3[x − 1]}/4 = x⁴");

@@ -32,7 +32,7 @@ struct Expr {
   // 0: [begin, end).
   std::size_t begin = 0;
   std::size_t end = 0;
-  // Whether the node was typed inside brackets of its own.
+  // Whether the node was typed inside brackets of its own; [begin, end) then takes them in.
   bool bracketed = false;
 };
 

@@ -56,8 +56,14 @@ bool IsCaret(char32_t c) {
 bool IsEquals(char32_t c) {
   return c == U'=' || c == U'\uFF1D';
 }
+// A Latin letter in ASCII, its full-width form ("ｘ") read as ASCII; 0 for any other character.
+char32_t AsciiLetter(char32_t c) {
+  if (c >= U'\uFF21' && c <= U'\uFF3A') return U'A' + (c - U'\uFF21');
+  if (c >= U'\uFF41' && c <= U'\uFF5A') return U'a' + (c - U'\uFF41');
+  return c < 128 && std::isalpha(static_cast<int>(c)) != 0 ? c : 0;
+}
 bool IsLetter(char32_t c) {
-  return c < 128 && std::isalpha(static_cast<int>(c)) != 0;
+  return AsciiLetter(c) != 0;
 }
 bool IsSeparator(char32_t c) {
   return c == U',' || c == U'\uFF0C' || c == U';' || c == U'\uFF1B' || c == U'\u3001';
@@ -117,6 +123,20 @@ Expr Node(Op op, std::vector<Expr> args) {
   e.end = args.back().end;
   e.args = std::move(args);
   return e;
+}
+// The operands moved in, never copied: a chain of quotients copied at every link would take time
+// growing with the square of its length.
+Expr Node(Op op, Expr operand) {
+  std::vector<Expr> args;
+  args.push_back(std::move(operand));
+  return Node(op, std::move(args));
+}
+Expr Node(Op op, Expr first, Expr second) {
+  std::vector<Expr> args;
+  args.reserve(2);
+  args.push_back(std::move(first));
+  args.push_back(std::move(second));
+  return Node(op, std::move(args));
 }
 
 class Parser {
@@ -191,7 +211,7 @@ class Parser {
       if (!OperandFollows()) NothingAfter(at);
       terms.push_back(Product());
       if (subtracted.back()) {
-        Expr negated = Node(Op::Negate, {std::move(terms.back())});
+        Expr negated = Node(Op::Negate, std::move(terms.back()));
         negated.begin = at;
         terms.back() = std::move(negated);
       }
@@ -199,7 +219,7 @@ class Parser {
     if (terms.size() == 1) return std::move(terms.front());
     if (terms.size() == 2 && subtracted[1]) {
       Expr second = std::move(terms[1].args.front());
-      return Node(Op::Subtract, {std::move(terms[0]), std::move(second)});
+      return Node(Op::Subtract, std::move(terms[0]), std::move(second));
     }
     return Node(Op::Add, std::move(terms));
   }
@@ -222,7 +242,7 @@ class Parser {
           Expr dividend = factors.size() == 1 ? std::move(factors.front())
                                               : Node(Op::Multiply, std::move(factors));
           factors.clear();
-          factors.push_back(Node(Op::Divide, {std::move(dividend), std::move(operand)}));
+          factors.push_back(Node(Op::Divide, std::move(dividend), std::move(operand)));
         }
       } else if (IsLetter(c) || OpenerIndex(c)) {
         factors.push_back(Signed());
@@ -246,7 +266,7 @@ class Parser {
     }
     Expr operand = Power();
     if (!negative) return operand;
-    Expr negated = Node(Op::Negate, {std::move(operand)});
+    Expr negated = Node(Op::Negate, std::move(operand));
     negated.begin = first;
     return negated;
   }
@@ -266,7 +286,7 @@ class Parser {
       } else {
         break;
       }
-      Expr power = Node(Op::Power, {std::move(base)});
+      Expr power = Node(Op::Power, std::move(base));
       power.exponent = exponent;
       power.end = end;
       base = std::move(power);
@@ -348,12 +368,13 @@ class Parser {
       if (text_.size() - pos_ >= name.size()) {
         std::u32string lower = text_.substr(pos_, name.size());
         for (char32_t& ch : lower) {
-          if (ch < 128) ch = static_cast<char32_t>(std::tolower(static_cast<int>(ch)));
+          if (IsLetter(ch))
+            ch = static_cast<char32_t>(std::tolower(static_cast<int>(AsciiLetter(ch))));
         }
         if (lower == name) Throw(pos_, name.size(), std::string(words::kUnsupported));
       }
     }
-    const char32_t c = Peek();
+    const char32_t c = AsciiLetter(Peek());
     if (unknown_ == 0) unknown_ = c;
     if (c != unknown_) {
       Throw(pos_, 1, words::Fill(words::kTwoUnknowns, {Utf8(unknown_), Utf8(c)}));

@@ -12,6 +12,7 @@
 #include "worked/typed/evaluate.h"
 #include "worked/typed/linear_lines.h"
 #include "worked/typed/parser.h"
+#include "worked/typed/polynomial_roots.h"
 #include "worked/typed/rational_function.h"
 #include "worked/typed/typed_text.h"
 #include "worked/typed/typed_words.h"
@@ -125,7 +126,7 @@ bool SameRoot(const FoundRoot& a, const FoundRoot& b) {
 }
 
 std::string Name(const std::string& unknown, std::size_t count, std::size_t i) {
-  return count == 1 ? unknown : Subscripted(unknown, i + 1);
+  return count == 1 ? unknown : Labelled(unknown, i + 1);
 }
 
 // 验算 of each root, then "∴ x₁ = …，x₂ = …", equal neighbours joined: "x₁ = x₂ = 2".

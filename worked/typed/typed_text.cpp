@@ -183,12 +183,4 @@ std::string PolynomialText(const std::vector<mpq_class>& p, std::string_view unk
   return SumText(terms, unknown, decimal);
 }
 
-std::string Subscripted(std::string_view unknown, std::size_t n) {
-  static constexpr std::array<std::string_view, 10> kDigits = {"₀", "₁", "₂", "₃", "₄",
-                                                               "₅", "₆", "₇", "₈", "₉"};
-  std::string text(unknown);
-  for (const char c : std::to_string(n)) text += kDigits[static_cast<std::size_t>(c - '0')];
-  return text;
-}
-
 }  // namespace tamrix::typed

@@ -34,7 +34,4 @@ std::string SumText(const std::vector<Monomial>& terms, std::string_view unknown
 std::string PolynomialText(const std::vector<mpq_class>& p, std::string_view unknown,
                            bool decimal = false);
 
-// The unknown with n in subscript digits: "x₁", "x₁₂".
-std::string Subscripted(std::string_view unknown, std::size_t n);
-
 }  // namespace tamrix::typed
