@@ -104,9 +104,9 @@ std::string_view SignLine(int sign, bool p_zero) {
 }
 
 // Coefficients too long for exact forms: the roots to 15 digits, in the order of the answer.
-void LongCubic(const CubicRoots& roots, std::vector<std::string>& lines) {
-  lines.emplace_back(words::kCheckLeftOut);
-  lines.emplace_back(SignLine(roots.discriminant_sign, false));
+void LongCubic(const CubicRoots& roots, Page& page) {
+  page.Line(words::kCheckLeftOut);
+  page.Line(SignLine(roots.discriminant_sign, false));
   std::vector<Num> conclusion;
   if (roots.discriminant_sign == 0) {
     // The simple root first, as the answer gives it, then the double one twice.
@@ -125,7 +125,7 @@ void LongCubic(const CubicRoots& roots, std::vector<std::string>& lines) {
     conclusion.push_back({re.text + " + " + im.text + " i", false});
     conclusion.push_back({re.text + " − " + im.text + " i", false});
   }
-  lines.push_back(Conclusion(conclusion));
+  page.Conclusion(Conclusion(conclusion));
 }
 
 // "Δ = (q/2)² + (p/3)³ = … = 1/4".
@@ -140,27 +140,27 @@ std::string DiscriminantLine(const Cubic& c) {
 }
 
 // Δ = 0: a triple root 0, or the simple root 3q/p and the double root −3q/(2p); and the check.
-void EqualRoots(const Cubic& c, std::vector<std::string>& lines) {
+void EqualRoots(const Cubic& c, Page& page) {
   const mpq_class simple = c.p == 0 ? mpq_class(0) : mpq_class(3 * c.q / c.p);
   const mpq_class twice = -simple / 2;
   if (c.p == 0) {
-    lines.emplace_back(words::kCubeIsZero);
-    lines.push_back(Conclusion({Value(0), Value(0), Value(0)}));
+    page.Line(words::kCubeIsZero);
+    page.Conclusion(Conclusion({Value(0), Value(0), Value(0)}));
   } else {
     const bool typed_exact = c.np.exact && c.nq.exact;
-    lines.push_back(Chain("X₁ = 3q/p")
-                        .Then("3×" + Put(c.nq) + "/" + Put(c.np), typed_exact)
-                        .Then(Value(simple))
-                        .Text());
-    lines.push_back(Chain("X₂ = X₃ = −3q/(2p)")
-                        .Then("−3×" + Put(c.nq) + "/(2×" + Put(c.np) + ")", typed_exact)
-                        .Then(Value(twice))
-                        .Text());
-    lines.push_back(Conclusion({Value(simple), Value(twice), Value(twice)}));
+    page.Line(Chain("X₁ = 3q/p")
+                  .Then("3×" + Put(c.nq) + "/" + Put(c.np), typed_exact)
+                  .Then(Value(simple))
+                  .Text());
+    page.Line(Chain("X₂ = X₃ = −3q/(2p)")
+                  .Then("−3×" + Put(c.nq) + "/(2×" + Put(c.np) + ")", typed_exact)
+                  .Then(Value(twice))
+                  .Text());
+    page.Conclusion(Conclusion({Value(simple), Value(twice), Value(twice)}));
   }
-  lines.emplace_back(words::kCheck);
-  lines.push_back(CheckAt("X", simple, c));
-  if (c.p != 0) lines.push_back(CheckAt("X", twice, c));
+  page.Headed(words::kCheck);
+  page.Line(CheckAt("X", simple, c));
+  if (c.p != 0) page.Line(CheckAt("X", twice, c));
 }
 
 // A rational root, if there is one: 0 for q = 0, else the one the answers' exact forms find.
@@ -176,9 +176,9 @@ std::optional<mpq_class> RationalRoot(const Cubic& c) {
 
 // 试根: with whole p and q the rational roots are whole divisors of q, listed and tried in turn;
 // the root found, or the one given when q is too large to list its divisors.
-mpq_class TriedRoot(const Cubic& c, const mpq_class& given, std::vector<std::string>& lines) {
+mpq_class TriedRoot(const Cubic& c, const mpq_class& given, Page& page) {
   if (c.q == 0) {
-    lines.emplace_back(words::kZeroIsRoot);
+    page.Line(words::kZeroIsRoot);
     return 0;
   }
   std::string heading(words::kTrying);
@@ -190,7 +190,7 @@ mpq_class TriedRoot(const Cubic& c, const mpq_class& given, std::vector<std::str
       if (!listed.empty()) listed += words::kComma;
       listed += "±" + divisor.get_str();
     }
-    lines.push_back(heading + words::DivisorsOf(c.nq.text, listed));
+    page.Line(heading + words::DivisorsOf(c.nq.text, listed));
     heading.clear();
     const auto is_root = [&](const mpq_class& x) { return x * x * x + c.p * x + c.q == 0; };
     const auto found = std::find_if(divisors.begin(), divisors.end(), [&](const mpz_class& d) {
@@ -198,7 +198,7 @@ mpq_class TriedRoot(const Cubic& c, const mpq_class& given, std::vector<std::str
     });
     if (found != divisors.end()) r = is_root(mpq_class(*found)) ? *found : -*found;
   }
-  lines.push_back(heading + words::IsARoot(CheckAt("X", r, c), Value(r).text));
+  page.Line(heading + words::IsARoot(CheckAt("X", r, c), Value(r).text));
   return r;
 }
 
@@ -209,8 +209,7 @@ struct Root {
 };
 
 // X² + rX + (p + r²) = 0, the quadratic factor, solved by its formula: its two roots.
-std::array<Root, 2> FactorRoots(const mpq_class& r, const mpq_class& constant,
-                                std::vector<std::string>& lines) {
+std::array<Root, 2> FactorRoots(const mpq_class& r, const mpq_class& constant, Page& page) {
   const mpq_class d2 = r * r - 4 * constant;
   const bool square = sgn(d2) >= 0 && mpz_perfect_square_p(d2.get_num_mpz_t()) != 0 &&
                       mpz_perfect_square_p(d2.get_den_mpz_t()) != 0;
@@ -235,7 +234,7 @@ std::array<Root, 2> FactorRoots(const mpq_class& r, const mpq_class& constant,
     }
     formula.Then(text, true);
   }
-  lines.push_back(formula.Text());
+  page.Line(formula.Text());
   return {Root{f, upper}, Root{f, lower}};
 }
 
@@ -260,36 +259,35 @@ std::vector<Root> InAnswerOrder(const mpq_class& r, const std::array<Root, 2>& p
 
 // A rational root r found by trying: X³ + pX + q = (X − r)(X² + rX + p + r²), the quadratic
 // factor solved, the roots and the check.
-void Factoring(const Cubic& c, const mpq_class& given, std::vector<std::string>& lines) {
-  const mpq_class r = TriedRoot(c, given, lines);
+void Factoring(const Cubic& c, const mpq_class& given, Page& page) {
+  const mpq_class r = TriedRoot(c, given, page);
   const mpq_class constant = c.p + r * r;
   const std::string linear = r == 0 ? "X" : Sum({{1, "X"}, {-r, ""}});
   const std::string quadratic = Sum({{1, "X²"}, {r, "X"}, {constant, ""}});
-  lines.push_back(words::Factored((r == 0 ? "X" : "(" + linear + ")") + "(" + quadratic + ")"));
-  lines.push_back(words::EitherIsZero(linear, quadratic));
-  lines.push_back(words::SolvingQuadratic(
+  page.Line(words::Factored((r == 0 ? "X" : "(" + linear + ")") + "(" + quadratic + ")"));
+  page.Line(words::EitherIsZero(linear, quadratic));
+  page.Line(words::SolvingQuadratic(
       quadratic, Chain("Δ′")
                      .Then(Powered(Value(r), "²") + " − 4×1×" + Put(Value(constant)),
                            AllExact({Value(r), Value(constant)}))
                      .Then(Value(r * r - 4 * constant))
                      .Text()));
-  const std::vector<Root> all = InAnswerOrder(r, FactorRoots(r, constant, lines));
+  const std::vector<Root> all = InAnswerOrder(r, FactorRoots(r, constant, page));
   std::vector<Num> conclusion;
   for (const Root& root : all) conclusion.push_back(SurdText(root.field, root.value, true));
-  lines.push_back(Conclusion(conclusion));
-  lines.emplace_back(words::kCheck);
+  page.Conclusion(Conclusion(conclusion));
+  page.Headed(words::kCheck);
   std::string last;
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (conclusion[i].text == last) continue;
     last = conclusion[i].text;
-    lines.push_back(
-        words::At(Chain(Subscripted("X", static_cast<int>(i + 1))).Then(conclusion[i]).Text(),
-                  CheckLine(all[i].field, all[i].value, c)));
+    page.Line(words::At(Chain(Subscripted("X", static_cast<int>(i + 1))).Then(conclusion[i]).Text(),
+                        CheckLine(all[i].field, all[i].value, c)));
   }
 }
 
 // Δ > 0 without a rational root: Cardano's formula for the real root, the pair to 15 digits.
-void Cardano(const Cubic& c, std::vector<std::string>& lines) {
+void Cardano(const Cubic& c, Page& page) {
   const Num minus_half_q = Value(-c.half_q);
   const Num nd = Value(CardanoDiscriminant(c.p, c.q));
   Chain cardano("X₁ = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ)");
@@ -299,15 +297,15 @@ void Cardano(const Cubic& c, std::vector<std::string>& lines) {
   const Num x1 = FormOr(CardanoForm(c.p, c.q), c.roots.shown);
   cardano.Then(x1);
   if (x1.exact) cardano.Then(Approximately(c.roots.shown));
-  lines.push_back(cardano.Text());
+  page.Line(cardano.Text());
   const Num re = Approximately(c.roots.complex->re);
   const Num im = Approximately(c.roots.complex->im);
   const Num x2{re.text + " + " + im.text + " i", false};
   const Num x3{re.text + " − " + im.text + " i", false};
-  lines.push_back(words::ConjugatePair(Chain("X₂").Then(x2).Text(), Chain("X₃").Then(x3).Text()));
-  lines.push_back(Conclusion({x1, x2, x3}));
-  lines.emplace_back(words::kCardanoCheck);
-  lines.emplace_back(words::kCardanoCheckEnd);
+  page.Line(words::ConjugatePair(Chain("X₂").Then(x2).Text(), Chain("X₃").Then(x3).Text()));
+  page.Conclusion(Conclusion({x1, x2, x3}));
+  page.Headed(words::kCheck, words::kCardanoCheck);
+  page.Line(words::kCardanoCheckEnd);
 }
 
 // What the angle of root k is shifted by: "", " − 2π/3", " − 4π/3".
@@ -316,69 +314,67 @@ std::string AngleShift(int k) {
 }
 
 // Δ < 0 without a rational root: three irrational real roots by the trigonometric form.
-void Trigonometric(const Cubic& c, std::vector<std::string>& lines) {
+void Trigonometric(const Cubic& c, Page& page) {
   const mpq_class minus_third_p = -c.third_p;
   const mpq_class cube = minus_third_p * minus_third_p * minus_third_p;
   const Num scale = SurdText({minus_third_p, false}, {0, 1}, true);
   const mpq_class cos_squared = (c.half_q * c.half_q) / cube;
   const Num cos_theta = SurdText({cos_squared, false}, {0, c.q > 0 ? -1 : 1}, true);
-  lines.emplace_back(words::kTrigonometric);
-  lines.push_back(
-      words::Joined(Chain("√(−p/3)")
-                        .Then("√" + Put(Value(minus_third_p)), Value(minus_third_p).exact)
-                        .Then(scale)
-                        .Text(),
-                    Chain("cos θ")
-                        .Then(Put(Value(-c.half_q)) + "/√" + Put(Value(cube)),
-                              AllExact({Value(-c.half_q), Value(cube)}))
-                        .Then(cos_theta)
-                        .Text()));
+  page.Line(words::kTrigonometric);
+  page.Line(words::Joined(Chain("√(−p/3)")
+                              .Then("√" + Put(Value(minus_third_p)), Value(minus_third_p).exact)
+                              .Then(scale)
+                              .Text(),
+                          Chain("cos θ")
+                              .Then(Put(Value(-c.half_q)) + "/√" + Put(Value(cube)),
+                                    AllExact({Value(-c.half_q), Value(cube)}))
+                              .Then(cos_theta)
+                              .Text()));
   const std::optional<mpq_class> known = KnownAngle(cos_squared, c.q > 0);
   const std::string arccos = "arccos(" + cos_theta.text + ")";
-  lines.push_back("θ = " + (known ? AngleText(*known * 3, 0) : arccos));
+  page.Line("θ = " + (known ? AngleText(*known * 3, 0) : arccos));
   std::vector<Num> conclusion;
   for (int k = 0; k < 3; ++k) {
     const Num x = Approximately(c.roots.real[static_cast<std::size_t>(k)]);
     const std::string angle = known ? AngleText(*known, k) : arccos + "/3" + AngleShift(k);
-    lines.push_back(
-        Chain(Subscripted("X", k + 1) + " = 2√(−p/3)·cos(θ/3" + AngleShift(k) + ")")
-            .Then("2×" + Put(scale) + "×cos(" + angle + ")", scale.exact && cos_theta.exact)
-            .Then(x)
-            .Text());
+    page.Line(Chain(Subscripted("X", k + 1) + " = 2√(−p/3)·cos(θ/3" + AngleShift(k) + ")")
+                  .Then("2×" + Put(scale) + "×cos(" + angle + ")", scale.exact && cos_theta.exact)
+                  .Then(x)
+                  .Text());
     conclusion.push_back(x);
   }
-  lines.push_back(Conclusion(conclusion));
-  lines.emplace_back(words::kTrigonometricCheck);
-  lines.emplace_back(words::kTrigonometricCheckEnd);
+  page.Conclusion(Conclusion(conclusion));
+  page.Headed(words::kCheck, words::kTrigonometricCheck);
+  page.Line(words::kTrigonometricCheckEnd);
 }
 
 }  // namespace
 
 WorkedSteps CubicSteps(const std::vector<std::string>& texts) {
   const auto read = ReadExact(texts);
-  if (!read) return Rendered({std::string(msg::kOutOfRange)});
+  if (!read) return Page({std::string(msg::kOutOfRange)}).Rendered();
   const mpq_class& p = (*read)[0];
   const mpq_class& q = (*read)[1];
   const Cubic c{p, q, Typed(p), Typed(q), q / 2, p / 3, SolveIncompleteCubic(p, q)};
-  std::vector<std::string> lines = {Sum({{1, "X³"}, {p, "X"}, {q, ""}}) + " = 0",
-                                    words::CubicCoefficients(c.np.text, c.nq.text)};
+  Page page({Sum({{1, "X³"}, {p, "X"}, {q, ""}}) + " = 0"});
+  page.Headed(words::kSolution, words::CubicCoefficients(c.np.text, c.nq.text));
   if (!ShortCoefficients({&p, &q})) {
-    LongCubic(c.roots, lines);
-    return Rendered(std::move(lines));
+    LongCubic(c.roots, page);
+    return page.Rendered();
   }
-  lines.push_back(DiscriminantLine(c));
+  page.Line(DiscriminantLine(c));
   const int sign = c.roots.discriminant_sign;
-  lines.emplace_back(SignLine(sign, p == 0));
+  page.Line(SignLine(sign, p == 0));
   if (sign == 0) {
-    EqualRoots(c, lines);
+    EqualRoots(c, page);
   } else if (const std::optional<mpq_class> rational = RationalRoot(c)) {
-    Factoring(c, *rational, lines);
+    Factoring(c, *rational, page);
   } else if (sign > 0) {
-    Cardano(c, lines);
+    Cardano(c, page);
   } else {
-    Trigonometric(c, lines);
+    Trigonometric(c, page);
   }
-  return Rendered(std::move(lines));
+  return page.Rendered();
 }
 
 }  // namespace tamrix

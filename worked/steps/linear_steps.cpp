@@ -12,28 +12,27 @@ using namespace steps;
 
 WorkedSteps LinearSteps(const std::vector<std::string>& texts) {
   const auto read = ReadExact(texts);
-  if (!read) return Rendered({std::string(msg::kOutOfRange)});
+  if (!read) return Page({std::string(msg::kOutOfRange)}).Rendered();
   const mpq_class& a = (*read)[0];
   const mpq_class& b = (*read)[1];
-  std::vector<std::string> lines = {
-      (a == 0 ? WithZeroLead("0X", Sum({{b, ""}})) : Sum({{a, "X"}, {b, ""}})) + " = 0"};
+  Page page({(a == 0 ? WithZeroLead("0X", Sum({{b, ""}})) : Sum({{a, "X"}, {b, ""}})) + " = 0"});
   if (a == 0) {
-    lines.emplace_back(words::kLinearZeroCoefficient);
-    lines.push_back(std::string(msg::kLinearZeroCoefficient));
-    return Rendered(std::move(lines));
+    page.Headed(words::kSolution, words::kLinearZeroCoefficient);
+    page.Line(msg::kLinearZeroCoefficient);
+    return page.Rendered();
   }
   const Num minus_b = Typed(-b);
-  lines.push_back(words::MovedLinear(Sum({{a, "X"}}), minus_b.text));
+  page.Headed(words::kSolution, words::MovedLinear(Sum({{a, "X"}}), minus_b.text));
   if (!ShortCoefficients({&a, &b})) {
     // −b/a over the typed denominators, never reduced.
     const Num root = Approximately(Quotient(-b.get_num() * a.get_den(), a.get_num() * b.get_den()));
-    lines.emplace_back(words::kCheckLeftOut);
-    lines.push_back(Chain(std::string(words::kCoefficientToOne))
-                        .Then(minus_b.text + "/" + Put(Typed(a)), false)
-                        .Then(root)
-                        .Text());
-    lines.push_back("∴ " + Chain("X").Then(root).Text());
-    return Rendered(std::move(lines));
+    page.Line(words::kCheckLeftOut);
+    page.Line(Chain(std::string(words::kCoefficientToOne))
+                  .Then(minus_b.text + "/" + Put(Typed(a)), false)
+                  .Then(root)
+                  .Text());
+    page.Conclusion("∴ " + Chain("X").Then(root).Text());
+    return page.Rendered();
   }
   const mpq_class x = *SolveLinear(a, b).IfRational();
   const Num root = Value(x);
@@ -46,14 +45,14 @@ WorkedSteps LinearSteps(const std::vector<std::string>& texts) {
       const Num decimal = Typed(x);
       if (decimal.exact && decimal.text.find("×") == std::string::npos) divided.Then(decimal);
     }
-    lines.push_back(divided.Text());
+    page.Line(divided.Text());
   }
-  lines.push_back("∴ " + Chain("X").Then(root).Text());
-  lines.push_back(words::LinearCheckWith(root.text));
+  page.Conclusion("∴ " + Chain("X").Then(root).Text());
+  page.Headed(words::kCheck, words::LinearCheckWith(root.text));
   const Num put = Value(x);
-  lines.push_back(LeftSide({{a, Put(put)}, {b, ""}}, put.exact, {Written(a * x), Written(b)},
-                           Value(a * x + b)));
-  return Rendered(std::move(lines));
+  page.Line(LeftSide({{a, Put(put)}, {b, ""}}, put.exact, {Written(a * x), Written(b)},
+                     Value(a * x + b)));
+  return page.Rendered();
 }
 
 }  // namespace tamrix

@@ -61,20 +61,19 @@ std::string_view SignLine(int sign) {
 
 // Coefficients too long for exact forms: the equation times the product of the typed
 // denominators, whole numbers that are multiplied but never reduced, and the values to 15 digits.
-void LongQuadratic(const mpq_class& a, const mpq_class& b, const mpq_class& c,
-                   std::vector<std::string>& lines) {
+void LongQuadratic(const mpq_class& a, const mpq_class& b, const mpq_class& c, Page& page) {
   const Num na = Typed(a), nb = Typed(b), nc = Typed(c);
   const mpz_class scale = a.get_den() * b.get_den() * c.get_den();
   const mpz_class wa = a.get_num() * (b.get_den() * c.get_den());
   const mpz_class wb = b.get_num() * (a.get_den() * c.get_den());
   const mpz_class wc = c.get_num() * (a.get_den() * b.get_den());
   const mpz_class d = wb * wb - 4 * wa * wc;
-  lines.emplace_back(words::kCheckLeftOut);
-  lines.push_back(Chain("Δ = b² − 4ac")
-                      .Then(Powered(nb, "²") + " − 4×" + Put(na) + "×" + Put(nc), false)
-                      .Then(Approximately(Quotient(d, scale * scale)))
-                      .Text());
-  lines.emplace_back(SignLine(sgn(d)));
+  page.Line(words::kCheckLeftOut);
+  page.Line(Chain("Δ = b² − 4ac")
+                .Then(Powered(nb, "²") + " − 4×" + Put(na) + "×" + Put(nc), false)
+                .Then(Approximately(Quotient(d, scale * scale)))
+                .Text());
+  page.Line(SignLine(sgn(d)));
   Num x1, x2;
   if (sgn(d) >= 0) {
     const auto real =
@@ -98,10 +97,10 @@ void LongQuadratic(const mpq_class& a, const mpq_class& b, const mpq_class& c,
     x1 = {re.text + " + " + im_text.text + " i", false};
     x2 = {re.text + " − " + im_text.text + " i", false};
   }
-  lines.push_back(std::string(sgn(d) < 0 ? words::kInComplexNumbers : "") +
-                  words::Joined(Chain("X₁ = (−b + √Δ)/(2a)").Then(x1).Text(),
-                                Chain("X₂ = (−b − √Δ)/(2a)").Then(x2).Text()));
-  lines.push_back(Conclusion(x1, x2));
+  page.Line(std::string(sgn(d) < 0 ? words::kInComplexNumbers : "") +
+            words::Joined(Chain("X₁ = (−b + √Δ)/(2a)").Then(x1).Text(),
+                          Chain("X₂ = (−b − √Δ)/(2a)").Then(x2).Text()));
+  page.Conclusion(Conclusion(x1, x2));
 }
 
 // The roots X₁ (of +√Δ) and X₂ in the field of the roots: the rationals when √|Δ| is rational,
@@ -112,7 +111,7 @@ struct Roots {
 };
 
 // 公式法 with rational roots: "X = (−b ± √Δ)/(2a) = (7 ± 5)/4", then each root.
-Roots RationalRoots(const Quadratic& e, Chain formula, std::vector<std::string>& lines) {
+Roots RationalRoots(const Quadratic& e, Chain formula, Page& page) {
   const mpq_class two_a = 2 * e.a;
   const mpq_class root_d(sqrt(e.d.get_num()), sqrt(e.d.get_den()));
   const Roots roots{{}, {(-e.b + root_d) / two_a, 0}, {(-e.b - root_d) / two_a, 0}};
@@ -123,24 +122,23 @@ Roots RationalRoots(const Quadratic& e, Chain formula, std::vector<std::string>&
   };
   formula.Then(with(" ± "), exact);
   if (e.sign == 0) formula.Then(Value(roots.x1.p));
-  lines.push_back(formula.Text());
+  page.Line(formula.Text());
   if (e.sign > 0) {
-    lines.push_back(
-        words::Joined(Chain("X₁").Then(with(" + "), exact).Then(Value(roots.x1.p)).Text(),
-                      Chain("X₂").Then(with(" − "), exact).Then(Value(roots.x2.p)).Text()));
+    page.Line(words::Joined(Chain("X₁").Then(with(" + "), exact).Then(Value(roots.x1.p)).Text(),
+                            Chain("X₂").Then(with(" − "), exact).Then(Value(roots.x2.p)).Text()));
   }
   return roots;
 }
 
 // 公式法: the formula with the coefficients put in, then the roots.
-Roots FormulaRoots(const Quadratic& e, std::vector<std::string>& lines) {
+Roots FormulaRoots(const Quadratic& e, Page& page) {
   const Num minus_b = Typed(-e.b);
   Chain formula(std::string(e.sign < 0 ? words::kInComplexNumbers : "") + "X = (−b ± √Δ)/(2a)");
   formula.Then("(" + minus_b.text + " ± √" + Put(Value(e.d)) + ")/(2×" + Put(e.na) + ")",
                e.na.exact && e.nb.exact && e.nc.exact && Value(e.d).exact);
   const bool square = mpz_perfect_square_p(e.d.get_num_mpz_t()) != 0 &&
                       mpz_perfect_square_p(e.d.get_den_mpz_t()) != 0;
-  if (square && e.sign >= 0) return RationalRoots(e, std::move(formula), lines);
+  if (square && e.sign >= 0) return RationalRoots(e, std::move(formula), page);
   const mpq_class two_a = 2 * e.a;
   const mpq_class u = -e.b / two_a;
   const Field2 f{abs(e.d) / (two_a * two_a), e.sign < 0};
@@ -148,13 +146,12 @@ Roots FormulaRoots(const Quadratic& e, std::vector<std::string>& lines) {
   const int upward = e.sign < 0 ? 1 : sgn(e.a);
   const Num upper = SurdText(f, {u, 1}, true);
   if (upper.exact) formula.Then(PlusMinus(upper, u, sgn(e.a) < 0), true);
-  lines.push_back(formula.Text());
+  page.Line(formula.Text());
   return {f, {u, upward}, {u, -upward}};
 }
 
 // 另解（因式分解法）for rational roots: a(X − x1)(X − x2) with each factor in whole numbers.
-void Factoring(const Quadratic& e, const Roots& roots, const std::string& conclusion,
-               std::vector<std::string>& lines) {
+void Factoring(const Quadratic& e, const Roots& roots, const std::string& conclusion, Page& page) {
   // qX − p for x = p/q.
   const auto factor = [](const mpq_class& x) {
     return Sum({{mpq_class(x.get_den()), "X"}, {mpq_class(-x.get_num()), ""}});
@@ -168,73 +165,74 @@ void Factoring(const Quadratic& e, const Roots& roots, const std::string& conclu
   std::string f1 = bracketed(factor(roots.x1.p));
   std::string f2 = bracketed(factor(roots.x2.p));
   if (f2 == "X") std::swap(f1, f2);
-  const std::string heading = std::string(words::kFactoring) + scale + f1;
   if (e.sign == 0) {
-    lines.push_back(heading + "² = 0");
-    lines.push_back(factor(roots.x1.p) + " = 0");
+    page.Headed(words::kFactoring, scale + f1 + "² = 0");
+    page.Line(factor(roots.x1.p) + " = 0");
   } else {
-    lines.push_back(heading + f2 + " = 0");
-    lines.push_back(words::EitherIsZero(factor(roots.x1.p), factor(roots.x2.p)));
+    page.Headed(words::kFactoring, scale + f1 + f2 + " = 0");
+    page.Line(words::EitherIsZero(factor(roots.x1.p), factor(roots.x2.p)));
   }
-  lines.push_back(conclusion);
+  page.Conclusion(conclusion);
 }
 
 // 验算: each root put in, then the relations of the roots and the coefficients.
-void Check(const Quadratic& e, const Roots& roots, const Num& t1, const Num& t2,
-           std::vector<std::string>& lines) {
+void Check(const Quadratic& e, const Roots& roots, const Num& t1, const Num& t2, Page& page) {
   const Field2& f = roots.f;
-  lines.emplace_back(words::kCheck);
-  lines.push_back(words::At(Chain("X₁").Then(t1).Text(), CheckLine(f, roots.x1, e)));
+  page.Headed(words::kCheck);
+  page.Line(words::At(Chain("X₁").Then(t1).Text(), CheckLine(f, roots.x1, e)));
   if (t1.text != t2.text) {
-    lines.push_back(words::At(Chain("X₂").Then(t2).Text(), CheckLine(f, roots.x2, e)));
+    page.Line(words::At(Chain("X₂").Then(t2).Text(), CheckLine(f, roots.x2, e)));
   }
-  lines.push_back(words::RootsAndCoefficients(
-      Chain("X₁ + X₂").Then(Joined({t1, t2})).Then(SurdText(f, roots.x1 + roots.x2, true)).Text(),
-      Chain("X₁X₂")
-          .Then(Put(t1) + "×" + Put(t2), t1.exact && t2.exact)
-          .Then(SurdText(f, Times(f, roots.x1, roots.x2), true))
-          .Text()));
+  page.Headed(words::kRootsAndCoefficients,
+              words::RootsAndCoefficients(Chain("X₁ + X₂")
+                                              .Then(Joined({t1, t2}))
+                                              .Then(SurdText(f, roots.x1 + roots.x2, true))
+                                              .Text(),
+                                          Chain("X₁X₂")
+                                              .Then(Put(t1) + "×" + Put(t2), t1.exact && t2.exact)
+                                              .Then(SurdText(f, Times(f, roots.x1, roots.x2), true))
+                                              .Text()));
 }
 
 }  // namespace
 
 WorkedSteps QuadraticSteps(const std::vector<std::string>& texts) {
   const auto read = ReadExact(texts);
-  if (!read) return Rendered({std::string(msg::kOutOfRange)});
+  if (!read) return Page({std::string(msg::kOutOfRange)}).Rendered();
   Quadratic e{(*read)[0], (*read)[1], (*read)[2], {}, {}, {}, 0, 0};
   const mpq_class &b = e.b, &c = e.c;
-  std::vector<std::string> lines = {(e.a == 0 ? WithZeroLead("0X²", Sum({{b, "X"}, {c, ""}}))
-                                              : Sum({{e.a, "X²"}, {b, "X"}, {c, ""}})) +
-                                    " = 0"};
+  Page page({(e.a == 0 ? WithZeroLead("0X²", Sum({{b, "X"}, {c, ""}}))
+                       : Sum({{e.a, "X²"}, {b, "X"}, {c, ""}})) +
+             " = 0"});
   if (e.a == 0) {
-    lines.push_back(words::ZeroLeadingCoefficient(msg::kQuadraticZeroCoefficient));
+    page.Line(words::ZeroLeadingCoefficient(msg::kQuadraticZeroCoefficient));
     e.a = 1;
-    lines.push_back(words::GoingOnWithOne(Sum({{e.a, "X²"}, {b, "X"}, {c, ""}})));
+    page.Line(words::GoingOnWithOne(Sum({{e.a, "X²"}, {b, "X"}, {c, ""}})));
   }
   e.na = Typed(e.a);
   e.nb = Typed(b);
   e.nc = Typed(c);
-  lines.push_back(words::QuadraticCoefficients(e.na.text, e.nb.text, e.nc.text));
+  page.Headed(words::kSolution, words::QuadraticCoefficients(e.na.text, e.nb.text, e.nc.text));
   if (!ShortCoefficients({&e.a, &b, &c})) {
-    LongQuadratic(e.a, b, c, lines);
-    return Rendered(std::move(lines));
+    LongQuadratic(e.a, b, c, page);
+    return page.Rendered();
   }
   e.d = Discriminant(e.a, b, c);
   e.sign = sgn(e.d);
-  lines.push_back(Chain("Δ = b² − 4ac")
-                      .Then(Powered(e.nb, "²") + " − 4×" + Put(e.na) + "×" + Put(e.nc),
-                            e.na.exact && e.nb.exact && e.nc.exact)
-                      .Then(Value(e.d))
-                      .Text());
-  lines.emplace_back(SignLine(e.sign));
-  const Roots roots = FormulaRoots(e, lines);
+  page.Line(Chain("Δ = b² − 4ac")
+                .Then(Powered(e.nb, "²") + " − 4×" + Put(e.na) + "×" + Put(e.nc),
+                      e.na.exact && e.nb.exact && e.nc.exact)
+                .Then(Value(e.d))
+                .Text());
+  page.Line(SignLine(e.sign));
+  const Roots roots = FormulaRoots(e, page);
   const Num t1 = SurdText(roots.f, roots.x1, true);
   const Num t2 = SurdText(roots.f, roots.x2, true);
   const std::string conclusion = Conclusion(t1, t2);
-  lines.push_back(conclusion);
-  if (roots.f.w == 0) Factoring(e, roots, conclusion, lines);
-  Check(e, roots, t1, t2, lines);
-  return Rendered(std::move(lines));
+  page.Conclusion(conclusion);
+  if (roots.f.w == 0) Factoring(e, roots, conclusion, page);
+  Check(e, roots, t1, t2, page);
+  return page.Rendered();
 }
 
 }  // namespace tamrix

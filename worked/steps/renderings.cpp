@@ -408,22 +408,66 @@ std::string StrippedMath(const std::string& latex) {
   return out;
 }
 
-// Where a line's heading word ends ("解：", "验算：", "另解（因式分解法）："), or 0.
-std::size_t HeadingEnd(const std::string& line) {
+// A plain line as a step: its heading word ("解：", "验算：", "另解（因式分解法）："), and whether
+// it is the conclusion.
+Step StepOf(const std::string& line, Step::Kind kind) {
   for (std::string_view heading : words::kHeadings) {
-    if (line.starts_with(heading)) return heading.size();
+    if (line.starts_with(heading)) return {kind, heading, {line.substr(heading.size())}};
   }
-  return 0;
+  if (kind == Step::Kind::Line && line.starts_with("∴")) kind = Step::Kind::Conclusion;
+  return {kind, {}, {line}};
+}
+
+// A step's rich text but for the bold of a problem: its heading and a conclusion in bold.
+std::string HtmlBody(const Step& step, const std::string& line) {
+  std::string body = Html(Parser(line.substr(step.heading.size())).Sequence(false));
+  if (step.kind == Step::Kind::Conclusion) body = "<b>" + body + "</b>";
+  if (!step.heading.empty()) body = "<b>" + Escaped(std::string(step.heading)) + "</b>" + body;
+  return body;
+}
+
+// The renderings of the steps, and their plain lines.
+WorkedSteps RenderedSteps(const std::vector<Step>& steps) {
+  WorkedSteps page;
+  page.html = "<html><body>";
+  constexpr std::string_view kParagraph = "<p style=\"margin-top: 0.2em; margin-bottom: 0.2em\">";
+  for (const Step& step : steps) {
+    std::string line = step.Text();
+    // The problem first, in bold. The rich text holds no table (a brace, a stacked fraction): a
+    // screen reader reads a table's cells with the document's frame marks among them, and the
+    // page must read as its lines. LaTeX sets a system's equations in cases.
+    const std::string body = HtmlBody(step, line);
+    const bool problem = step.kind == Step::Kind::Problem;
+    page.html += std::string(kParagraph) + (problem ? "<b>" + body + "</b>" : body) + "</p>";
+    if (problem && step.parts.size() > 1) {
+      std::string cases;
+      for (std::size_t r = 0; r < step.parts.size(); ++r) {
+        cases += (r > 0 ? " \\\\ " : "") + LatexOf(step.parts[r]);
+      }
+      page.latex += "$\\begin{cases}" + StrippedMath(cases) + "\\end{cases}$\\par\n";
+    } else {
+      page.latex += LatexOf(line) + "\\par\n";
+    }
+    page.spoken.push_back(SpokenOf(line));
+    page.lines.push_back(std::move(line));
+  }
+  page.html += "</body></html>";
+  return page;
 }
 
 }  // namespace
 
+std::string Step::Text() const {
+  std::string text(heading);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) text += words::kComma;
+    text += parts[i];
+  }
+  return text;
+}
+
 std::string HtmlOf(const std::string& line) {
-  const std::size_t heading = HeadingEnd(line);
-  std::string body = Html(Parser(line.substr(heading)).Sequence(false));
-  if (line.starts_with("∴")) body = "<b>" + body + "</b>";
-  if (heading > 0) body = "<b>" + Escaped(line.substr(0, heading)) + "</b>" + body;
-  return body;
+  return HtmlBody(StepOf(line, Step::Kind::Line), line);
 }
 
 std::string LatexOf(const std::string& line) {
@@ -455,33 +499,20 @@ std::string SpokenOf(const std::string& line) {
   return Spoken(Parser(line).Sequence(false));
 }
 
+WorkedSteps Page::Rendered() const {
+  return RenderedSteps(steps_);
+}
+
 WorkedSteps Rendered(std::vector<std::string> lines, bool system) {
-  WorkedSteps steps;
-  steps.html = "<html><body>";
-  constexpr std::string_view kParagraph = "<p style=\"margin-top: 0.2em; margin-bottom: 0.2em\">";
+  std::vector<Step> steps;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    // The problem first, in bold. The rich text holds no table (a brace, a stacked fraction): a
-    // screen reader reads a table's cells with the document's frame marks among them, and the
-    // page must read as its lines. LaTeX sets a system's equations in cases.
-    const std::string body = HtmlOf(line);
-    steps.html += std::string(kParagraph) + (i == 0 ? "<b>" + body + "</b>" : body) + "</p>";
-    const std::vector<std::string> rows =
-        system && i == 0 ? Split(line, words::kComma) : std::vector{line};
-    if (rows.size() > 1) {
-      std::string cases;
-      for (std::size_t r = 0; r < rows.size(); ++r) {
-        cases += (r > 0 ? " \\\\ " : "") + LatexOf(rows[r]);
-      }
-      steps.latex += "$\\begin{cases}" + StrippedMath(cases) + "\\end{cases}$\\par\n";
-    } else {
-      steps.latex += LatexOf(line) + "\\par\n";
-    }
-    steps.spoken.push_back(SpokenOf(line));
+    steps.push_back(StepOf(lines[i], i == 0 ? Step::Kind::Problem : Step::Kind::Line));
   }
-  steps.html += "</body></html>";
-  steps.lines = std::move(lines);
-  return steps;
+  // A system's equations, one part each.
+  if (system && !steps.empty() && steps[0].heading.empty()) {
+    steps[0].parts = Split(lines[0], words::kComma);
+  }
+  return RenderedSteps(steps);
 }
 
 }  // namespace tamrix::steps

@@ -16,7 +16,8 @@ namespace tamrix::steps::words {
 inline constexpr std::string_view kComma = "，";
 inline constexpr std::string_view kListComma = "、";
 
-// The headings that open a line; the rich text sets them in bold.
+// The headings that open a line (Page::Headed), which the rich text sets in bold; the sentences
+// below are written without them.
 inline constexpr std::string_view kSolution = "解：";
 inline constexpr std::string_view kCheck = "验算：";
 inline constexpr std::string_view kFactoring = "另解（因式分解法）：";
@@ -51,17 +52,17 @@ inline std::string EitherIsZero(std::string_view first, std::string_view second)
 // ---- The linear equation ----
 
 inline constexpr std::string_view kLinearZeroCoefficient =
-    "解：一次项系数 a = 0，方程不是一元一次方程，没有唯一的解";
+    "一次项系数 a = 0，方程不是一元一次方程，没有唯一的解";
 inline constexpr std::string_view kCoefficientToOne = "系数化为1，得 X";
 
-// "解：移项，得 2X = 3".
+// "移项，得 2X = 3".
 inline std::string MovedLinear(std::string_view left, std::string_view right) {
-  return "解：移项，得 " + std::string(left) + " = " + std::string(right);
+  return "移项，得 " + std::string(left) + " = " + std::string(right);
 }
 
-// "验算：把 X = 3/2 代入原方程，".
+// "把 X = 3/2 代入原方程，".
 inline std::string LinearCheckWith(std::string_view root) {
-  return "验算：把 X = " + std::string(root) + " 代入原方程，";
+  return "把 X = " + std::string(root) + " 代入原方程，";
 }
 
 // ---- The quadratic equation ----
@@ -81,16 +82,15 @@ inline std::string GoingOnWithOne(std::string_view equation) {
   return "按 a = 1 继续，解方程 " + std::string(equation) + " = 0";
 }
 
-// "解：a = 2，b = −7，c = 3".
+// "a = 2，b = −7，c = 3".
 inline std::string QuadraticCoefficients(std::string_view a, std::string_view b,
                                          std::string_view c) {
-  return "解：a = " + std::string(a) + "，b = " + std::string(b) + "，c = " + std::string(c);
+  return "a = " + std::string(a) + "，b = " + std::string(b) + "，c = " + std::string(c);
 }
 
-// "根与系数的关系：X₁ + X₂ = … = −b/a，X₁X₂ = … = c/a".
+// "X₁ + X₂ = … = −b/a，X₁X₂ = … = c/a".
 inline std::string RootsAndCoefficients(std::string_view sum, std::string_view product) {
-  return std::string(kRootsAndCoefficients) + std::string(sum) + " = −b/a，" +
-         std::string(product) + " = c/a";
+  return std::string(sum) + " = −b/a，" + std::string(product) + " = c/a";
 }
 
 // ---- The incomplete cubic equation ----
@@ -107,9 +107,9 @@ inline constexpr std::string_view kCubeIsZero = "X³ = 0，X = 0";
 inline constexpr std::string_view kTrying = "试根：";
 inline constexpr std::string_view kZeroIsRoot = "试根：q = 0，X = 0 是方程的根";
 
-// "解：p = −7，q = 6".
+// "p = −7，q = 6".
 inline std::string CubicCoefficients(std::string_view p, std::string_view q) {
-  return "解：p = " + std::string(p) + "，q = " + std::string(q);
+  return "p = " + std::string(p) + "，q = " + std::string(q);
 }
 
 // "q = 6 的约数有 ±1，±2，±3，±6".
@@ -137,20 +137,20 @@ inline std::string ConjugatePair(std::string_view second, std::string_view third
   return "另两个根是一对共轭虚数根：" + std::string(second) + "，" + std::string(third);
 }
 
-// Why Cardano's root satisfies the equation.
+// Why Cardano's root satisfies the equation, after 验算.
 inline constexpr std::string_view kCardanoCheck =
-    "验算：设 u = ∛(−q/2 + √Δ)，v = ∛(−q/2 − √Δ)，则 u³ + v³ = −q，"
+    "设 u = ∛(−q/2 + √Δ)，v = ∛(−q/2 − √Δ)，则 u³ + v³ = −q，"
     "u³v³ = (q/2)² − Δ = −(p/3)³，即 uv = −p/3";
 inline constexpr std::string_view kCardanoCheckEnd =
     "X₁³ = (u + v)³ = u³ + v³ + 3uv(u + v) = −q − pX₁，"
     "所以 左边 = X₁³ + pX₁ + q = 0 = 右边";
 
-// The trigonometric form and why its roots satisfy the equation.
+// The trigonometric form and why its roots satisfy the equation, after 验算.
 inline constexpr std::string_view kTrigonometric =
     "三角函数法：X = 2√(−p/3)·cos(θ/3 − 2kπ/3)（k = 0，1，2），其中 cos θ = "
     "(−q/2)/√(−(p/3)³)";
 inline constexpr std::string_view kTrigonometricCheck =
-    "验算：设 r = 2√(−p/3)，α = θ/3 − 2kπ/3，则 X = r·cos α，3r²/4 = −p，"
+    "设 r = 2√(−p/3)，α = θ/3 − 2kπ/3，则 X = r·cos α，3r²/4 = −p，"
     "(r³/4)·cos θ = −q";
 inline constexpr std::string_view kTrigonometricCheckEnd =
     "由 4cos³α − 3cos α = cos 3α = cos θ，"
@@ -160,19 +160,18 @@ inline constexpr std::string_view kTrigonometricCheckEnd =
 // ---- The system of linear equations ----
 
 inline constexpr std::string_view kFirstRowWithoutX =
-    "解：第一个方程中 X 的系数为0，方程的顺序不作调整，不能用它消去 X";
+    "第一个方程中 X 的系数为0，方程的顺序不作调整，不能用它消去 X";
 inline constexpr std::string_view kThirdRowLeftOut =
-    "解：Z 的系数都为0，按二元一次方程组解前两个方程，第三个方程不参与求解";
+    "Z 的系数都为0，按二元一次方程组解前两个方程，第三个方程不参与求解";
 inline constexpr std::string_view kMoved = "移项，得";
-inline constexpr std::string_view kSolutionMoved = "解：移项，得";
 inline constexpr std::string_view kContradiction = "两方程矛盾，两直线平行，方程组无解";
 inline constexpr std::string_view kSameLine = "两方程表示同一条直线，方程组有无数组解";
 inline constexpr std::string_view kSolved = "解得 ";
 inline constexpr std::string_view kSystemSolution = "∴ 原方程组的解是 ";
 
-// "解：三个方程中 X 的系数都为0".
+// "三个方程中 X 的系数都为0".
 inline std::string NoCoefficientOf(std::string_view unknown) {
-  return "解：三个方程中 " + std::string(unknown) + " 的系数都为0";
+  return "三个方程中 " + std::string(unknown) + " 的系数都为0";
 }
 
 // "X + 0.5Y = 1.5，两边都乘以2，得 2X + Y = 3 ①".

@@ -150,13 +150,12 @@ std::optional<System> ReadSystem(const std::vector<std::string>& texts) {
 }
 
 // The problem: each row typed as aX + bY + cZ + d = 0, a third row of two unknowns too when typed.
-std::string ProblemLine(const System& s) {
-  std::string problem;
+std::vector<std::string> Problem(const System& s) {
+  std::vector<std::string> problem;
   for (int k = 0; k < (s.three || s.row_three_typed ? 3 : 2); ++k) {
     const std::vector<Term> t = s.Typed(k);
     const std::string left = LeftOf({t[0], t[1], t[2]}, s.zero);
-    if (k > 0) problem += words::kComma;
-    problem += (left == s.zero ? WithZeroLead(left, Sum({t[3]})) : Sum(t)) + " = 0";
+    problem.push_back((left == s.zero ? WithZeroLead(left, Sum({t[3]})) : Sum(t)) + " = 0");
   }
   return problem;
 }
@@ -165,14 +164,14 @@ std::string ProblemLine(const System& s) {
 // substitution, or where the system is refused, and the check.
 class SystemWork {
  public:
-  explicit SystemWork(const System& s) : s_(s), lines_({ProblemLine(s)}) {}
+  explicit SystemWork(const System& s) : s_(s), page_(Problem(s)) {}
 
-  WorkedSteps Done() { return Rendered(std::move(lines_), true); }
+  WorkedSteps Done() const { return page_.Rendered(); }
 
-  // A refusal: why, then the panel's message.
-  void Refuse(std::string why, std::string_view message) {
-    lines_.push_back(std::move(why));
-    lines_.emplace_back(message);
+  // A refusal: why, after a heading word if given, then the panel's message.
+  void Refuse(std::string why, std::string_view message, std::string_view heading = {}) {
+    page_.Headed(heading, std::move(why));
+    page_.Line(message);
   }
 
   // Coefficients too long for the elimination to be written out: the outcome alone, to 15 digits.
@@ -198,7 +197,7 @@ class SystemWork {
   void Conclude(const std::vector<std::pair<std::string_view, Num>>& unknowns);
 
   const System& s_;
-  std::vector<std::string> lines_;
+  Page page_;
   std::array<Row, 3> row_;
   // The number of the next equation made.
   int next_ = 0;
@@ -210,17 +209,16 @@ void SystemWork::Conclude(const std::vector<std::pair<std::string_view, Num>>& u
     if (i > 0) solution += words::kComma;
     solution += Chain(std::string(unknowns[i].first)).Then(unknowns[i].second).Text();
   }
-  lines_.push_back(std::move(solution));
+  page_.Conclusion(std::move(solution));
 }
 
 void SystemWork::OutcomeAlone() {
-  lines_.push_back(std::string(words::kSolution) + std::string(words::kCheckLeftOut));
+  page_.Headed(words::kSolution, words::kCheckLeftOut);
   const std::optional<SystemRefusal>& refusal = s_.outcome.refusal;
   if (refusal) {
-    lines_.emplace_back(refusal == SystemRefusal::ParallelLines ? msg::kSystemParallelLines
-                        : refusal == SystemRefusal::InfinitelySolvable
-                            ? msg::kSystemInfinitelySolvable
-                            : msg::kSystemReducedSingular);
+    page_.Line(refusal == SystemRefusal::ParallelLines        ? msg::kSystemParallelLines
+               : refusal == SystemRefusal::InfinitelySolvable ? msg::kSystemInfinitelySolvable
+                                                              : msg::kSystemReducedSingular);
     return;
   }
   std::vector<std::pair<std::string_view, Num>> unknowns = {{"X", ValueOf(s_.outcome.x)},
@@ -232,10 +230,10 @@ void SystemWork::OutcomeAlone() {
 void SystemWork::MoveRows() {
   // A third row without Z takes no part in a system of two unknowns: say so rather than drop it.
   if (!s_.three && s_.row_three_typed) {
-    lines_.emplace_back(words::kThirdRowLeftOut);
-    lines_.emplace_back(words::kMoved);
+    page_.Headed(words::kSolution, words::kThirdRowLeftOut);
+    page_.Line(words::kMoved);
   } else {
-    lines_.emplace_back(words::kSolutionMoved);
+    page_.Headed(words::kSolution, words::kMoved);
   }
   for (int k = 0; k < s_.Rows(); ++k) {
     const std::vector<Term> t = s_.Typed(k);
@@ -254,11 +252,11 @@ void SystemWork::MoveRows() {
            k + 1,
            s_.zero};
     if (multiple == 1) {
-      lines_.push_back(Equation(row));
+      page_.Line(Equation(row));
     } else {
       const std::string moved =
           LeftOf({t[0], t[1], t[2]}, s_.zero) + " = " + Written(-t[3].coefficient).text;
-      lines_.push_back(words::MultipliedBy(moved, multiple.get_str(), Equation(row)));
+      page_.Line(words::MultipliedBy(moved, multiple.get_str(), Equation(row)));
     }
   }
   next_ = s_.Rows() + 1;
@@ -269,12 +267,12 @@ Row SystemWork::WithoutX(const Row& first, const Row& second) {
   if (second.a == 0) {
     Row same = second;
     same.number = next_++;
-    lines_.push_back(words::WithoutX(Circled(second.number), Equation(same)));
+    page_.Line(words::WithoutX(Circled(second.number), Equation(same)));
     return same;
   }
   std::string how;
   const Row made = Eliminate(first, second, 0, next_++, how);
-  lines_.push_back(words::Giving(how, Equation(made)));
+  page_.Line(words::Giving(how, Equation(made)));
   return made;
 }
 
@@ -287,15 +285,15 @@ void SystemWork::SolveOne(std::string_view name, const mpz_class& k, const mpz_c
                AllExact({Value(mpq_class(e)), Value(mpq_class(k))}));
   }
   found.Then(value);
-  lines_.push_back(found.Text());
+  page_.Line(found.Text());
 }
 
 // "把 Y = 1 代入①，得 3X + 4×1 = 10", then "解得 X = 2".
 void SystemWork::PutAndSolve(std::string_view values, const Row& into, const std::string& left,
                              std::string_view name, const Num& value) {
-  lines_.push_back(
+  page_.Line(
       words::PutInto(values, Circled(into.number), left + " = " + Value(mpq_class(into.e)).text));
-  lines_.push_back(Chain(std::string(words::kSolved) + std::string(name)).Then(value).Text());
+  page_.Line(Chain(std::string(words::kSolved) + std::string(name)).Then(value).Text());
 }
 
 // The two rows of two unknowns have a zero determinant: parallel lines or one line.
@@ -303,15 +301,15 @@ void SystemWork::TwoRefused(const Row& r1, const Row& r2) {
   if (r1.a != 0 && r2.a != 0) {
     std::string how;
     const Row made = Eliminate(r1, r2, 0, next_++, how);
-    lines_.push_back(words::Giving(how, Left(made) + " = " + Value(mpq_class(made.e)).text));
+    page_.Line(words::Giving(how, Left(made) + " = " + Value(mpq_class(made.e)).text));
   } else {
     const Num a1 = Value(mpq_class(r1.a)), b2 = Value(mpq_class(r2.b));
     const Num a2 = Value(mpq_class(r2.a)), b1 = Value(mpq_class(r1.b));
-    lines_.push_back(Chain("a₁b₂ − a₂b₁")
-                         .Then(Put(a1) + "×" + Put(b2) + " − " + Put(a2) + "×" + Put(b1),
-                               AllExact({a1, b2, a2, b1}))
-                         .Then(Value(0))
-                         .Text());
+    page_.Line(Chain("a₁b₂ − a₂b₁")
+                   .Then(Put(a1) + "×" + Put(b2) + " − " + Put(a2) + "×" + Put(b1),
+                         AllExact({a1, b2, a2, b1}))
+                   .Then(Value(0))
+                   .Text());
   }
   if (s_.outcome.refusal == SystemRefusal::ParallelLines) {
     Refuse(std::string(words::kContradiction), msg::kSystemParallelLines);
@@ -366,7 +364,7 @@ void SystemWork::ZThenY(const Row& four, const Row& five, const Num& y, const Nu
   } else {
     std::string how;
     only_z = Eliminate(four, five, 1, next_++, how);
-    lines_.push_back(words::Giving(how, Equation(only_z)));
+    page_.Line(words::Giving(how, Equation(only_z)));
   }
   SolveOne("Z", only_z.c, only_z.e, z);
   PutAndSolve(Chain("Z").Then(z).Text(), *with_y,
@@ -402,7 +400,7 @@ bool SystemWork::ThreeUnknowns() {
 }
 
 void SystemWork::Check() {
-  lines_.emplace_back(words::kCheck);
+  page_.Headed(words::kCheck);
   const Outcome& o = s_.outcome;
   const std::array<mpq_class, 3> values = {ExactOf(o.x), ExactOf(o.y),
                                            o.z ? ExactOf(*o.z) : mpq_class(0)};
@@ -421,7 +419,7 @@ void SystemWork::Check() {
     }
     put.push_back(t[3]);
     term_values.push_back(Written(t[3].coefficient));
-    lines_.push_back(Circled(k + 1) + " " + LeftSide(put, put_exact, term_values, Value(total)));
+    page_.Line(Circled(k + 1) + " " + LeftSide(put, put_exact, term_values, Value(total)));
   }
 }
 
@@ -429,16 +427,18 @@ void SystemWork::Check() {
 
 WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
   const std::optional<System> read = ReadSystem(texts);
-  if (!read) return Rendered({std::string(msg::kOutOfRange)});
+  if (!read) return Page({std::string(msg::kOutOfRange)}).Rendered();
   const System& s = *read;
   SystemWork work(s);
   if (s.outcome.refusal == SystemRefusal::XOrYMissing) {
     const bool no_x = s.At(0, 0) == 0 && s.At(1, 0) == 0 && s.At(2, 0) == 0;
-    work.Refuse(words::NoCoefficientOf(no_x ? "X" : "Y"), msg::kSystemXOrYMissing);
+    work.Refuse(words::NoCoefficientOf(no_x ? "X" : "Y"), msg::kSystemXOrYMissing,
+                words::kSolution);
     return work.Done();
   }
   if (s.outcome.refusal == SystemRefusal::FirstXCoefficientZero) {
-    work.Refuse(std::string(words::kFirstRowWithoutX), msg::kSystemFirstXCoefficientZero);
+    work.Refuse(std::string(words::kFirstRowWithoutX), msg::kSystemFirstXCoefficientZero,
+                words::kSolution);
     return work.Done();
   }
   if (!s.Short()) {
