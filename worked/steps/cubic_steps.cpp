@@ -321,15 +321,16 @@ void Trigonometric(const Cubic& c, Page& page) {
   const mpq_class cos_squared = (c.half_q * c.half_q) / cube;
   const Num cos_theta = SurdText({cos_squared, false}, {0, c.q > 0 ? -1 : 1}, true);
   page.Line(words::kTrigonometric);
-  page.Line(words::Joined(Chain("√(−p/3)")
-                              .Then("√" + Put(Value(minus_third_p)), Value(minus_third_p).exact)
-                              .Then(scale)
-                              .Text(),
-                          Chain("cos θ")
-                              .Then(Put(Value(-c.half_q)) + "/√" + Put(Value(cube)),
-                                    AllExact({Value(-c.half_q), Value(cube)}))
-                              .Then(cos_theta)
-                              .Text()));
+  page.Line(
+      words::CommaJoined(Chain("√(−p/3)")
+                             .Then("√" + Put(Value(minus_third_p)), Value(minus_third_p).exact)
+                             .Then(scale)
+                             .Text(),
+                         Chain("cos θ")
+                             .Then(Put(Value(-c.half_q)) + "/√" + Put(Value(cube)),
+                                   AllExact({Value(-c.half_q), Value(cube)}))
+                             .Then(cos_theta)
+                             .Text()));
   const std::optional<mpq_class> known = KnownAngle(cos_squared, c.q > 0);
   const std::string arccos = "arccos(" + cos_theta.text + ")";
   page.Line("θ = " + (known ? AngleText(*known * 3, 0) : arccos));

@@ -30,7 +30,7 @@ std::string PlusMinus(const Num& upper, const mpq_class& u, bool flipped) {
 // The conclusion "∴ X₁ = 3，X₂ = 1/2", "∴ X₁ = X₂ = 3".
 std::string Conclusion(const Num& x1, const Num& x2) {
   if (x1.text == x2.text && x1.exact) return "∴ " + Chain("X₁ = X₂").Then(x1).Text();
-  return "∴ " + words::Joined(Chain("X₁").Then(x1).Text(), Chain("X₂").Then(x2).Text());
+  return "∴ " + words::CommaJoined(Chain("X₁").Then(x1).Text(), Chain("X₂").Then(x2).Text());
 }
 
 // aX² + bX + c = 0 as the steps work it, its coefficients short: exactly and as typed, and its
@@ -98,8 +98,8 @@ void LongQuadratic(const mpq_class& a, const mpq_class& b, const mpq_class& c, P
     x2 = {re.text + " − " + im_text.text + " i", false};
   }
   page.Line(std::string(sgn(d) < 0 ? words::kInComplexNumbers : "") +
-            words::Joined(Chain("X₁ = (−b + √Δ)/(2a)").Then(x1).Text(),
-                          Chain("X₂ = (−b − √Δ)/(2a)").Then(x2).Text()));
+            words::CommaJoined(Chain("X₁ = (−b + √Δ)/(2a)").Then(x1).Text(),
+                               Chain("X₂ = (−b − √Δ)/(2a)").Then(x2).Text()));
   page.Conclusion(Conclusion(x1, x2));
 }
 
@@ -124,8 +124,9 @@ Roots RationalRoots(const Quadratic& e, Chain formula, Page& page) {
   if (e.sign == 0) formula.Then(Value(roots.x1.p));
   page.Line(formula.Text());
   if (e.sign > 0) {
-    page.Line(words::Joined(Chain("X₁").Then(with(" + "), exact).Then(Value(roots.x1.p)).Text(),
-                            Chain("X₂").Then(with(" − "), exact).Then(Value(roots.x2.p)).Text()));
+    page.Line(
+        words::CommaJoined(Chain("X₁").Then(with(" + "), exact).Then(Value(roots.x1.p)).Text(),
+                           Chain("X₂").Then(with(" − "), exact).Then(Value(roots.x2.p)).Text()));
   }
   return roots;
 }

@@ -12,9 +12,8 @@ namespace tamrix::steps::words {
 
 // ---- Shared by every panel ----
 
-// The full-width comma between the parts of a line, the enumeration comma between names.
+// The full-width comma between the parts of a line.
 inline constexpr std::string_view kComma = "，";
-inline constexpr std::string_view kListComma = "、";
 
 // The headings that open a line (Page::Headed), which the rich text sets in bold; the sentences
 // below are written without them.
@@ -35,7 +34,8 @@ inline constexpr std::string_view kRightSide = "右边";
 // What a page says instead of its check when the coefficients are too long for exact forms.
 inline constexpr std::string_view kCheckLeftOut = "系数的位数太多，以下各数只给出近似值，验算从略";
 
-inline std::string Joined(std::string_view first, std::string_view second) {
+// "X₁ = 3，X₂ = 1/2": two parts of a line.
+inline std::string CommaJoined(std::string_view first, std::string_view second) {
   return std::string(first) + std::string(kComma) + std::string(second);
 }
 

@@ -391,7 +391,7 @@ bool SystemWork::ThreeUnknowns() {
   }
   const Row& first = row_[0];
   PutAndSolve(
-      words::Joined(Chain("Y").Then(y).Text(), Chain("Z").Then(z).Text()), first,
+      words::CommaJoined(Chain("Y").Then(y).Text(), Chain("Z").Then(z).Text()), first,
       Sum({{mpq_class(first.a), "X"}, {mpq_class(first.b), Put(y)}, {mpq_class(first.c), Put(z)}},
           true),
       "X", x);
