@@ -139,6 +139,79 @@ std::optional<std::array<std::string, 2>> SurdTexts(const mpq_class& u, const Ra
   return texts;
 }
 
+// Cardano's root when √D is rational: the sum of the real cube roots of −q/2 ± √D.
+std::optional<ExactForm> RationalCardano(const mpq_class& half_q, const mpq_class& sqrt_d) {
+  std::vector<Radical> parts;
+  std::vector<int> signs;
+  for (const mpq_class& radicand : {mpq_class(half_q + sqrt_d), mpq_class(half_q - sqrt_d)}) {
+    if (radicand == 0) continue;
+    const auto radical = CubeRootParts(radicand);
+    if (!radical) return std::nullopt;
+    parts.push_back(*radical);
+    signs.push_back(sgn(radicand) < 0 ? -1 : 1);
+  }
+  mpz_class denominator = 1;
+  for (const Radical& part : parts) denominator = Lcm(denominator, part.s);
+  std::vector<Term> terms;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    terms.push_back({signs[i], CubeRootText(parts[i].k * (denominator / parts[i].s), parts[i].r)});
+  }
+  return Short(OverDenominator(terms, denominator), false, std::nullopt);
+}
+
+// Whatever the factor left over in √D holds, Cardano's form writes "∛(A ± B√R)" twice, joined by
+// " + ", with A = U·t/k³ and B²·R = D·T²·t²/k⁶ for a cube k³ dividing U: whether that much could
+// be short, so that factoring the rest is worth it.
+bool CouldBeShort(const mpz_class& u, const mpq_class& d, const mpz_class& t_den,
+                  const CubeComplement& complement) {
+  const auto u_cubes = SplitPower(abs(u), 3);
+  if (!u_cubes) return false;
+  const mpz_class most_cube = u_cubes->k * u_cubes->k * u_cubes->k;
+  const mpz_class a_least = abs(u) * complement.t / most_cube;
+  const mpq_class root_norm = d * t_den * t_den * complement.t * complement.t;
+  const mpz_class b2r_least = root_norm.get_num() / (most_cube * most_cube);
+  // B and R together have at least half as many digits as B²·R.
+  const std::size_t least =
+      2 * (DigitCountBound(a_least) - 1) + 2 * ((DigitCountBound(b2r_least) - 1) / 2) + 17;
+  return least <= kMaxExactFormLength;
+}
+
+// Cardano's root when √D is irrational: −q/2 ± √D = (U ± V√R)/T with T the common denominator;
+// then ∛((U ± V√R)/T) = ∛((U ± V√R)·t)/(k·c) with T = k³·r, r·t = c³, and a cube factor of the
+// content taken out.
+std::optional<ExactForm> SurdCardano(const mpq_class& half_q, const mpq_class& d, Radical root_d) {
+  const mpz_class t_den = Lcm(half_q.get_den(), root_d.s);
+  const mpz_class u = half_q.get_num() * (t_den / half_q.get_den());
+  const auto t_split = SplitPower(t_den, 3);
+  if (!t_split) return std::nullopt;
+  const auto complement = CompleteCube(t_split->r);
+  if (!complement) return std::nullopt;
+  if (root_d.open != 1) {
+    if (!CouldBeShort(u, d, t_den, *complement)) return std::nullopt;
+    const auto factored = SquareRootParts(d, Words::Factor);
+    if (!factored || factored->r == 1) return std::nullopt;
+    root_d = *factored;
+  }
+  const mpz_class v = root_d.k * (t_den / root_d.s);
+  const auto content = SplitPower(abs(Gcd(u, v)), 3);
+  if (!content) return std::nullopt;
+  const mpz_class cube = content->k * content->k * content->k;
+  const mpz_class a = u * complement->t / cube;
+  const mpz_class b = v * complement->t / cube;
+  mpz_class k = content->k;
+  mpz_class denominator = t_split->k * complement->c;
+  const mpz_class common = Gcd(k, denominator);
+  k /= common;
+  denominator /= common;
+  if (!Fits(a) || !Fits(b) || !Fits(k) || !Fits(denominator)) return std::nullopt;
+
+  const std::string radical_tail = RadicalCoefficient(b) + "√" + Digits(root_d.r) + ")";
+  const std::string prefix = RadicalCoefficient(k) + "∛(" + Digits(a);
+  const std::vector<Term> terms = {{1, prefix + " + " + radical_tail},
+                                   {1, prefix + " - " + radical_tail}};
+  return Short(OverDenominator(terms, denominator), false, std::nullopt);
+}
+
 }  // namespace
 
 std::size_t CharacterCount(std::string_view text) {
@@ -202,74 +275,12 @@ std::array<std::optional<ExactForm>, 2> SurdForms(const mpq_class& u, const mpq_
 std::optional<ExactForm> CardanoForm(const mpq_class& p, const mpq_class& q) {
   const mpq_class half_q = -q / 2;
   const mpq_class d = CardanoDiscriminant(p, q);
-  auto root_d = SquareRootParts(d, Words::Leave);
+  const auto root_d = SquareRootParts(d, Words::Leave);
   if (!root_d) return std::nullopt;
-
   if (root_d->r == 1 && root_d->open == 1) {
-    // √D is rational: the sum of the real cube roots of two rationals, s > t.
-    const mpq_class sqrt_d(root_d->k, root_d->s);
-    std::vector<Radical> parts;
-    std::vector<int> signs;
-    for (const mpq_class& radicand : {mpq_class(half_q + sqrt_d), mpq_class(half_q - sqrt_d)}) {
-      if (radicand == 0) continue;
-      const auto radical = CubeRootParts(radicand);
-      if (!radical) return std::nullopt;
-      parts.push_back(*radical);
-      signs.push_back(sgn(radicand) < 0 ? -1 : 1);
-    }
-    mpz_class denominator = 1;
-    for (const Radical& part : parts) denominator = Lcm(denominator, part.s);
-    std::vector<Term> terms;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-      terms.push_back(
-          {signs[i], CubeRootText(parts[i].k * (denominator / parts[i].s), parts[i].r)});
-    }
-    return Short(OverDenominator(terms, denominator), false, std::nullopt);
+    return RationalCardano(half_q, mpq_class(root_d->k, root_d->s));
   }
-
-  // −q/2 ± √D = (U ± V√R)/T with T the common denominator; then ∛((U ± V√R)/T) =
-  // ∛((U ± V√R)·t)/(k·c) with T = k³·r, r·t = c³, and a cube factor of the content taken out.
-  const mpz_class t_den = Lcm(half_q.get_den(), root_d->s);
-  const mpz_class u = half_q.get_num() * (t_den / half_q.get_den());
-  const auto t_split = SplitPower(t_den, 3);
-  if (!t_split) return std::nullopt;
-  const auto complement = CompleteCube(t_split->r);
-  if (!complement) return std::nullopt;
-  if (root_d->open != 1) {
-    // Whatever the factor left over holds, the form writes "∛(A ± B√R)" twice, joined by " + ",
-    // with A = U·t/k³ and B²·R = D·T²·t²/k⁶ for a cube k³ dividing U: factoring the rest is worth
-    // it only if that much could be short.
-    const auto u_cubes = SplitPower(abs(u), 3);
-    if (!u_cubes) return std::nullopt;
-    const mpz_class most_cube = u_cubes->k * u_cubes->k * u_cubes->k;
-    const mpz_class a_least = abs(u) * complement->t / most_cube;
-    const mpq_class root_norm = d * t_den * t_den * complement->t * complement->t;
-    const mpz_class b2r_least = root_norm.get_num() / (most_cube * most_cube);
-    // B and R together have at least half as many digits as B²·R.
-    const std::size_t least =
-        2 * (DigitCountBound(a_least) - 1) + 2 * ((DigitCountBound(b2r_least) - 1) / 2) + 17;
-    if (least > kMaxExactFormLength) return std::nullopt;
-    root_d = SquareRootParts(d, Words::Factor);
-    if (!root_d || root_d->r == 1) return std::nullopt;
-  }
-  const mpz_class v = root_d->k * (t_den / root_d->s);
-  const auto content = SplitPower(abs(Gcd(u, v)), 3);
-  if (!content) return std::nullopt;
-  const mpz_class cube = content->k * content->k * content->k;
-  const mpz_class a = u * complement->t / cube;
-  const mpz_class b = v * complement->t / cube;
-  mpz_class k = content->k;
-  mpz_class denominator = t_split->k * complement->c;
-  const mpz_class common = Gcd(k, denominator);
-  k /= common;
-  denominator /= common;
-  if (!Fits(a) || !Fits(b) || !Fits(k) || !Fits(denominator)) return std::nullopt;
-
-  const std::string radical_tail = RadicalCoefficient(b) + "√" + Digits(root_d->r) + ")";
-  const std::string prefix = RadicalCoefficient(k) + "∛(" + Digits(a);
-  const std::vector<Term> terms = {{1, prefix + " + " + radical_tail},
-                                   {1, prefix + " - " + radical_tail}};
-  return Short(OverDenominator(terms, denominator), false, std::nullopt);
+  return SurdCardano(half_q, d, *root_d);
 }
 
 mpq_class CardanoDiscriminant(const mpq_class& p, const mpq_class& q) {

@@ -266,10 +266,15 @@ long DecimalExponent(double magnitude) {
   return leading;
 }
 
-// The root rounded to 15 significant digits (and no finer than the given places), a half away from
-// zero, from a guess.
-std::optional<ShortRounded> RoundedDecimal(const Isolated& r, const DD& guess,
-                                           std::optional<int> places) {
+// The guess rounded to 15 significant digits (and no finer than the given places), a half away
+// from zero: its sign, its digits and the exponent of their last.
+struct GridRounded {
+  int sign;
+  std::uint64_t digits;
+  long e;
+};
+
+std::optional<GridRounded> RoundedGuess(const DD& guess, std::optional<int> places) {
   const double magnitude = std::fabs(guess.hi);
   if (!(magnitude >= kSmallest && magnitude <= kLargest)) return std::nullopt;
   const int sign = guess.hi < 0 ? -1 : 1;
@@ -287,34 +292,43 @@ std::optional<ShortRounded> RoundedDecimal(const Isolated& r, const DD& guess,
     digits /= 10;
     ++e;
   }
-  const DD* unit = PowerOfTen(e);
-  const DD* finer = PowerOfTen(e - 1);
+  return GridRounded{sign, digits, e};
+}
+
+// The interval of the values that round to digits · 10^e: up to the half-unit above, and down to
+// the half-unit below, or, for a power of ten whose lower decade has a finer grid, down to where
+// that grid rounds up to it. Zero at the given places is the interval ±½·10^e. Nothing where the
+// digits are not what the grid of their value writes.
+std::optional<std::pair<DD, DD>> RoundingInterval(const GridRounded& g, std::optional<int> places) {
+  const DD* unit = PowerOfTen(g.e);
+  const DD* finer = PowerOfTen(g.e - 1);
   if (unit == nullptr || finer == nullptr) return std::nullopt;
-  // The interval of the values that round to digits · 10^e: up to the half-unit above, and down to
-  // the half-unit below, or, for a power of ten whose lower decade has a finer grid, down to where
-  // that grid rounds up to it. Zero at the given places is the interval ±½·10^e.
-  std::optional<DD> lower;
-  std::optional<DD> upper;
-  if (digits == 0) {
-    if (!places || e != -*places) return std::nullopt;
-    lower = HalfUnit(-1, 0, 1, *unit);
-    upper = HalfUnit(1, 0, 1, *unit);
-  } else {
-    const long first = e + Log10Floor(digits);
-    if (GridExponent(first, places) != e) return std::nullopt;
-    DD inner = HalfUnit(sign, digits, -1, *unit);
-    if (IsPowerOfTen(digits) && GridExponent(first - 1, places) != e) {
-      if (digits != kDigitsLimit / 10 || GridExponent(first - 1, places) != e - 1) {
-        return std::nullopt;
-      }
-      inner = HalfUnit(sign, kDigitsLimit - 1, 1, *finer);
-    }
-    const DD outer = HalfUnit(sign, digits, 1, *unit);
-    lower = sign > 0 ? inner : outer;
-    upper = sign > 0 ? outer : inner;
+  if (g.digits == 0) {
+    if (!places || g.e != -*places) return std::nullopt;
+    return std::pair{HalfUnit(-1, 0, 1, *unit), HalfUnit(1, 0, 1, *unit)};
   }
-  if (!Between(r, *lower, *upper)) return std::nullopt;
-  return ShortRounded{sign < 0 && digits != 0, digits, e};
+  const long first = g.e + Log10Floor(g.digits);
+  if (GridExponent(first, places) != g.e) return std::nullopt;
+  DD inner = HalfUnit(g.sign, g.digits, -1, *unit);
+  if (IsPowerOfTen(g.digits) && GridExponent(first - 1, places) != g.e) {
+    if (g.digits != kDigitsLimit / 10 || GridExponent(first - 1, places) != g.e - 1) {
+      return std::nullopt;
+    }
+    inner = HalfUnit(g.sign, kDigitsLimit - 1, 1, *finer);
+  }
+  const DD outer = HalfUnit(g.sign, g.digits, 1, *unit);
+  return g.sign > 0 ? std::pair{inner, outer} : std::pair{outer, inner};
+}
+
+// The root rounded to 15 significant digits (and no finer than the given places), a half away from
+// zero, from a guess: nothing unless the root lies where the guess's digits round.
+std::optional<ShortRounded> RoundedDecimal(const Isolated& r, const DD& guess,
+                                           std::optional<int> places) {
+  const std::optional<GridRounded> rounded = RoundedGuess(guess, places);
+  if (!rounded) return std::nullopt;
+  const auto interval = RoundingInterval(*rounded, places);
+  if (!interval || !Between(r, interval->first, interval->second)) return std::nullopt;
+  return ShortRounded{rounded->sign < 0 && rounded->digits != 0, rounded->digits, rounded->e};
 }
 
 // A root that is exactly 0: the text "0." (or " 0").
@@ -428,6 +442,58 @@ std::optional<ShortRounded> FilterLinear(const ShortDecimal& a, const ShortDecim
   return Quotient(-(*whole)[1], (*whole)[0], Grid(places));
 }
 
+namespace {
+
+// The complex roots re ± im·i of a X² + b X + c in whole numbers, d = b² − 4ac < 0: re is the root
+// of 2a X + b, im the positive root of 4a² Y² + d.
+std::optional<FilteredQuadratic> ComplexRoots(Int128 k2, Int128 k1, Int128 d) {
+  FilteredQuadratic roots;
+  roots.complex = true;
+  if (k1 == 0) {
+    roots.first = Zero();
+  } else {
+    const auto re = Quotient(-k1, 2 * k2, std::nullopt);
+    if (!re) return std::nullopt;
+    roots.first = *re;
+  }
+  const auto im_f = PolynomialOf({d, 0, Times(Times(4, k2), k2)});
+  const auto root_d = Whole(-d);
+  const auto two_a = Whole(2 * (k2 < 0 ? -k2 : k2));
+  if (!im_f || !root_d || !two_a) return std::nullopt;
+  const auto im = IsolatedOf(*im_f, 1, false, true);
+  if (!im) return std::nullopt;
+  const auto rounded = RoundedDecimal(*im, dd::Div(dd::Sqrt(*root_d), *two_a), std::nullopt);
+  if (!rounded) return std::nullopt;
+  roots.second = *rounded;
+  return roots;
+}
+
+// The real roots of f, d = b² − 4ac > 0: t = −(b + sign(b)√d)/2 adds magnitudes; t/a is the root
+// whose √d has the sign of −b, c/t the other. f' is +√d at X1 and −√d at X2.
+std::optional<FilteredQuadratic> RealRoots(const Polynomial& f, Int128 d, Places places) {
+  const Int128 k1 = f.whole[1];
+  const auto dd_d = Whole(d);
+  if (!dd_d) return std::nullopt;
+  const DD root_d = dd::Sqrt(*dd_d);
+  const DD t = dd::MulDouble(dd::Add(f.k[1], k1 < 0 ? dd::Neg(root_d) : root_d), -0.5);
+  const DD t_over_a = dd::Div(t, f.k[2]);
+  const DD c_over_t = dd::Div(f.k[0], t);
+  const auto x1 = IsolatedOf(f, 1, true, false);
+  if (!x1) return std::nullopt;
+  Isolated x2 = *x1;
+  x2.slope = -1;
+  const auto first = RoundedDecimal(*x1, k1 < 0 ? t_over_a : c_over_t, Grid(places));
+  if (!first) return std::nullopt;
+  const auto second = RoundedDecimal(x2, k1 < 0 ? c_over_t : t_over_a, Grid(places));
+  if (!second) return std::nullopt;
+  FilteredQuadratic roots;
+  roots.first = *first;
+  roots.second = *second;
+  return roots;
+}
+
+}  // namespace
+
 std::optional<FilteredQuadratic> FilterQuadratic(const ShortDecimal& a, const ShortDecimal& b,
                                                  const ShortDecimal& c, Places places) {
   if (a.mantissa == 0 || c.mantissa == 0) return std::nullopt;
@@ -438,47 +504,7 @@ std::optional<FilteredQuadratic> FilterQuadratic(const ShortDecimal& a, const Sh
   if (!d || *d == 0) return std::nullopt;
   const auto f = PolynomialOf({k0, k1, k2});
   if (!f) return std::nullopt;
-  FilteredQuadratic roots;
-  if (*d < 0) {
-    // re is the root of 2a X + b, im the positive root of 4a² Y² + d (d < 0).
-    roots.complex = true;
-    if (k1 == 0) {
-      roots.first = Zero();
-    } else {
-      const auto re = Quotient(-k1, 2 * k2, std::nullopt);
-      if (!re) return std::nullopt;
-      roots.first = *re;
-    }
-    const auto im_f = PolynomialOf({*d, 0, Times(Times(4, k2), k2)});
-    const auto root_d = Whole(-*d);
-    const auto two_a = Whole(2 * (k2 < 0 ? -k2 : k2));
-    if (!im_f || !root_d || !two_a) return std::nullopt;
-    const auto im = IsolatedOf(*im_f, 1, false, true);
-    if (!im) return std::nullopt;
-    const auto rounded = RoundedDecimal(*im, dd::Div(dd::Sqrt(*root_d), *two_a), std::nullopt);
-    if (!rounded) return std::nullopt;
-    roots.second = *rounded;
-    return roots;
-  }
-  // t = −(b + sign(b)√d)/2 adds magnitudes; t/a is the root whose √d has the sign of −b, c/t the
-  // other. f' is +√d at X1 and −√d at X2.
-  const auto dd_d = Whole(*d);
-  if (!dd_d) return std::nullopt;
-  const DD root_d = dd::Sqrt(*dd_d);
-  const DD t = dd::MulDouble(dd::Add(f->k[1], k1 < 0 ? dd::Neg(root_d) : root_d), -0.5);
-  const DD t_over_a = dd::Div(t, f->k[2]);
-  const DD c_over_t = dd::Div(f->k[0], t);
-  const auto x1 = IsolatedOf(*f, 1, true, false);
-  if (!x1) return std::nullopt;
-  Isolated x2 = *x1;
-  x2.slope = -1;
-  const auto first = RoundedDecimal(*x1, k1 < 0 ? t_over_a : c_over_t, Grid(places));
-  if (!first) return std::nullopt;
-  const auto second = RoundedDecimal(x2, k1 < 0 ? c_over_t : t_over_a, Grid(places));
-  if (!second) return std::nullopt;
-  roots.first = *first;
-  roots.second = *second;
-  return roots;
+  return *d < 0 ? ComplexRoots(k2, k1, *d) : RealRoots(*f, *d, places);
 }
 
 std::optional<ShortRounded> FilterCubic(const ShortDecimal& p, const ShortDecimal& q,

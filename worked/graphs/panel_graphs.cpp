@@ -19,6 +19,7 @@
 #include "solvers/math/exact_forms.h"
 #include "solvers/math/roots.h"
 #include "solvers/quadratic.h"
+#include "worked/steps/step_text.h"
 
 namespace tamrix {
 
@@ -67,25 +68,6 @@ std::array<double, 4> Local(const CurvePolynomial& f, double x0, double y0) {
   return local;
 }
 
-// The minus sign of typeset mathematics in place of the hyphen-minus of the result fields.
-std::string WithMinusSigns(std::string_view text) {
-  std::string shown;
-  for (char c : text) {
-    if (c == '-') {
-      shown += "−";
-    } else {
-      shown += c;
-    }
-  }
-  return shown;
-}
-
-// The subscript digits of X₁ … X₃.
-std::string Subscript(int n) {
-  static constexpr std::string_view kDigits[] = {"₀", "₁", "₂", "₃"};
-  return std::string(kDigits[n]);
-}
-
 // The magnitude from which a value without an exact form is written m×10ⁿ, as the result fields'
 // general texts do.
 constexpr long kValuePowerFrom = 15;
@@ -105,7 +87,7 @@ ValueText DecimalText(const ExactReal& value) {
 
 ValueText TextOf(const std::optional<ExactForm>& form, const ExactReal& value) {
   if (form && !form->text.empty()) {
-    std::string text = WithMinusSigns(form->text);
+    std::string text = steps::WithMinusSigns(form->text);
     return {text, true, text};
   }
   return DecimalText(value);
@@ -277,7 +259,7 @@ Graph QuadraticGraph(const std::vector<std::string>& texts) {
     const bool double_root = d == 0;
     for (int i = 0; i < 2; ++i) {
       const ExactReal& x = i == 0 ? real->x1 : real->x2;
-      auto root = Root("X" + std::to_string(i + 1), "X" + Subscript(i + 1),
+      auto root = Root("X" + std::to_string(i + 1), steps::Subscripted("X", i + 1),
                        TextOf(forms[static_cast<std::size_t>(i)], x), x);
       if (!root) return out_of_range();
       graph.points.push_back(*root);
@@ -348,7 +330,7 @@ Graph CubicGraph(const std::vector<std::string>& texts) {
   for (const ListedRoot& listed : ListedRoots(p, q, roots)) {
     if (listed.real == nullptr) continue;
     const std::size_t i = graph.points.size();
-    auto root = Root("X" + std::to_string(i + 1), "X" + Subscript(static_cast<int>(i) + 1),
+    auto root = Root("X" + std::to_string(i + 1), steps::Subscripted("X", static_cast<int>(i) + 1),
                      TextOf(listed.form, *listed.real), *listed.real);
     if (!root) return out_of_range();
     graph.points.push_back(*root);
@@ -429,23 +411,35 @@ ValueText QuotientText(const SystemUnknown& u) {
   return TextOf(quotient);
 }
 
-}  // namespace
+Graph SystemNothing(std::string_view note) {
+  return Nothing(StepsPanel::System, gt::kSystemName, note);
+}
 
-Graph SystemGraph(const std::vector<std::string>& texts) {
-  const auto read = Read<12>(texts);
-  if (!read) return Nothing(StepsPanel::System, gt::kSystemName, gt::kOutOfRange);
-  const auto& [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = *read;
-  if (c1.exact != 0 || c2.exact != 0 || c3.exact != 0) {
-    return Nothing(StepsPanel::System, gt::kSystemName, gt::kThreeUnknowns);
-  }
-  Graph graph;
-  graph.panel = StepsPanel::System;
-  graph.accessible_name = gt::kSystemName;
-  const std::array<Row, 2> rows = {Row{a1.exact, b1.exact, d1.exact},
-                                   Row{a2.exact, b2.exact, d2.exact}};
-  std::vector<std::string> notes;
-  // As the panel solves a system in X and Y, a third row typed takes no part in it.
-  const bool third_row = a3.exact != 0 || b3.exact != 0 || d3.exact != 0;
+// Two lines that cross: their intersection marked, and the crossings of the axes kept in the view
+// that do not leave it a speck; nothing when a coordinate is beyond the range of a double.
+std::optional<Graph> Crossing(Graph graph, const SystemCoefficients& s, bool third_row) {
+  const auto outcome = SolveLinearSystem(s);
+  const auto* solved = std::get_if<SystemSolution>(&outcome);
+  if (solved == nullptr) return std::nullopt;
+  auto point =
+      Point(std::string(gt::kIntersection), std::string(gt::kIntersection), QuotientText(solved->x),
+            solved->x.exact, QuotientText(solved->y), solved->y.exact, false);
+  if (!point) return std::nullopt;
+  graph.points = {*point};
+  const double reach =
+      kShapeReach * std::max({std::fabs(point->x_nearest), std::fabs(point->y_nearest), 1.0});
+  std::erase_if(graph.shape_points, [reach](const std::array<double, 2>& p) {
+    return std::fabs(p[0]) > reach || std::fabs(p[1]) > reach;
+  });
+  if (third_row) graph.note = gt::kThirdRowTakesNoPart;
+  graph.description =
+      Join({std::string(gt::kTwoLines) + gt::kCrossAt + CoordinatesText(*point), graph.note});
+  return graph;
+}
+
+// The lines of rows 1 and 2 with their crossings of the axes, and a note for a row that is no
+// line; false when a line lies beyond the range of a double.
+bool AddLines(const std::array<Row, 2>& rows, Graph& graph, std::vector<std::string>& notes) {
   for (int k = 0; k < 2; ++k) {
     const Row& row = rows[static_cast<std::size_t>(k)];
     if (row.a == 0 && row.b == 0) {
@@ -454,33 +448,36 @@ Graph SystemGraph(const std::vector<std::string>& texts) {
       continue;
     }
     auto line = LineOf(row, k);
-    if (!line) return Nothing(StepsPanel::System, gt::kSystemName, gt::kOutOfRange);
+    if (!line) return false;
     graph.curves.push_back(*line);
     if (const auto crossing = AxisCrossing(row)) graph.shape_points.push_back(*crossing);
   }
+  return true;
+}
+
+}  // namespace
+
+Graph SystemGraph(const std::vector<std::string>& texts) {
+  const auto read = Read<12>(texts);
+  if (!read) return SystemNothing(gt::kOutOfRange);
+  const auto& [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = *read;
+  if (c1.exact != 0 || c2.exact != 0 || c3.exact != 0) return SystemNothing(gt::kThreeUnknowns);
+  Graph graph;
+  graph.panel = StepsPanel::System;
+  graph.accessible_name = gt::kSystemName;
+  const std::array<Row, 2> rows = {Row{a1.exact, b1.exact, d1.exact},
+                                   Row{a2.exact, b2.exact, d2.exact}};
+  std::vector<std::string> notes;
+  if (!AddLines(rows, graph, notes)) return SystemNothing(gt::kOutOfRange);
+  // As the panel solves a system in X and Y, a third row typed takes no part in it.
+  const bool third_row = a3.exact != 0 || b3.exact != 0 || d3.exact != 0;
   if (graph.curves.size() == 2) {
     const Row& r = rows[0];
     const Row& s = rows[1];
     if (r.a * s.b - s.a * r.b != 0) {
-      const auto outcome = SolveLinearSystem({a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3});
-      const auto* solved = std::get_if<SystemSolution>(&outcome);
-      if (solved == nullptr) return Nothing(StepsPanel::System, gt::kSystemName, gt::kOutOfRange);
-      auto point = Point(std::string(gt::kIntersection), std::string(gt::kIntersection),
-                         QuotientText(solved->x), solved->x.exact, QuotientText(solved->y),
-                         solved->y.exact, false);
-      if (!point) return Nothing(StepsPanel::System, gt::kSystemName, gt::kOutOfRange);
-      graph.points = {*point};
-      // The lines' crossings of the axes show their slopes, unless they lie far beyond the
-      // intersection, where they would leave it a speck.
-      const double reach =
-          kShapeReach * std::max({std::fabs(point->x_nearest), std::fabs(point->y_nearest), 1.0});
-      std::erase_if(graph.shape_points, [reach](const std::array<double, 2>& p) {
-        return std::fabs(p[0]) > reach || std::fabs(p[1]) > reach;
-      });
-      if (third_row) graph.note = gt::kThirdRowTakesNoPart;
-      graph.description =
-          Join({std::string(gt::kTwoLines) + gt::kCrossAt + CoordinatesText(*point), graph.note});
-      return graph;
+      auto crossing =
+          Crossing(std::move(graph), {a1, b1, c1, d1, a2, b2, c2, d2, a3, b3, c3, d3}, third_row);
+      return crossing ? std::move(*crossing) : SystemNothing(gt::kOutOfRange);
     }
     if (r.a * s.d - s.a * r.d == 0 && r.b * s.d - s.b * r.d == 0) {
       graph.curves.pop_back();

@@ -3,6 +3,7 @@
 #include "solvers/math/exact_forms.h"
 #include "worked/steps/renderings.h"
 #include "worked/steps/step_text.h"
+#include "worked/steps/step_words.h"
 #include "worked/steps/steps.h"
 
 namespace tamrix {
@@ -11,31 +12,32 @@ using namespace steps;
 
 WorkedSteps LinearSteps(const std::vector<std::string>& texts) {
   const auto read = ReadExact(texts);
-  if (!read) return Rendered({std::string(msg::kOutOfRange)});
+  if (!read) return Page({std::string(msg::kOutOfRange)}).Rendered();
   const mpq_class& a = (*read)[0];
   const mpq_class& b = (*read)[1];
-  std::vector<std::string> lines = {
-      (a == 0 ? WithZeroLead("0X", Sum({{b, ""}})) : Sum({{a, "X"}, {b, ""}})) + " = 0"};
+  Page page({(a == 0 ? WithZeroLead("0X", Sum({{b, ""}})) : Sum({{a, "X"}, {b, ""}})) + " = 0"});
   if (a == 0) {
-    lines.push_back("解：一次项系数 a = 0，方程不是一元一次方程，没有唯一的解");
-    lines.push_back(std::string(msg::kLinearZeroCoefficient));
-    return Rendered(std::move(lines));
+    page.Headed(words::kSolution, words::kLinearZeroCoefficient);
+    page.Line(msg::kLinearZeroCoefficient);
+    return page.Rendered();
   }
   const Num minus_b = Typed(-b);
-  lines.push_back("解：移项，得 " + Sum({{a, "X"}}) + " = " + minus_b.text);
+  page.Headed(words::kSolution, words::MovedLinear(Sum({{a, "X"}}), minus_b.text));
   if (!ShortCoefficients({&a, &b})) {
     // −b/a over the typed denominators, never reduced.
     const Num root = Approximately(Quotient(-b.get_num() * a.get_den(), a.get_num() * b.get_den()));
-    lines.push_back(std::string(kCheckLeftOut));
-    lines.push_back(
-        Chain("系数化为1，得 X").Then(minus_b.text + "/" + Put(Typed(a)), false).Then(root).Text());
-    lines.push_back("∴ " + Chain("X").Then(root).Text());
-    return Rendered(std::move(lines));
+    page.Line(words::kCheckLeftOut);
+    page.Line(Chain(std::string(words::kCoefficientToOne))
+                  .Then(minus_b.text + "/" + Put(Typed(a)), false)
+                  .Then(root)
+                  .Text());
+    page.Conclusion("∴ " + Chain("X").Then(root).Text());
+    return page.Rendered();
   }
   const mpq_class x = *SolveLinear(a, b).IfRational();
   const Num root = Value(x);
   if (a != 1) {
-    Chain divided("系数化为1，得 X");
+    Chain divided{std::string(words::kCoefficientToOne)};
     divided.Then(minus_b.text + "/" + Put(Typed(a)), minus_b.exact && Typed(a).exact);
     divided.Then(root);
     // A fraction whose decimal ends is given as that decimal too, as the answers give it.
@@ -43,14 +45,14 @@ WorkedSteps LinearSteps(const std::vector<std::string>& texts) {
       const Num decimal = Typed(x);
       if (decimal.exact && decimal.text.find("×") == std::string::npos) divided.Then(decimal);
     }
-    lines.push_back(divided.Text());
+    page.Line(divided.Text());
   }
-  lines.push_back("∴ " + Chain("X").Then(root).Text());
-  lines.push_back("验算：把 X = " + root.text + " 代入原方程，");
+  page.Conclusion("∴ " + Chain("X").Then(root).Text());
+  page.Headed(words::kCheck, words::LinearCheckWith(root.text));
   const Num put = Value(x);
-  lines.push_back(LeftSide({{a, Put(put)}, {b, ""}}, put.exact, {Written(a * x), Written(b)},
-                           Value(a * x + b)));
-  return Rendered(std::move(lines));
+  page.Line(LeftSide({{a, Put(put)}, {b, ""}}, put.exact, {Written(a * x), Written(b)},
+                     Value(a * x + b)));
+  return page.Rendered();
 }
 
 }  // namespace tamrix

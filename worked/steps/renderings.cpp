@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "worked/steps/step_words.h"
+
 namespace tamrix::steps {
 namespace {
 
@@ -310,35 +312,37 @@ std::string Latex(const Nodes& nodes) {
 
 // ---- Spoken ----
 
+// What a screen reader says for a letter or a sign of the table: its word, or the sign itself.
+template <std::size_t N>
+std::string Said(const std::array<std::pair<std::string_view, std::string_view>, N>& table,
+                 const std::string& c) {
+  for (const auto& [sign, word] : table) {
+    if (c == sign) return std::string(word);
+  }
+  return c;
+}
+
 std::string SpokenRun(const std::string& run) {
   std::string out;
   const std::vector<std::string> points = CodePoints(run);
   for (std::size_t i = 0; i < points.size(); ++i) {
     const std::string& c = points[i];
     if (c == "²") {
-      out += "的平方";
+      out += words::kSquared;
     } else if (c == "³") {
-      out += "的立方";
+      out += words::kCubed;
     } else if (IsSuperscript(c)) {
       std::string power;
       while (i < points.size() && IsSuperscript(points[i])) {
         const char digit = ScriptCharacter(points[i++]);
-        power += digit == '-' ? std::string("负") : std::string(1, digit);
+        power += digit == '-' ? std::string(words::kNegativeExponent) : std::string(1, digit);
       }
       --i;
-      out += "的" + power + "次方";
+      out += words::ToThePower(power);
     } else if (IsSubscript(c)) {
       out += ScriptCharacter(c);
-    } else if (c == "Δ") {
-      out += "德尔塔";
-    } else if (c == "θ") {
-      out += "西塔";
-    } else if (c == "α") {
-      out += "阿尔法";
-    } else if (c == "π") {
-      out += "派";
     } else {
-      out += c;
+      out += Said(words::kSpokenLetters, c);
     }
   }
   return out;
@@ -350,31 +354,22 @@ std::string SpokenNode(const Node& node, bool after_operand) {
   switch (node.kind) {
     case Node::Text: {
       const std::string& c = node.text;
-      if (c == "×" || c == "·") return "乘";
-      if (c == "±") return "正负";
-      if (c == "∓") return "负正";
-      if (c == "−") return after_operand ? "减" : "负";
-      if (c == "+") return "加";
-      if (c == "=") return "等于";
-      if (c == "≈") return "约等于";
-      if (c == "≠") return "不等于";
-      if (c == "∴") return "所以";
-      if (c == "<") return "小于";
-      if (c == ">") return "大于";
-      return c;
+      if (c == "−") return std::string(after_operand ? words::kMinus : words::kNegative);
+      return Said(words::kSpokenSigns, c);
     }
     case Node::Run:
       return SpokenRun(node.text);
     case Node::Group:
-      return "（" + Spoken(node.parts) + "）";
+      return std::string(words::kOpenBracket) + Spoken(node.parts) +
+             std::string(words::kCloseBracket);
     case Node::Powered:
       return Spoken(node.parts);
     case Node::Root:
-      return "根号" + SpokenNode(*node.parts[0], false);
+      return std::string(words::kSquareRoot) + SpokenNode(*node.parts[0], false);
     case Node::CubeRoot:
-      return "三次根号" + SpokenNode(*node.parts[0], false);
+      return std::string(words::kCubeRoot) + SpokenNode(*node.parts[0], false);
     case Node::Fraction:
-      return SpokenNode(*node.parts[1], false) + "分之" + SpokenNode(*node.parts[0], false);
+      return words::Over(SpokenNode(*node.parts[0], false), SpokenNode(*node.parts[1], false));
   }
   return {};
 }
@@ -413,22 +408,66 @@ std::string StrippedMath(const std::string& latex) {
   return out;
 }
 
-// Where a line's heading word ends ("解：", "验算：", "另解（因式分解法）："), or 0.
-std::size_t HeadingEnd(const std::string& line) {
-  for (std::string_view heading : {"解：", "验算：", "另解（因式分解法）：", "根与系数的关系："}) {
-    if (line.starts_with(heading)) return heading.size();
+// A plain line as a step: its heading word ("解：", "验算：", "另解（因式分解法）："), and whether
+// it is the conclusion.
+Step StepOf(const std::string& line, Step::Kind kind) {
+  for (std::string_view heading : words::kHeadings) {
+    if (line.starts_with(heading)) return {kind, heading, {line.substr(heading.size())}};
   }
-  return 0;
+  if (kind == Step::Kind::Line && line.starts_with("∴")) kind = Step::Kind::Conclusion;
+  return {kind, {}, {line}};
+}
+
+// A step's rich text but for the bold of a problem: its heading and a conclusion in bold.
+std::string HtmlBody(const Step& step, const std::string& line) {
+  std::string body = Html(Parser(line.substr(step.heading.size())).Sequence(false));
+  if (step.kind == Step::Kind::Conclusion) body = "<b>" + body + "</b>";
+  if (!step.heading.empty()) body = "<b>" + Escaped(std::string(step.heading)) + "</b>" + body;
+  return body;
+}
+
+// The renderings of the steps, and their plain lines.
+WorkedSteps RenderedSteps(const std::vector<Step>& steps) {
+  WorkedSteps page;
+  page.html = "<html><body>";
+  constexpr std::string_view kParagraph = "<p style=\"margin-top: 0.2em; margin-bottom: 0.2em\">";
+  for (const Step& step : steps) {
+    std::string line = step.Text();
+    // The problem first, in bold. The rich text holds no table (a brace, a stacked fraction): a
+    // screen reader reads a table's cells with the document's frame marks among them, and the
+    // page must read as its lines. LaTeX sets a system's equations in cases.
+    const std::string body = HtmlBody(step, line);
+    const bool problem = step.kind == Step::Kind::Problem;
+    page.html += std::string(kParagraph) + (problem ? "<b>" + body + "</b>" : body) + "</p>";
+    if (problem && step.parts.size() > 1) {
+      std::string cases;
+      for (std::size_t r = 0; r < step.parts.size(); ++r) {
+        cases += (r > 0 ? " \\\\ " : "") + LatexOf(step.parts[r]);
+      }
+      page.latex += "$\\begin{cases}" + StrippedMath(cases) + "\\end{cases}$\\par\n";
+    } else {
+      page.latex += LatexOf(line) + "\\par\n";
+    }
+    page.spoken.push_back(SpokenOf(line));
+    page.lines.push_back(std::move(line));
+  }
+  page.html += "</body></html>";
+  return page;
 }
 
 }  // namespace
 
+std::string Step::Text() const {
+  std::string text(heading);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) text += words::kComma;
+    text += parts[i];
+  }
+  return text;
+}
+
 std::string HtmlOf(const std::string& line) {
-  const std::size_t heading = HeadingEnd(line);
-  std::string body = Html(Parser(line.substr(heading)).Sequence(false));
-  if (line.starts_with("∴")) body = "<b>" + body + "</b>";
-  if (heading > 0) body = "<b>" + Escaped(line.substr(0, heading)) + "</b>" + body;
-  return body;
+  return HtmlBody(StepOf(line, Step::Kind::Line), line);
 }
 
 std::string LatexOf(const std::string& line) {
@@ -460,32 +499,20 @@ std::string SpokenOf(const std::string& line) {
   return Spoken(Parser(line).Sequence(false));
 }
 
+WorkedSteps Page::Rendered() const {
+  return RenderedSteps(steps_);
+}
+
 WorkedSteps Rendered(std::vector<std::string> lines, bool system) {
-  WorkedSteps steps;
-  steps.html = "<html><body>";
-  constexpr std::string_view kParagraph = "<p style=\"margin-top: 0.2em; margin-bottom: 0.2em\">";
+  std::vector<Step> steps;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    // The problem first, in bold. The rich text holds no table (a brace, a stacked fraction): a
-    // screen reader reads a table's cells with the document's frame marks among them, and the
-    // page must read as its lines. LaTeX sets a system's equations in cases.
-    const std::string body = HtmlOf(line);
-    steps.html += std::string(kParagraph) + (i == 0 ? "<b>" + body + "</b>" : body) + "</p>";
-    const std::vector<std::string> rows = system && i == 0 ? Split(line, "，") : std::vector{line};
-    if (rows.size() > 1) {
-      std::string cases;
-      for (std::size_t r = 0; r < rows.size(); ++r) {
-        cases += (r > 0 ? " \\\\ " : "") + LatexOf(rows[r]);
-      }
-      steps.latex += "$\\begin{cases}" + StrippedMath(cases) + "\\end{cases}$\\par\n";
-    } else {
-      steps.latex += LatexOf(line) + "\\par\n";
-    }
-    steps.spoken.push_back(SpokenOf(line));
+    steps.push_back(StepOf(lines[i], i == 0 ? Step::Kind::Problem : Step::Kind::Line));
   }
-  steps.html += "</body></html>";
-  steps.lines = std::move(lines);
-  return steps;
+  // A system's equations, one part each.
+  if (system && !steps.empty() && steps[0].heading.empty()) {
+    steps[0].parts = Split(lines[0], words::kComma);
+  }
+  return RenderedSteps(steps);
 }
 
 }  // namespace tamrix::steps

@@ -7,6 +7,7 @@
 
 #include "numtext/enclosure.h"
 #include "numtext/number_text.h"
+#include "worked/steps/step_words.h"
 
 namespace tamrix::steps {
 namespace {
@@ -259,7 +260,7 @@ Num Joined(const std::vector<Num>& members) {
 
 std::string LeftSide(const std::vector<Term>& put_in, bool put_exact,
                      const std::vector<Num>& term_values, const Num& value) {
-  Chain left("左边");
+  Chain left{std::string(words::kLeftSide)};
   left.Then(Sum(put_in, true), put_exact && Exact(put_in));
   std::vector<Num> nonzero;
   for (const Num& term : term_values) {
@@ -267,7 +268,7 @@ std::string LeftSide(const std::vector<Term>& put_in, bool put_exact,
   }
   if (nonzero.size() > 1) left.Then(Joined(nonzero));
   left.Then(value);
-  return left.Text() + " = 右边";
+  return left.Text() + " = " + std::string(words::kRightSide);
 }
 
 ExactReal Quotient(const mpz_class& numerator, const mpz_class& denominator) {

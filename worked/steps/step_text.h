@@ -18,6 +18,7 @@
 
 #include "numtext/exact_real.h"
 #include "solvers/math/exact_forms.h"
+#include "worked/steps/step_words.h"
 
 namespace tamrix::steps {
 
@@ -103,7 +104,7 @@ std::string LeftSide(const std::vector<Term>& put_in, bool put_exact,
 ExactReal Quotient(const mpz_class& numerator, const mpz_class& denominator);
 
 // What a page says instead of its check when the coefficients are too long for exact forms.
-inline constexpr std::string_view kCheckLeftOut = "系数的位数太多，以下各数只给出近似值，验算从略";
+using words::kCheckLeftOut;
 
 // The exact values of coefficient texts, read as the panels read them; nothing when one is beyond
 // the range of a double, which the panels refuse.

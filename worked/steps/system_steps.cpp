@@ -8,6 +8,7 @@
 #include "solvers/math/exact_forms.h"
 #include "worked/steps/renderings.h"
 #include "worked/steps/step_text.h"
+#include "worked/steps/step_words.h"
 #include "worked/steps/steps.h"
 
 namespace tamrix {
@@ -85,95 +86,157 @@ Outcome OutcomeOf(std::variant<SystemRefusal, SystemSolution> solved) {
   return {std::nullopt, std::move(solution.x), std::move(solution.y), std::move(solution.z)};
 }
 
-}  // namespace
+// An unknown exactly, and as the steps write it: its value, or its 15 digits when its terms are
+// too long.
+mpq_class ExactOf(const SystemUnknown& u) {
+  mpq_class q(u.numerator, u.denominator);
+  q.canonicalize();
+  return q;
+}
 
-WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
-  // The panel's order: a, b and c of rows 1 to 3, then d of rows 1 to 3.
-  std::array<Coefficient, 12> read{};
+Num ValueOf(const SystemUnknown& u) {
+  if (!ShortTerms(u.numerator, u.denominator)) return Approximately(u.exact);
+  return Value(ExactOf(u));
+}
+
+// The system as typed and what the panel's solve gives for it.
+struct System {
+  std::array<Coefficient, 12> read;
+  Outcome outcome;
+  // Three unknowns as soon as one Z coefficient is nonzero.
+  bool three = false;
+  // Whether row 3 holds a nonzero coefficient, which for two unknowns takes no part.
+  bool row_three_typed = false;
+  // The unknowns written with 0 when a row has none: "0X + 0Y + 0Z", "0X + 0Y".
+  std::string zero;
+
+  // The coefficient j (a, b, c, d) of row k, in the panel's order: a, b and c of rows 1 to 3, then
+  // d of rows 1 to 3.
+  const Coefficient& Read(int k, int j) const {
+    return read[static_cast<std::size_t>(j == 3 ? 9 + k : 3 * k + j)];
+  }
+  const mpq_class& At(int k, int j) const { return Read(k, j).exact; }
+  int Rows() const { return three ? 3 : 2; }
+  // Row k as typed, aX + bY + cZ + d.
+  std::vector<Term> Typed(int k) const {
+    return {{At(k, 0), "X"}, {At(k, 1), "Y"}, {At(k, 2), "Z"}, {At(k, 3), ""}};
+  }
+  // Whether every coefficient is short enough for the elimination to be written out.
+  bool Short() const {
+    for (const Coefficient& c : read) {
+      if (!ShortCoefficients({&c.exact})) return false;
+    }
+    return true;
+  }
+};
+
+// The system read from the panel's texts; nothing when a number is beyond the range of a double
+// or so is an unknown.
+std::optional<System> ReadSystem(const std::vector<std::string>& texts) {
+  System s;
   for (std::size_t i = 0; i < 12; ++i) {
     const std::optional<Coefficient> coefficient = ReadCoefficient(texts[i]);
-    if (!coefficient) return Rendered({std::string(msg::kOutOfRange)});
-    read[i] = *coefficient;
+    if (!coefficient) return std::nullopt;
+    s.read[i] = *coefficient;
   }
-  // The coefficient j (a, b, c, d) of row k.
-  const auto at = [&](int k, int j) -> const Coefficient& {
-    return read[static_cast<std::size_t>(j == 3 ? 9 + k : 3 * k + j)];
-  };
-  const SystemCoefficients s{at(0, 0), at(0, 1), at(0, 2), at(0, 3), at(1, 0), at(1, 1),
-                             at(1, 2), at(1, 3), at(2, 0), at(2, 1), at(2, 2), at(2, 3)};
-  const Outcome outcome = OutcomeOf(SolveLinearSystem(s));
-  if (outcome.refusal == SystemRefusal::OutOfRange) {
-    return Rendered({std::string(msg::kOutOfRange)});
-  }
-  std::vector<const mpq_class*> all;
-  for (const Coefficient& c : read) all.push_back(&c.exact);
-  bool short_terms = true;
-  for (const mpq_class* c : all) short_terms = short_terms && ShortCoefficients({c});
+  const auto r = [&](int k, int j) -> const Coefficient& { return s.Read(k, j); };
+  s.outcome = OutcomeOf(SolveLinearSystem({r(0, 0), r(0, 1), r(0, 2), r(0, 3), r(1, 0), r(1, 1),
+                                           r(1, 2), r(1, 3), r(2, 0), r(2, 1), r(2, 2), r(2, 3)}));
+  if (s.outcome.refusal == SystemRefusal::OutOfRange) return std::nullopt;
+  s.three = s.At(0, 2) != 0 || s.At(1, 2) != 0 || s.At(2, 2) != 0;
+  s.row_three_typed = s.At(2, 0) != 0 || s.At(2, 1) != 0 || s.At(2, 2) != 0 || s.At(2, 3) != 0;
+  s.zero = s.three ? "0X + 0Y + 0Z" : "0X + 0Y";
+  return s;
+}
 
-  const bool three = at(0, 2).exact != 0 || at(1, 2).exact != 0 || at(2, 2).exact != 0;
-  const int rows = three ? 3 : 2;
-  const auto typed = [&](int k) {
-    const auto q = [&](int j) -> const mpq_class& { return at(k, j).exact; };
-    return std::vector<Term>{{q(0), "X"}, {q(1), "Y"}, {q(2), "Z"}, {q(3), ""}};
-  };
-  const std::string zero = three ? "0X + 0Y + 0Z" : "0X + 0Y";
-  std::string problem;
-  const bool row_three_typed =
-      at(2, 0).exact != 0 || at(2, 1).exact != 0 || at(2, 2).exact != 0 || at(2, 3).exact != 0;
-  for (int k = 0; k < (three || row_three_typed ? 3 : 2); ++k) {
-    const std::vector<Term> t = typed(k);
-    const std::string left = LeftOf({t[0], t[1], t[2]}, zero);
-    problem +=
-        (k > 0 ? "，" : "") + (left == zero ? WithZeroLead(left, Sum({t[3]})) : Sum(t)) + " = 0";
+// The problem: each row typed as aX + bY + cZ + d = 0, a third row of two unknowns too when typed.
+std::vector<std::string> Problem(const System& s) {
+  std::vector<std::string> problem;
+  for (int k = 0; k < (s.three || s.row_three_typed ? 3 : 2); ++k) {
+    const std::vector<Term> t = s.Typed(k);
+    const std::string left = LeftOf({t[0], t[1], t[2]}, s.zero);
+    problem.push_back((left == s.zero ? WithZeroLead(left, Sum({t[3]})) : Sum(t)) + " = 0");
   }
-  std::vector<std::string> lines = {problem};
+  return problem;
+}
 
-  if (outcome.refusal == SystemRefusal::XOrYMissing) {
-    const bool no_x = at(0, 0).exact == 0 && at(1, 0).exact == 0 && at(2, 0).exact == 0;
-    lines.push_back(std::string("解：三个方程中 ") + (no_x ? "X" : "Y") + " 的系数都为0");
-    lines.push_back(std::string(msg::kSystemXOrYMissing));
-    return Rendered(std::move(lines), true);
-  }
-  if (outcome.refusal == SystemRefusal::FirstXCoefficientZero) {
-    lines.push_back("解：第一个方程中 X 的系数为0，方程的顺序不作调整，不能用它消去 X");
-    lines.push_back(std::string(msg::kSystemFirstXCoefficientZero));
-    return Rendered(std::move(lines), true);
+// The steps of a system, line by line: the rows moved and numbered, the elimination and the back
+// substitution, or where the system is refused, and the check.
+class SystemWork {
+ public:
+  explicit SystemWork(const System& s) : s_(s), page_(Problem(s)) {}
+
+  WorkedSteps Done() const { return page_.Rendered(); }
+
+  // A refusal: why, after a heading word if given, then the panel's message.
+  void Refuse(std::string why, std::string_view message, std::string_view heading = {}) {
+    page_.Headed(heading, std::move(why));
+    page_.Line(message);
   }
 
-  const auto value_of = [&](const SystemUnknown& u) {
-    if (!ShortTerms(u.numerator, u.denominator)) return Approximately(u.exact);
-    mpq_class q(u.numerator, u.denominator);
-    q.canonicalize();
-    return Value(q);
-  };
-  if (!short_terms) {
-    // Too long for the elimination to be written out: the outcome alone, to 15 digits.
-    lines.push_back("解：" + std::string(kCheckLeftOut));
-    if (outcome.refusal) {
-      lines.push_back(std::string(
-          outcome.refusal == SystemRefusal::ParallelLines        ? msg::kSystemParallelLines
-          : outcome.refusal == SystemRefusal::InfinitelySolvable ? msg::kSystemInfinitelySolvable
-                                                                 : msg::kSystemReducedSingular));
-      return Rendered(std::move(lines), true);
-    }
-    std::string solution = "∴ 原方程组的解是 " + Chain("X").Then(value_of(outcome.x)).Text() +
-                           "，" + Chain("Y").Then(value_of(outcome.y)).Text();
-    if (outcome.z) solution += "，" + Chain("Z").Then(value_of(*outcome.z)).Text();
-    lines.push_back(solution);
-    return Rendered(std::move(lines), true);
-  }
+  // Coefficients too long for the elimination to be written out: the outcome alone, to 15 digits.
+  void OutcomeAlone();
+  // Each row moved to aX + bY + cZ = −d and made whole, numbered ① to ③.
+  void MoveRows();
+  // Two unknowns from rows ① and ②, or why there is no single solution; false for a refusal.
+  bool TwoUnknowns();
+  // Three unknowns: X eliminated with ①, then Y and Z, or why there is no single solution; false
+  // for a refusal.
+  bool ThreeUnknowns();
+  // The unknowns put into each row as typed.
+  void Check();
 
-  // Each row moved to aX + bY + cZ = −d and made whole.
+ private:
+  void TwoRefused(const Row& r1, const Row& r2);
+  Row WithoutX(const Row& first, const Row& second);
+  void SolveOne(std::string_view name, const mpz_class& k, const mpz_class& e, const Num& value);
+  void PutAndSolve(std::string_view values, const Row& into, const std::string& left,
+                   std::string_view name, const Num& value);
+  void YThenZ(const Row& only_y, const Row& other, const Num& y, const Num& z);
+  void ZThenY(const Row& four, const Row& five, const Num& y, const Num& z);
+  void Conclude(const std::vector<std::pair<std::string_view, Num>>& unknowns);
+
+  const System& s_;
+  Page page_;
+  std::array<Row, 3> row_;
+  // The number of the next equation made.
+  int next_ = 0;
+};
+
+void SystemWork::Conclude(const std::vector<std::pair<std::string_view, Num>>& unknowns) {
+  std::string solution(words::kSystemSolution);
+  for (std::size_t i = 0; i < unknowns.size(); ++i) {
+    if (i > 0) solution += words::kComma;
+    solution += Chain(std::string(unknowns[i].first)).Then(unknowns[i].second).Text();
+  }
+  page_.Conclusion(std::move(solution));
+}
+
+void SystemWork::OutcomeAlone() {
+  page_.Headed(words::kSolution, words::kCheckLeftOut);
+  const std::optional<SystemRefusal>& refusal = s_.outcome.refusal;
+  if (refusal) {
+    page_.Line(refusal == SystemRefusal::ParallelLines        ? msg::kSystemParallelLines
+               : refusal == SystemRefusal::InfinitelySolvable ? msg::kSystemInfinitelySolvable
+                                                              : msg::kSystemReducedSingular);
+    return;
+  }
+  std::vector<std::pair<std::string_view, Num>> unknowns = {{"X", ValueOf(s_.outcome.x)},
+                                                            {"Y", ValueOf(s_.outcome.y)}};
+  if (s_.outcome.z) unknowns.emplace_back("Z", ValueOf(*s_.outcome.z));
+  Conclude(unknowns);
+}
+
+void SystemWork::MoveRows() {
   // A third row without Z takes no part in a system of two unknowns: say so rather than drop it.
-  if (!three && row_three_typed) {
-    lines.push_back("解：Z 的系数都为0，按二元一次方程组解前两个方程，第三个方程不参与求解");
-    lines.push_back("移项，得");
+  if (!s_.three && s_.row_three_typed) {
+    page_.Headed(words::kSolution, words::kThirdRowLeftOut);
+    page_.Line(words::kMoved);
   } else {
-    lines.push_back("解：移项，得");
+    page_.Headed(words::kSolution, words::kMoved);
   }
-  std::array<Row, 3> row;
-  for (int k = 0; k < rows; ++k) {
-    const std::vector<Term> t = typed(k);
+  for (int k = 0; k < s_.Rows(); ++k) {
+    const std::vector<Term> t = s_.Typed(k);
     mpz_class multiple = 1;
     for (const Term& term : t) {
       mpz_lcm(multiple.get_mpz_t(), multiple.get_mpz_t(), term.coefficient.get_den_mpz_t());
@@ -181,175 +244,210 @@ WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
     const auto whole = [&](const mpq_class& q) {
       return mpz_class(q.get_num() * (multiple / q.get_den()));
     };
-    row[k] = {whole(t[0].coefficient),
-              whole(t[1].coefficient),
-              whole(t[2].coefficient),
-              whole(-t[3].coefficient),
-              k + 1,
-              zero};
-    const std::string moved =
-        LeftOf({t[0], t[1], t[2]}, zero) + " = " + Written(-t[3].coefficient).text;
+    Row& row = row_[static_cast<std::size_t>(k)];
+    row = {whole(t[0].coefficient),
+           whole(t[1].coefficient),
+           whole(t[2].coefficient),
+           whole(-t[3].coefficient),
+           k + 1,
+           s_.zero};
     if (multiple == 1) {
-      lines.push_back(Equation(row[k]));
+      page_.Line(Equation(row));
     } else {
-      lines.push_back(moved + "，两边都乘以" + multiple.get_str() + "，得 " + Equation(row[k]));
+      const std::string moved =
+          LeftOf({t[0], t[1], t[2]}, s_.zero) + " = " + Written(-t[3].coefficient).text;
+      page_.Line(words::MultipliedBy(moved, multiple.get_str(), Equation(row)));
     }
   }
+  next_ = s_.Rows() + 1;
+}
 
-  int next = rows + 1;
+// X eliminated from rows `first` and `second`, or `second` taken as it is when it has no X.
+Row SystemWork::WithoutX(const Row& first, const Row& second) {
+  if (second.a == 0) {
+    Row same = second;
+    same.number = next_++;
+    page_.Line(words::WithoutX(Circled(second.number), Equation(same)));
+    return same;
+  }
   std::string how;
-  // Eliminates X from rows `first` and `second` (or takes `second` as it is when it has no X).
-  const auto without_x = [&](const Row& first, const Row& second) {
-    if (second.a == 0) {
-      Row same = second;
-      same.number = next++;
-      lines.push_back(Circled(second.number) + "中没有 X 项，即 " + Equation(same));
-      return same;
-    }
-    const Row made = Eliminate(first, second, 0, next++, how);
-    lines.push_back(how + "，得 " + Equation(made));
-    return made;
-  };
+  const Row made = Eliminate(first, second, 0, next_++, how);
+  page_.Line(words::Giving(how, Equation(made)));
+  return made;
+}
 
-  // "解得 Y = 17/17 = 1" from kY = e.
-  const auto solve_one = [&](std::string_view name, const mpz_class& k, const mpz_class& e,
-                             const Num& value) {
-    Chain found("解得 " + std::string(name));
-    if (k != 1) {
-      found.Then(Value(mpq_class(e)).text + "/" + Put(Value(mpq_class(k))),
-                 AllExact({Value(mpq_class(e)), Value(mpq_class(k))}));
-    }
-    found.Then(value);
-    lines.push_back(found.Text());
-  };
-
-  if (!three) {
-    const Row& r1 = row[0];
-    const Row& r2 = row[1];
-    if (outcome.refusal) {
-      if (r1.a != 0 && r2.a != 0) {
-        const Row made = Eliminate(r1, r2, 0, next++, how);
-        lines.push_back(how + "，得 " + Left(made) + " = " + Value(mpq_class(made.e)).text);
-      } else {
-        lines.push_back(Chain("a₁b₂ − a₂b₁")
-                            .Then(Put(Value(mpq_class(r1.a))) + "×" + Put(Value(mpq_class(r2.b))) +
-                                      " − " + Put(Value(mpq_class(r2.a))) + "×" +
-                                      Put(Value(mpq_class(r1.b))),
-                                  AllExact({Value(mpq_class(r1.a)), Value(mpq_class(r2.b)),
-                                            Value(mpq_class(r2.a)), Value(mpq_class(r1.b))}))
-                            .Then(Value(0))
-                            .Text());
-      }
-      if (outcome.refusal == SystemRefusal::ParallelLines) {
-        lines.push_back("两方程矛盾，两直线平行，方程组无解");
-        lines.push_back(std::string(msg::kSystemParallelLines));
-      } else {
-        lines.push_back("两方程表示同一条直线，方程组有无数组解");
-        lines.push_back(std::string(msg::kSystemInfinitelySolvable));
-      }
-      return Rendered(std::move(lines), true);
-    }
-    // Y from an equation without X, then X from one with it.
-    Row only_y;
-    const Row* with_x = &r1;
-    if (r1.a == 0) {
-      only_y = r1;
-      with_x = &r2;
-    } else if (r2.a == 0) {
-      only_y = r2;
-    } else {
-      only_y = without_x(r1, r2);
-    }
-    const Num y = value_of(outcome.y);
-    const Num x = value_of(outcome.x);
-    solve_one("Y", only_y.b, only_y.e, y);
-    lines.push_back("把 " + Chain("Y").Then(y).Text() + " 代入" + Circled(with_x->number) +
-                    "，得 " +
-                    Sum({{mpq_class(with_x->a), "X"}, {mpq_class(with_x->b), Put(y)}}, true) +
-                    " = " + Value(mpq_class(with_x->e)).text);
-    lines.push_back(Chain("解得 X").Then(x).Text());
-    lines.push_back("∴ 原方程组的解是 " + Chain("X").Then(x).Text() + "，" +
-                    Chain("Y").Then(y).Text());
-  } else {
-    const Row four = without_x(row[0], row[1]);
-    const Row five = without_x(row[0], row[2]);
-    if (outcome.refusal) {
-      lines.push_back(Circled(four.number) + "、" + Circled(five.number) +
-                      "中 Y、Z 的系数成比例，不能求出唯一的解");
-      lines.push_back(std::string(msg::kSystemReducedSingular));
-      return Rendered(std::move(lines), true);
-    }
-    const Num x = value_of(outcome.x);
-    const Num y = value_of(outcome.y);
-    const Num z = value_of(*outcome.z);
-    // Y first from a reduced row without Z, else Z first, from a row without Y or by eliminating
-    // Y from ④ and ⑤; the other unknown then from the other row.
-    const Row* only_y = four.c == 0 ? &four : five.c == 0 ? &five : nullptr;
-    if (only_y != nullptr) {
-      const Row& other = only_y == &four ? five : four;
-      solve_one("Y", only_y->b, only_y->e, y);
-      lines.push_back("把 " + Chain("Y").Then(y).Text() + " 代入" + Circled(other.number) +
-                      "，得 " +
-                      Sum({{mpq_class(other.b), Put(y)}, {mpq_class(other.c), "Z"}}, true) + " = " +
-                      Value(mpq_class(other.e)).text);
-      lines.push_back(Chain("解得 Z").Then(z).Text());
-    } else {
-      Row only_z;
-      const Row* with_y = &four;
-      if (four.b == 0) {
-        only_z = four;
-        with_y = &five;
-      } else if (five.b == 0) {
-        only_z = five;
-      } else {
-        const Row made = Eliminate(four, five, 1, next++, how);
-        lines.push_back(how + "，得 " + Equation(made));
-        only_z = made;
-      }
-      solve_one("Z", only_z.c, only_z.e, z);
-      lines.push_back("把 " + Chain("Z").Then(z).Text() + " 代入" + Circled(with_y->number) +
-                      "，得 " +
-                      Sum({{mpq_class(with_y->b), "Y"}, {mpq_class(with_y->c), Put(z)}}, true) +
-                      " = " + Value(mpq_class(with_y->e)).text);
-      lines.push_back(Chain("解得 Y").Then(y).Text());
-    }
-    lines.push_back("把 " + Chain("Y").Then(y).Text() + "，" + Chain("Z").Then(z).Text() +
-                    " 代入①，得 " +
-                    Sum({{mpq_class(row[0].a), "X"},
-                         {mpq_class(row[0].b), Put(y)},
-                         {mpq_class(row[0].c), Put(z)}},
-                        true) +
-                    " = " + Value(mpq_class(row[0].e)).text);
-    lines.push_back(Chain("解得 X").Then(x).Text());
-    lines.push_back("∴ 原方程组的解是 " + Chain("X").Then(x).Text() + "，" +
-                    Chain("Y").Then(y).Text() + "，" + Chain("Z").Then(z).Text());
+// "解得 Y = 17/17 = 1" from kY = e.
+void SystemWork::SolveOne(std::string_view name, const mpz_class& k, const mpz_class& e,
+                          const Num& value) {
+  Chain found(std::string(words::kSolved) + std::string(name));
+  if (k != 1) {
+    found.Then(Value(mpq_class(e)).text + "/" + Put(Value(mpq_class(k))),
+               AllExact({Value(mpq_class(e)), Value(mpq_class(k))}));
   }
+  found.Then(value);
+  page_.Line(found.Text());
+}
 
-  lines.push_back("验算：");
-  const auto exact_of = [](const SystemUnknown& u) {
-    mpq_class q(u.numerator, u.denominator);
-    q.canonicalize();
-    return q;
-  };
-  const std::array<mpq_class, 3> values = {exact_of(outcome.x), exact_of(outcome.y),
-                                           outcome.z ? exact_of(*outcome.z) : mpq_class(0)};
-  for (int k = 0; k < rows; ++k) {
-    const std::vector<Term> t = typed(k);
+// "把 Y = 1 代入①，得 3X + 4×1 = 10", then "解得 X = 2".
+void SystemWork::PutAndSolve(std::string_view values, const Row& into, const std::string& left,
+                             std::string_view name, const Num& value) {
+  page_.Line(
+      words::PutInto(values, Circled(into.number), left + " = " + Value(mpq_class(into.e)).text));
+  page_.Line(Chain(std::string(words::kSolved) + std::string(name)).Then(value).Text());
+}
+
+// The two rows of two unknowns have a zero determinant: parallel lines or one line.
+void SystemWork::TwoRefused(const Row& r1, const Row& r2) {
+  if (r1.a != 0 && r2.a != 0) {
+    std::string how;
+    const Row made = Eliminate(r1, r2, 0, next_++, how);
+    page_.Line(words::Giving(how, Left(made) + " = " + Value(mpq_class(made.e)).text));
+  } else {
+    const Num a1 = Value(mpq_class(r1.a)), b2 = Value(mpq_class(r2.b));
+    const Num a2 = Value(mpq_class(r2.a)), b1 = Value(mpq_class(r1.b));
+    page_.Line(Chain("a₁b₂ − a₂b₁")
+                   .Then(Put(a1) + "×" + Put(b2) + " − " + Put(a2) + "×" + Put(b1),
+                         AllExact({a1, b2, a2, b1}))
+                   .Then(Value(0))
+                   .Text());
+  }
+  if (s_.outcome.refusal == SystemRefusal::ParallelLines) {
+    Refuse(std::string(words::kContradiction), msg::kSystemParallelLines);
+  } else {
+    Refuse(std::string(words::kSameLine), msg::kSystemInfinitelySolvable);
+  }
+}
+
+bool SystemWork::TwoUnknowns() {
+  const Row& r1 = row_[0];
+  const Row& r2 = row_[1];
+  if (s_.outcome.refusal) {
+    TwoRefused(r1, r2);
+    return false;
+  }
+  // Y from an equation without X, then X from one with it.
+  Row only_y;
+  const Row* with_x = &r1;
+  if (r1.a == 0) {
+    only_y = r1;
+    with_x = &r2;
+  } else if (r2.a == 0) {
+    only_y = r2;
+  } else {
+    only_y = WithoutX(r1, r2);
+  }
+  const Num y = ValueOf(s_.outcome.y);
+  const Num x = ValueOf(s_.outcome.x);
+  SolveOne("Y", only_y.b, only_y.e, y);
+  PutAndSolve(Chain("Y").Then(y).Text(), *with_x,
+              Sum({{mpq_class(with_x->a), "X"}, {mpq_class(with_x->b), Put(y)}}, true), "X", x);
+  Conclude({{"X", x}, {"Y", y}});
+  return true;
+}
+
+// Y from a reduced row without Z, then Z from the other reduced row.
+void SystemWork::YThenZ(const Row& only_y, const Row& other, const Num& y, const Num& z) {
+  SolveOne("Y", only_y.b, only_y.e, y);
+  PutAndSolve(Chain("Y").Then(y).Text(), other,
+              Sum({{mpq_class(other.b), Put(y)}, {mpq_class(other.c), "Z"}}, true), "Z", z);
+}
+
+// Z from a reduced row without Y, or by eliminating Y from ④ and ⑤; then Y from a row with it.
+void SystemWork::ZThenY(const Row& four, const Row& five, const Num& y, const Num& z) {
+  Row only_z;
+  const Row* with_y = &four;
+  if (four.b == 0) {
+    only_z = four;
+    with_y = &five;
+  } else if (five.b == 0) {
+    only_z = five;
+  } else {
+    std::string how;
+    only_z = Eliminate(four, five, 1, next_++, how);
+    page_.Line(words::Giving(how, Equation(only_z)));
+  }
+  SolveOne("Z", only_z.c, only_z.e, z);
+  PutAndSolve(Chain("Z").Then(z).Text(), *with_y,
+              Sum({{mpq_class(with_y->b), "Y"}, {mpq_class(with_y->c), Put(z)}}, true), "Y", y);
+}
+
+bool SystemWork::ThreeUnknowns() {
+  const Row four = WithoutX(row_[0], row_[1]);
+  const Row five = WithoutX(row_[0], row_[2]);
+  if (s_.outcome.refusal) {
+    Refuse(words::Proportional(Circled(four.number), Circled(five.number)),
+           msg::kSystemReducedSingular);
+    return false;
+  }
+  const Num x = ValueOf(s_.outcome.x);
+  const Num y = ValueOf(s_.outcome.y);
+  const Num z = ValueOf(*s_.outcome.z);
+  if (four.c == 0) {
+    YThenZ(four, five, y, z);
+  } else if (five.c == 0) {
+    YThenZ(five, four, y, z);
+  } else {
+    ZThenY(four, five, y, z);
+  }
+  const Row& first = row_[0];
+  PutAndSolve(
+      words::CommaJoined(Chain("Y").Then(y).Text(), Chain("Z").Then(z).Text()), first,
+      Sum({{mpq_class(first.a), "X"}, {mpq_class(first.b), Put(y)}, {mpq_class(first.c), Put(z)}},
+          true),
+      "X", x);
+  Conclude({{"X", x}, {"Y", y}, {"Z", z}});
+  return true;
+}
+
+void SystemWork::Check() {
+  page_.Headed(words::kCheck);
+  const Outcome& o = s_.outcome;
+  const std::array<mpq_class, 3> values = {ExactOf(o.x), ExactOf(o.y),
+                                           o.z ? ExactOf(*o.z) : mpq_class(0)};
+  for (int k = 0; k < s_.Rows(); ++k) {
+    const std::vector<Term> t = s_.Typed(k);
     std::vector<Term> put;
     bool put_exact = true;
     std::vector<Num> term_values;
     mpq_class total = t[3].coefficient;
-    for (int j = 0; j < rows; ++j) {
-      put.push_back({t[j].coefficient, Put(Value(values[j]))});
-      put_exact = put_exact && Value(values[j]).exact;
+    for (std::size_t j = 0; j < static_cast<std::size_t>(s_.Rows()); ++j) {
+      const Num value = Value(values[j]);
+      put.push_back({t[j].coefficient, Put(value)});
+      put_exact = put_exact && value.exact;
       term_values.push_back(Written(t[j].coefficient * values[j]));
       total += t[j].coefficient * values[j];
     }
     put.push_back(t[3]);
     term_values.push_back(Written(t[3].coefficient));
-    lines.push_back(Circled(k + 1) + " " + LeftSide(put, put_exact, term_values, Value(total)));
+    page_.Line(Circled(k + 1) + " " + LeftSide(put, put_exact, term_values, Value(total)));
   }
-  return Rendered(std::move(lines), true);
+}
+
+}  // namespace
+
+WorkedSteps SystemSteps(const std::vector<std::string>& texts) {
+  const std::optional<System> read = ReadSystem(texts);
+  if (!read) return Page({std::string(msg::kOutOfRange)}).Rendered();
+  const System& s = *read;
+  SystemWork work(s);
+  if (s.outcome.refusal == SystemRefusal::XOrYMissing) {
+    const bool no_x = s.At(0, 0) == 0 && s.At(1, 0) == 0 && s.At(2, 0) == 0;
+    work.Refuse(words::NoCoefficientOf(no_x ? "X" : "Y"), msg::kSystemXOrYMissing,
+                words::kSolution);
+    return work.Done();
+  }
+  if (s.outcome.refusal == SystemRefusal::FirstXCoefficientZero) {
+    work.Refuse(std::string(words::kFirstRowWithoutX), msg::kSystemFirstXCoefficientZero,
+                words::kSolution);
+    return work.Done();
+  }
+  if (!s.Short()) {
+    work.OutcomeAlone();
+    return work.Done();
+  }
+  work.MoveRows();
+  if (s.three ? work.ThreeUnknowns() : work.TwoUnknowns()) work.Check();
+  return work.Done();
 }
 
 }  // namespace tamrix
