@@ -326,45 +326,62 @@ bool Proportional(const Rational& x, const Rational& y) {
   return true;
 }
 
-// 直接开平方法 on k·(ux + v)² + r = c as typed (either way round); false when it is not so typed.
-bool SquareRootLines(const Equation& typed, const Rational& q, std::string_view unknown,
-                     std::vector<std::string>& lines) {
+// k·(ux + v)² = moved as typed, either way round, and n = moved / k, whose square roots ±root
+// are the roots' offsets.
+struct DirectSquare {
+  Rational base;  // ux + v
+  bool moved = false;
+  mpq_class k, moved_value, n;
+  std::string root;
+};
+
+// The equation as typed when it is k·(ux + v)² + r = c and the one solved, q; nothing otherwise.
+std::optional<DirectSquare> DirectSquareOf(const Equation& typed, const Rational& q) {
   const Expr* side = &typed.left;
   const Expr* other = &typed.right;
   if (!SquareSideOf(*side)) std::swap(side, other);
   const std::optional<SquareSide> square_side = SquareSideOf(*side);
-  if (!square_side || !IsConstant(*other)) return false;
+  if (!square_side || !IsConstant(*other)) return std::nullopt;
   const auto side_value = AsPolynomial(*side), base_value = AsPolynomial(*square_side->base);
-  if (!side_value || !base_value) return false;  // a number divided by 0
+  if (!side_value || !base_value) return std::nullopt;  // a number divided by 0
   const Rational &s = *side_value, &b = *base_value;
   const mpq_class c = (*AsPolynomial(*other))[0];
   // The equation typed must be the one solved, whatever the caller did to it.
-  if (s.size() != 3 || !Proportional(Plus(s, {c}, -1), q)) return false;
-  const mpq_class k = s[2] / (b[1] * b[1]), moved = c - (s[0] - k * b[0] * b[0]);
-  const mpq_class n = moved / k;
-  const auto root = RootOf(n);
-  if (!root) return false;
+  if (s.size() != 3 || !Proportional(Plus(s, {c}, -1), q)) return std::nullopt;
+  DirectSquare square{b, square_side->moved, s[2] / (b[1] * b[1]), 0, 0, ""};
+  square.moved_value = c - (s[0] - square.k * b[0] * b[0]);
+  square.n = square.moved_value / square.k;
+  const auto root = RootOf(square.n);
+  if (!root) return std::nullopt;
   // ax² − c = 0 with rational roots is left to 平方差.
-  if (square_side->moved && b[0] == 0 && sgn(n) > 0 && root->find("√") == std::string::npos) {
-    return false;
+  if (square.moved && b[0] == 0 && sgn(square.n) > 0 && root->find("√") == std::string::npos) {
+    return std::nullopt;
   }
+  square.root = *root;
+  return square;
+}
+
+// 直接开平方法 on k·(ux + v)² + r = c as typed (either way round); false when it is not so typed.
+bool SquareRootLines(const Equation& typed, const Rational& q, std::string_view unknown,
+                     std::vector<std::string>& lines) {
+  const std::optional<DirectSquare> found = DirectSquareOf(typed, q);
+  if (!found) return false;
+  const DirectSquare& d = *found;
+  const Rational& b = d.base;
   const std::string inner = Text(b, unknown);
   const std::string squared = (b[0] == 0 && b[1] == 1 ? inner : "(" + inner + ")") + "²";
-  const std::string square = squared + " = " + Value(n).text;
-  if (square_side->moved) {
+  const std::string square = squared + " = " + Value(d.n).text;
+  if (d.moved) {
     lines.push_back(
-        Fill(words::kTranspose, {ContentText(k) + squared + " = " + Value(moved).text}));
+        Fill(words::kTranspose, {ContentText(d.k) + squared + " = " + Value(d.moved_value).text}));
   }
-  if (k != 1) lines.push_back(Fill(words::kDivideBoth, {Value(k).text, square}));
-  const std::string roots = inner + (n == 0 ? " = 0" : " = ±" + *root);
-  if (sgn(n) < 0) {
-    lines.push_back(Fill(words::kNegativeSquare, {square, roots}));
-  } else {
-    lines.push_back(Fill(words::kSquareRoot, {roots}));
-  }
-  if (n != 0 && (b[0] != 0 || b[1] != 1)) {
-    lines.push_back(Fill(words::kTherefore, {inner + " = " + *root + std::string(words::kOr) +
-                                             inner + " = −" + *root}));
+  if (d.k != 1) lines.push_back(Fill(words::kDivideBoth, {Value(d.k).text, square}));
+  const std::string roots = inner + (d.n == 0 ? " = 0" : " = ±" + d.root);
+  lines.push_back(sgn(d.n) < 0 ? Fill(words::kNegativeSquare, {square, roots})
+                               : Fill(words::kSquareRoot, {roots}));
+  if (d.n != 0 && (b[0] != 0 || b[1] != 1)) {
+    lines.push_back(Fill(words::kTherefore, {inner + " = " + d.root + std::string(words::kOr) +
+                                             inner + " = −" + d.root}));
   }
   return true;
 }
