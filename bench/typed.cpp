@@ -1,6 +1,7 @@
 // The time of 输入方程 from the text to the whole page: reading, expanding, solving, the steps and
-// the checks. A textbook equation of each kind, a polynomial of degree 20 with whole coefficients,
-// and equations of 10,000 characters.
+// the checks (SolveTyped), and with them the page's renderings and its graph (SolveForPage, what
+// the page shows). A textbook equation of each kind, a polynomial of degree 20 with whole
+// coefficients, and equations of 10,000 characters.
 //
 // Usage: tamrix_bench_typed [Google Benchmark flags, e.g. --benchmark_repetitions=5]
 
@@ -8,16 +9,24 @@
 
 #include <string>
 
+#include "app/typed_page.h"
 #include "worked/typed/parser.h"
 #include "worked/typed/typed_solver.h"
 
 namespace tamrix::bench {
 namespace {
 
+// The solution alone, or (state.range(0) = 1) the whole page with its renderings and graph.
 void Solve(benchmark::State& state, const std::string& text) {
+  const bool page = state.range(0) == 1;
   for (auto _ : state) {
-    const typed::TypedAnswer answer = typed::SolveTyped(text);
-    benchmark::DoNotOptimize(answer.lines.data());
+    if (page) {
+      const EquationSolution solution = SolveForPage(text);
+      benchmark::DoNotOptimize(&solution);
+    } else {
+      const typed::TypedAnswer answer = typed::SolveTyped(text);
+      benchmark::DoNotOptimize(answer.lines.data());
+    }
   }
 }
 
@@ -64,12 +73,16 @@ void BM_TenThousandCharacterQuotients(benchmark::State& state) {
   Solve(state, text + " = 1");
 }
 
-BENCHMARK(BM_TextbookLinear)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TextbookFractional)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TextbookQuadratic)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Degree20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TenThousandCharacters)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TenThousandCharacterQuotients)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextbookLinear)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextbookFractional)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextbookQuadratic)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Degree20)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TenThousandCharacters)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TenThousandCharacterQuotients)
+    ->ArgName("page")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tamrix::bench
