@@ -62,6 +62,10 @@ bool IsRunPart(const std::string& c) {
          IsSubscript(c);
 }
 
+// The functions that a run may name, the longest first: the run spelling one takes the bracket
+// after it as its argument.
+constexpr std::array<std::string_view, 2> kFunctions = {"arccos", "cos"};
+
 // Chinese text and full-width punctuation, which LaTeX sets as text.
 bool IsText(const std::string& c) {
   if (c.size() < 3) return false;
@@ -155,7 +159,10 @@ class Parser {
     auto run = std::make_unique<Node>();
     run->kind = Node::Run;
     while (at_ < points_.size() && IsRunPart(points_[at_])) run->text += points_[at_++];
-    if (!run->text.ends_with("cos") || at_ >= points_.size() || points_[at_] != "(") return run;
+    const bool function =
+        std::any_of(kFunctions.begin(), kFunctions.end(),
+                    [&run](std::string_view name) { return run->text.ends_with(name); });
+    if (!function || at_ >= points_.size() || points_[at_] != "(") return run;
     // A function's argument in brackets belongs to it: "arccos(−1/4)/3" is a third of arccos.
     std::unique_ptr<Node> argument = Operand();
     if (!argument) return run;
@@ -359,7 +366,7 @@ bool IsImaginary(const std::string& run) {
 
 // The length in code points of the function's name that the run spells from points[i] on, or 0.
 std::size_t FunctionName(const std::vector<std::string>& points, std::size_t i) {
-  for (std::string_view name : {"arccos", "cos"}) {
+  for (std::string_view name : kFunctions) {
     std::string spelled;
     for (std::size_t j = i; j < points.size() && spelled.size() < name.size(); ++j) {
       spelled += points[j];
