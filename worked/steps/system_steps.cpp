@@ -1,4 +1,5 @@
 #include <array>
+#include <cctype>
 #include <utility>
 #include <variant>
 
@@ -25,16 +26,16 @@ struct Row {
   std::string zero;
 };
 
-// The longest fraction the steps write in full (step_text.h).
+// The most characters of a number, its sign aside, that the steps write in full (step_text.h).
 constexpr std::size_t kLongestFraction = 40;
 
 // A number as the steps write it, or, where that rounds it, its integer or fraction in full when
 // that is short: the values found are used exactly all the way through.
 Num Exactly(Num written, const mpq_class& value) {
   if (written.exact) return written;
-  const std::string text = value.get_str();
+  const std::string text = mpq_class(abs(value)).get_str();
   if (text.size() > kLongestFraction) return written;
-  return {WithMinusSigns(text), true};
+  return {(sgn(value) < 0 ? WithMinusSigns("-") : "") + text, true};
 }
 Num ValueExactly(const mpq_class& value) {
   return Exactly(Value(value), value);
@@ -50,7 +51,7 @@ Term Whole(const mpq_class& coefficient, const std::string& unknown, bool times)
   const Num magnitude = WrittenExactly(abs(coefficient));
   if (!magnitude.exact) return {coefficient, unknown};
   const bool value_put_in =
-      times && !unknown.empty() && unknown != "X" && unknown != "Y" && unknown != "Z";
+      times && !unknown.empty() && !std::isupper(static_cast<unsigned char>(unknown[0]));
   return {mpq_class(sgn(coefficient)), magnitude.text + (value_put_in ? "×" : "") + unknown};
 }
 
