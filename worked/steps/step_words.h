@@ -164,6 +164,8 @@ inline constexpr std::string_view kFirstRowWithoutX =
 inline constexpr std::string_view kThirdRowLeftOut =
     "Z 的系数都为0，按二元一次方程组解前两个方程，第三个方程不参与求解";
 inline constexpr std::string_view kMoved = "移项，得";
+// The method, named after 解： where the elimination is written out.
+inline constexpr std::string_view kByElimination = "（加减消元法）";
 inline constexpr std::string_view kContradiction = "两方程矛盾，两直线平行，方程组无解";
 inline constexpr std::string_view kSameLine = "两方程表示同一条直线，方程组有无数组解";
 inline constexpr std::string_view kSolved = "解得 ";
@@ -197,9 +199,37 @@ inline std::string PutInto(std::string_view values, std::string_view row,
   return "把 " + std::string(values) + " 代入" + std::string(row) + "，得 " + std::string(equation);
 }
 
-// "④、⑤中 Y、Z 的系数成比例，不能求出唯一的解".
-inline std::string Proportional(std::string_view first, std::string_view second) {
-  return std::string(first) + "、" + std::string(second) + "中 Y、Z 的系数成比例，不能求出唯一的解";
+// "由②，得 Y = 3": an unknown found from a row that is not the line above.
+inline std::string FromRow(std::string_view row) {
+  return "由" + std::string(row) + "，得 ";
+}
+
+// The reduced rows ④ and ⑤ of three unknowns without a single solution, after "④ − ⑤，得 0Z = 0":
+// one equation, or two that contradict each other.
+inline std::string SameEquation(std::string_view first, std::string_view second) {
+  return std::string(first) + "、" + std::string(second) + "实为同一个方程，方程组有无数组解";
+}
+inline std::string Contradicting(std::string_view first, std::string_view second) {
+  return std::string(first) + "、" + std::string(second) + "矛盾，方程组无解";
+}
+// A reduced row "0Y + 0Z = −3", which no values satisfy, or "0Y + 0Z = 0", which all do.
+inline std::string NeverHolds(std::string_view row) {
+  return std::string(row) + "不可能成立，方程组无解";
+}
+inline std::string AlwaysHolds(std::string_view row) {
+  return std::string(row) + "对任何 Y、Z 都成立，方程组有无数组解";
+}
+
+// "验算：把 X = 2，Y = 1 代入原方程组，".
+inline std::string SystemCheckWith(std::string_view values) {
+  return "把 " + std::string(values) + " 代入原方程组，";
+}
+
+// "第一个方程，左边 = … = 0 = 右边": the check of row k (0 to 2) as typed.
+inline std::string TypedRowChecked(int k, std::string_view check) {
+  static constexpr std::array<std::string_view, 3> kOrdinals = {"一", "二", "三"};
+  return "第" + std::string(kOrdinals.at(static_cast<std::size_t>(k))) + "个方程，" +
+         std::string(check);
 }
 
 // ---- What a screen reader says ----

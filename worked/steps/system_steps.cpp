@@ -1,4 +1,5 @@
 #include <array>
+#include <cctype>
 #include <utility>
 #include <variant>
 
@@ -25,10 +26,46 @@ struct Row {
   std::string zero;
 };
 
+// The most characters of a number, its sign aside, that the steps write in full (step_text.h).
+constexpr std::size_t kLongestFraction = 40;
+
+// A number as the steps write it, or, where that rounds it, its integer or fraction in full when
+// that is short: the values found are used exactly all the way through.
+Num Exactly(Num written, const mpq_class& value) {
+  if (written.exact) return written;
+  const std::string text = mpq_class(abs(value)).get_str();
+  if (text.size() > kLongestFraction) return written;
+  return {(sgn(value) < 0 ? WithMinusSigns("-") : "") + text, true};
+}
+Num ValueExactly(const mpq_class& value) {
+  return Exactly(Value(value), value);
+}
+Num WrittenExactly(const mpq_class& value) {
+  return Exactly(Written(value), value);
+}
+
+// A term whose coefficient the steps would round, as ±1 times its digits in full and what it
+// multiplies ("1000000000000000001X", "1000000000000000001×(1/3)" with `times`).
+Term Whole(const mpq_class& coefficient, const std::string& unknown, bool times) {
+  if (coefficient == 0 || Written(abs(coefficient)).exact) return {coefficient, unknown};
+  const Num magnitude = WrittenExactly(abs(coefficient));
+  if (!magnitude.exact) return {coefficient, unknown};
+  const bool value_put_in =
+      times && !unknown.empty() && !std::isupper(static_cast<unsigned char>(unknown[0]));
+  return {mpq_class(sgn(coefficient)), magnitude.text + (value_put_in ? "×" : "") + unknown};
+}
+
+// Sum of step_text.h with every coefficient written exactly where it is short.
+std::string SumOf(const std::vector<Term>& terms, bool times = false) {
+  std::vector<Term> whole;
+  for (const Term& term : terms) whole.push_back(Whole(term.coefficient, term.unknown, times));
+  return Sum(whole, times);
+}
+
 // The left side of an equation, its unknowns shown with 0 when none is left, so that it still
 // reads as an equation: "0X + 0Y = 73".
 std::string LeftOf(const std::vector<Term>& terms, std::string_view zero) {
-  const std::string sum = Sum(terms);
+  const std::string sum = SumOf(terms);
   return sum == "0" ? std::string(zero) : sum;
 }
 
@@ -37,7 +74,7 @@ std::string Left(const Row& r) {
 }
 
 std::string Equation(const Row& r) {
-  return Left(r) + " = " + Value(mpq_class(r.e)).text + " " + Circled(r.number);
+  return Left(r) + " = " + ValueExactly(mpq_class(r.e)).text + " " + Circled(r.number);
 }
 
 // "①×2 − ②×3" for m1·first − m2·second, with m1 > 0.
@@ -50,10 +87,15 @@ std::string HowMade(const Row& first, mpz_class m1, const Row& second, mpz_class
   return text + times(second, abs(m2));
 }
 
-// Eliminates the unknown `which` (0 for X, 1 for Y) of two rows: m1·first − m2·second.
+// The coefficient of the unknown `which` (0 for X, 1 for Y, 2 for Z) of a row.
+const mpz_class& CoefficientOf(const Row& r, int which) {
+  return which == 0 ? r.a : which == 1 ? r.b : r.c;
+}
+
+// Eliminates the unknown `which` of two rows: m1·first − m2·second.
 Row Eliminate(const Row& first, const Row& second, int which, int number, std::string& how) {
-  const mpz_class& k1 = which == 0 ? first.a : first.b;
-  const mpz_class& k2 = which == 0 ? second.a : second.b;
+  const mpz_class& k1 = CoefficientOf(first, which);
+  const mpz_class& k2 = CoefficientOf(second, which);
   mpz_class g;
   mpz_gcd(g.get_mpz_t(), k1.get_mpz_t(), k2.get_mpz_t());
   mpz_class m1 = k2 / g, m2 = k1 / g;
@@ -96,7 +138,7 @@ mpq_class ExactOf(const SystemUnknown& u) {
 
 Num ValueOf(const SystemUnknown& u) {
   if (!ShortTerms(u.numerator, u.denominator)) return Approximately(u.exact);
-  return Value(ExactOf(u));
+  return ValueExactly(ExactOf(u));
 }
 
 // The system as typed and what the panel's solve gives for it.
@@ -155,10 +197,25 @@ std::vector<std::string> Problem(const System& s) {
   for (int k = 0; k < (s.three || s.row_three_typed ? 3 : 2); ++k) {
     const std::vector<Term> t = s.Typed(k);
     const std::string left = LeftOf({t[0], t[1], t[2]}, s.zero);
-    problem.push_back((left == s.zero ? WithZeroLead(left, Sum({t[3]})) : Sum(t)) + " = 0");
+    problem.push_back((left == s.zero ? WithZeroLead(left, SumOf({t[3]})) : SumOf(t)) + " = 0");
   }
   return problem;
 }
+
+// "X = 2，Y = 1": the unknowns and their values.
+using Values = std::vector<std::pair<std::string_view, Num>>;
+std::string Named(const Values& unknowns) {
+  std::string text;
+  for (std::size_t i = 0; i < unknowns.size(); ++i) {
+    if (i > 0) text += words::kComma;
+    text += Chain(std::string(unknowns[i].first)).Then(unknowns[i].second).Text();
+  }
+  return text;
+}
+
+// The values known of X, Y and Z, in that order, when a row is solved for another.
+using Known = std::array<std::optional<Num>, 3>;
+constexpr std::array<std::string_view, 3> kUnknowns = {"X", "Y", "Z"};
 
 // The steps of a system, line by line: the rows moved and numbered, the elimination and the back
 // substitution, or where the system is refused, and the check.
@@ -188,13 +245,12 @@ class SystemWork {
 
  private:
   void TwoRefused(const Row& r1, const Row& r2);
+  void ThreeRefused(const Row& four, const Row& five);
   Row WithoutX(const Row& first, const Row& second);
-  void SolveOne(std::string_view name, const mpz_class& k, const mpz_class& e, const Num& value);
-  void PutAndSolve(std::string_view values, const Row& into, const std::string& left,
-                   std::string_view name, const Num& value);
+  void SolveOne(int which, const Row& row, const Num& value);
+  void Substitute(const Row& into, int which, const Known& known, const Num& value);
   void YThenZ(const Row& only_y, const Row& other, const Num& y, const Num& z);
   void ZThenY(const Row& four, const Row& five, const Num& y, const Num& z);
-  void Conclude(const std::vector<std::pair<std::string_view, Num>>& unknowns);
 
   const System& s_;
   Page page_;
@@ -202,15 +258,6 @@ class SystemWork {
   // The number of the next equation made.
   int next_ = 0;
 };
-
-void SystemWork::Conclude(const std::vector<std::pair<std::string_view, Num>>& unknowns) {
-  std::string solution(words::kSystemSolution);
-  for (std::size_t i = 0; i < unknowns.size(); ++i) {
-    if (i > 0) solution += words::kComma;
-    solution += Chain(std::string(unknowns[i].first)).Then(unknowns[i].second).Text();
-  }
-  page_.Conclusion(std::move(solution));
-}
 
 void SystemWork::OutcomeAlone() {
   page_.Headed(words::kSolution, words::kCheckLeftOut);
@@ -221,19 +268,19 @@ void SystemWork::OutcomeAlone() {
                                                               : msg::kSystemReducedSingular);
     return;
   }
-  std::vector<std::pair<std::string_view, Num>> unknowns = {{"X", ValueOf(s_.outcome.x)},
-                                                            {"Y", ValueOf(s_.outcome.y)}};
+  Values unknowns = {{"X", ValueOf(s_.outcome.x)}, {"Y", ValueOf(s_.outcome.y)}};
   if (s_.outcome.z) unknowns.emplace_back("Z", ValueOf(*s_.outcome.z));
-  Conclude(unknowns);
+  page_.Conclusion(std::string(words::kSystemSolution) + Named(unknowns));
 }
 
 void SystemWork::MoveRows() {
   // A third row without Z takes no part in a system of two unknowns: say so rather than drop it.
+  const std::string method(words::kByElimination);
   if (!s_.three && s_.row_three_typed) {
-    page_.Headed(words::kSolution, words::kThirdRowLeftOut);
+    page_.Headed(words::kSolution, method + std::string(words::kThirdRowLeftOut));
     page_.Line(words::kMoved);
   } else {
-    page_.Headed(words::kSolution, words::kMoved);
+    page_.Headed(words::kSolution, method + std::string(words::kMoved));
   }
   for (int k = 0; k < s_.Rows(); ++k) {
     const std::vector<Term> t = s_.Typed(k);
@@ -255,7 +302,7 @@ void SystemWork::MoveRows() {
       page_.Line(Equation(row));
     } else {
       const std::string moved =
-          LeftOf({t[0], t[1], t[2]}, s_.zero) + " = " + Written(-t[3].coefficient).text;
+          LeftOf({t[0], t[1], t[2]}, s_.zero) + " = " + WrittenExactly(-t[3].coefficient).text;
       page_.Line(words::MultipliedBy(moved, multiple.get_str(), Equation(row)));
     }
   }
@@ -276,24 +323,49 @@ Row SystemWork::WithoutX(const Row& first, const Row& second) {
   return made;
 }
 
-// "解得 Y = 17/17 = 1" from kY = e.
-void SystemWork::SolveOne(std::string_view name, const mpz_class& k, const mpz_class& e,
-                          const Num& value) {
-  Chain found(std::string(words::kSolved) + std::string(name));
+// The unknown `which` from a row kU = e that holds no other: "解得 Y = 17/17 = 1" after the row
+// made on the line above, "由②，得 Y = 3" from one further up.
+void SystemWork::SolveOne(int which, const Row& row, const Num& value) {
+  const bool just_made = row.number > s_.Rows() && row.number == next_ - 1;
+  const std::string head =
+      just_made ? std::string(words::kSolved) : words::FromRow(Circled(row.number));
+  Chain found(head + std::string(kUnknowns[static_cast<std::size_t>(which)]));
+  const mpz_class& k = CoefficientOf(row, which);
   if (k != 1) {
-    found.Then(Value(mpq_class(e)).text + "/" + Put(Value(mpq_class(k))),
-               AllExact({Value(mpq_class(e)), Value(mpq_class(k))}));
+    const Num e = ValueExactly(mpq_class(row.e)), divisor = ValueExactly(mpq_class(k));
+    found.Then(e.text + "/" + Put(divisor), AllExact({e, divisor}));
   }
   found.Then(value);
   page_.Line(found.Text());
 }
 
-// "把 Y = 1 代入①，得 3X + 4×1 = 10", then "解得 X = 2".
-void SystemWork::PutAndSolve(std::string_view values, const Row& into, const std::string& left,
-                             std::string_view name, const Num& value) {
-  page_.Line(
-      words::PutInto(values, Circled(into.number), left + " = " + Value(mpq_class(into.e)).text));
-  page_.Line(Chain(std::string(words::kSolved) + std::string(name)).Then(value).Text());
+// The unknown `which` from a row with the values known of the others it holds put in: "把 Y = 1
+// 代入①，得 3X + 4×1 = 10", then "解得 X = 2"; from the row alone when it holds no other.
+void SystemWork::Substitute(const Row& into, int which, const Known& known, const Num& value) {
+  Values put;
+  std::vector<Term> left;
+  bool exact = true;
+  for (std::size_t j = 0; j < kUnknowns.size(); ++j) {
+    const mpq_class coefficient(CoefficientOf(into, static_cast<int>(j)));
+    if (coefficient == 0) continue;
+    if (static_cast<int>(j) == which) {
+      left.push_back({coefficient, std::string(kUnknowns[j])});
+    } else if (known[j]) {
+      put.emplace_back(kUnknowns[j], *known[j]);
+      left.push_back({coefficient, Put(*known[j])});
+      exact = exact && known[j]->exact;
+    }
+  }
+  if (put.empty()) {
+    SolveOne(which, into, value);
+    return;
+  }
+  // A value rounded makes the equation with it put in approximate.
+  const std::string equation =
+      SumOf(left, true) + (exact ? " = " : " ≈ ") + ValueExactly(mpq_class(into.e)).text;
+  page_.Line(words::PutInto(Named(put), Circled(into.number), equation));
+  const std::string name(kUnknowns[static_cast<std::size_t>(which)]);
+  page_.Line(Chain(std::string(words::kSolved) + name).Then(value).Text());
 }
 
 // The two rows of two unknowns have a zero determinant: parallel lines or one line.
@@ -301,10 +373,10 @@ void SystemWork::TwoRefused(const Row& r1, const Row& r2) {
   if (r1.a != 0 && r2.a != 0) {
     std::string how;
     const Row made = Eliminate(r1, r2, 0, next_++, how);
-    page_.Line(words::Giving(how, Left(made) + " = " + Value(mpq_class(made.e)).text));
+    page_.Line(words::Giving(how, Left(made) + " = " + ValueExactly(mpq_class(made.e)).text));
   } else {
-    const Num a1 = Value(mpq_class(r1.a)), b2 = Value(mpq_class(r2.b));
-    const Num a2 = Value(mpq_class(r2.a)), b1 = Value(mpq_class(r1.b));
+    const Num a1 = ValueExactly(mpq_class(r1.a)), b2 = ValueExactly(mpq_class(r2.b));
+    const Num a2 = ValueExactly(mpq_class(r2.a)), b1 = ValueExactly(mpq_class(r1.b));
     page_.Line(Chain("a₁b₂ − a₂b₁")
                    .Then(Put(a1) + "×" + Put(b2) + " − " + Put(a2) + "×" + Put(b1),
                          AllExact({a1, b2, a2, b1}))
@@ -338,18 +410,16 @@ bool SystemWork::TwoUnknowns() {
   }
   const Num y = ValueOf(s_.outcome.y);
   const Num x = ValueOf(s_.outcome.x);
-  SolveOne("Y", only_y.b, only_y.e, y);
-  PutAndSolve(Chain("Y").Then(y).Text(), *with_x,
-              Sum({{mpq_class(with_x->a), "X"}, {mpq_class(with_x->b), Put(y)}}, true), "X", x);
-  Conclude({{"X", x}, {"Y", y}});
+  SolveOne(1, only_y, y);
+  Substitute(*with_x, 0, {std::nullopt, y, std::nullopt}, x);
+  page_.Conclusion(std::string(words::kSystemSolution) + Named({{"X", x}, {"Y", y}}));
   return true;
 }
 
 // Y from a reduced row without Z, then Z from the other reduced row.
 void SystemWork::YThenZ(const Row& only_y, const Row& other, const Num& y, const Num& z) {
-  SolveOne("Y", only_y.b, only_y.e, y);
-  PutAndSolve(Chain("Y").Then(y).Text(), other,
-              Sum({{mpq_class(other.b), Put(y)}, {mpq_class(other.c), "Z"}}, true), "Z", z);
+  SolveOne(1, only_y, y);
+  Substitute(other, 2, {std::nullopt, y, std::nullopt}, z);
 }
 
 // Z from a reduced row without Y, or by eliminating Y from ④ and ⑤; then Y from a row with it.
@@ -366,17 +436,42 @@ void SystemWork::ZThenY(const Row& four, const Row& five, const Num& y, const Nu
     only_z = Eliminate(four, five, 1, next_++, how);
     page_.Line(words::Giving(how, Equation(only_z)));
   }
-  SolveOne("Z", only_z.c, only_z.e, z);
-  PutAndSolve(Chain("Z").Then(z).Text(), *with_y,
-              Sum({{mpq_class(with_y->b), "Y"}, {mpq_class(with_y->c), Put(z)}}, true), "Y", y);
+  SolveOne(2, only_z, z);
+  Substitute(*with_y, 1, {std::nullopt, std::nullopt, z}, y);
+}
+
+// The reduced rows ④ and ⑤ have proportional Y and Z coefficients: eliminating one of them from
+// both leaves 0 = 0, one equation, or 0 = e, a contradiction; a row without Y and Z holds for
+// every Y and Z or for none.
+void SystemWork::ThreeRefused(const Row& four, const Row& five) {
+  const bool four_empty = four.b == 0 && four.c == 0;
+  const bool five_empty = five.b == 0 && five.c == 0;
+  const std::string n4 = Circled(four.number), n5 = Circled(five.number);
+  std::string why;
+  if (!four_empty && !five_empty) {
+    std::string how;
+    const Row made = Eliminate(four, five, four.b != 0 ? 1 : 2, next_++, how);
+    page_.Line(words::Giving(how, Left(made) + " = " + ValueExactly(mpq_class(made.e)).text));
+    why = made.e == 0 ? words::SameEquation(n4, n5) : words::Contradicting(n4, n5);
+  } else {
+    const Row& empty = four_empty ? four : five;
+    const Row& other = four_empty ? five : four;
+    if (empty.e != 0) {
+      why = words::NeverHolds(Circled(empty.number));
+    } else if (four_empty && five_empty && other.e != 0) {
+      why = words::NeverHolds(Circled(other.number));
+    } else {
+      why = words::AlwaysHolds(Circled(empty.number));
+    }
+  }
+  Refuse(std::move(why), msg::kSystemReducedSingular);
 }
 
 bool SystemWork::ThreeUnknowns() {
   const Row four = WithoutX(row_[0], row_[1]);
   const Row five = WithoutX(row_[0], row_[2]);
   if (s_.outcome.refusal) {
-    Refuse(words::Proportional(Circled(four.number), Circled(five.number)),
-           msg::kSystemReducedSingular);
+    ThreeRefused(four, five);
     return false;
   }
   const Num x = ValueOf(s_.outcome.x);
@@ -389,37 +484,37 @@ bool SystemWork::ThreeUnknowns() {
   } else {
     ZThenY(four, five, y, z);
   }
-  const Row& first = row_[0];
-  PutAndSolve(
-      words::CommaJoined(Chain("Y").Then(y).Text(), Chain("Z").Then(z).Text()), first,
-      Sum({{mpq_class(first.a), "X"}, {mpq_class(first.b), Put(y)}, {mpq_class(first.c), Put(z)}},
-          true),
-      "X", x);
-  Conclude({{"X", x}, {"Y", y}, {"Z", z}});
+  Substitute(row_[0], 0, {std::nullopt, y, z}, x);
+  page_.Conclusion(std::string(words::kSystemSolution) + Named({{"X", x}, {"Y", y}, {"Z", z}}));
   return true;
 }
 
 void SystemWork::Check() {
-  page_.Headed(words::kCheck);
   const Outcome& o = s_.outcome;
   const std::array<mpq_class, 3> values = {ExactOf(o.x), ExactOf(o.y),
                                            o.z ? ExactOf(*o.z) : mpq_class(0)};
+  Values named;
+  for (std::size_t j = 0; j < static_cast<std::size_t>(s_.Rows()); ++j) {
+    named.emplace_back(kUnknowns[j], ValueExactly(values[j]));
+  }
+  page_.Headed(words::kCheck, words::SystemCheckWith(Named(named)));
   for (int k = 0; k < s_.Rows(); ++k) {
     const std::vector<Term> t = s_.Typed(k);
     std::vector<Term> put;
     bool put_exact = true;
     std::vector<Num> term_values;
     mpq_class total = t[3].coefficient;
-    for (std::size_t j = 0; j < static_cast<std::size_t>(s_.Rows()); ++j) {
-      const Num value = Value(values[j]);
-      put.push_back({t[j].coefficient, Put(value)});
+    for (std::size_t j = 0; j < named.size(); ++j) {
+      const Num& value = named[j].second;
+      put.push_back(Whole(t[j].coefficient, Put(value), true));
       put_exact = put_exact && value.exact;
-      term_values.push_back(Written(t[j].coefficient * values[j]));
+      term_values.push_back(WrittenExactly(t[j].coefficient * values[j]));
       total += t[j].coefficient * values[j];
     }
-    put.push_back(t[3]);
-    term_values.push_back(Written(t[3].coefficient));
-    page_.Line(Circled(k + 1) + " " + LeftSide(put, put_exact, term_values, Value(total)));
+    put.push_back(Whole(t[3].coefficient, "", true));
+    term_values.push_back(WrittenExactly(t[3].coefficient));
+    page_.Line(
+        words::TypedRowChecked(k, LeftSide(put, put_exact, term_values, ValueExactly(total))));
   }
 }
 
