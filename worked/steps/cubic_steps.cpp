@@ -265,6 +265,7 @@ void FormulaLines(const Factor& f, const std::array<std::string, 3>& names, Page
     formula.Then(text, true);
   }
   page.Line(formula.Text());
+  // The subscripts ₁ ₂ ₃ are consecutive characters, so the names sort as their numbers.
   const bool upper_first = names[1] < names[2];
   if (upper.text == lower.text) {
     page.Line(Chain(upper_first ? names[1] + " = " + names[2] : names[2] + " = " + names[1])
