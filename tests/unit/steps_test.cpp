@@ -244,6 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
              "−(p/3)³，即 uv = −p/3",
              "X₁³ = (u + v)³ = u³ + v³ + 3uv(u + v) = −q − pX₁，所以 左边 = X₁³ + pX₁ + q = 0 = "
              "右边",
+             "X₂ = ∛2(−1 + √3 i)/2 时，左边 = (∛2(−1 + √3 i)/2)³ − 2 = 2 − 2 = 0 = 右边",
+             "X₃ = ∛2(−1 − √3 i)/2 时，左边 = (∛2(−1 − √3 i)/2)³ − 2 = 2 − 2 = 0 = 右边",
          }},
         {"cubic_trigonometric",
          StepsPanel::Cubic,
@@ -303,6 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
              "−(p/3)³，即 uv = −p/3",
              "X₁³ = (u + v)³ = u³ + v³ + 3uv(u + v) = −q − pX₁，所以 左边 = X₁³ + pX₁ + q = 0 = "
              "右边",
+             "X₂ = ∛4(1 + √3 i)/4 时，左边 = (∛4(1 + √3 i)/4)³ + 0.5 = −0.5 + 0.5 = 0 = 右边",
+             "X₃ = ∛4(1 − √3 i)/4 时，左边 = (∛4(1 − √3 i)/4)³ + 0.5 = −0.5 + 0.5 = 0 = 右边",
          }},
         {"cubic_coefficient_out_of_range",
          StepsPanel::Cubic,

@@ -363,20 +363,27 @@ void Cardano(const Cubic& c, Page& page) {
   page.Line(cardano.Text());
   const Num re = Approximately(c.roots.complex->re);
   const Num im = Approximately(c.roots.complex->im);
-  std::array<Num, 2> pair = {Num{re.text + " + " + im.text + " i", false},
-                             Num{re.text + " − " + im.text + " i", false}};
-  Chain x2("X₂"), x3("X₃");
-  if (const auto exact = CubeRootPair(c, x1)) {
-    x2.Then((*exact)[0]);
-    x3.Then((*exact)[1]);
-    pair = *exact;
+  const std::array<Num, 2> decimals = {Num{re.text + " + " + im.text + " i", false},
+                                       Num{re.text + " − " + im.text + " i", false}};
+  const std::optional<std::array<Num, 2>> exact = CubeRootPair(c, x1);
+  const std::array<Num, 2>& pair = exact ? *exact : decimals;
+  std::array<std::string, 2> named;
+  for (std::size_t i = 0; i < 2; ++i) {
+    Chain root(Subscripted("X", static_cast<int>(i + 2)));
+    if (exact) root.Then(pair[i]);
+    named[i] = root.Then(decimals[i]).Text();
   }
-  x2.Then(Num{re.text + " + " + im.text + " i", false});
-  x3.Then(Num{re.text + " − " + im.text + " i", false});
-  page.Line(words::ConjugatePair(x2.Text(), x3.Text()));
+  page.Line(words::ConjugatePair(named[0], named[1]));
   page.Conclusion(Conclusion({x1, pair[0], pair[1]}));
   page.Headed(words::kCheck, words::kCardanoCheck);
   page.Line(words::kCardanoCheckEnd);
+  if (!exact) return;
+  // X³ = −q: each of the pair cubed is −q, as ((−1 ± √3 i)/2)³ = 1.
+  for (std::size_t i = 0; i < 2; ++i) {
+    page.Line(words::At(Chain(Subscripted("X", static_cast<int>(i + 2))).Then(pair[i]).Text(),
+                        LeftSide({{1, Powered(pair[i], "³")}, {c.q, ""}}, true,
+                                 {Written(-c.q), Written(c.q)}, Value(0))));
+  }
 }
 
 // What the angle of root k is shifted by: "", " − 2π/3", " − 4π/3".
