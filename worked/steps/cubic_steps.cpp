@@ -328,22 +328,37 @@ void Factoring(const Cubic& c, const mpq_class& given, Page& page) {
   }
 }
 
+// Whether a text is a whole number's digits.
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // The pair of X³ = −q (p = 0), X₁(−1 ± √3 i)/2, from the form K∛R/S of X₁: "K∛R(−1 + √3 i)/(2S)"
-// first, a negative X₁'s sign taken into the bracket ("∛2(1 + √3 i)/2"); nothing for p ≠ 0, an
-// X₁ without a form, or a pair longer than the exact forms are written.
+// in lowest terms first, a negative X₁'s sign taken into the bracket ("∛2(1 + √3 i)/2"); nothing
+// for p ≠ 0, an X₁ without such a form, or a pair longer than the exact forms are written.
 std::optional<std::array<Num, 2>> CubeRootPair(const Cubic& c, const Num& x1) {
   if (c.p != 0 || !x1.exact) return std::nullopt;
-  constexpr std::string_view kMinus = "−";
-  std::string factor = x1.text;
-  const bool negative = factor.starts_with(kMinus);
-  if (negative) factor.erase(0, kMinus.size());
-  mpz_class denominator = 2;
-  if (const std::size_t slash = factor.rfind('/'); slash != std::string::npos) {
-    denominator *= mpz_class(factor.substr(slash + 1));
-    factor.erase(slash);
+  constexpr std::string_view kMinus = "−", kCubeRoot = "∛";
+  std::string_view form = x1.text;
+  const bool negative = form.starts_with(kMinus);
+  if (negative) form.remove_prefix(kMinus.size());
+  const std::size_t root = form.find(kCubeRoot);
+  const std::size_t slash = form.rfind('/');
+  const std::string_view k = form.substr(0, root);
+  const std::string_view s = slash == std::string_view::npos ? "1" : form.substr(slash + 1);
+  if (root == std::string_view::npos || (!k.empty() && !AllDigits(k)) || !AllDigits(s) ||
+      form.find(' ') != std::string_view::npos) {
+    return std::nullopt;
   }
-  const std::string open = factor + (negative ? "(1" : "(−1");
-  const std::string close = " √3 i)/" + denominator.get_str();
+  mpq_class factor(k.empty() ? mpz_class(1) : mpz_class(std::string(k)),
+                   2 * mpz_class(std::string(s)));
+  factor.canonicalize();
+  const std::string radical(
+      form.substr(root, slash == std::string_view::npos ? slash : slash - root));
+  const std::string open = (factor.get_num() == 1 ? "" : factor.get_num().get_str()) + radical +
+                           (negative ? "(1" : "(−1");
+  const std::string close =
+      " √3 i)" + (factor.get_den() == 1 ? "" : "/" + factor.get_den().get_str());
   std::array<Num, 2> pair = {Num{open + " +" + close, true}, Num{open + " −" + close, true}};
   if (CharacterCount(pair[0].text) > kMaxExactFormLength) return std::nullopt;
   return pair;
