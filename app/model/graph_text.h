@@ -33,9 +33,12 @@ inline constexpr char kLinearName[] = "一元一次方程的函数图像";
 inline constexpr char kQuadraticName[] = "一元二次方程的函数图像";
 inline constexpr char kCubicName[] = "不完全三次方程的函数图像";
 inline constexpr char kSystemName[] = "二元一次方程组的函数图像";
+// A system in three unknowns, which has no graph in the plane.
+inline constexpr char kThreeUnknownsName[] = "三元一次方程组的图像";
 
 // The pieces of the descriptions: "抛物线开口向上，顶点 (3/2, −1/4)，与X轴交于 (1, 0) 和 (2, 0)，
-// 与y轴交于 (0, 2)".
+// 与y轴交于 (0, 2)", which a screen reader is given in words, as the steps' lines are said:
+// "顶点 （2 分之 3, 负 4 分之 1）".
 inline constexpr char kLine[] = "直线";
 inline constexpr char kParabolaUp[] = "抛物线开口向上";
 inline constexpr char kParabolaDown[] = "抛物线开口向下";

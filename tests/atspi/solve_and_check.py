@@ -368,7 +368,7 @@ def run():
     if "系数化为1，得 X = 4/2 = 2" not in text_of(page):
         raise Failure("the page reads %r" % text_of(page))
     print("ok: the page reads the steps")
-    if "系数化为1，得 X 等于 2分之4 等于 2" not in page.description:
+    if "系数化为1，得 X 等于 2 分之 4 等于 2" not in page.description:
         raise Failure("the page's description is %r" % page.description)
     print("ok: the page's description is their spoken form")
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/model/frm_main.h"
@@ -100,19 +101,20 @@ std::vector<std::string> TwoRows(std::string a1, std::string b1, std::string d1,
 INSTANTIATE_TEST_SUITE_P(
     Cases, PanelGraph,
     ::testing::Values(
-        GraphCase{"Line", kLinear, {"2", "-4"}, {{"X", "X = 2", 2, 0}}, "", "直线与X轴交于 (2, 0)"},
+        GraphCase{
+            "Line", kLinear, {"2", "-4"}, {{"X", "X = 2", 2, 0}}, "", "直线与X轴交于 （2, 0）"},
         GraphCase{"LineWithFractionRoot",
                   kLinear,
                   {"3", "-2"},
                   {{"X", "X = 2/3", 2.0 / 3, 0}},
                   "",
-                  "直线与X轴交于 (2/3, 0)"},
+                  "直线与X轴交于 （3 分之 2, 0）"},
         GraphCase{"HorizontalLine",
                   kLinear,
                   {"0", "3"},
                   {},
                   "一次项系数为0：直线与X轴平行，没有交点，方程无解。",
-                  "一次项系数为0：直线与X轴平行，没有交点，方程无解。"},
+                  "一次项系数为0 直线与X轴平行，没有交点，方程无解。"},
         GraphCase{"ParabolaWithTwoRoots",
                   kQuadratic,
                   {"1", "-3", "2"},
@@ -121,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"顶点", "顶点 (3/2, −1/4)", 1.5, -0.25},
                    {"y轴交点", "y轴交点 (0, 2)", 0, 2}},
                   "",
-                  "抛物线开口向上，顶点 (3/2, −1/4)，与X轴交于 (1, 0) 和 (2, 0)，与y轴交于 (0, 2)"},
+                  "抛物线开口向上，顶点 （2 分之 3, 负 4 分之 1），与X轴交于 （1, 0） 和 （2, 0），"
+                  "与y轴交于 （0, 2）"},
         GraphCase{"ParabolaOpeningDown",
                   kQuadratic,
                   {"-1", "3", "-2"},
@@ -130,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"顶点", "顶点 (3/2, 1/4)", 1.5, 0.25},
                    {"y轴交点", "y轴交点 (0, −2)", 0, -2}},
                   "",
-                  "抛物线开口向下，顶点 (3/2, 1/4)，与X轴交于 (1, 0) 和 (2, 0)，与y轴交于 (0, −2)"},
+                  "抛物线开口向下，顶点 （2 分之 3, 4 分之 1），与X轴交于 （1, 0） 和 （2, 0），"
+                  "与y轴交于 （0, 负 2）"},
         GraphCase{"ParabolaTouchingTheAxis",
                   kQuadratic,
                   {"1", "-6", "9"},
@@ -139,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"顶点", "顶点 (3, 0)", 3, 0},
                    {"y轴交点", "y轴交点 (0, 9)", 0, 9}},
                   "",
-                  "抛物线开口向上，顶点 (3, 0)，与X轴相切于 (3, 0)，与y轴交于 (0, 9)"},
+                  "抛物线开口向上，顶点 （3, 0），与X轴相切于 （3, 0），与y轴交于 （0, 9）"},
         GraphCase{"ParabolaWithSurdRoots",
                   kQuadratic,
                   {"1", "-4", "-7"},
@@ -148,14 +152,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {"顶点", "顶点 (2, −11)", 2, -11},
                    {"y轴交点", "y轴交点 (0, −7)", 0, -7}},
                   "",
-                  "抛物线开口向上，顶点 (2, −11)，与X轴交于 (2 − √11, 0) 和 (2 + √11, 0)，"
-                  "与y轴交于 (0, −7)"},
-        GraphCase{"ParabolaMissingTheAxis",
-                  kQuadratic,
-                  {"1", "1", "1"},
-                  {{"顶点", "顶点 (−1/2, 3/4)", -0.5, 0.75}, {"y轴交点", "y轴交点 (0, 1)", 0, 1}},
-                  "抛物线与X轴没有交点，方程没有实数根。",
-                  "抛物线开口向上，顶点 (−1/2, 3/4)，与X轴没有交点，与y轴交于 (0, 1)"},
+                  "抛物线开口向上，顶点 （2, 负 11），与X轴交于 （2 减 根号 11, 0） 和 "
+                  "（2 加 根号 11, 0），与y轴交于 （0, 负 7）"},
+        GraphCase{
+            "ParabolaMissingTheAxis",
+            kQuadratic,
+            {"1", "1", "1"},
+            {{"顶点", "顶点 (−1/2, 3/4)", -0.5, 0.75}, {"y轴交点", "y轴交点 (0, 1)", 0, 1}},
+            "抛物线与X轴没有交点，方程没有实数根。",
+            "抛物线开口向上，顶点 （负 2 分之 1, 4 分之 3），与X轴没有交点，与y轴交于 （0, 1）"},
         // As the panel does, a zero leading coefficient reads as 1.
         GraphCase{"ZeroLeadingCoefficient",
                   kQuadratic,
@@ -165,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"顶点", "顶点 (−1, 0)", -1, 0},
                    {"y轴交点", "y轴交点 (0, 1)", 0, 1}},
                   "",
-                  "抛物线开口向上，顶点 (−1, 0)，与X轴相切于 (−1, 0)，与y轴交于 (0, 1)"},
+                  "抛物线开口向上，顶点 （负 1, 0），与X轴相切于 （负 1, 0），与y轴交于 （0, 1）"},
         GraphCase{"CubicWithThreeRationalRoots",
                   kCubic,
                   {"-7", "6"},
@@ -177,37 +182,40 @@ INSTANTIATE_TEST_SUITE_P(
                    {"极小值点", "极小值点 (√21/3, (54 − 14√21)/9)", 1.5275252316519468,
                     -1.1284510810424178}},
                   "",
-                  "三次函数的图像与X轴交于 (−3, 0)、(1, 0) 和 (2, 0)，"
-                  "极大值点 (−√21/3, (54 + 14√21)/9)，极小值点 (√21/3, (54 − 14√21)/9)"},
-        GraphCase{"CubicWithADoubleRoot",
-                  kCubic,
-                  {"-3", "-2"},
-                  {{"X1", "X₁ = 2", 2, 0},
-                   {"X2", "X₂ = −1", -1, 0},
-                   {"X3", "X₃ = −1", -1, 0},
-                   {"极大值点", "极大值点 (−1, 0)", -1, 0},
-                   {"极小值点", "极小值点 (1, −4)", 1, -4}},
-                  "",
-                  "三次函数的图像与X轴交于 (2, 0)，与X轴相切于 (−1, 0)，极大值点 (−1, 0)，"
-                  "极小值点 (1, −4)"},
+                  "三次函数的图像与X轴交于 （负 3, 0）、（1, 0） 和 （2, 0），"
+                  "极大值点 （负 3 分之 根号 21, 9 分之 （54 加 14 根号 21）），"
+                  "极小值点 （3 分之 根号 21, 9 分之 （54 减 14 根号 21））"},
+        GraphCase{
+            "CubicWithADoubleRoot",
+            kCubic,
+            {"-3", "-2"},
+            {{"X1", "X₁ = 2", 2, 0},
+             {"X2", "X₂ = −1", -1, 0},
+             {"X3", "X₃ = −1", -1, 0},
+             {"极大值点", "极大值点 (−1, 0)", -1, 0},
+             {"极小值点", "极小值点 (1, −4)", 1, -4}},
+            "",
+            "三次函数的图像与X轴交于 （2, 0），与X轴相切于 （负 1, 0），极大值点 （负 1, 0），"
+            "极小值点 （1, 负 4）"},
         // The simple root, which the field shows, is X1 also where it is the smallest.
-        GraphCase{"CubicWithTheSimpleRootSmallest",
-                  kCubic,
-                  {"-3", "2"},
-                  {{"X1", "X₁ = −2", -2, 0},
-                   {"X2", "X₂ = 1", 1, 0},
-                   {"X3", "X₃ = 1", 1, 0},
-                   {"极大值点", "极大值点 (−1, 4)", -1, 4},
-                   {"极小值点", "极小值点 (1, 0)", 1, 0}},
-                  "",
-                  "三次函数的图像与X轴交于 (−2, 0)，与X轴相切于 (1, 0)，极大值点 (−1, 4)，"
-                  "极小值点 (1, 0)"},
+        GraphCase{
+            "CubicWithTheSimpleRootSmallest",
+            kCubic,
+            {"-3", "2"},
+            {{"X1", "X₁ = −2", -2, 0},
+             {"X2", "X₂ = 1", 1, 0},
+             {"X3", "X₃ = 1", 1, 0},
+             {"极大值点", "极大值点 (−1, 4)", -1, 4},
+             {"极小值点", "极小值点 (1, 0)", 1, 0}},
+            "",
+            "三次函数的图像与X轴交于 （负 2, 0），与X轴相切于 （1, 0），极大值点 （负 1, 4），"
+            "极小值点 （1, 0）"},
         GraphCase{"CubicWithOneRealRoot",
                   kCubic,
                   {"0", "-2"},
                   {{"X1", "X₁ = ∛2", kCubeRootOfTwo, 0}},
                   "",
-                  "三次函数的图像与X轴交于 (∛2, 0)"},
+                  "三次函数的图像与X轴交于 （三次根号 2, 0）"},
         // Three irrational roots without a short exact form: their decimals, not exact, shorter
         // in the labels than in the description.
         GraphCase{"CubicWithoutExactForms",
@@ -219,46 +227,48 @@ INSTANTIATE_TEST_SUITE_P(
                    {"极大值点", "极大值点 (−1, 3)", -1, 3},
                    {"极小值点", "极小值点 (1, −1)", 1, -1}},
                   "",
-                  "三次函数的图像与X轴交于 (≈−1.87938524157182, 0)、(≈0.347296355333861, 0) 和 "
-                  "(≈1.53208888623796, 0)，极大值点 (−1, 3)，极小值点 (1, −1)"},
+                  "三次函数的图像与X轴交于 （约等于 负 1.87938524157182, 0）、"
+                  "（约等于 0.347296355333861, 0） 和 （约等于 1.53208888623796, 0），"
+                  "极大值点 （负 1, 3），极小值点 （1, 负 1）"},
         // The same scaled by 10¹⁵: decimals beyond 10¹⁵ with a power of ten, and in a label as
         // soon as its six digits would be followed by zeros.
-        GraphCase{"CubicWithLargeRoots",
-                  kCubic,
-                  {"-3E30", "1E45"},
-                  {{"X1", "X₁ ≈ 1.53209×10¹⁵", 1532088886237956, 0},
-                   {"X2", "X₂ ≈ 3.47296×10¹⁴", 347296355333860.69, 0},
-                   {"X3", "X₃ ≈ −1.87939×10¹⁵", -1879385241571816.8, 0},
-                   {"极大值点",
-                    "极大值点 (−1000000000000000, 3000000000000000000000000000000000000000000000)",
-                    -1e15, 3e45},
-                   {"极小值点",
-                    "极小值点 (1000000000000000, −1000000000000000000000000000000000000000000000)",
-                    1e15, -1e45}},
-                  "",
-                  "三次函数的图像与X轴交于 (≈−1.87938524157182×10¹⁵, 0)、(≈347296355333861, 0) 和 "
-                  "(≈1.53208888623796×10¹⁵, 0)，极大值点 (−1000000000000000, "
-                  "3000000000000000000000000000000000000000000000)，极小值点 (1000000000000000, "
-                  "−1000000000000000000000000000000000000000000000)"},
+        GraphCase{
+            "CubicWithLargeRoots",
+            kCubic,
+            {"-3E30", "1E45"},
+            {{"X1", "X₁ ≈ 1.53209×10¹⁵", 1532088886237956, 0},
+             {"X2", "X₂ ≈ 3.47296×10¹⁴", 347296355333860.69, 0},
+             {"X3", "X₃ ≈ −1.87939×10¹⁵", -1879385241571816.8, 0},
+             {"极大值点",
+              "极大值点 (−1000000000000000, 3000000000000000000000000000000000000000000000)", -1e15,
+              3e45},
+             {"极小值点",
+              "极小值点 (1000000000000000, −1000000000000000000000000000000000000000000000)", 1e15,
+              -1e45}},
+            "",
+            "三次函数的图像与X轴交于 （约等于 负 1.87938524157182 乘 10 的 15 次方, 0）、"
+            "（约等于 347296355333861, 0） 和 （约等于 1.53208888623796 乘 10 的 15 次方, 0），"
+            "极大值点 （负 1000000000000000, 3000000000000000000000000000000000000000000000），"
+            "极小值点 （1000000000000000, 负 1000000000000000000000000000000000000000000000）"},
         GraphCase{"IntersectingLines",
                   kSystem,
                   TwoRows("3", "4", "-10", "2", "-3", "-1"),
                   {{"交点", "交点 (2, 1)", 2, 1}},
                   "",
-                  "两条直线交于 (2, 1)"},
+                  "两条直线交于 （2, 1）"},
         // The panel solves rows 1 and 2 when no Z is typed; a third row takes no part.
         GraphCase{"ThirdRowTakingNoPart",
                   kSystem,
                   {"1", "1", "", "1", "-1", "", "5", "7", "", "-3", "-1", "100"},
                   {{"交点", "交点 (2, 1)", 2, 1}},
                   "第三个方程不参与求解，这里不画它。",
-                  "两条直线交于 (2, 1)，第三个方程不参与求解，这里不画它。"},
+                  "两条直线交于 （2, 1），第三个方程不参与求解，这里不画它。"},
         GraphCase{"VerticalAndHorizontalLines",
                   kSystem,
                   TwoRows("1", "0", "-2", "0", "1", "-3"),
                   {{"交点", "交点 (2, 3)", 2, 3}},
                   "",
-                  "两条直线交于 (2, 3)"},
+                  "两条直线交于 （2, 3）"},
         GraphCase{"ParallelLines",
                   kSystem,
                   TwoRows("1", "1", "-1", "2", "2", "-5"),
@@ -535,6 +545,23 @@ Graph QuinticGraph() {
                     {}, {}, "x");
 }
 
+// A screen reader names a system's graph by the unknowns the panel solves for: a Z coefficient
+// that is not 0, or beyond the range of a double, makes the system one in three unknowns.
+TEST(PanelGraphNames, NameTheSystemByItsUnknowns) {
+  for (const auto& [texts, name] : {
+           std::pair<std::vector<std::string>, std::string>{
+               TwoRows("3", "4", "-10", "2", "-3", "-1"), "二元一次方程组的函数图像"},
+           {TwoRows("1E400", "1", "1", "1", "1", "1"), "二元一次方程组的函数图像"},
+           {{"1", "1", "1", "1", "-1", "1", "2", "1", "-1", "-6", "-2", "-1"},
+            "三元一次方程组的图像"},
+           {{"1", "1", "", "1", "-1", "", "2", "1", "1E400", "-6", "-2", "-1"},
+            "三元一次方程组的图像"},
+       }) {
+    const Graph graph = GraphOf(kSystem, texts);
+    EXPECT_EQ(graph.accessible_name, name) << texts[8];
+  }
+}
+
 TEST(TypedGraphs, APolynomialOfDegreeFiveMarksItsRootsInAViewOfItsTurningPoints) {
   const Graph graph = QuinticGraph();
   ASSERT_EQ(graph.curves.size(), 1u);
@@ -546,7 +573,8 @@ TEST(TypedGraphs, APolynomialOfDegreeFiveMarksItsRootsInAViewOfItsTurningPoints)
   EXPECT_FALSE(graph.points[0].hollow);
   EXPECT_EQ(graph.note, "");
   EXPECT_EQ(graph.accessible_name, "输入方程的函数图像");
-  EXPECT_EQ(graph.description, "函数图像与x轴交于 (−2, 0)、(−1, 0)、(0, 0)、(1, 0) 和 (2, 0)");
+  EXPECT_EQ(graph.description,
+            "函数图像与x轴交于 （负 2, 0）、（负 1, 0）、（0, 0）、（1, 0） 和 （2, 0）");
   // The roots with the view's margin on either side; the turning points at y = ±3.63 in view, the
   // steep ends (±100 at the view's edges) not.
   const GraphView view = DefaultView(graph);
@@ -604,8 +632,9 @@ TEST(TypedGraphs, AFractionalEquationHasADashedAsymptoteAndAHollowPointAtItsHole
   EXPECT_EQ(PointText(graph.points[1]), "增根 x = 1");
   EXPECT_EQ(graph.points[1].x_nearest, 1);
   EXPECT_EQ(graph.points[1].y_nearest, -1);
-  EXPECT_EQ(graph.description,
-            "函数图像与x轴交于 (3, 0)，渐近线 x = −1，增根 x = 1（空心点，函数在此无定义）");
+  EXPECT_EQ(
+      graph.description,
+      "函数图像与x轴交于 （3, 0），渐近线 x 等于 负 1，增根 x 等于 1（空心点，函数在此无定义）");
   const std::vector<Marker> markers = Markers(graph);
   ASSERT_EQ(markers.size(), 2u);
   EXPECT_FALSE(markers[0].hollow);
@@ -666,7 +695,7 @@ TEST(TypedGraphs, WhatCannotBeDrawnIsSaid) {
   const Graph identity = TypedGraph(Coefficients({0}), Coefficients({1}), {}, {}, {}, "y");
   ASSERT_EQ(identity.curves.size(), 1u);
   EXPECT_EQ(identity.note, "左边减右边恒等于0：函数图像就是y轴。");
-  EXPECT_EQ(identity.description, identity.note);
+  EXPECT_EQ(identity.description, "左边减右边恒等于0 函数图像就是y轴。");
 }
 
 }  // namespace

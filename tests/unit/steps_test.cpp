@@ -940,9 +940,9 @@ TEST(StepsRenderings, DrawRadicalsFractionsAndPowersAndSayThem) {
   EXPECT_EQ(steps.latex,
             "$X = \\frac{4 \\pm  \\sqrt{44}}{2\\times 1} = 2 \\pm  \\sqrt{11}$\\par\n"
             "$\\therefore  X_{1} = \\frac{2}{3}$\\par\n");
-  EXPECT_EQ(steps.spoken,
-            (std::vector<std::string>{"X 等于 （2乘1）分之（4 正负 根号44） 等于 2 正负 根号11",
-                                      "所以 X1 等于 3分之2"}));
+  EXPECT_EQ(steps.spoken, (std::vector<std::string>{
+                              "X 等于 （2 乘 1） 分之 （4 正负 根号 44） 等于 2 正负 根号 11",
+                              "所以 X 1 等于 3 分之 2"}));
   EXPECT_NE(steps.html.find("√<span style=\"text-decoration: overline\">11</span>"),
             std::string::npos);
   EXPECT_NE(steps.html.find("<b>∴ X₁ = 2/3</b>"), std::string::npos);
@@ -953,11 +953,11 @@ TEST(StepsRenderings, DrawRadicalsFractionsAndPowersAndSayThem) {
 TEST(StepsRenderings, WritePowersOfTenWithEveryDigitAndSign) {
   for (const auto& [line, latex, spoken] : {
            std::tuple<std::string, std::string, std::string>{"X = 1×10⁻⁶", "$X = 1\\times 10^{-6}$",
-                                                             "X 等于 1乘10的负6次方"},
-           {"X = 1×10⁻¹⁴", "$X = 1\\times 10^{-14}$", "X 等于 1乘10的负14次方"},
-           {"X = 1×10¹⁶", "$X = 1\\times 10^{16}$", "X 等于 1乘10的16次方"},
-           {"X = 2×10⁴⁵⁶⁷⁸⁹⁰", "$X = 2\\times 10^{4567890}$", "X 等于 2乘10的4567890次方"},
-           {"X₁₂ = X₉", "$X_{12} = X_{9}$", "X12 等于 X9"},
+                                                             "X 等于 1 乘 10 的 负6 次方"},
+           {"X = 1×10⁻¹⁴", "$X = 1\\times 10^{-14}$", "X 等于 1 乘 10 的 负14 次方"},
+           {"X = 1×10¹⁶", "$X = 1\\times 10^{16}$", "X 等于 1 乘 10 的 16 次方"},
+           {"X = 2×10⁴⁵⁶⁷⁸⁹⁰", "$X = 2\\times 10^{4567890}$", "X 等于 2 乘 10 的 4567890 次方"},
+           {"X₁₂ = X₉", "$X_{12} = X_{9}$", "X 12 等于 X 9"},
        }) {
     EXPECT_EQ(steps::LatexOf(line), latex) << line;
     EXPECT_EQ(steps::SpokenOf(line), spoken) << line;

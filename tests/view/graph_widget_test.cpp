@@ -165,8 +165,8 @@ void GraphWidgetTest::ScreenReaderIsToldWhatTheGraphShows() {
   GraphHost host(GraphOf(StepsPanel::Quadratic, {"1", "-3", "2"}));
   QCOMPARE(host.Widget().accessibleName(), QStringLiteral("一元二次方程的函数图像"));
   QCOMPARE(host.Widget().accessibleDescription(),
-           QStringLiteral(
-               "抛物线开口向上，顶点 (3/2, −1/4)，与X轴交于 (1, 0) 和 (2, 0)，与y轴交于 (0, 2)"));
+           QStringLiteral("抛物线开口向上，顶点 （2 分之 3, 负 4 分之 1），与X轴交于 （1, 0） 和 "
+                          "（2, 0），与y轴交于 （0, 2）"));
 }
 
 // y = (x² − 4x + 3)/(x² − 1): the root 3, the pole −1 (its dashed asymptote taken away here, so

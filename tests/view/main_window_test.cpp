@@ -114,6 +114,7 @@ class MainWindowTest : public QObject, private ViewFixture {
   void tabOrder_data();
   void tabOrder();
   void typingGoesIntoTheModel();
+  void aCoefficientFieldNamesWhatItDoesNotRead();
   void modelChangesShowAtOnce();
   void resultFieldsAreReadOnlyButSelectable();
   void resultFieldsShowTheirDescription();
@@ -518,6 +519,25 @@ void MainWindowTest::typingGoesIntoTheModel() {
   QTest::keyClick(Find("Text10"), Qt::Key_End);
   QTest::keyClick(Find("Text10"), Qt::Key_Backspace);
   QCOMPARE(window_->Model().Text(Field::Text10), "-1.");
+}
+
+// "1/3" reads as 1: the field's tooltip and what a screen reader hears say that "/3" was not read
+// and where a fraction can be typed; the number alone leaves nothing to say.
+void MainWindowTest::aCoefficientFieldNamesWhatItDoesNotRead() {
+  const QString note =
+      QStringLiteral("“/3”未读入，本系数只取它前面的数；分数、括号等可在“查看 → 输入方程”中输入");
+  Type("Text1", QStringLiteral("1/3"));
+  auto* edit = Find<QLineEdit>("Text1");
+  QCOMPARE(edit->toolTip(), note);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->text(QAccessible::Description), note);
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QCOMPARE(window_->Model().Text(Field::Text1), "1");
+  QCOMPARE(edit->toolTip(), QString());
+  QCOMPARE(accessible->text(QAccessible::Description), QString());
 }
 
 void MainWindowTest::modelChangesShowAtOnce() {

@@ -219,7 +219,7 @@ void StepsWindowTest::screenReaderGetsThePageAndItsSpokenForm() {
   QCOMPARE(page->accessibleName(), QStringLiteral("解题过程：一元二次方程"));
   QTRY_COMPARE(QApplication::focusWidget(), page);
   QVERIFY(page->accessibleDescription().contains(
-      QStringLiteral("X 等于 （2a）分之（负b 正负 根号德尔塔）")));
+      QStringLiteral("X 等于 2a 分之 （负 b 正负 根号 德尔塔）")));
   // Turning the page takes the focus there, so its name is said.
   TurnTo(StepsPanel::System);
   QTRY_COMPARE(QApplication::focusWidget(), Steps().Browser(StepsPanel::System));

@@ -19,6 +19,7 @@
 #include "solvers/math/exact_forms.h"
 #include "solvers/math/roots.h"
 #include "solvers/quadratic.h"
+#include "worked/steps/renderings.h"
 #include "worked/steps/step_text.h"
 
 namespace tamrix {
@@ -144,7 +145,7 @@ Graph Nothing(StepsPanel panel, std::string_view name, std::string_view note) {
   graph.panel = panel;
   graph.accessible_name = name;
   graph.note = note;
-  graph.description = note;
+  graph.description = steps::SpokenOf(std::string(note));
   return graph;
 }
 
@@ -220,7 +221,7 @@ Graph LinearGraph(const std::vector<std::string>& texts) {
   graph.shape_points = {{0.0, *intercept}};
   if (a == 0) {
     graph.note = b == 0 ? gt::kLinearIsXAxis : gt::kLinearHorizontal;
-    graph.description = graph.note;
+    graph.description = steps::SpokenOf(graph.note);
     return graph;
   }
   const ExactReal x = SolveLinear(a, b);
@@ -228,7 +229,8 @@ Graph LinearGraph(const std::vector<std::string>& texts) {
   auto root = Root("X", "X", rational != nullptr ? TextOf(*rational) : DecimalText(x), x);
   if (!root) return Nothing(StepsPanel::Linear, gt::kLinearName, gt::kOutOfRange);
   graph.points = {*root};
-  graph.description = std::string(gt::kLine) + gt::kMeetsXAxisAt + CoordinatesText(*root);
+  graph.description =
+      steps::SpokenOf(std::string(gt::kLine) + gt::kMeetsXAxisAt + CoordinatesText(*root));
   return graph;
 }
 
@@ -285,10 +287,10 @@ Graph QuadraticGraph(const std::vector<std::string>& texts) {
   const std::string roots_said =
       roots_marked.empty() ? std::string(gt::kMissesXAxis) : RootsSaid(roots_marked, touching);
   if (roots_marked.empty()) graph.note = gt::kNoRealRoot;
-  graph.description =
+  graph.description = steps::SpokenOf(
       Join({std::string(sgn(a) > 0 ? gt::kParabolaUp : gt::kParabolaDown),
             std::string(gt::kVertex) + gt::kBlank + CoordinatesText(*vertex), roots_said,
-            std::string(gt::kMeetsYAxisAt) + CoordinatesText(*intercept)});
+            std::string(gt::kMeetsYAxisAt) + CoordinatesText(*intercept)}));
   return graph;
 }
 
@@ -366,7 +368,7 @@ Graph CubicGraph(const std::vector<std::string>& texts) {
     said = Join({said, std::string(gt::kMaximum) + gt::kBlank + CoordinatesText(*maximum),
                  std::string(gt::kMinimum) + gt::kBlank + CoordinatesText(*minimum)});
   }
-  graph.description = std::string(gt::kCubicCurve) + said;
+  graph.description = steps::SpokenOf(std::string(gt::kCubicCurve) + said);
   return graph;
 }
 
@@ -375,6 +377,9 @@ namespace {
 // How far beyond the intersection a line's crossing of an axis may lie and still be taken into the
 // view, in multiples of the intersection's distance from the origin.
 constexpr double kShapeReach = 4;
+
+// The places of c1, c2 and c3, the Z coefficients, among a system's coefficient texts.
+constexpr std::array<std::size_t, 3> kZTexts = {2, 5, 8};
 
 // A row aX + bY + d = 0 of a system in X and Y.
 struct Row {
@@ -411,8 +416,18 @@ ValueText QuotientText(const SystemUnknown& u) {
   return TextOf(quotient);
 }
 
-Graph SystemNothing(std::string_view note) {
-  return Nothing(StepsPanel::System, gt::kSystemName, note);
+Graph SystemNothing(std::string_view note, bool three_unknowns = false) {
+  return Nothing(StepsPanel::System, three_unknowns ? gt::kThreeUnknownsName : gt::kSystemName,
+                 note);
+}
+
+// Whether the system has three unknowns, as the panel solves it: a Z coefficient that is not 0,
+// or beyond the range of a double.
+bool ThreeUnknowns(const std::vector<std::string>& texts) {
+  return std::any_of(kZTexts.begin(), kZTexts.end(), [&texts](std::size_t i) {
+    const std::optional<Coefficient> c = ReadCoefficient(texts.at(i));
+    return !c || c->exact != 0;
+  });
 }
 
 // Two lines that cross: their intersection marked, and the crossings of the axes kept in the view
@@ -432,8 +447,8 @@ std::optional<Graph> Crossing(Graph graph, const SystemCoefficients& s, bool thi
     return std::fabs(p[0]) > reach || std::fabs(p[1]) > reach;
   });
   if (third_row) graph.note = gt::kThirdRowTakesNoPart;
-  graph.description =
-      Join({std::string(gt::kTwoLines) + gt::kCrossAt + CoordinatesText(*point), graph.note});
+  graph.description = steps::SpokenOf(
+      Join({std::string(gt::kTwoLines) + gt::kCrossAt + CoordinatesText(*point), graph.note}));
   return graph;
 }
 
@@ -459,9 +474,9 @@ bool AddLines(const std::array<Row, 2>& rows, Graph& graph, std::vector<std::str
 
 Graph SystemGraph(const std::vector<std::string>& texts) {
   const auto read = Read<12>(texts);
-  if (!read) return SystemNothing(gt::kOutOfRange);
+  if (!read) return SystemNothing(gt::kOutOfRange, ThreeUnknowns(texts));
   const auto& [a1, b1, c1, a2, b2, c2, a3, b3, c3, d1, d2, d3] = *read;
-  if (c1.exact != 0 || c2.exact != 0 || c3.exact != 0) return SystemNothing(gt::kThreeUnknowns);
+  if (ThreeUnknowns(texts)) return SystemNothing(gt::kThreeUnknowns, true);
   Graph graph;
   graph.panel = StepsPanel::System;
   graph.accessible_name = gt::kSystemName;
@@ -488,7 +503,7 @@ Graph SystemGraph(const std::vector<std::string>& texts) {
   }
   if (third_row) notes.push_back(std::string(gt::kThirdRowTakesNoPart));
   for (const std::string& note : notes) graph.note += note;
-  graph.description = graph.note;
+  graph.description = steps::SpokenOf(graph.note);
   return graph;
 }
 

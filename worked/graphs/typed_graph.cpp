@@ -12,6 +12,7 @@
 #include "numtext/exact_real.h"
 #include "numtext/number_text.h"
 #include "worked/graphs/typed_graph_text.h"
+#include "worked/steps/renderings.h"
 
 namespace tamrix {
 namespace {
@@ -236,7 +237,7 @@ Graph Nothing(std::string_view note) {
   Graph graph;
   graph.accessible_name = tt::kName;
   graph.note = note;
-  graph.description = note;
+  graph.description = steps::SpokenOf(std::string(note));
   return graph;
 }
 
@@ -313,15 +314,15 @@ Graph TypedGraph(const std::vector<mpq_class>& numerator, const std::vector<mpq_
   graph.shape_points = ShapeOf(graph, *f, poles);
   graph.note = NoteOf(numerator, !roots.empty(), unknown);
   if (Zero(numerator)) {
-    graph.description = graph.note;
+    graph.description = steps::SpokenOf(graph.note);
     return graph;
   }
-  graph.description =
+  graph.description = steps::SpokenOf(
       Joined({std::string(tt::kCurve) + roots_said,
               asymptotes_said.empty() ? "" : std::string(tt::kAsymptotes) + Listed(asymptotes_said),
               extraneous_said.empty() ? ""
                                       : std::string(tt::kExtraneous) + tt::kBlank +
-                                            Listed(extraneous_said) + tt::kHollowSaid});
+                                            Listed(extraneous_said) + tt::kHollowSaid}));
   return graph;
 }
 

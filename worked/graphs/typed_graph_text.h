@@ -1,7 +1,8 @@
 #pragma once
 // Every text of a typed equation's graph: its accessible name, the sentence under it and the pieces
 // of what a screen reader says of it. The unknown's letter, as typed, names the horizontal axis:
-// "函数图像与x轴交于 (1, 0) 和 (2, 0)，渐近线 x = −1，增根 x = 1（空心点，函数在此无定义）".
+// "函数图像与x轴交于 (1, 0) 和 (2, 0)，渐近线 x = −1，增根 x = 1（空心点，函数在此无定义）", which
+// a screen reader is given in words, as the steps' lines are said: "渐近线 x 等于 负 1".
 
 namespace tamrix::typed_graph_text {
 

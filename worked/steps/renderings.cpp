@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -60,6 +62,10 @@ bool IsRunPart(const std::string& c) {
          IsSubscript(c);
 }
 
+// The functions that a run may name, the longest first: the run spelling one takes the bracket
+// after it as its argument.
+constexpr std::array<std::string_view, 2> kFunctions = {"arccos", "cos"};
+
 // Chinese text and full-width punctuation, which LaTeX sets as text.
 bool IsText(const std::string& c) {
   if (c.size() < 3) return false;
@@ -70,7 +76,8 @@ bool IsText(const std::string& c) {
 }
 
 struct Node {
-  // Powered: a group and the run of superscripts after it, "(−3)²".
+  // Powered: a group and the run of superscripts after it, "(−3)²", or a function's name and its
+  // argument, "cos(θ/3)": parts said and written one after the other.
   enum Kind { Text, Run, Group, Powered, Root, CubeRoot, Fraction } kind = Text;
   std::string text;                          // Text and Run
   std::vector<std::unique_ptr<Node>> parts;  // Group: its contents; Root: one; Fraction: two
@@ -152,7 +159,18 @@ class Parser {
     auto run = std::make_unique<Node>();
     run->kind = Node::Run;
     while (at_ < points_.size() && IsRunPart(points_[at_])) run->text += points_[at_++];
-    return run;
+    const bool function =
+        std::any_of(kFunctions.begin(), kFunctions.end(),
+                    [&run](std::string_view name) { return run->text.ends_with(name); });
+    if (!function || at_ >= points_.size() || points_[at_] != "(") return run;
+    // A function's argument in brackets belongs to it: "arccos(−1/4)/3" is a third of arccos.
+    std::unique_ptr<Node> argument = Operand();
+    if (!argument) return run;
+    auto applied = std::make_unique<Node>();
+    applied->kind = Node::Powered;
+    applied->parts.push_back(std::move(run));
+    applied->parts.push_back(std::move(argument));
+    return applied;
   }
 
   // Superscripts after a bracket belong to it: "(−3)²".
@@ -311,65 +329,150 @@ std::string Latex(const Nodes& nodes) {
 }
 
 // ---- Spoken ----
+// Each spoken word stands between blanks; Tidy() leaves one blank between words and none inside
+// brackets or beside full-width punctuation.
 
-// What a screen reader says for a letter or a sign of the table: its word, or the sign itself.
+// What a screen reader says for a letter or a sign of the table: its word between blanks, or the
+// sign itself.
 template <std::size_t N>
 std::string Said(const std::array<std::pair<std::string_view, std::string_view>, N>& table,
                  const std::string& c) {
   for (const auto& [sign, word] : table) {
-    if (c == sign) return std::string(word);
+    if (c == sign) return " " + std::string(word) + " ";
   }
   return c;
 }
 
+// The power written by the superscripts from points[i] on, which it moves past: "的平方", "的立方",
+// "的 负6 次方".
+std::string SpokenPower(const std::vector<std::string>& points, std::size_t& i) {
+  std::string power;
+  for (; i < points.size() && IsSuperscript(points[i]); ++i) {
+    const char digit = ScriptCharacter(points[i]);
+    power += digit == '-' ? std::string(words::kNegativeExponent) : std::string(1, digit);
+  }
+  if (power == "2") return " " + std::string(words::kSquared) + " ";
+  if (power == "3") return " " + std::string(words::kCubed) + " ";
+  return " " + words::ToThePower(power) + " ";
+}
+
+// A number times the imaginary unit, "2i", "1.5i", or "i" alone.
+bool IsImaginary(const std::string& run) {
+  if (!run.ends_with('i')) return false;
+  return std::all_of(run.begin(), run.end() - 1, [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '.';
+  });
+}
+
+// The length in code points of the function's name that the run spells from points[i] on, or 0.
+std::size_t FunctionName(const std::vector<std::string>& points, std::size_t i) {
+  for (std::string_view name : kFunctions) {
+    std::string spelled;
+    for (std::size_t j = i; j < points.size() && spelled.size() < name.size(); ++j) {
+      spelled += points[j];
+    }
+    if (spelled == name) return name.size();
+  }
+  return 0;
+}
+
+// A function's name said as a word, and its power after its argument: "cos³α" is "cos 阿尔法
+// 的立方".
+std::string SpokenFunction(const std::vector<std::string>& points, std::size_t& i,
+                           std::size_t length) {
+  std::string name;
+  for (const std::size_t end = i + length; i < end; ++i) name += points[i];
+  if (i >= points.size() || !IsSuperscript(points[i])) return " " + name + " ";
+  const std::string power = SpokenPower(points, i);
+  std::string argument;
+  if (i < points.size() && !IsSubscript(points[i])) argument = points[i++];
+  return " " + name + " " + Said(words::kSpokenLetters, argument) + power;
+}
+
 std::string SpokenRun(const std::string& run) {
+  if (IsImaginary(run)) {
+    return run.substr(0, run.size() - 1) + " " + std::string(words::kImaginaryUnit) + " ";
+  }
   std::string out;
   const std::vector<std::string> points = CodePoints(run);
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const std::string& c = points[i];
-    if (c == "²") {
-      out += words::kSquared;
-    } else if (c == "³") {
-      out += words::kCubed;
-    } else if (IsSuperscript(c)) {
-      std::string power;
-      while (i < points.size() && IsSuperscript(points[i])) {
-        const char digit = ScriptCharacter(points[i++]);
-        power += digit == '-' ? std::string(words::kNegativeExponent) : std::string(1, digit);
-      }
-      --i;
-      out += words::ToThePower(power);
-    } else if (IsSubscript(c)) {
-      out += ScriptCharacter(c);
+  for (std::size_t i = 0; i < points.size();) {
+    if (const std::size_t length = FunctionName(points, i); length > 0) {
+      out += SpokenFunction(points, i, length);
+    } else if (IsSuperscript(points[i])) {
+      out += SpokenPower(points, i);
+    } else if (IsSubscript(points[i])) {
+      // A subscript is said after its letter: "X₁₂" is "X 12".
+      out += " ";
+      while (i < points.size() && IsSubscript(points[i])) out += ScriptCharacter(points[i++]);
+      out += " ";
     } else {
-      out += Said(words::kSpokenLetters, c);
+      out += Said(words::kSpokenLetters, points[i++]);
     }
   }
   return out;
 }
 
+// The number of a circled "①" … "⑳", or 0 for any other character.
+int CircledNumber(const std::string& c) {
+  if (c.size() != 3 || c.compare(0, 2, "\xE2\x91") != 0) return 0;
+  const int last = static_cast<unsigned char>(c[2]);
+  return last >= 0xA0 && last <= 0xB3 ? last - 0xA0 + 1 : 0;
+}
+
 std::string Spoken(const Nodes& nodes);
+std::string SpokenNode(const Node& node, bool after_operand);
+
+// A group whose brackets a fraction needs not say: one operand, its sign before it or not, such as
+// "(2a)" or "(−3)"; "a 分之 b" bounds it.
+bool Single(const Node& group) {
+  std::vector<const Node*> parts;
+  for (const auto& part : group.parts) {
+    if (part->kind != Node::Text || part->text != " ") parts.push_back(part.get());
+  }
+  if (!parts.empty() && parts[0]->kind == Node::Text && parts[0]->text == "−") {
+    parts.erase(parts.begin());
+  }
+  return parts.size() == 1 && parts[0]->kind != Node::Text && parts[0]->kind != Node::Group &&
+         parts[0]->kind != Node::Fraction;
+}
+
+// The numerator or denominator of a fraction: in brackets when it is a fraction or a group of more
+// than one operand.
+std::string SpokenPart(const Node& part) {
+  if (part.kind == Node::Group && Single(part)) return Spoken(part.parts);
+  if (part.kind == Node::Fraction) {
+    return std::string(words::kOpenBracket) + SpokenNode(part, false) +
+           std::string(words::kCloseBracket);
+  }
+  return SpokenNode(part, false);
+}
+
+std::string SpokenText(const std::string& c, bool after_operand) {
+  if (c == "−") return " " + std::string(after_operand ? words::kMinus : words::kNegative) + " ";
+  if (const int number = CircledNumber(c); number > 0) {
+    return " " + std::string(words::kEquationBefore) + std::to_string(number) +
+           std::string(words::kEquationAfter) + " ";
+  }
+  return Said(words::kSpokenSigns, c);
+}
 
 std::string SpokenNode(const Node& node, bool after_operand) {
   switch (node.kind) {
-    case Node::Text: {
-      const std::string& c = node.text;
-      if (c == "−") return std::string(after_operand ? words::kMinus : words::kNegative);
-      return Said(words::kSpokenSigns, c);
-    }
+    case Node::Text:
+      return SpokenText(node.text, after_operand);
     case Node::Run:
       return SpokenRun(node.text);
     case Node::Group:
-      return std::string(words::kOpenBracket) + Spoken(node.parts) +
-             std::string(words::kCloseBracket);
+      return " " + std::string(words::kOpenBracket) + Spoken(node.parts) +
+             std::string(words::kCloseBracket) + " ";
     case Node::Powered:
       return Spoken(node.parts);
     case Node::Root:
-      return std::string(words::kSquareRoot) + SpokenNode(*node.parts[0], false);
+      return " " + std::string(words::kSquareRoot) + " " + SpokenNode(*node.parts[0], false);
     case Node::CubeRoot:
-      return std::string(words::kCubeRoot) + SpokenNode(*node.parts[0], false);
+      return " " + std::string(words::kCubeRoot) + " " + SpokenNode(*node.parts[0], false);
     case Node::Fraction:
-      return words::Over(SpokenNode(*node.parts[0], false), SpokenNode(*node.parts[1], false));
+      return " " + words::Over(SpokenPart(*node.parts[0]), SpokenPart(*node.parts[1])) + " ";
   }
   return {};
 }
@@ -379,11 +482,38 @@ std::string Spoken(const Nodes& nodes) {
   bool after_operand = false;
   for (const auto& node : nodes) {
     out += SpokenNode(*node, after_operand);
-    if (node->kind != Node::Text) {
+    // A circled number names an equation, which "−" takes away from: "① − ②".
+    if (node->kind != Node::Text || CircledNumber(node->text) > 0) {
       after_operand = true;
     } else if (node->text != " ") {
       after_operand = false;
     }
+  }
+  return out;
+}
+
+// The punctuation that no blank stands before, and that none stands after.
+bool NoBlankBefore(const std::string& c) {
+  return c == "，" || c == "、" || c == "；" || c == "。" || c == "！" || c == "," || c == "）";
+}
+bool NoBlankAfter(const std::string& c) {
+  return c == "，" || c == "、" || c == "；" || c == "。" || c == "！" || c == "（";
+}
+
+// One blank between words, none at the ends, inside the brackets or beside full-width punctuation.
+std::string Tidy(const std::string& spoken) {
+  std::string out;
+  std::string last;
+  bool blank = false;
+  for (const std::string& c : CodePoints(spoken)) {
+    if (c == " ") {
+      blank = true;
+      continue;
+    }
+    if (blank && !last.empty() && !NoBlankAfter(last) && !NoBlankBefore(c)) out += ' ';
+    blank = false;
+    out += c;
+    last = c;
   }
   return out;
 }
@@ -496,7 +626,7 @@ std::string LatexOf(const std::string& line) {
 }
 
 std::string SpokenOf(const std::string& line) {
-  return Spoken(Parser(line).Sequence(false));
+  return Tidy(Spoken(Parser(line).Sequence(false)));
 }
 
 WorkedSteps Page::Rendered() const {

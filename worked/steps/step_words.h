@@ -219,6 +219,8 @@ inline std::string Proportional(std::string_view first, std::string_view second)
 }
 
 // ---- What a screen reader says ----
+// The spoken form of a line is its words separated by blanks: "X 1 等于 （2a） 分之 （负 b 正负
+// 根号 德尔塔）" for "X₁ = (−b ± √Δ)/(2a)".
 
 inline constexpr std::string_view kSquared = "的平方";
 inline constexpr std::string_view kCubed = "的立方";
@@ -231,23 +233,28 @@ inline constexpr std::string_view kCloseBracket = "）";
 // "−" after an operand, and before one.
 inline constexpr std::string_view kMinus = "减";
 inline constexpr std::string_view kNegative = "负";
+// The "i" of a complex number, "−1 + 2i".
+inline constexpr std::string_view kImaginaryUnit = "虚数单位 i";
+// The numbered equations of a system: "①" is said "第1式".
+inline constexpr std::string_view kEquationBefore = "第";
+inline constexpr std::string_view kEquationAfter = "式";
 
-// "的5次方", "的负3次方".
+// "的 5 次方", "的 负3 次方".
 inline std::string ToThePower(std::string_view power) {
-  return "的" + std::string(power) + "次方";
+  return "的 " + std::string(power) + " 次方";
 }
 
-// "b/a" is said "a分之b".
+// "b/a" is said "a 分之 b".
 inline std::string Over(std::string_view numerator, std::string_view denominator) {
-  return std::string(denominator) + "分之" + std::string(numerator);
+  return std::string(denominator) + " 分之 " + std::string(numerator);
 }
 
-// The Greek letters of the formulas.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kSpokenLetters = {
-    {{"Δ", "德尔塔"}, {"θ", "西塔"}, {"α", "阿尔法"}, {"π", "派"}}};
+// The Greek letters of the formulas, and the prime of "Δ′".
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kSpokenLetters = {
+    {{"Δ", "德尔塔"}, {"θ", "西塔"}, {"α", "阿尔法"}, {"π", "派"}, {"′", "撇"}}};
 
-// The signs between operands (minus aside).
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kSpokenSigns = {
+// The signs between operands (minus aside); the full-width colon after a heading is not said.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kSpokenSigns = {
     {{"×", "乘"},
      {"·", "乘"},
      {"±", "正负"},
@@ -258,6 +265,9 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 11> k
      {"≠", "不等于"},
      {"∴", "所以"},
      {"<", "小于"},
-     {">", "大于"}}};
+     {">", "大于"},
+     {"≤", "小于等于"},
+     {"≥", "大于等于"},
+     {"：", " "}}};
 
 }  // namespace tamrix::steps::words
