@@ -51,7 +51,7 @@ std::string CheckLine(const Field2& f, const Surd& x, const Cubic& c) {
                   SurdText(f, total, true));
 }
 
-// "X = 2 时，左边 = … = 右边" for a rational root.
+// "X₂ = 2 时，左边 = … = 右边" for a rational root.
 std::string CheckAt(std::string_view name, const mpq_class& x, const Cubic& c) {
   return words::At(Chain(std::string(name)).Then(Value(x)).Text(), CheckLine({}, {x, 0}, c));
 }
@@ -139,28 +139,12 @@ std::string DiscriminantLine(const Cubic& c) {
       .Text();
 }
 
-// Δ = 0: a triple root 0, or the simple root 3q/p and the double root −3q/(2p); and the check.
-void EqualRoots(const Cubic& c, Page& page) {
-  const mpq_class simple = c.p == 0 ? mpq_class(0) : mpq_class(3 * c.q / c.p);
-  const mpq_class twice = -simple / 2;
-  if (c.p == 0) {
-    page.Line(words::kCubeIsZero);
-    page.Conclusion(Conclusion({Value(0), Value(0), Value(0)}));
-  } else {
-    const bool typed_exact = c.np.exact && c.nq.exact;
-    page.Line(Chain("X₁ = 3q/p")
-                  .Then("3×" + Put(c.nq) + "/" + Put(c.np), typed_exact)
-                  .Then(Value(simple))
-                  .Text());
-    page.Line(Chain("X₂ = X₃ = −3q/(2p)")
-                  .Then("−3×" + Put(c.nq) + "/(2×" + Put(c.np) + ")", typed_exact)
-                  .Then(Value(twice))
-                  .Text());
-    page.Conclusion(Conclusion({Value(simple), Value(twice), Value(twice)}));
-  }
+// X³ = 0: the triple root 0 and its check.
+void CubeIsZero(const Cubic& c, Page& page) {
+  page.Line(words::kCubeIsZero);
+  page.Conclusion(Conclusion({Value(0), Value(0), Value(0)}));
   page.Headed(words::kCheck);
-  page.Line(CheckAt("X", simple, c));
-  if (c.p != 0) page.Line(CheckAt("X", twice, c));
+  page.Line(CheckAt("X", 0, c));
 }
 
 // A rational root, if there is one: 0 for q = 0, else the one the answers' exact forms find.
@@ -174,17 +158,35 @@ std::optional<mpq_class> RationalRoot(const Cubic& c) {
   return std::nullopt;
 }
 
-// 试根: with whole p and q the rational roots are whole divisors of q, listed and tried in turn;
-// the root found, or the one given when q is too large to list its divisors.
-mpq_class TriedRoot(const Cubic& c, const mpq_class& given, Page& page) {
+// The whole divisors of q that 试根 tries, when p and q are whole and q ≠ 0 is short enough to list
+// them; none otherwise.
+std::vector<mpz_class> TriedDivisors(const Cubic& c) {
+  if (c.q == 0 || c.p.get_den() != 1 || c.q.get_den() != 1 || abs(c.q) > kLargestListed) return {};
+  return PositiveDivisors(abs(c.q.get_num()));
+}
+
+// The root that trying finds: 0 for q = 0, the first divisor d or −d that is a root (a rational
+// root of a cubic with whole coefficients is one of them), the one given when none are listed.
+mpq_class FoundRoot(const Cubic& c, const std::vector<mpz_class>& divisors,
+                    const mpq_class& given) {
+  if (c.q == 0) return 0;
+  const auto is_root = [&](const mpq_class& x) { return x * x * x + c.p * x + c.q == 0; };
+  for (const mpz_class& d : divisors) {
+    if (is_root(mpq_class(d))) return d;
+    if (is_root(mpq_class(-d))) return -d;
+  }
+  return given;
+}
+
+// 试根: the divisors listed, then the check at the root found, under the name it has in the answer.
+void TrialLines(const Cubic& c, const std::vector<mpz_class>& divisors, const mpq_class& r,
+                const std::string& name, Page& page) {
   if (c.q == 0) {
-    page.Line(words::kZeroIsRoot);
-    return 0;
+    page.Line(words::ZeroIsTheRoot(name));
+    return;
   }
   std::string heading(words::kTrying);
-  mpq_class r = given;
-  if (c.p.get_den() == 1 && c.q.get_den() == 1 && abs(c.q) <= kLargestListed) {
-    const std::vector<mpz_class> divisors = PositiveDivisors(abs(c.q.get_num()));
+  if (!divisors.empty()) {
     std::string listed;
     for (const mpz_class& divisor : divisors) {
       if (!listed.empty()) listed += words::kComma;
@@ -192,98 +194,174 @@ mpq_class TriedRoot(const Cubic& c, const mpq_class& given, Page& page) {
     }
     page.Line(heading + words::DivisorsOf(c.nq.text, listed));
     heading.clear();
-    const auto is_root = [&](const mpq_class& x) { return x * x * x + c.p * x + c.q == 0; };
-    const auto found = std::find_if(divisors.begin(), divisors.end(), [&](const mpz_class& d) {
-      return is_root(mpq_class(d)) || is_root(mpq_class(-d));
-    });
-    if (found != divisors.end()) r = is_root(mpq_class(*found)) ? *found : -*found;
   }
-  page.Line(heading + words::IsARoot(CheckAt("X", r, c), Value(r).text));
-  return r;
+  page.Line(heading + words::IsTheRoot(CheckAt(name, r, c), Chain(name).Then(Value(r)).Text()));
 }
 
-// A root of the cubic in the field of its roots.
-struct Root {
+// The factor X² + rX + (p + r²) of the cubic with its discriminant Δ′ = r² − 4(p + r²), the root
+// of Δ′ when it is a rational square, and its roots −r/2 ± √Δ′/2 in their field.
+struct Factor {
+  mpq_class r, constant, d2;
+  std::optional<mpq_class> root_d;
   Field2 field;
-  Surd value;
+  Surd upper, lower;
 };
 
-// X² + rX + (p + r²) = 0, the quadratic factor, solved by its formula: its two roots.
-std::array<Root, 2> FactorRoots(const mpq_class& r, const mpq_class& constant, Page& page) {
-  const mpq_class d2 = r * r - 4 * constant;
-  const bool square = sgn(d2) >= 0 && mpz_perfect_square_p(d2.get_num_mpz_t()) != 0 &&
-                      mpz_perfect_square_p(d2.get_den_mpz_t()) != 0;
-  const Field2 f{square ? mpq_class(0) : mpq_class(abs(d2) / 4), sgn(d2) < 0};
-  Chain formula(std::string(sgn(d2) < 0 ? words::kInComplexNumbers : "") + "X = (−b ± √Δ′)/(2a)");
-  formula.Then("(" + Value(-r).text + " ± √" + Put(Value(d2)) + ")/2",
-               AllExact({Value(-r), Value(d2)}));
-  Surd upper{-r / 2, 1}, lower{-r / 2, -1};
-  if (square) {
-    const mpq_class root_d(sqrt(d2.get_num()), sqrt(d2.get_den()));
-    formula.Then("(" + Value(-r).text + " ± " + Value(root_d).text + ")/2",
-                 AllExact({Value(-r), Value(root_d)}));
-    upper = {(-r + root_d) / 2, 0};
-    lower = {(-r - root_d) / 2, 0};
-  } else if (const Num form = SurdText(f, upper, true); form.exact) {
-    std::string text = form.text;
+Factor FactorOf(const mpq_class& r, const mpq_class& p) {
+  Factor f{r, p + r * r, 0, std::nullopt, {}, {-r / 2, 1}, {-r / 2, -1}};
+  f.d2 = r * r - 4 * f.constant;
+  if (sgn(f.d2) >= 0 && mpz_perfect_square_p(f.d2.get_num_mpz_t()) != 0 &&
+      mpz_perfect_square_p(f.d2.get_den_mpz_t()) != 0) {
+    f.root_d = mpq_class(sqrt(f.d2.get_num()), sqrt(f.d2.get_den()));
+    f.upper = {(-r + *f.root_d) / 2, 0};
+    f.lower = {(-r - *f.root_d) / 2, 0};
+  } else {
+    f.field = {abs(f.d2) / 4, sgn(f.d2) < 0};
+  }
+  return f;
+}
+
+// The roots r, −r/2 + √Δ′/2 and −r/2 − √Δ′/2 (0, 1 and 2) in the order of the answer: for Δ = 0 the
+// simple root first, then the double one; else the real ones from the largest, then the pair.
+std::array<int, 3> AnswerOrder(const Factor& f, int sign) {
+  if (sign == 0) {
+    if (f.upper.p == f.lower.p) return {0, 1, 2};
+    return f.r == f.upper.p ? std::array{2, 0, 1} : std::array{1, 0, 2};
+  }
+  if (f.root_d) {
+    const std::array<mpq_class, 3> value = {f.r, f.upper.p, f.lower.p};
+    std::array<int, 3> order = {0, 1, 2};
+    std::sort(order.begin(), order.end(), [&](int x, int y) { return value[x] > value[y]; });
+    return order;
+  }
+  if (f.field.imaginary) return {0, 1, 2};
+  // r against −r/2 ± √w: above both when r + r/2 > √w, below both when it is < −√w.
+  const mpq_class apart = f.r + f.r / 2;
+  if (apart * apart <= f.field.w) return {1, 0, 2};
+  if (apart < 0) return {1, 2, 0};
+  return {0, 1, 2};
+}
+
+// "X = (−b ± √Δ′)/(2a) = …" for the factor, and each of its roots on its own under its name,
+// the one named first first: "X₁ = (−1 + 5)/2 = 2，X₃ = (−1 − 5)/2 = −3".
+void FormulaLines(const Factor& f, const std::array<std::string, 3>& names, Page& page) {
+  const Num minus_r = Value(-f.r);
+  Chain formula(std::string(sgn(f.d2) < 0 ? words::kInComplexNumbers : "") + "X = (−b ± √Δ′)/(2a)");
+  formula.Then("(" + minus_r.text + " ± √" + Put(Value(f.d2)) + ")/2",
+               AllExact({minus_r, Value(f.d2)}));
+  const Num upper = SurdText(f.field, f.upper, true);
+  const Num lower = SurdText(f.field, f.lower, true);
+  if (f.root_d) {
+    formula.Then("(" + minus_r.text + " ± " + Value(*f.root_d).text + ")/2",
+                 AllExact({minus_r, Value(*f.root_d)}));
+  } else if (upper.exact) {
+    std::string text = upper.text;
     const std::size_t plus = text.find(" + ");
     if (plus != std::string::npos) {
       text.replace(plus, 3, " ± ");
-    } else if (r == 0) {
+    } else if (f.r == 0) {
       text = "±" + text;
     }
     formula.Then(text, true);
   }
   page.Line(formula.Text());
-  return {Root{f, upper}, Root{f, lower}};
-}
-
-// The roots in the order of the answer: the real ones from the largest, then the pair.
-std::vector<Root> InAnswerOrder(const mpq_class& r, const std::array<Root, 2>& pair) {
-  const Root first{{}, {r, 0}};
-  const auto& [high, low] = pair;
-  const Field2& f = high.field;
-  if (f.w == 0) {
-    std::vector<Root> all = {first, high, low};
-    std::sort(all.begin(), all.end(),
-              [](const Root& x, const Root& y) { return x.value.p > y.value.p; });
-    return all;
+  // The subscripts ₁ ₂ ₃ are consecutive characters, so the names sort as their numbers.
+  const bool upper_first = names[1] < names[2];
+  if (upper.text == lower.text) {
+    page.Line(Chain(upper_first ? names[1] + " = " + names[2] : names[2] + " = " + names[1])
+                  .Then(upper)
+                  .Text());
+    return;
   }
-  if (f.imaginary) return {first, high, low};
-  // r against −r/2 ± √w: above both when r + r/2 > √w, below both when it is < −√w.
-  const mpq_class apart = r + r / 2;
-  if (apart * apart <= f.w) return {high, first, low};
-  if (apart < 0) return {high, low, first};
-  return {first, high, low};
+  std::array<std::string, 2> each;
+  for (std::size_t i = 0; i < 2; ++i) {
+    Chain root(names[i + 1]);
+    if (f.root_d) {
+      root.Then("(" + minus_r.text + (i == 0 ? " + " : " − ") + Value(*f.root_d).text + ")/2",
+                AllExact({minus_r, Value(*f.root_d)}));
+    }
+    each[i] = root.Then(i == 0 ? upper : lower).Text();
+  }
+  page.Line(upper_first ? words::CommaJoined(each[0], each[1])
+                        : words::CommaJoined(each[1], each[0]));
 }
 
 // A rational root r found by trying: X³ + pX + q = (X − r)(X² + rX + p + r²), the quadratic
-// factor solved, the roots and the check.
+// factor solved, the roots and the check. Every root keeps the name it has in the answer.
 void Factoring(const Cubic& c, const mpq_class& given, Page& page) {
-  const mpq_class r = TriedRoot(c, given, page);
-  const mpq_class constant = c.p + r * r;
+  const std::vector<mpz_class> divisors = TriedDivisors(c);
+  const mpq_class r = FoundRoot(c, divisors, given);
+  const Factor f = FactorOf(r, c.p);
+  const std::array<int, 3> order = AnswerOrder(f, c.roots.discriminant_sign);
+  std::array<std::string, 3> names;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    names[static_cast<std::size_t>(order[i])] = Subscripted("X", static_cast<int>(i + 1));
+  }
+  TrialLines(c, divisors, r, names[0], page);
   const std::string linear = r == 0 ? "X" : Sum({{1, "X"}, {-r, ""}});
-  const std::string quadratic = Sum({{1, "X²"}, {r, "X"}, {constant, ""}});
+  const std::string quadratic = Sum({{1, "X²"}, {r, "X"}, {f.constant, ""}});
   page.Line(words::Factored((r == 0 ? "X" : "(" + linear + ")") + "(" + quadratic + ")"));
   page.Line(words::EitherIsZero(linear, quadratic));
   page.Line(words::SolvingQuadratic(
       quadratic, Chain("Δ′")
-                     .Then(Powered(Value(r), "²") + " − 4×1×" + Put(Value(constant)),
-                           AllExact({Value(r), Value(constant)}))
-                     .Then(Value(r * r - 4 * constant))
+                     .Then(Powered(Value(r), "²") + " − 4×1×" + Put(Value(f.constant)),
+                           AllExact({Value(r), Value(f.constant)}))
+                     .Then(Value(f.d2))
                      .Text()));
-  const std::vector<Root> all = InAnswerOrder(r, FactorRoots(r, constant, page));
+  FormulaLines(f, names, page);
+  const std::array<std::pair<Field2, Surd>, 3> roots = {
+      {{Field2{}, Surd{r, 0}}, {f.field, f.upper}, {f.field, f.lower}}};
   std::vector<Num> conclusion;
-  for (const Root& root : all) conclusion.push_back(SurdText(root.field, root.value, true));
+  for (const int which : order) {
+    const auto& [field, value] = roots[static_cast<std::size_t>(which)];
+    conclusion.push_back(SurdText(field, value, true));
+  }
   page.Conclusion(Conclusion(conclusion));
   page.Headed(words::kCheck);
   std::string last;
-  for (std::size_t i = 0; i < all.size(); ++i) {
+  for (std::size_t i = 0; i < order.size(); ++i) {
     if (conclusion[i].text == last) continue;
     last = conclusion[i].text;
+    const auto& [field, value] = roots[static_cast<std::size_t>(order[i])];
     page.Line(words::At(Chain(Subscripted("X", static_cast<int>(i + 1))).Then(conclusion[i]).Text(),
-                        CheckLine(all[i].field, all[i].value, c)));
+                        CheckLine(field, value, c)));
   }
+}
+
+// Whether a text is a whole number's digits.
+bool AllDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The pair of X³ = −q (p = 0), X₁(−1 ± √3 i)/2, from the form K∛R/S of X₁: "K∛R(−1 + √3 i)/(2S)"
+// in lowest terms first, a negative X₁'s sign taken into the bracket ("∛2(1 + √3 i)/2"); nothing
+// for p ≠ 0, an X₁ without such a form, or a pair longer than the exact forms are written.
+std::optional<std::array<Num, 2>> CubeRootPair(const Cubic& c, const Num& x1) {
+  if (c.p != 0 || !x1.exact) return std::nullopt;
+  constexpr std::string_view kMinus = "−", kCubeRoot = "∛";
+  std::string_view form = x1.text;
+  const bool negative = form.starts_with(kMinus);
+  if (negative) form.remove_prefix(kMinus.size());
+  const std::size_t root = form.find(kCubeRoot);
+  const std::size_t slash = form.rfind('/');
+  const std::string_view k = form.substr(0, root);
+  const std::string_view s = slash == std::string_view::npos ? "1" : form.substr(slash + 1);
+  if (root == std::string_view::npos || (!k.empty() && !AllDigits(k)) || !AllDigits(s) ||
+      form.find(' ') != std::string_view::npos) {
+    return std::nullopt;
+  }
+  mpq_class factor(k.empty() ? mpz_class(1) : mpz_class(std::string(k)),
+                   2 * mpz_class(std::string(s)));
+  factor.canonicalize();
+  const std::string radical(
+      form.substr(root, slash == std::string_view::npos ? slash : slash - root));
+  const std::string open = (factor.get_num() == 1 ? "" : factor.get_num().get_str()) + radical +
+                           (negative ? "(1" : "(−1");
+  const std::string close =
+      " √3 i)" + (factor.get_den() == 1 ? "" : "/" + factor.get_den().get_str());
+  std::array<Num, 2> pair = {Num{open + " +" + close, true}, Num{open + " −" + close, true}};
+  if (CharacterCount(pair[0].text) > kMaxExactFormLength) return std::nullopt;
+  return pair;
 }
 
 // Δ > 0 without a rational root: Cardano's formula for the real root, the pair to 15 digits.
@@ -300,12 +378,27 @@ void Cardano(const Cubic& c, Page& page) {
   page.Line(cardano.Text());
   const Num re = Approximately(c.roots.complex->re);
   const Num im = Approximately(c.roots.complex->im);
-  const Num x2{re.text + " + " + im.text + " i", false};
-  const Num x3{re.text + " − " + im.text + " i", false};
-  page.Line(words::ConjugatePair(Chain("X₂").Then(x2).Text(), Chain("X₃").Then(x3).Text()));
-  page.Conclusion(Conclusion({x1, x2, x3}));
+  const std::array<Num, 2> decimals = {Num{re.text + " + " + im.text + " i", false},
+                                       Num{re.text + " − " + im.text + " i", false}};
+  const std::optional<std::array<Num, 2>> exact = CubeRootPair(c, x1);
+  const std::array<Num, 2>& pair = exact ? *exact : decimals;
+  std::array<std::string, 2> named;
+  for (std::size_t i = 0; i < 2; ++i) {
+    Chain root(Subscripted("X", static_cast<int>(i + 2)));
+    if (exact) root.Then(pair[i]);
+    named[i] = root.Then(decimals[i]).Text();
+  }
+  page.Line(words::ConjugatePair(named[0], named[1]));
+  page.Conclusion(Conclusion({x1, pair[0], pair[1]}));
   page.Headed(words::kCheck, words::kCardanoCheck);
   page.Line(words::kCardanoCheckEnd);
+  if (!exact) return;
+  // X³ = −q: each of the pair cubed is −q, as ((−1 ± √3 i)/2)³ = 1.
+  for (std::size_t i = 0; i < 2; ++i) {
+    page.Line(words::At(Chain(Subscripted("X", static_cast<int>(i + 2))).Then(pair[i]).Text(),
+                        LeftSide({{1, Powered(pair[i], "³")}, {c.q, ""}}, true,
+                                 {Written(-c.q), Written(c.q)}, Value(0))));
+  }
 }
 
 // What the angle of root k is shifted by: "", " − 2π/3", " − 4π/3".
@@ -349,26 +442,51 @@ void Trigonometric(const Cubic& c, Page& page) {
   page.Line(words::kTrigonometricCheckEnd);
 }
 
+// A coefficient beyond the range of a double, which the panel refuses: the first such as typed
+// (when it is short enough to repeat) and the panel's message.
+WorkedSteps Refused(const std::vector<std::string>& texts) {
+  Page page({"X³ + pX + q = 0"});
+  constexpr std::array<std::string_view, 2> kNames = {"p", "q"};
+  std::string why(msg::kOutOfRange);
+  for (std::size_t i = 0; i < texts.size() && i < kNames.size(); ++i) {
+    if (ReadExact({texts[i]})) continue;
+    if (CharacterCount(texts[i]) <= kMaxExactFormLength) {
+      why = words::CommaJoined(std::string(kNames[i]) + " = " + texts[i], why);
+    }
+    break;
+  }
+  page.Headed(words::kSolution, why);
+  return page.Rendered();
+}
+
 }  // namespace
 
 WorkedSteps CubicSteps(const std::vector<std::string>& texts) {
   const auto read = ReadExact(texts);
-  if (!read) return Page({std::string(msg::kOutOfRange)}).Rendered();
+  if (!read) return Refused(texts);
   const mpq_class& p = (*read)[0];
   const mpq_class& q = (*read)[1];
   const Cubic c{p, q, Typed(p), Typed(q), q / 2, p / 3, SolveIncompleteCubic(p, q)};
   Page page({Sum({{1, "X³"}, {p, "X"}, {q, ""}}) + " = 0"});
-  page.Headed(words::kSolution, words::CubicCoefficients(c.np.text, c.nq.text));
+  const std::string coefficients = words::CubicCoefficients(c.np.text, c.nq.text);
   if (!ShortCoefficients({&p, &q})) {
+    page.Headed(words::kSolution, coefficients);
     LongCubic(c.roots, page);
     return page.Rendered();
   }
-  page.Line(DiscriminantLine(c));
   const int sign = c.roots.discriminant_sign;
+  const bool cube_is_zero = p == 0 && q == 0;
+  const std::optional<mpq_class> rational = RationalRoot(c);
+  const std::string_view method = cube_is_zero ? words::kCubeRootMethod
+                                  : rational   ? words::kFactoringMethod
+                                  : sign > 0   ? words::kCardanoMethod
+                                               : words::kTrigonometricMethod;
+  page.Headed(words::kSolution, std::string(method) + coefficients);
+  page.Line(DiscriminantLine(c));
   page.Line(SignLine(sign, p == 0));
-  if (sign == 0) {
-    EqualRoots(c, page);
-  } else if (const std::optional<mpq_class> rational = RationalRoot(c)) {
+  if (cube_is_zero) {
+    CubeIsZero(c, page);
+  } else if (rational) {
     Factoring(c, *rational, page);
   } else if (sign > 0) {
     Cardano(c, page);

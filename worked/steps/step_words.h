@@ -107,6 +107,22 @@ inline constexpr std::string_view kCubeIsZero = "X³ = 0，X = 0";
 inline constexpr std::string_view kTrying = "试根：";
 inline constexpr std::string_view kZeroIsRoot = "试根：q = 0，X = 0 是方程的根";
 
+// The method a page solves by, named after 解：.
+inline constexpr std::string_view kFactoringMethod = "（因式分解法）";
+inline constexpr std::string_view kCardanoMethod = "（卡尔丹公式法）";
+inline constexpr std::string_view kTrigonometricMethod = "（三角函数法）";
+inline constexpr std::string_view kCubeRootMethod = "（直接开立方法）";
+
+// "试根：q = 0，X₂ = 0 是方程的根".
+inline std::string ZeroIsTheRoot(std::string_view name) {
+  return "试根：q = 0，" + std::string(name) + " = 0 是方程的根";
+}
+
+// "…，所以 X₂ = 1 是方程的一个根" after the check at the root.
+inline std::string IsTheRoot(std::string_view check, std::string_view named_root) {
+  return std::string(check) + "，所以 " + std::string(named_root) + " 是方程的一个根";
+}
+
 // "p = −7，q = 6".
 inline std::string CubicCoefficients(std::string_view p, std::string_view q) {
   return "p = " + std::string(p) + "，q = " + std::string(q);
