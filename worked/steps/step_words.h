@@ -105,7 +105,6 @@ inline constexpr std::string_view kCubeIsZero = "X³ = 0，X = 0";
 
 // Trying roots.
 inline constexpr std::string_view kTrying = "试根：";
-inline constexpr std::string_view kZeroIsRoot = "试根：q = 0，X = 0 是方程的根";
 
 // The method a page solves by, named after 解：.
 inline constexpr std::string_view kFactoringMethod = "（因式分解法）";
@@ -131,11 +130,6 @@ inline std::string CubicCoefficients(std::string_view p, std::string_view q) {
 // "q = 6 的约数有 ±1，±2，±3，±6".
 inline std::string DivisorsOf(std::string_view q, std::string_view listed) {
   return "q = " + std::string(q) + " 的约数有 " + std::string(listed);
-}
-
-// "…，所以 X = 1 是方程的一个根" after the check at the root.
-inline std::string IsARoot(std::string_view check, std::string_view root) {
-  return std::string(check) + "，所以 X = " + std::string(root) + " 是方程的一个根";
 }
 
 // "因式分解，得 (X − 1)(X² + X − 6) = 0".
