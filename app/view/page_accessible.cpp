@@ -268,6 +268,12 @@ QString PageAccessible::attributes(int, int* start, int* end) const {
 
 void MakeReadablePage(QTextBrowser& browser) {
   browser.setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  // While assistive technology listens, Qt may have made the browser its interface as a text edit
+  // before it was a text browser; that one goes, and the next is this one.
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&browser);
+  if (made != nullptr && dynamic_cast<PageAccessible*>(made) == nullptr) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+  }
 }
 
 bool IsPageEventOutOfTurn(QAccessibleEvent& event) {
