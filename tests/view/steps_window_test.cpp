@@ -297,6 +297,12 @@ void StepsWindowTest::screenReaderGetsThePageAndItsSpokenForm() {
   // The page 输入方程 too, its hint before the first solve.
   QCOMPARE(TextOf(Steps().Equation().Browser()),
            QStringLiteral("在上面输入方程，按“求解”后，这里显示解题过程。"));
+  // And its solution's spoken lines once solved.
+  Steps().Equation().Field()->setText(QStringLiteral("2x - 4 = 0"));
+  Steps().Equation().SolveButton()->click();
+  QTRY_VERIFY(Steps().Equation().Steps() != nullptr);
+  QCOMPARE(TextOf(Steps().Equation().Browser()), SpokenOf(*Steps().Equation().Steps()));
+  QVERIFY(TextOf(Steps().Equation().Browser()).contains(QStringLiteral("等于")));
   // Turning the page takes the focus there, so its name is said.
   TurnTo(StepsPanel::System);
   QTRY_COMPARE(QApplication::focusWidget(), Steps().Browser(StepsPanel::System));
