@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/view/design_look.h"
+#include "app/view/page_accessible.h"
 #include "app/view/screen_reader.h"
 #include "app/view/steps_window.h"
 #include "app/view/view_texts.h"
@@ -19,10 +20,10 @@
 namespace tamrix::view {
 namespace {
 
-QString Joined(const std::vector<std::string>& lines) {
-  QStringList joined;
-  for (const std::string& line : lines) joined.append(FromUtf8(line));
-  return joined.join(QLatin1Char('\n'));
+QStringList LinesOf(const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const std::string& line : lines) list.append(FromUtf8(line));
+  return list;
 }
 
 // Where the code point number `n` (from 0) of `text` begins in its UTF-16, or its end.
@@ -73,6 +74,7 @@ EquationPageView::EquationPageView(EquationPage& page, QWidget* parent)
   PrepareStepsBrowser(*browser_, FromUtf8(equation_text::kPageName),
                       FromUtf8(spoken::kStepsPagePrefix) + FromUtf8(equation_text::kPageTitle));
   browser_->setPlainText(FromUtf8(equation_text::kNothingYet));
+  SetSpokenLines(*browser_, {FromUtf8(equation_text::kNothingYet)});
   setFocusProxy(field_);
 
   auto* typing = new QHBoxLayout;
@@ -146,7 +148,7 @@ void EquationPageView::ShowSolution() {
   const QString message = solution.message ? FromUtf8(*solution.message) : QString();
   ShowMessage(message);
   browser_->setHtml(FromUtf8(solution.steps.html));
-  browser_->setAccessibleDescription(Joined(solution.steps.spoken));
+  SetSpokenLines(*browser_, LinesOf(solution.steps.spoken));
   // The field says what is wrong with it, until a solve finds nothing wrong.
   field_->setAccessibleDescription(message);
   if (solution.fault) MarkFault(solution);

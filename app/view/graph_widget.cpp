@@ -13,6 +13,8 @@
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
 #include "app/view/focus_frame.h"
+#include "app/view/screen_reader.h"
+#include "app/view/view_texts.h"
 
 namespace tamrix::view {
 namespace {
@@ -52,6 +54,13 @@ QPolygonF Polyline(const std::vector<Pixel>& pixels) {
   polygon.reserve(static_cast<qsizetype>(pixels.size()));
   for (const Pixel& p : pixels) polygon.append(QPointF(p.x, p.y));
   return polygon;
+}
+
+// The span of an axis as a screen reader hears it: "，x 从 −2 到 6", to a tenth of a tick.
+QString AxisSpan(std::string_view from, double lo, double hi) {
+  const double resolution = (hi - lo) / 100;
+  return FromUtf8(from) + FromUtf8(CoordinateText(lo, resolution)) + FromUtf8(spoken::kGraphTo) +
+         FromUtf8(CoordinateText(hi, resolution));
 }
 
 QFont SmallFont() {
@@ -368,10 +377,18 @@ void GraphWidget::PaintFocusFrame(QPainter& painter) const {
   painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
 }
 
-void GraphWidget::SetView(const GraphView& view) {
-  if (view == view_) return;
+bool GraphWidget::SetView(const GraphView& view) {
+  if (view == view_) return false;
   view_ = view;
   update();
+  return true;
+}
+
+void GraphWidget::SayView(std::string_view did, Axes axes) const {
+  QString said = FromUtf8(did);
+  if (axes != Axes::Y) said += AxisSpan(spoken::kGraphXFrom, view_.XMin(), view_.XMax());
+  if (axes != Axes::X) said += AxisSpan(spoken::kGraphYFrom, view_.YMin(), view_.YMax());
+  AnnounceAtFocus(said);
 }
 
 void GraphWidget::ZoomAbout(QPointF at, double factor) {
@@ -379,7 +396,21 @@ void GraphWidget::ZoomAbout(QPointF at, double factor) {
   if (plot.isEmpty()) return;
   const PlotFrame frame = Frame();
   const QPointF p = at - plot.topLeft();
-  SetView(Zoomed(view_, frame.X(p.x()), frame.Y(p.y()), factor));
+  if (SetView(Zoomed(view_, frame.X(p.x()), frame.Y(p.y()), factor))) {
+    SayView(factor < 1 ? spoken::kGraphZoomedIn : spoken::kGraphZoomedOut, Axes::Both);
+  }
+}
+
+void GraphWidget::Pan(double right, double up) {
+  if (SetView(Panned(view_, right, up))) {
+    SayView(spoken::kGraphPanned, right != 0 ? Axes::X : Axes::Y);
+  }
+}
+
+void GraphWidget::Restore() {
+  if (graph_ != nullptr && SetView(DefaultView(*graph_))) {
+    SayView(spoken::kGraphRestored, Axes::Both);
+  }
 }
 
 void GraphWidget::wheelEvent(QWheelEvent* event) {
@@ -411,12 +442,15 @@ void GraphWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void GraphWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) drag_from_.reset();
+  if (event->button() == Qt::LeftButton && drag_from_) {
+    drag_from_.reset();
+    if (view_ != drag_view_) SayView(spoken::kGraphPanned, Axes::Both);
+  }
   QWidget::mouseReleaseEvent(event);
 }
 
 void GraphWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (graph_ != nullptr) SetView(DefaultView(*graph_));
+  Restore();
   event->accept();
 }
 
@@ -424,7 +458,7 @@ void GraphWidget::keyPressEvent(QKeyEvent* event) {
   const QPointF centre = PlotArea().center();
   switch (event->key()) {
     case Qt::Key_Home:
-      if (graph_ != nullptr) SetView(DefaultView(*graph_));
+      Restore();
       break;
     case Qt::Key_Plus:
     case Qt::Key_Equal:
@@ -434,16 +468,16 @@ void GraphWidget::keyPressEvent(QKeyEvent* event) {
       ZoomAbout(centre, 1 / kZoomStep);
       break;
     case Qt::Key_Left:
-      SetView(Panned(view_, -kPanStep, 0));
+      Pan(-kPanStep, 0);
       break;
     case Qt::Key_Right:
-      SetView(Panned(view_, kPanStep, 0));
+      Pan(kPanStep, 0);
       break;
     case Qt::Key_Up:
-      SetView(Panned(view_, 0, kPanStep));
+      Pan(0, kPanStep);
       break;
     case Qt::Key_Down:
-      SetView(Panned(view_, 0, -kPanStep));
+      Pan(0, -kPanStep);
       break;
     default:
       QWidget::keyPressEvent(event);

@@ -5,7 +5,8 @@
 // the sentence under the graph, the pointer's coordinates in the top-right corner, and the focus
 // frame while the graph has the keyboard. The wheel zooms about the pointer and dragging pans; a
 // double click or Home restores the view; + and − zoom and the arrow keys pan from the keyboard.
-// The accessible name and description say what the graph shows in words.
+// The accessible name and description say what the graph shows in words, and each new view is
+// said in a short sentence ("放大，x 从 −2 到 6，y 从 −1 到 3").
 //
 // The graph is built only when it is to be seen (or asked for): the widget asks its source when it
 // is shown or refreshed.
@@ -15,6 +16,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "app/model/graph.h"
 #include "app/model/graph_view.h"
@@ -66,8 +68,16 @@ class GraphWidget : public QWidget {
   void PaintPlot(QPainter& painter) const;
   // Two pixels of the highlight colour along the widget's edge while it has the keyboard.
   void PaintFocusFrame(QPainter& painter) const;
-  void SetView(const GraphView& view);
+  // Shows `view`; false when it is the view shown.
+  bool SetView(const GraphView& view);
   void ZoomAbout(QPointF at, double factor);
+  // Pans by the given shares of the view, right and up.
+  void Pan(double right, double up);
+  // The graph's default view.
+  void Restore();
+  // Has a screen reader say what was done to the view (`did`) and the new span of `axes`.
+  enum class Axes { X, Y, Both };
+  void SayView(std::string_view did, Axes axes) const;
 
   Source source_;
   const Graph* graph_ = nullptr;

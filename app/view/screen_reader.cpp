@@ -23,12 +23,14 @@
 #include <QStatusBar>
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "app/model/frm_main.h"
 #include "app/model/panel_table.h"
 #include "app/view/design_look.h"
 #include "app/view/field_accessible.h"
 #include "app/view/message_box.h"
+#include "app/view/page_accessible.h"
 #include "app/view/view_texts.h"
 
 namespace tamrix::view {
@@ -109,8 +111,10 @@ QAccessibleInterface* SizeGripInterface(const QString& class_name, QObject* obje
 // recorder). A text box that gets the focus by Tab selects its text before Qt says that it has the
 // focus, and a screen reader then speaks the selection and, at the focus, the text again; the early
 // selection goes no further (IsSelectionOutOfTurn), and the screen reader hears the text once,
-// selected, at the focus.
+// selected, at the focus. A page of 解题过程 has its caret told in its spoken text
+// (IsPageEventOutOfTurn).
 QAccessible::UpdateHandler previous_handler = nullptr;
+AnnouncementWatcher announcement_watcher;
 QPointer<QObject> last_focus_told;
 
 // Whether `event` is a selection change that a screen reader would speak out of turn: the
@@ -125,7 +129,7 @@ bool IsSelectionOutOfTurn(const QAccessibleEvent& event) {
 
 void PassOn(QAccessibleEvent* event) {
   if (event->type() == QAccessible::Focus) last_focus_told = event->object();
-  if (IsSelectionOutOfTurn(*event)) return;
+  if (IsSelectionOutOfTurn(*event) || IsPageEventOutOfTurn(*event)) return;
   if (previous_handler != nullptr) {
     previous_handler(event);
   } else if (QPlatformAccessibility* bridge =
@@ -161,6 +165,7 @@ void SpokenResults::SolveStarting(Button solve, int messages_shown) {
   solving_ = solve;
   in_solve_ = true;
   messages_before_ = messages_shown;
+  focus_before_ = QApplication::focusWidget();
   results_before_.clear();
   for (const ResultSlot& slot : PanelOf(solve).results) {
     results_before_.push_back(model_.Text(slot.field));
@@ -181,6 +186,12 @@ void SpokenResults::SolveEnded(int messages_shown) {
   if (!refused || model_.Stale(panel.results.front().field)) {
     QPushButton& button = *buttons_[Index(solving_)];
     const QString result = SpokenResult(model_, solving_);
+    // After a message box the focus comes back to the button that had it, and a screen reader
+    // says the button's description with it: told once more, the result would be heard twice.
+    if (messages_shown != messages_before_ && focus_before_ == &button) {
+      button.setAccessibleDescription(result);
+      return;
+    }
     Describe(button, result);
     // Pressed by Return in a coefficient field, which keeps the focus: the result is said there.
     if (QApplication::focusWidget() != &button) AnnounceAtFocus(result);
@@ -206,6 +217,7 @@ void InstallAccessibleInterfaces() {
   static const bool installed = [] {
     QAccessible::installFactory(SizeGripInterface);
     InstallFieldAccessible();
+    InstallPageAccessible();
     InstallMessageBoxInterface();
     previous_handler = QAccessible::installUpdateHandler(PassOn);
     return true;
@@ -216,9 +228,14 @@ void InstallAccessibleInterfaces() {
 void AnnounceAtFocus(const QString& text) {
   QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr) return;
+  if (announcement_watcher) announcement_watcher(*focus, text);
   // A screen reader says a description only when it differs from the one it last heard there.
   SendDescriptionChange(*focus, QString());
   SendDescriptionChange(*focus, text);
+}
+
+void WatchAnnouncements(AnnouncementWatcher watcher) {
+  announcement_watcher = std::move(watcher);
 }
 
 void NameWindowParts(QMainWindow& window) {

@@ -7,7 +7,9 @@
 // fields' texts in the model, and Qt's DescriptionChanged event (sent once more with its text on
 // the AT-SPI bus, where Qt's own leaves the text out) tells the screen reader. A refused
 // solve leaves it as it was, as it leaves the fields (its message box has said why); a result
-// field rewritten by anything else (Reset) clears it.
+// field rewritten by anything else (Reset) clears it. A solve that showed a message box (a warning
+// before complex roots) only sets the description: the focus, coming back to the button from the
+// box, says it.
 //
 // A check button disables itself as its first step; Qt would then hand the focus on to the next
 // panel, so the focus goes to its own panel's solve button instead.
@@ -15,8 +17,11 @@
 // Qt leaves a few parts of the main window unnamed, and the size grip of unknown role; they get
 // names and a role here.
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,10 +68,12 @@ class SpokenResults {
   bool in_solve_ = false;
   std::vector<std::string> results_before_;
   int messages_before_ = 0;
+  QPointer<QWidget> focus_before_;
 };
 
 // Gives the size grip a role that screen readers know, every text box the interface that reads its
-// text whole (FieldAccessible) and message boxes theirs (InstallMessageBoxInterface), and passes
+// text whole (FieldAccessible), every page of 解题过程 the one that reads it line by line
+// (PageAccessible) and message boxes theirs (InstallMessageBoxInterface), and passes
 // Qt's events on to the platform without the selection changes a text box makes as the focus comes
 // and goes. Called before the first widget is made: Qt keeps the interface it has made for a
 // widget.
@@ -75,6 +82,10 @@ void InstallAccessibleInterfaces();
 // Has a screen reader say `text` at the control that has the focus, whose own texts stay as they
 // are: what a command did that changed nothing the screen reader would read there.
 void AnnounceAtFocus(const QString& text);
+// Has `watcher` hear every announcement beside the screen reader, with the control it is said at
+// (a recorder such as a test's); an empty one stops it.
+using AnnouncementWatcher = std::function<void(QWidget& at, const QString& text)>;
+void WatchAnnouncements(AnnouncementWatcher watcher);
 
 // Names the menu bar, its menus, the status bar and its size grip, which Qt leaves unnamed.
 void NameWindowParts(QMainWindow& window);

@@ -7,15 +7,19 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "app/view/design_look.h"
 #include "app/view/equation_page_view.h"
+#include "app/view/page_accessible.h"
+#include "app/view/screen_reader.h"
 #include "app/view/view_texts.h"
 #include "app/view/window_placement.h"
 
@@ -37,12 +41,25 @@ QString Joined(const std::vector<std::string>& lines) {
 constexpr int kEquationPage = 0;
 constexpr int kFirstPanelPage = 1;
 
+QStringList LinesOf(const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const std::string& line : lines) list.append(FromUtf8(line));
+  return list;
+}
+
+// The keys that turn the pages, forward and back, and that close the window.
+constexpr QKeyCombination kNextPage[] = {Qt::CTRL | Qt::Key_PageDown, Qt::CTRL | Qt::Key_Tab};
+constexpr QKeyCombination kPreviousPage[] = {Qt::CTRL | Qt::Key_PageUp, Qt::CTRL | Qt::Key_Backtab,
+                                             Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab};
+constexpr QKeyCombination kClose[] = {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_W};
+
 }  // namespace
 
 void PrepareStepsBrowser(QTextBrowser& browser, const QString& page, const QString& spoken) {
   browser.setObjectName(QStringLiteral("steps_") + page);
   browser.setAccessibleName(spoken);
   browser.setOpenLinks(false);
+  MakeReadablePage(browser);
   // Qt leaves the scroll bars unnamed.
   browser.verticalScrollBar()->setAccessibleName(FromUtf8(spoken::kVerticalScrollBar));
   browser.horizontalScrollBar()->setAccessibleName(FromUtf8(spoken::kHorizontalScrollBar));
@@ -102,6 +119,7 @@ StepsWindow::StepsWindow(StepsBook& book, EquationPage& equation, QWidget* owner
     ShowCurrentPage();
     if (isVisible()) FocusPage(Qt::TabFocusReason);
   });
+  AddKeys();
   // The listener is called at the end of a press; the steps wait for the next turn of the loop.
   book_.SetListener([this] { QTimer::singleShot(0, this, &StepsWindow::BookChanged); });
   resize(Pixels(9000), Pixels(6930));
@@ -140,6 +158,35 @@ void StepsWindow::OpenOn(std::optional<StepsPanel> page) {
   activateWindow();
   ShowCurrentPage();
   FocusPage(Qt::ActiveWindowFocusReason);
+}
+
+void StepsWindow::AddKeys() {
+  const auto add = [this](std::span<const QKeyCombination> keys, auto act) {
+    for (const QKeyCombination key : keys) {
+      connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, act);
+    }
+  };
+  add(kNextPage, [this] { Turn(1); });
+  add(kPreviousPage, [this] { Turn(-1); });
+  add(kClose, &StepsWindow::CloseToOwner);
+}
+
+void StepsWindow::Turn(int pages) {
+  const int count = pages_->count();
+  pages_->setCurrentIndex((pages_->currentIndex() + pages + count) % count);
+  const std::optional<StepsPanel> panel = CurrentPanel();
+  const QTextBrowser& page = panel ? *Browser(*panel) : *equation_->Browser();
+  const QString first = SpokenLines(page).value(0);
+  QString said = pages_->tabText(pages_->currentIndex());
+  if (!first.isEmpty()) said += FromUtf8(spoken::kPageFirstLine) + first;
+  AnnounceAtFocus(said);
+}
+
+void StepsWindow::CloseToOwner() {
+  close();
+  QWidget& owner = *parentWidget();
+  owner.activateWindow();
+  if (QWidget* had = owner.focusWidget()) had->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void StepsWindow::Place(std::optional<StepsPanel> page) {
@@ -207,12 +254,12 @@ void StepsWindow::ShowCurrentPage() {
   QTextBrowser* browser = Browser(panel);
   if (!book_.Has(panel)) {
     browser->setPlainText(FromUtf8(text::kStepsNothingYet));
-    browser->setAccessibleDescription(QString());
+    SetSpokenLines(*browser, {FromUtf8(text::kStepsNothingYet)});
     return;
   }
   const WorkedSteps& steps = book_.Steps(panel);
   browser->setHtml(FromUtf8(steps.html));
-  browser->setAccessibleDescription(Joined(steps.spoken));
+  SetSpokenLines(*browser, LinesOf(steps.spoken));
 }
 
 void StepsWindow::Copy(bool latex) {
@@ -221,6 +268,7 @@ void StepsWindow::Copy(bool latex) {
   const WorkedSteps* steps = panel ? &book_.Steps(*panel) : equation_->Steps();
   if (steps == nullptr || steps->lines.empty()) return;
   QApplication::clipboard()->setText(latex ? FromUtf8(steps->latex) : Joined(steps->lines));
+  AnnounceAtFocus(FromUtf8(latex ? spoken::kCopiedLatex : spoken::kCopiedSteps));
 }
 
 }  // namespace tamrix::view

@@ -7,9 +7,12 @@
 // each page shows its panel's steps as rich text, with room beside them for more of the panel
 // (its graph). Steps are built only for the page being shown, after the press that recorded them
 // has ended. 复制 copies the page's plain text, one step a line; 复制为 LaTeX the same steps for a
-// LaTeX document. For a screen reader each page's text is its steps, with a spoken form of what
-// it would misread (√, ², fractions) as the page's description, and the focus goes to the page
-// whenever the window opens or turns, so the page's name is said.
+// LaTeX document; a screen reader hears what each did. For a screen reader each page is a
+// read-only document of the spoken form of its steps, read line by line with the caret
+// (app/view/page_accessible.h), and the focus goes to the page whenever the window opens or turns,
+// so the page's name is said. Ctrl+PageDown and Ctrl+Tab turn to the next page, Ctrl+PageUp and
+// Ctrl+Shift+Tab to the one before, and the new page's name and first line are said; Escape and
+// Ctrl+W close the window, and the main window's control that had the focus has it again.
 
 #include <QWidget>
 #include <array>
@@ -28,7 +31,7 @@ namespace tamrix::view {
 class EquationPageView;
 
 // Names a page's steps ("steps_" and the page's name) and what a screen reader says for them and
-// their scroll bars.
+// their scroll bars, and makes them a page read line by line.
 void PrepareStepsBrowser(QTextBrowser& browser, const QString& page, const QString& spoken);
 
 class StepsWindow : public QWidget {
@@ -72,6 +75,11 @@ class StepsWindow : public QWidget {
   // Gives the keyboard to the page shown: its steps, or the field of 输入方程.
   void FocusPage(Qt::FocusReason reason);
   void Copy(bool latex);
+  // The keys that turn the pages and close the window.
+  void AddKeys();
+  // Turns `pages` pages on (back for a negative number), round from the last to the first.
+  void Turn(int pages);
+  void CloseToOwner();
 
   StepsBook& book_;
   QTabWidget* pages_;

@@ -90,6 +90,20 @@ inline constexpr std::string_view kHorizontalScrollBar = "水平滚动条";
 // A page of 解题过程: this, then the page's title; and the stack that holds the pages.
 inline constexpr std::string_view kStepsPagePrefix = "解题过程：";
 inline constexpr std::string_view kStepsPages = "解题过程的各页";
+// Between a page's name and its first line, said as the page is turned from the keyboard.
+inline constexpr std::string_view kPageFirstLine = "，";
+// What 复制 and 复制为 LaTeX did.
+inline constexpr std::string_view kCopiedSteps = "已复制解题过程";
+inline constexpr std::string_view kCopiedLatex = "已复制 LaTeX";
+// A graph's new view from the keyboard or the mouse: what was done, then the span of an axis, or
+// of both: "放大，x 从 −2 到 6，y 从 −1 到 3".
+inline constexpr std::string_view kGraphZoomedIn = "放大";
+inline constexpr std::string_view kGraphZoomedOut = "缩小";
+inline constexpr std::string_view kGraphPanned = "移动";
+inline constexpr std::string_view kGraphRestored = "复原";
+inline constexpr std::string_view kGraphXFrom = "，x 从 ";
+inline constexpr std::string_view kGraphYFrom = "，y 从 ";
+inline constexpr std::string_view kGraphTo = " 到 ";
 
 }  // namespace spoken
 

@@ -7,7 +7,10 @@ use): puts coefficients into fields through EditableText, presses the solve butt
 action with the focus on it and hears the result in the button's description-changed event,
 presses the check button, reads the message box as a dialog named by its kind and closes it, and
 finds the focus back in the panel's solve button; opens the window 解题过程 from its menu item and
-reads the page of the steps, with their spoken form. It reads fields back as Orca does (by
+reads the page of the steps, the spoken form of each line, line by line with caret moves, turns
+the page with Ctrl+PageDown and hears it said, and closes the window with Escape, the focus back
+where it was; after the warning before a quadratic's complex roots hears them only once, with the
+focus back on the solve button. It reads fields back as Orca does (by
 attribute runs, by word at every offset, in characters), hears Reset at the focus, finds the About
 window's version and date at its focused button and a context menu opened by Shift+F10 on its
 first item. Last it walks the program's tree for objects of unknown role or without a name, and
@@ -35,6 +38,7 @@ SKIP = 77
 STEP_TIMEOUT = 20  # seconds for any one thing to happen
 # The X keycodes of the keys the test presses, on the X server's default keyboard.
 SHIFT, CONTROL, ESCAPE, RETURN, F10, H = 50, 37, 9, 36, 76, 43
+UP, DOWN, END, PAGE_DOWN = 111, 116, 115, 117
 TOTAL_TIMEOUT = 100  # seconds for the whole test; ctest allows 120
 
 BUS_LAUNCHER_PLACES = ["/usr/libexec/at-spi-bus-launcher",
@@ -175,6 +179,7 @@ def run():
 
     heard = []
     focus_events = []
+    carets = []
 
     def on_description(event):
         heard.append((event.source.name, event.any_data))
@@ -186,6 +191,11 @@ def run():
     pyatspi.Registry.registerEventListener(on_description,
                                            "object:property-change:accessible-description")
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+
+    def on_caret(event):
+        carets.append((event.source.name, event.detail1))
+
+    pyatspi.Registry.registerEventListener(on_caret, "object:text-caret-moved")
 
     def find_app():
         for app in pyatspi.Registry.getDesktop(0):
@@ -357,20 +367,76 @@ def run():
     press(solve)
     wait_for("the result field solved again", lambda: text_of(result) == "2.", pump)
 
-    # The worked steps from the menu: the window opens with the focus on the linear page, whose
-    # text is the steps and whose description is their spoken form.
+    # The worked steps from the menu: the window opens with the focus on the linear page, a
+    # read-only document of several lines whose text is the spoken form of the steps.
     press(find(frame, "解题过程(S)", pyatspi.ROLE_MENU_ITEM))
     steps = wait_for("the window 解题过程",
                      lambda: find(app, "解题过程"), pump)
     page = wait_for("the linear page", lambda: find(steps, "解题过程：一元一次方程"), pump)
     wait_for("the focus on the linear page", lambda: focused(page), pump)
     print("ok: the focus is on the page 解题过程：一元一次方程")
-    if "系数化为1，得 X = 4/2 = 2" not in text_of(page):
-        raise Failure("the page reads %r" % text_of(page))
-    print("ok: the page reads the steps")
-    if "系数化为1，得 X 等于 2 分之 4 等于 2" not in page.description:
-        raise Failure("the page's description is %r" % page.description)
-    print("ok: the page's description is their spoken form")
+    expect("the page's role", page.getRole(), pyatspi.ROLE_TEXT)
+    expect("the page's several lines", page.getState().contains(pyatspi.STATE_MULTI_LINE), True)
+    expect("the page's editability", page.getState().contains(pyatspi.STATE_EDITABLE), False)
+    lines = text_of(page).split("\n")
+    expect("the page's third line", lines[2], "系数化为1，得 X 等于 2 分之 4 等于 2")
+
+    # Read line by line as Orca reads it: the line at the caret after each caret move.
+    text = page.queryText()
+
+    def line_at_caret():
+        return text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+
+    expect("the line at the caret", line_at_caret(), lines[0] + "\n")
+    for key, line in [(DOWN, 1), (DOWN, 2), (UP, 1)]:
+        line_start = sum(len(l) + 1 for l in lines[:line])
+        carets.clear()
+        pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_PRESSRELEASE)
+        wait_for("the caret told at line %d" % line,
+                 lambda: (page.name, line_start) in carets, pump)
+        expect("the line read at the caret", line_at_caret(), lines[line] + "\n")
+    chord(CONTROL, END)
+    wait_for("the caret at the last line", lambda: line_at_caret() == lines[-1], pump)
+    print("ok: the page is read line by line with the caret")
+
+    # Ctrl+PageDown turns to the next page, whose name and first line are said.
+    chord(CONTROL, PAGE_DOWN)
+    quadratic = wait_for("the quadratic page", lambda: find(steps, "解题过程：一元二次方程"), pump)
+    wait_for("the focus on the quadratic page", lambda: focused(quadratic), pump)
+    wait_for("the new page said",
+             lambda: (quadratic.name, "一元二次方程，按下本题的求解按钮后，这里显示解题过程。")
+             in heard, pump)
+    print("ok: Ctrl+PageDown turns the page and says it")
+
+    # Escape closes the window, and the focus is back in the field that had it.
+    focus_events.clear()
+    pyatspi.Registry.generateKeyboardEvent(ESCAPE, None, pyatspi.KEY_PRESSRELEASE)
+    wait_for("the window 解题过程 closed",
+             lambda: not steps.getState().contains(pyatspi.STATE_SHOWING), pump)
+    wait_for("the focus back in the b field", lambda: focused(b), pump)
+    print("ok: Escape closes the window and the focus is back in the field")
+
+    # After the warning before complex roots the focus comes back to the solve button, which says
+    # the roots in its description; they are not told once more.
+    quadratic_solve = find(frame, "解一元二次方程 X1= X2=")
+    for name, typed in [("二次项系数 a", "1"), ("一次项系数 b", "2"), ("常数项 c", "5")]:
+        find(frame, "一元二次方程 " + name).queryEditableText().setTextContents(typed)
+    quadratic_solve.queryComponent().grabFocus()
+    wait_for("the focus on the quadratic solve button", lambda: focused(quadratic_solve), pump)
+    heard.clear()
+    press(quadratic_solve)
+    box = wait_for("the warning box",
+                   lambda: pyatspi.findDescendant(
+                       app, lambda o: o.getRole() == pyatspi.ROLE_DIALOG), pump)
+    press(pyatspi.findDescendant(box, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON))
+    wait_for("the focus back on the quadratic solve button",
+             lambda: focused(quadratic_solve), pump)
+    roots = "X1 = -1 + 2 i，X2 = -1 - 2 i"
+    wait_for("the roots in the button's description",
+             lambda: quadratic_solve.description == roots, pump)
+    chord(CONTROL, CONTROL)
+    told = [said for source, said in heard if source == quadratic_solve.name and said == roots]
+    expect("the roots told beside the focus", told, [])
 
     # Nothing in the trees of the main window and 解题过程 is of unknown role, and nothing but
     # containers and separators lacks a name.
