@@ -220,10 +220,12 @@ void Check(const Quadratic& e, const Roots& roots, const Num& t1, const Num& t2,
               words::RootsAndCoefficients(Chain("X₁ + X₂")
                                               .Then(Joined({t1, t2}))
                                               .Then(SurdText(f, roots.x1 + roots.x2, true))
+                                              .Then(Num{"−b/a", true})
                                               .Text(),
                                           Chain("X₁X₂")
                                               .Then(Put(t1) + "×" + Put(t2), t1.exact && t2.exact)
                                               .Then(SurdText(f, Times(f, roots.x1, roots.x2), true))
+                                              .Then(Num{"c/a", true})
                                               .Text()));
 }
 

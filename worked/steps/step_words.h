@@ -106,9 +106,9 @@ inline std::string QuadraticCoefficients(std::string_view a, std::string_view b,
          std::string(c);
 }
 
-// "X₁ + X₂ = … = −b/a，X₁X₂ = … = c/a".
+// "X₁ + X₂ = … = −b/a，X₁X₂ = … = c/a" from its two chains.
 inline std::string RootsAndCoefficients(std::string_view sum, std::string_view product) {
-  return std::string(sum) + " = −b/a，" + std::string(product) + " = c/a";
+  return CommaJoined(sum, product);
 }
 
 // ---- The incomplete cubic equation ----
