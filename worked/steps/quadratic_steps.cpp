@@ -1,8 +1,6 @@
-#include <memory>
 #include <utility>
 #include <variant>
 
-#include "numtext/enclosure.h"
 #include "numtext/message.h"
 #include "solvers/math/exact_forms.h"
 #include "solvers/quadratic.h"
@@ -79,11 +77,11 @@ std::string_view SignLine(int sign) {
   return sign > 0 ? words::kTwoRealRoots : sign == 0 ? words::kEqualRealRoots : words::kNoRealRoot;
 }
 
-// Coefficients too long for exact forms: the equation times the product of the typed
-// denominators, whole numbers that are multiplied but never reduced, and the values to 15 digits;
-// where the panel refuses (`refusal`), its reason after the formula.
+// Coefficients too long for exact forms: Δ from the equation times the product of the typed
+// denominators, whole numbers that are multiplied but never reduced, and the panel's roots, all to
+// 15 digits; where the panel refuses, its reason after the formula.
 void LongQuadratic(const mpq_class& a, const mpq_class& b, const mpq_class& c,
-                   const Refusal* refusal, Page& page) {
+                   const std::variant<Refusal, QuadraticSolution>& solved, Page& page) {
   const mpz_class scale = a.get_den() * b.get_den() * c.get_den();
   const mpz_class wa = a.get_num() * (b.get_den() * c.get_den());
   const mpz_class wb = b.get_num() * (a.get_den() * c.get_den());
@@ -91,37 +89,25 @@ void LongQuadratic(const mpq_class& a, const mpq_class& b, const mpq_class& c,
   const mpz_class d = wb * wb - 4 * wa * wc;
   page.Line(Chain("Δ = b² − 4ac").Then(Approximately(Quotient(d, scale * scale))).Text());
   page.Line(SignLine(sgn(d)));
-  if (refusal != nullptr) {
-    page.Line(std::string(sgn(d) < 0 ? words::kInComplexNumbers : "") + "X = (−b ± √Δ)/(2a)");
+  const std::string complex(sgn(d) < 0 ? words::kInComplexNumbers : "");
+  if (const auto* refusal = std::get_if<Refusal>(&solved)) {
+    page.Line(complex + "X = (−b ± √Δ)/(2a)");
     page.Line(words::Refused(words::kRootBeyondRange, refusal->message.text));
     return;
   }
+  const QuadraticRoots& roots = std::get<QuadraticSolution>(solved).roots;
   Num x1, x2;
-  if (sgn(d) >= 0) {
-    const auto real =
-        std::get<RealRoots>(SolveQuadratic(mpq_class(wa), mpq_class(wb), mpq_class(wc)));
-    x1 = Approximately(real.x1);
-    x2 = Approximately(real.x2);
+  if (const auto* real = std::get_if<RealRoots>(&roots)) {
+    x1 = Approximately(real->x1);
+    x2 = Approximately(real->x2);
   } else {
-    // re = −b/(2a); im = √(−d)/(2|a|), the positive root of 4a²X² + d.
-    const Num re = Approximately(Quotient(-wb, 2 * wa));
-    const auto e = std::make_shared<const std::pair<mpz_class, mpz_class>>(d, wa);
-    const ExactReal im = ExactReal::Root(
-        {mpq_class(d), 0, mpq_class(4 * wa * wa)}, 1, [e](arb_t ball, slong precision) {
-          Balls<1> a;
-          ToBall(ball, mpz_class(-e->first), mpz_class(1), precision);
-          arb_sqrt(ball, ball, precision);
-          ToBall(a[0], mpz_class(2 * abs(e->second)), mpz_class(1), precision);
-          arb_div(ball, ball, a[0], precision);
-          return arb_is_finite(ball) != 0 && arb_is_positive(ball) != 0;
-        });
-    const Num im_text = Approximately(im);
-    x1 = {re.text + " + " + im_text.text + " i", false};
-    x2 = {re.text + " − " + im_text.text + " i", false};
+    const auto& pair = std::get<ComplexRoots>(roots);
+    const Num re = Approximately(pair.re), im = Approximately(pair.im);
+    x1 = {re.text + " + " + im.text + " i", false};
+    x2 = {re.text + " − " + im.text + " i", false};
   }
-  page.Line(std::string(sgn(d) < 0 ? words::kInComplexNumbers : "") +
-            words::CommaJoined(Chain("X₁ = (−b + √Δ)/(2a)").Then(x1).Text(),
-                               Chain("X₂ = (−b − √Δ)/(2a)").Then(x2).Text()));
+  page.Line(complex + words::CommaJoined(Chain("X₁ = (−b + √Δ)/(2a)").Then(x1).Text(),
+                                         Chain("X₂ = (−b − √Δ)/(2a)").Then(x2).Text()));
   page.Conclusion(Conclusion(x1, x2));
 }
 
@@ -259,11 +245,11 @@ WorkedSteps QuadraticSteps(const std::vector<std::string>& texts) {
                                                              Chain("c").Then(e.nc).Text()));
   const auto solved = QuadraticComputation::Solve(
       {Coefficient{e.a.get_d(), e.a}, Coefficient{b.get_d(), b}, Coefficient{c.get_d(), c}});
-  const Refusal* refusal = std::get_if<Refusal>(&solved);
   if (!short_terms) {
-    LongQuadratic(e.a, b, c, refusal, page);
+    LongQuadratic(e.a, b, c, solved, page);
     return page.Rendered();
   }
+  const Refusal* refusal = std::get_if<Refusal>(&solved);
   e.d = Discriminant(e.a, b, c);
   e.sign = sgn(e.d);
   page.Line(Chain("Δ = b² − 4ac")

@@ -3,8 +3,9 @@
 //
 // A coefficient is written as typed, normalised ("−3", "0.5"); a value is an integer or a fraction
 // in lowest terms ("−5/2"), or a surd or radical as the answers' exact forms write it. A number of
-// more than 40 characters, or of a magnitude of 1E15 or more or below 1E-4, is m×10ⁿ with 15
-// significant digits, exact only when those digits are the whole number. A chain "A = B = C"
+// a magnitude of 1E15 or more or below 1E-4 is m×10ⁿ when that is the whole number, else written
+// out when that takes at most 40 characters; any other is m×10ⁿ with 15 significant digits, which
+// is not exact. A page writes a coefficient that is not exact by its name. A chain "A = B = C"
 // writes "≈" before the first member that is not exactly equal and before every member after it,
 // so nothing after "=" is ever other than exactly equal. Minus is "−" (U+2212), products "×".
 
