@@ -49,6 +49,10 @@ struct Quadratic {
     return "(" + Typed(-b).text + " ± √" + Put(Number(d)) + ")/(2×" + Put(na) + ")";
   }
   bool Exact() const { return AllExact({na, nb, nc, Number(d)}); }
+  // A number p + q·ω of the check: a rational one as Number writes it.
+  Num Number(const Field2& f, const Surd& x) const {
+    return x.q == 0 || f.w == 0 ? Number(x.p) : SurdText(f, x, true);
+  }
 };
 
 // "(−b ± r)/(2a)" with −b, r and 2a worked out: "(4 ± 2√6)/2", "±2√6/2" for b = 0.
@@ -67,9 +71,9 @@ std::string CheckLine(const Field2& f, const Surd& x, const Quadratic& e) {
   const Surd ax2 = Scaled(e.a, square);
   const Surd bx = Scaled(e.b, x);
   const Surd total = ax2 + bx + Surd{e.c, 0};
-  std::vector<Num> values = {SurdText(f, ax2, true), SurdText(f, bx, true), Written(e.c)};
+  std::vector<Num> values = {e.Number(f, ax2), e.Number(f, bx), Written(e.c)};
   return LeftSide({{e.a, Powered(put, "²")}, {e.b, Put(put)}, {e.c, ""}}, put.exact, values,
-                  SurdText(f, total, true));
+                  e.Number(f, total));
 }
 
 // The sign of the discriminant, in words.
@@ -205,12 +209,12 @@ void Check(const Quadratic& e, const Roots& roots, const Num& t1, const Num& t2,
   page.Headed(words::kRootsAndCoefficients,
               words::RootsAndCoefficients(Chain("X₁ + X₂")
                                               .Then(Joined({t1, t2}))
-                                              .Then(SurdText(f, roots.x1 + roots.x2, true))
+                                              .Then(e.Number(f, roots.x1 + roots.x2))
                                               .Then(Num{"−b/a", true})
                                               .Text(),
                                           Chain("X₁X₂")
                                               .Then(Put(t1) + "×" + Put(t2), t1.exact && t2.exact)
-                                              .Then(SurdText(f, Times(f, roots.x1, roots.x2), true))
+                                              .Then(e.Number(f, Times(f, roots.x1, roots.x2)))
                                               .Then(Num{"c/a", true})
                                               .Text()));
 }
