@@ -46,7 +46,7 @@ WorkedSteps LinearSteps(const std::vector<std::string>& texts) {
   Page page(
       {(a == 0 ? WithZeroLead("0X", Sum({b_term})) : Sum({Named(a, "a", "X"), b_term})) + " = 0"});
   const bool short_terms = ShortCoefficients({&a, &b});
-  if (std::string note = ApproximationsNote({{"a", a}, {"b", b}}, !short_terms); !note.empty()) {
+  if (std::string note = ApproximationsNote({{"a", &a}, {"b", &b}}, !short_terms); !note.empty()) {
     page.Line(std::move(note));
   }
   if (a == 0) {

@@ -231,7 +231,7 @@ WorkedSteps QuadraticSteps(const std::vector<std::string>& texts) {
                        : Sum({Named(e.a, "a", "X²"), bx, c_term})) +
              " = 0"});
   const bool short_terms = ShortCoefficients({&e.a, &b, &c});
-  if (std::string note = ApproximationsNote({{"a", e.a}, {"b", b}, {"c", c}}, !short_terms);
+  if (std::string note = ApproximationsNote({{"a", &e.a}, {"b", &b}, {"c", &c}}, !short_terms);
       !note.empty()) {
     page.Line(std::move(note));
   }

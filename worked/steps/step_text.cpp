@@ -137,15 +137,14 @@ Num Named(const mpq_class& value, std::string_view name) {
   return written.exact ? written : Num{std::string(name), true};
 }
 
-std::string ApproximationsNote(const std::vector<std::pair<std::string_view, mpq_class>>& named,
-                               bool check_left_out) {
+std::string ApproximationsNote(
+    const std::vector<std::pair<std::string_view, const mpq_class*>>& named, bool check_left_out) {
   std::string values;
   for (const auto& [name, value] : named) {
-    const Num written = Written(value);
-    if (written.exact) continue;
+    if (Written(*value).exact) continue;
     if (!values.empty()) values += words::kComma;
     values += Chain(std::string(name))
-                  .Then(Approximately(Quotient(value.get_num(), value.get_den())))
+                  .Then(Approximately(Quotient(value->get_num(), value->get_den())))
                   .Text();
   }
   if (values.empty() && !check_left_out) return {};

@@ -96,8 +96,8 @@ Num Named(const mpq_class& value, std::string_view name);
 // 1.23456789012346×10⁴⁶", every such coefficient's value to 15 digits; with `check_left_out`, the
 // note that the check is left out too. Empty when every coefficient is written exactly and the
 // check is not left out.
-std::string ApproximationsNote(const std::vector<std::pair<std::string_view, mpq_class>>& named,
-                               bool check_left_out);
+std::string ApproximationsNote(
+    const std::vector<std::pair<std::string_view, const mpq_class*>>& named, bool check_left_out);
 
 // A zero leading term kept in sight before the rest of a sum: "0X² + 2X + 1", "0X + 0Y − 7.3".
 std::string WithZeroLead(std::string_view lead, const std::string& rest);
