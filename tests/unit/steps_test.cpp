@@ -90,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
          {"0", "5"},
          {
              "0X + 5 = 0",
-             "解：一次项系数 a = 0，方程不是一元一次方程，没有唯一的解",
-             "一次项系数不能为0！",
+             "解：一次项系数 a = 0，方程不是一元一次方程，没有唯一的解：一次项系数不能为0！",
          }},
         {"quadratic_rational",
          StepsPanel::Quadratic,

@@ -50,8 +50,8 @@ WorkedSteps LinearSteps(const std::vector<std::string>& texts) {
     page.Line(std::move(note));
   }
   if (a == 0) {
-    page.Headed(words::kSolution, words::kLinearZeroCoefficient);
-    page.Line(msg::kLinearZeroCoefficient);
+    page.Headed(words::kSolution,
+                words::Refused(words::kLinearZeroCoefficient, msg::kLinearZeroCoefficient));
     return page.Rendered();
   }
   const Num minus_b = Named(-b, "−b");

@@ -64,6 +64,7 @@ inline constexpr std::string_view kRootBeyondRange = "所得的根超出了能�
 inline constexpr std::string_view kApproximateRoot =
     "根只有近似值，代入后左边也只能近似地算出，验算从略";
 
+// A refusal's reason and the panel's message, which a page gives once, on this line:
 // "所得的根超出了能表示的数的范围：数值超出范围，请检查输入！".
 inline std::string Refused(std::string_view reason, std::string_view message) {
   return std::string(reason) + "：" + std::string(message);
