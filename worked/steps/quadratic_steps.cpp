@@ -1,7 +1,6 @@
-#include <memory>
 #include <utility>
+#include <variant>
 
-#include "numtext/enclosure.h"
 #include "numtext/message.h"
 #include "solvers/math/exact_forms.h"
 #include "solvers/quadratic.h"
@@ -40,7 +39,30 @@ struct Quadratic {
   Num na, nb, nc;
   mpq_class d;
   int sign = 0;
+  // Whether a coefficient is typed with decimals, whose values the steps write as decimals too.
+  bool decimals = false;
+
+  // A value worked out from the coefficients: a decimal where they have decimals and it ends.
+  Num Number(const mpq_class& value) const { return decimals ? Written(value) : Value(value); }
+  // The formula with the coefficients put in: "(7 ± √25)/(2×2)".
+  std::string PutIn() const {
+    return "(" + Typed(-b).text + " ± √" + Put(Number(d)) + ")/(2×" + Put(na) + ")";
+  }
+  bool Exact() const { return AllExact({na, nb, nc, Number(d)}); }
+  // A number p + q·ω of the check: a rational one as Number writes it.
+  Num Number(const Field2& f, const Surd& x) const {
+    return x.q == 0 || f.w == 0 ? Number(x.p) : SurdText(f, x, true);
+  }
 };
+
+// "(−b ± r)/(2a)" with −b, r and 2a worked out: "(4 ± 2√6)/2", "±2√6/2" for b = 0.
+std::string OverTwoA(const Num& minus_b, const Num& r, std::string_view sign, const Num& two_a) {
+  if (minus_b.text == "0") {
+    const bool plain = r.text.find_first_of("/ ") == std::string::npos;
+    return std::string(sign) + (plain ? r.text : "(" + r.text + ")") + "/" + Put(two_a);
+  }
+  return "(" + minus_b.text + " " + std::string(sign) + " " + r.text + ")/" + Put(two_a);
+}
 
 // aX² + bX + c at x, term by term, for the check.
 std::string CheckLine(const Field2& f, const Surd& x, const Quadratic& e) {
@@ -49,9 +71,9 @@ std::string CheckLine(const Field2& f, const Surd& x, const Quadratic& e) {
   const Surd ax2 = Scaled(e.a, square);
   const Surd bx = Scaled(e.b, x);
   const Surd total = ax2 + bx + Surd{e.c, 0};
-  std::vector<Num> values = {SurdText(f, ax2, true), SurdText(f, bx, true), Written(e.c)};
+  std::vector<Num> values = {e.Number(f, ax2), e.Number(f, bx), Written(e.c)};
   return LeftSide({{e.a, Powered(put, "²")}, {e.b, Put(put)}, {e.c, ""}}, put.exact, values,
-                  SurdText(f, total, true));
+                  e.Number(f, total));
 }
 
 // The sign of the discriminant, in words.
@@ -59,47 +81,37 @@ std::string_view SignLine(int sign) {
   return sign > 0 ? words::kTwoRealRoots : sign == 0 ? words::kEqualRealRoots : words::kNoRealRoot;
 }
 
-// Coefficients too long for exact forms: the equation times the product of the typed
-// denominators, whole numbers that are multiplied but never reduced, and the values to 15 digits.
-void LongQuadratic(const mpq_class& a, const mpq_class& b, const mpq_class& c, Page& page) {
-  const Num na = Typed(a), nb = Typed(b), nc = Typed(c);
+// Coefficients too long for exact forms: Δ from the equation times the product of the typed
+// denominators, whole numbers that are multiplied but never reduced, and the panel's roots, all to
+// 15 digits; where the panel refuses, its reason after the formula.
+void LongQuadratic(const mpq_class& a, const mpq_class& b, const mpq_class& c,
+                   const std::variant<Refusal, QuadraticSolution>& solved, Page& page) {
   const mpz_class scale = a.get_den() * b.get_den() * c.get_den();
   const mpz_class wa = a.get_num() * (b.get_den() * c.get_den());
   const mpz_class wb = b.get_num() * (a.get_den() * c.get_den());
   const mpz_class wc = c.get_num() * (a.get_den() * b.get_den());
   const mpz_class d = wb * wb - 4 * wa * wc;
-  page.Line(words::kCheckLeftOut);
-  page.Line(Chain("Δ = b² − 4ac")
-                .Then(Powered(nb, "²") + " − 4×" + Put(na) + "×" + Put(nc), false)
-                .Then(Approximately(Quotient(d, scale * scale)))
-                .Text());
+  page.Line(Chain("Δ = b² − 4ac").Then(Approximately(Quotient(d, scale * scale))).Text());
   page.Line(SignLine(sgn(d)));
-  Num x1, x2;
-  if (sgn(d) >= 0) {
-    const auto real =
-        std::get<RealRoots>(SolveQuadratic(mpq_class(wa), mpq_class(wb), mpq_class(wc)));
-    x1 = Approximately(real.x1);
-    x2 = Approximately(real.x2);
-  } else {
-    // re = −b/(2a); im = √(−d)/(2|a|), the positive root of 4a²X² + d.
-    const Num re = Approximately(Quotient(-wb, 2 * wa));
-    const auto e = std::make_shared<const std::pair<mpz_class, mpz_class>>(d, wa);
-    const ExactReal im = ExactReal::Root(
-        {mpq_class(d), 0, mpq_class(4 * wa * wa)}, 1, [e](arb_t ball, slong precision) {
-          Balls<1> a;
-          ToBall(ball, mpz_class(-e->first), mpz_class(1), precision);
-          arb_sqrt(ball, ball, precision);
-          ToBall(a[0], mpz_class(2 * abs(e->second)), mpz_class(1), precision);
-          arb_div(ball, ball, a[0], precision);
-          return arb_is_finite(ball) != 0 && arb_is_positive(ball) != 0;
-        });
-    const Num im_text = Approximately(im);
-    x1 = {re.text + " + " + im_text.text + " i", false};
-    x2 = {re.text + " − " + im_text.text + " i", false};
+  const std::string complex(sgn(d) < 0 ? words::kInComplexNumbers : "");
+  if (const auto* refusal = std::get_if<Refusal>(&solved)) {
+    page.Line(complex + "X = (−b ± √Δ)/(2a)");
+    page.Line(words::Refused(words::kRootBeyondRange, refusal->message.text));
+    return;
   }
-  page.Line(std::string(sgn(d) < 0 ? words::kInComplexNumbers : "") +
-            words::CommaJoined(Chain("X₁ = (−b + √Δ)/(2a)").Then(x1).Text(),
-                               Chain("X₂ = (−b − √Δ)/(2a)").Then(x2).Text()));
+  const QuadraticRoots& roots = std::get<QuadraticSolution>(solved).roots;
+  Num x1, x2;
+  if (const auto* real = std::get_if<RealRoots>(&roots)) {
+    x1 = Approximately(real->x1);
+    x2 = Approximately(real->x2);
+  } else {
+    const auto& pair = std::get<ComplexRoots>(roots);
+    const Num re = Approximately(pair.re), im = Approximately(pair.im);
+    x1 = {re.text + " + " + im.text + " i", false};
+    x2 = {re.text + " − " + im.text + " i", false};
+  }
+  page.Line(complex + words::CommaJoined(Chain("X₁ = (−b + √Δ)/(2a)").Then(x1).Text(),
+                                         Chain("X₂ = (−b − √Δ)/(2a)").Then(x2).Text()));
   page.Conclusion(Conclusion(x1, x2));
 }
 
@@ -115,28 +127,26 @@ Roots RationalRoots(const Quadratic& e, Chain formula, Page& page) {
   const mpq_class two_a = 2 * e.a;
   const mpq_class root_d(sqrt(e.d.get_num()), sqrt(e.d.get_den()));
   const Roots roots{{}, {(-e.b + root_d) / two_a, 0}, {(-e.b - root_d) / two_a, 0}};
-  const std::string over = ")/" + Put(Value(two_a));
-  const bool exact = AllExact({Value(-e.b), Value(root_d), Value(two_a)});
-  const auto with = [&](std::string_view sign) {
-    return "(" + Value(-e.b).text + std::string(sign) + Value(root_d).text + over;
-  };
-  formula.Then(with(" ± "), exact);
+  const Num minus_b = e.Number(-e.b), root = e.Number(root_d), over = e.Number(two_a);
+  const bool exact = AllExact({minus_b, root, over});
+  const auto with = [&](std::string_view sign) { return OverTwoA(minus_b, root, sign, over); };
+  formula.Then(with("±"), exact);
   if (e.sign == 0) formula.Then(Value(roots.x1.p));
+  // ±r/(2a) for b = 0: the roots are ± one value.
+  if (e.sign > 0 && e.b == 0) formula.Then(Num{"±" + Value(abs(roots.x1.p)).text, exact});
   page.Line(formula.Text());
-  if (e.sign > 0) {
+  if (e.sign > 0 && e.b != 0) {
     page.Line(
-        words::CommaJoined(Chain("X₁").Then(with(" + "), exact).Then(Value(roots.x1.p)).Text(),
-                           Chain("X₂").Then(with(" − "), exact).Then(Value(roots.x2.p)).Text()));
+        words::CommaJoined(Chain("X₁").Then(with("+"), exact).Then(Value(roots.x1.p)).Text(),
+                           Chain("X₂").Then(with("−"), exact).Then(Value(roots.x2.p)).Text()));
   }
   return roots;
 }
 
 // 公式法: the formula with the coefficients put in, then the roots.
 Roots FormulaRoots(const Quadratic& e, Page& page) {
-  const Num minus_b = Typed(-e.b);
   Chain formula(std::string(e.sign < 0 ? words::kInComplexNumbers : "") + "X = (−b ± √Δ)/(2a)");
-  formula.Then("(" + minus_b.text + " ± √" + Put(Value(e.d)) + ")/(2×" + Put(e.na) + ")",
-               e.na.exact && e.nb.exact && e.nc.exact && Value(e.d).exact);
+  formula.Then(e.PutIn(), e.Exact());
   const bool square = mpz_perfect_square_p(e.d.get_num_mpz_t()) != 0 &&
                       mpz_perfect_square_p(e.d.get_den_mpz_t()) != 0;
   if (square && e.sign >= 0) return RationalRoots(e, std::move(formula), page);
@@ -146,6 +156,18 @@ Roots FormulaRoots(const Quadratic& e, Page& page) {
   // X₁ belongs to +√Δ: u + √w when a > 0, u − √w when a < 0 (and +i for complex roots).
   const int upward = e.sign < 0 ? 1 : sgn(e.a);
   const Num upper = SurdText(f, {u, 1}, true);
+  const std::string sign = sgn(e.a) < 0 ? "∓" : "±";
+  // √Δ simplified and 2a worked out, then −b/(2a) and √Δ/(2a) each, then the roots' form.
+  const Num root_d = SurdText({abs(e.d), e.sign < 0}, {0, 1}, true);
+  const Num minus_b = e.Number(-e.b), over = e.Number(two_a);
+  const std::string simplified = OverTwoA(minus_b, root_d, "±", over);
+  formula.Then(simplified, AllExact({root_d, minus_b, over}));
+  if (upper.exact && simplified != PlusMinus(upper, u, sgn(e.a) < 0)) {
+    const Num part = SurdText(f, {0, 1}, true);
+    const Num whole = e.Number(u);
+    formula.Then(u == 0 ? sign + part.text : whole.text + " " + sign + " " + part.text,
+                 AllExact({part, whole}));
+  }
   if (upper.exact) formula.Then(PlusMinus(upper, u, sgn(e.a) < 0), true);
   page.Line(formula.Text());
   return {f, {u, upward}, {u, -upward}};
@@ -187,11 +209,13 @@ void Check(const Quadratic& e, const Roots& roots, const Num& t1, const Num& t2,
   page.Headed(words::kRootsAndCoefficients,
               words::RootsAndCoefficients(Chain("X₁ + X₂")
                                               .Then(Joined({t1, t2}))
-                                              .Then(SurdText(f, roots.x1 + roots.x2, true))
+                                              .Then(e.Number(f, roots.x1 + roots.x2))
+                                              .Then(Num{"−b/a", true})
                                               .Text(),
                                           Chain("X₁X₂")
                                               .Then(Put(t1) + "×" + Put(t2), t1.exact && t2.exact)
-                                              .Then(SurdText(f, Times(f, roots.x1, roots.x2), true))
+                                              .Then(e.Number(f, Times(f, roots.x1, roots.x2)))
+                                              .Then(Num{"c/a", true})
                                               .Text()));
 }
 
@@ -200,37 +224,60 @@ void Check(const Quadratic& e, const Roots& roots, const Num& t1, const Num& t2,
 WorkedSteps QuadraticSteps(const std::vector<std::string>& texts) {
   const auto read = ReadExact(texts);
   if (!read) return Page({std::string(msg::kOutOfRange)}).Rendered();
-  Quadratic e{(*read)[0], (*read)[1], (*read)[2], {}, {}, {}, 0, 0};
+  Quadratic e{(*read)[0], (*read)[1], (*read)[2], {}, {}, {}, {}, 0};
   const mpq_class &b = e.b, &c = e.c;
-  Page page({(e.a == 0 ? WithZeroLead("0X²", Sum({{b, "X"}, {c, ""}}))
-                       : Sum({{e.a, "X²"}, {b, "X"}, {c, ""}})) +
+  const Term bx = Named(b, "b", "X"), c_term = Named(c, "c", "");
+  Page page({(e.a == 0 ? WithZeroLead("0X²", Sum({bx, c_term}))
+                       : Sum({Named(e.a, "a", "X²"), bx, c_term})) +
              " = 0"});
+  const bool short_terms = ShortCoefficients({&e.a, &b, &c});
+  if (std::string note = ApproximationsNote({{"a", &e.a}, {"b", &b}, {"c", &c}}, !short_terms);
+      !note.empty()) {
+    page.Line(std::move(note));
+  }
   if (e.a == 0) {
     page.Line(words::ZeroLeadingCoefficient(msg::kQuadraticZeroCoefficient));
     e.a = 1;
-    page.Line(words::GoingOnWithOne(Sum({{e.a, "X²"}, {b, "X"}, {c, ""}})));
+    page.Line(words::GoingOnWithOne(Sum({{e.a, "X²"}, bx, c_term})));
   }
   e.na = Typed(e.a);
   e.nb = Typed(b);
   e.nc = Typed(c);
-  page.Headed(words::kSolution, words::QuadraticCoefficients(e.na.text, e.nb.text, e.nc.text));
-  if (!ShortCoefficients({&e.a, &b, &c})) {
-    LongQuadratic(e.a, b, c, page);
+  e.decimals = (e.na.text + e.nb.text + e.nc.text).find('.') != std::string::npos;
+  page.Headed(words::kSolution, words::QuadraticCoefficients(Chain("a").Then(e.na).Text(),
+                                                             Chain("b").Then(e.nb).Text(),
+                                                             Chain("c").Then(e.nc).Text()));
+  const auto solved = QuadraticComputation::Solve(
+      {Coefficient{e.a.get_d(), e.a}, Coefficient{b.get_d(), b}, Coefficient{c.get_d(), c}});
+  if (!short_terms) {
+    LongQuadratic(e.a, b, c, solved, page);
     return page.Rendered();
   }
+  const Refusal* refusal = std::get_if<Refusal>(&solved);
   e.d = Discriminant(e.a, b, c);
   e.sign = sgn(e.d);
   page.Line(Chain("Δ = b² − 4ac")
                 .Then(Powered(e.nb, "²") + " − 4×" + Put(e.na) + "×" + Put(e.nc),
                       e.na.exact && e.nb.exact && e.nc.exact)
-                .Then(Value(e.d))
+                .Then(e.Number(e.d))
                 .Text());
   page.Line(SignLine(e.sign));
+  if (refusal != nullptr) {
+    page.Line(Chain(std::string(e.sign < 0 ? words::kInComplexNumbers : "") + "X = (−b ± √Δ)/(2a)")
+                  .Then(e.PutIn(), e.Exact())
+                  .Text());
+    page.Line(words::Refused(words::kRootBeyondRange, refusal->message.text));
+    return page.Rendered();
+  }
   const Roots roots = FormulaRoots(e, page);
   const Num t1 = SurdText(roots.f, roots.x1, true);
   const Num t2 = SurdText(roots.f, roots.x2, true);
   const std::string conclusion = Conclusion(t1, t2);
   page.Conclusion(conclusion);
+  if (!t1.exact || !t2.exact) {
+    page.Headed(words::kCheck, words::kApproximateRoot);
+    return page.Rendered();
+  }
   if (roots.f.w == 0) Factoring(e, roots, conclusion, page);
   Check(e, roots, t1, t2, page);
   return page.Rendered();

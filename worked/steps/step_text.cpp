@@ -93,6 +93,15 @@ bool FewDigits(const mpq_class& value) {
          kLongestNumber + 2;
 }
 
+// The text of a rational in lowest terms, "−5/2", when it takes at most 40 characters.
+std::optional<std::string> Fraction(const mpq_class& value) {
+  if (!FewDigits(value)) return std::nullopt;
+  std::string text = mpz_class(abs(value.get_num())).get_str();
+  if (value.get_den() != 1) text += "/" + value.get_den().get_str();
+  if (text.size() > kLongestNumber) return std::nullopt;
+  return (sgn(value) < 0 ? std::string(kMinus) : "") + text;
+}
+
 }  // namespace
 
 std::string WithMinusSigns(std::string_view text) {
@@ -109,23 +118,48 @@ std::string WithMinusSigns(std::string_view text) {
 
 Num Typed(const mpq_class& value) {
   if (value == 0) return {"0", true};
-  if (FewDigits(value) && Ordinary(value)) {
-    if (const auto decimal = TerminatingDecimal(value);
-        decimal && decimal->size() <= kLongestNumber) {
-      return {*decimal, true};
-    }
+  const auto decimal = FewDigits(value) ? TerminatingDecimal(value) : std::nullopt;
+  const bool fits = decimal && decimal->size() <= kLongestNumber;
+  if (fits && Ordinary(value)) return {*decimal, true};
+  Num scientific = Scientific(ExactReal(value), &value);
+  // Beyond the ordinary magnitudes a decimal is written out rather than rounded.
+  if (!scientific.exact && fits) return {*decimal, true};
+  return scientific;
+}
+
+Term Named(const mpq_class& coefficient, std::string_view name, std::string unknown) {
+  if (Written(coefficient).exact) return {coefficient, std::move(unknown)};
+  return {1, std::string(name) + unknown};
+}
+
+Num Named(const mpq_class& value, std::string_view name) {
+  const Num written = Written(value);
+  return written.exact ? written : Num{std::string(name), true};
+}
+
+std::string ApproximationsNote(
+    const std::vector<std::pair<std::string_view, const mpq_class*>>& named, bool check_left_out) {
+  std::string values;
+  for (const auto& [name, value] : named) {
+    if (Written(*value).exact) continue;
+    if (!values.empty()) values += words::kComma;
+    values += Chain(std::string(name))
+                  .Then(Approximately(Quotient(value->get_num(), value->get_den())))
+                  .Text();
   }
-  return Scientific(ExactReal(value), &value);
+  if (values.empty() && !check_left_out) return {};
+  const std::string_view note = check_left_out ? words::kCheckLeftOut : words::kLongCoefficients;
+  return values.empty() ? std::string(note) : std::string(note) + "：" + values;
 }
 
 Num Value(const mpq_class& value) {
   if (value == 0) return {"0", true};
-  if (FewDigits(value) && Ordinary(value)) {
-    std::string text = mpz_class(abs(value.get_num())).get_str();
-    if (value.get_den() != 1) text += "/" + value.get_den().get_str();
-    if (text.size() <= kLongestNumber) return {(sgn(value) < 0 ? std::string(kMinus) : "") + text};
-  }
-  return Scientific(ExactReal(value), &value);
+  const auto fraction = Fraction(value);
+  if (fraction && Ordinary(value)) return {*fraction, true};
+  Num scientific = Scientific(ExactReal(value), &value);
+  // Beyond the ordinary magnitudes a fraction is written out rather than rounded.
+  if (!scientific.exact && fraction) return {*fraction, true};
+  return scientific;
 }
 
 bool AllExact(std::initializer_list<Num> numbers) {

@@ -3,8 +3,9 @@
 //
 // A coefficient is written as typed, normalised ("−3", "0.5"); a value is an integer or a fraction
 // in lowest terms ("−5/2"), or a surd or radical as the answers' exact forms write it. A number of
-// more than 40 characters, or of a magnitude of 1E15 or more or below 1E-4, is m×10ⁿ with 15
-// significant digits, exact only when those digits are the whole number. A chain "A = B = C"
+// a magnitude of 1E15 or more or below 1E-4 is m×10ⁿ when that is the whole number, else written
+// out when that takes at most 40 characters; any other is m×10ⁿ with 15 significant digits, which
+// is not exact. A page writes a coefficient that is not exact by its name. A chain "A = B = C"
 // writes "≈" before the first member that is not exactly equal and before every member after it,
 // so nothing after "=" is ever other than exactly equal. Minus is "−" (U+2212), products "×".
 
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "numtext/exact_real.h"
@@ -31,7 +33,8 @@ struct Num {
 // ASCII hyphens as minus signs: the exact forms and the decimals of the answers write "-".
 std::string WithMinusSigns(std::string_view text);
 
-// A coefficient as typed: its exact decimal, or m×10ⁿ.
+// A coefficient as typed: its exact decimal, or m×10ⁿ (exact when that is the whole number, else
+// the decimal when it takes at most 40 characters, else rounded).
 Num Typed(const mpq_class& value);
 // A value: an integer or a fraction in lowest terms, or m×10ⁿ.
 Num Value(const mpq_class& value);
@@ -84,6 +87,18 @@ struct Term {
 // With `times`, the terms whose unknown is not a letter X, Y, Z hold values put in, which follow
 // their coefficients after "×": "2×3² − 7×3 + 3", "3X + 4×1".
 std::string Sum(const std::vector<Term>& terms, bool times = false);
+// A coefficient of a page's equation: as written when that is exact, else by its name ("a"), which
+// stands for the coefficient itself: {2, "X"}, or {1, "aX"}.
+Term Named(const mpq_class& coefficient, std::string_view name, std::string unknown);
+// A number as written when that is exact, else the name that stands for it ("−b").
+Num Named(const mpq_class& value, std::string_view name);
+// The note after an equation with coefficients written by their names: "系数较长，以下用近似值：a ≈
+// 1.23456789012346×10⁴⁶", every such coefficient's value to 15 digits; with `check_left_out`, the
+// note that the check is left out too. Empty when every coefficient is written exactly and the
+// check is not left out.
+std::string ApproximationsNote(
+    const std::vector<std::pair<std::string_view, const mpq_class*>>& named, bool check_left_out);
+
 // A zero leading term kept in sight before the rest of a sum: "0X² + 2X + 1", "0X + 0Y − 7.3".
 std::string WithZeroLead(std::string_view lead, const std::string& rest);
 // Whether every coefficient of the terms is written exactly.

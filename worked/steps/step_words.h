@@ -55,6 +55,21 @@ inline constexpr std::string_view kLinearZeroCoefficient =
     "一次项系数 a = 0，方程不是一元一次方程，没有唯一的解";
 inline constexpr std::string_view kCoefficientToOne = "系数化为1，得 X";
 
+// The linear and the quadratic equation: before the values of coefficients written by their names
+// in the equation, too long to write out.
+inline constexpr std::string_view kLongCoefficients = "系数较长，以下用近似值";
+// Before the panel's message when a root lies beyond the numbers it can show.
+inline constexpr std::string_view kRootBeyondRange = "所得的根超出了能表示的数的范围";
+// Instead of the check when a root has no exact form short enough to put in.
+inline constexpr std::string_view kApproximateRoot =
+    "根只有近似值，代入后左边也只能近似地算出，验算从略";
+
+// A refusal's reason and the panel's message, which a page gives once, on this line:
+// "所得的根超出了能表示的数的范围：数值超出范围，请检查输入！".
+inline std::string Refused(std::string_view reason, std::string_view message) {
+  return std::string(reason) + "：" + std::string(message);
+}
+
 // "移项，得 2X = 3".
 inline std::string MovedLinear(std::string_view left, std::string_view right) {
   return "移项，得 " + std::string(left) + " = " + std::string(right);
@@ -82,15 +97,19 @@ inline std::string GoingOnWithOne(std::string_view equation) {
   return "按 a = 1 继续，解方程 " + std::string(equation) + " = 0";
 }
 
-// "a = 2，b = −7，c = 3".
+// The method of the solution, after "解：".
+inline constexpr std::string_view kFormulaMethod = "（公式法）";
+
+// "（公式法）a = 2，b = −7，c = 3" from "a = 2", "b = −7", "c = 3".
 inline std::string QuadraticCoefficients(std::string_view a, std::string_view b,
                                          std::string_view c) {
-  return "a = " + std::string(a) + "，b = " + std::string(b) + "，c = " + std::string(c);
+  return std::string(kFormulaMethod) + std::string(a) + "，" + std::string(b) + "，" +
+         std::string(c);
 }
 
-// "X₁ + X₂ = … = −b/a，X₁X₂ = … = c/a".
+// "X₁ + X₂ = … = −b/a，X₁X₂ = … = c/a" from its two chains.
 inline std::string RootsAndCoefficients(std::string_view sum, std::string_view product) {
-  return std::string(sum) + " = −b/a，" + std::string(product) + " = c/a";
+  return CommaJoined(sum, product);
 }
 
 // ---- The incomplete cubic equation ----
