@@ -39,7 +39,13 @@ std::vector<TypedPoint> RealPoints(const std::vector<typed::FoundRoot>& roots,
 // Where the denominator is zero, each place once: an asymptote, or a hole where a 增根 stands.
 std::vector<TypedPoint> Asymptotes(const std::vector<mpq_class>& denominator) {
   if (denominator.size() < 2) return {};
-  const typed::ListedRoots listed = typed::AllRoots(typed::FactorOverQ(denominator));
+  typed::ListedRoots listed;
+  try {
+    listed = typed::AllRoots(typed::FactorOverQ(denominator));
+  } catch (const typed::RootsTooCostly&) {
+    // A denominator whose roots would take too long to find: the graph without its asymptotes.
+    return {};
+  }
   std::vector<TypedPoint> points;
   for (std::size_t i = 0; i < listed.roots.size(); ++i) {
     const typed::FoundRoot& root = listed.roots[i];

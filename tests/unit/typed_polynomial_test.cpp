@@ -11,7 +11,10 @@
 #include "tests/support/random.h"
 #include "threads/interruption.h"
 #include "worked/steps/surd.h"
+#include "worked/typed/parser.h"
 #include "worked/typed/polynomial_steps.h"
+#include "worked/typed/typed_solver.h"
+#include "worked/typed/typed_words.h"
 
 namespace tamrix::typed {
 namespace {
@@ -370,6 +373,119 @@ TEST(Polynomial, DegreeTwentyRootsAreCorrectlyRoundedAndOrdered) {
     EXPECT_FALSE(solution.roots[i].exact);
   }
   EXPECT_EQ(solution.roots[10].decimal, "1.03526492384138i");
+}
+
+// A decimal as the page writes it, "−6.405×10⁻¹²³⁸", in the form MPFR reads, "-6.405e-1238".
+std::string Plain(const std::string& text) {
+  static const std::vector<std::pair<std::string, std::string>> kMarks = {
+      {"×10", "e"}, {"⁻", "-"}, {"⁰", "0"}, {"¹", "1"}, {"²", "2"}, {"³", "3"},
+      {"⁴", "4"},   {"⁵", "5"}, {"⁶", "6"}, {"⁷", "7"}, {"⁸", "8"}, {"⁹", "9"}};
+  std::string plain = text;
+  for (const auto& [mark, ascii] : kMarks) {
+    for (std::size_t at; (at = plain.find(mark)) != std::string::npos;)
+      plain.replace(at, mark.size(), ascii);
+  }
+  return plain;
+}
+
+// Whether `text` is `reference` correctly rounded to 15 significant digits, at any magnitude:
+// within half a unit of its 15th digit.
+void ExpectRoundedAtAnyScale(const std::string& text, const Big& reference) {
+  Big value = Parsed(Plain(text)), exponent;
+  mpfr_log10(exponent.get(), Abs(reference).get(), MPFR_RNDN);
+  Big unit(std::floor(exponent.ToDouble()) - 14);
+  mpfr_exp10(unit.get(), unit.get(), MPFR_RNDN);
+  EXPECT_LE((Abs(value - reference) / unit).ToDouble(), 0.5) << text;
+}
+
+// 9…9 with `count` nines.
+std::string Nines(std::size_t count) {
+  return std::string(count, '9');
+}
+
+TEST(Polynomial, AQuadraticWithALongCoefficientHasItsRootsFromTheFormula) {
+  // a·x² + 1281x + 7777777777 with a = 10^k − 1: roots of the size 10^(−k/2), found in the time of
+  // a short one. The second fills the 10,000 characters that can be typed.
+  const std::string tail = "x² + 1281x + 7777777777 = 0";
+  for (std::size_t nines : {std::size_t{1240}, 10000 - CodePoints(tail).size()}) {
+    const TypedAnswer answer = SolveTyped(Nines(nines) + tail);
+    ASSERT_EQ(answer.kind, "quadratic") << nines;
+    ASSERT_EQ(answer.roots.size(), 2U);
+    const mpz_class a(Nines(nines)), b = 1281, c = 7777777777;
+    const mpfr_prec_t bits = 4 * static_cast<mpfr_prec_t>(mpz_sizeinbase(a.get_mpz_t(), 2)) + 256;
+    mpfr_t re, im;
+    mpfr_inits2(bits, re, im, static_cast<mpfr_ptr>(nullptr));
+    mpfr_set_z(re, mpz_class(-b).get_mpz_t(), MPFR_RNDN);
+    mpfr_div_z(re, re, mpz_class(2 * a).get_mpz_t(), MPFR_RNDN);
+    mpfr_set_z(im, mpz_class(4 * a * c - b * b).get_mpz_t(), MPFR_RNDN);
+    mpfr_sqrt(im, im, MPFR_RNDN);
+    mpfr_div_z(im, im, mpz_class(2 * a).get_mpz_t(), MPFR_RNDN);
+    Big real, imaginary;
+    mpfr_set(real.get(), re, MPFR_RNDN);
+    mpfr_set(imaginary.get(), im, MPFR_RNDN);
+    mpfr_clears(re, im, static_cast<mpfr_ptr>(nullptr));
+    for (int i = 0; i < 2; ++i) {
+      const auto [x, y] = Parts(answer.roots[static_cast<std::size_t>(i)].decimal);
+      SCOPED_TRACE(answer.roots[static_cast<std::size_t>(i)].decimal);
+      ExpectRoundedAtAnyScale(x, real);
+      ExpectRoundedAtAnyScale(y.starts_with("−") ? y.substr(std::string("−").size()) : y,
+                              imaginary);
+      EXPECT_EQ(y.starts_with("−"), i == 1);
+    }
+  }
+}
+
+TEST(Polynomial, AClusterFarFromZeroIsIsolatedAboutItsCentre) {
+  // (M·x + 3)²⁰ = 3 with M = 10^k − 1: x = (−3 + 3^(1/20)·(cos θ + i sin θ))/M, θ = jπ/10, twenty
+  // roots within 10^(−k) of −3/M.
+  for (std::size_t nines : {50, 1548}) {
+    const TypedAnswer answer = SolveTyped("(" + Nines(nines) + "x+3)^20 = 3");
+    ASSERT_EQ(answer.kind, "polynomial") << nines;
+    ASSERT_EQ(answer.roots.size(), 20U);
+    const Big m = BigOf(mpq_class(mpz_class(Nines(nines))));
+    Big r, pi, c, s;
+    mpfr_rootn_ui(r.get(), Big(3).get(), 20, MPFR_RNDN);
+    mpfr_const_pi(pi.get(), MPFR_RNDN);
+    std::vector<bool> seen(20, false);
+    for (const TypedAnswer::Root& root : answer.roots) {
+      SCOPED_TRACE(root.decimal);
+      const auto [x, y] = Parts(root.decimal);
+      // Which root it is: the angle of M·x + 3.
+      const Big u = Parsed(Plain(x)) * m + Big(3), v = Parsed(Plain(y)) * m;
+      const long j = std::lround(std::atan2(v.ToDouble(), u.ToDouble()) * 10 / M_PI + 20) % 20;
+      EXPECT_FALSE(seen[static_cast<std::size_t>(j)]);
+      seen[static_cast<std::size_t>(j)] = true;
+      const Big angle = pi * Big(static_cast<double>(j)) / Big(10);
+      mpfr_cos(c.get(), angle.get(), MPFR_RNDN);
+      mpfr_sin(s.get(), angle.get(), MPFR_RNDN);
+      ExpectRoundedAtAnyScale(x, (r * c - Big(3)) / m);
+      if (j % 10 == 0) {
+        EXPECT_EQ(y, "0");
+      } else {
+        ExpectRoundedAtAnyScale(y, r * s / m);
+      }
+    }
+  }
+}
+
+TEST(Polynomial, RootsThatWouldTakeTooLongAreRefusedWithAMessage) {
+  const std::string kCluster = "(" + Nines(4000) + "x+3)^20 = 3";
+  const std::vector<std::string> texts = {
+      // Too long a polynomial to factor, in 10,000 characters.
+      std::string(10000 - CodePoints(kCluster).size(), ' ') + kCluster,
+      // Two roots near 0, 10^(−120) apart, and one near −10^240: about their centre, −10^240/3,
+      // the two are a cluster too tight to isolate.
+      "x³ + " + Nines(240) + "x² + 1 = 0"};
+  for (const std::string& text : texts) {
+    const TypedAnswer answer = SolveTyped(text);
+    EXPECT_EQ(answer.kind, "error");
+    EXPECT_EQ(answer.message, std::string(words::kRootsTooCostly));
+    ASSERT_TRUE(answer.fault);
+    EXPECT_EQ(answer.fault->position, 0U);
+    EXPECT_EQ(answer.fault->length, CodePoints(text).size());
+    EXPECT_TRUE(answer.lines.empty());
+    EXPECT_TRUE(answer.roots.empty());
+  }
 }
 
 TEST(Polynomial, ACancelledSolveStopsWhileItNarrowsTheRoots) {

@@ -1,6 +1,7 @@
 #include "worked/typed/polynomial_roots.h"
 
 #include <acb.h>
+#include <acb_poly.h>
 #include <arb_fmpz_poly.h>
 #include <flint/fmpz_poly.h>
 #include <flint/fmpz_poly_factor.h>
@@ -9,7 +10,9 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -30,6 +33,15 @@ namespace {
 constexpr slong kFirstPrecision = 64;
 constexpr slong kLastPrecision = 1L << 16;
 
+// Past these the roots of a polynomial would take seconds to find. Its factoring (and the
+// balancing of a factor): its degree times the bits of its largest coefficient. The isolation of
+// the roots of a balanced factor, which crawls while a cluster of them is far smaller than their
+// distance from the rest: the work of its rounds of Durand–Kerner's iteration, each the number of
+// its steps times the square of the degree times the cost of a product at the working precision
+// (about its square in words past one word).
+constexpr slong kMaxBitsToFactor = slong{1} << 21;
+constexpr double kMaxIsolationWork = 5e10;
+
 // A FLINT polynomial, managed.
 class FlintPolynomial {
  public:
@@ -43,6 +55,7 @@ class FlintPolynomial {
   FlintPolynomial(const FlintPolynomial&) = delete;
   FlintPolynomial& operator=(const FlintPolynomial&) = delete;
   fmpz_poly_struct* get() { return poly_; }
+  const fmpz_poly_struct* get() const { return poly_; }
   slong Degree() const { return fmpz_poly_degree(poly_); }
 
  private:
@@ -137,38 +150,217 @@ struct Line {
   slong count = 0;
 };
 
-Line CentroidLine(const Whole& f) {
+// The bits of the largest coefficient.
+slong MaxBits(const fmpz_poly_struct* poly) {
+  return std::abs(fmpz_poly_max_bits(poly));
+}
+
+// An irreducible factor f of degree n ≥ 3 in balanced form: f(centre + 2^exponent·y/denominator)
+// is a whole multiple of h(y), whose roots have the mean 0 and about the magnitude 1, so that the
+// isolation of its roots neither starts far from them nor narrows a cluster about a far centre.
+struct Balanced {
+  FlintPolynomial h;
+  mpq_class centre;
+  slong exponent = 0;
+};
+
+// h(y) / its content.
+void DivideContent(fmpz_poly_struct* h) {
+  fmpz_t content;
+  fmpz_init(content);
+  fmpz_poly_content(content, h);
+  if (!fmpz_is_zero(content)) fmpz_poly_scalar_divexact_fmpz(h, h, content);
+  fmpz_clear(content);
+}
+
+// log₂ |v| for v ≠ 0.
+double Log2(const fmpz_t v) {
+  slong exponent = 0;
+  const double mantissa = fmpz_get_d_2exp(&exponent, v);
+  return static_cast<double>(exponent) + std::log2(std::fabs(mantissa));
+}
+
+void Balance(const Whole& f, Balanced& balanced) {
   const std::size_t n = f.size() - 1;
-  Line line{mpq_class(-f[n - 1], f[n] * static_cast<unsigned long>(n)), 0};
-  line.at.canonicalize();
-  if (n < 4 || n % 2 != 0) return line;
-  // g(X) = (n·aₙ)ⁿ f(X/(n·aₙ)) is whole; h(X) = g(X − aₙ₋₁) = (n·aₙ)ⁿ f(x) with x − r = X/(n·aₙ).
-  const mpz_class scale = f[n] * static_cast<unsigned long>(n);
+  balanced.centre = mpq_class(-f[n - 1], f[n] * static_cast<unsigned long>(n));
+  balanced.centre.canonicalize();
+  // With c = p/q: q^n·f(X/q) is whole, and h(X) = q^n·f((X + p)/q) has the roots q·(x − c).
+  const mpz_class& q = balanced.centre.get_den();
   Whole g(n + 1);
   mpz_class power = 1;
   for (std::size_t k = n + 1; k-- > 0;) {
     g[k] = f[k] * power;
-    power *= scale;
+    power *= q;
   }
-  FlintPolynomial h(g);
-  fmpz_t shift;
-  fmpz_init(shift);
-  fmpz_set_mpz(shift, mpz_class(-f[n - 1]).get_mpz_t());
-  fmpz_poly_taylor_shift(h.get(), h.get(), shift);
-  fmpz_clear(shift);
-  const Whole shifted = ToWhole(h.get());
-  Whole half(n / 2 + 1);
-  for (std::size_t k = 0; k < shifted.size(); ++k) {
-    if (k % 2 == 1 && shifted[k] != 0) return line;
-    if (k % 2 == 0) half[k / 2] = shifted[k];
+  FlintPolynomial shifted(g);
+  fmpz_t p;
+  fmpz_init(p);
+  fmpz_set_mpz(p, balanced.centre.get_num_mpz_t());
+  fmpz_poly_taylor_shift(balanced.h.get(), shifted.get(), p);
+  fmpz_clear(p);
+  fmpz_poly_struct* h = balanced.h.get();
+  DivideContent(h);
+  // X = 2^e·y with 2^e near the geometric mean |h₀/hₙ|^(1/n) of the roots' magnitudes.
+  const fmpz* c = h->coeffs;
+  const slong degree = static_cast<slong>(n);
+  const slong e =
+      fmpz_is_zero(c) ? 0 : std::lround((Log2(c) - Log2(c + degree)) / static_cast<double>(degree));
+  for (slong k = 0; k <= degree; ++k) {
+    fmpz_mul_2exp(h->coeffs + k, h->coeffs + k,
+                  static_cast<ulong>(e >= 0 ? e * k : -e * (degree - k)));
   }
-  FlintPolynomial t(half);
+  DivideContent(h);
+  balanced.exponent = e;
+}
+
+// Whether every ball is accurate to `bits` relative to its size.
+bool Accurate(AcbVector& roots, slong n, slong bits) {
+  for (slong i = 0; i < n; ++i) {
+    if (acb_rel_accuracy_bits(roots[i]) < bits) return false;
+  }
+  return true;
+}
+
+// Puts each root with a positive imaginary part before its conjugate, after the real roots.
+void PairConjugates(AcbVector& roots, slong n) {
+  slong real = 0;
+  for (slong i = 0; i < n; ++i) real += acb_is_real(roots[i]) ? 1 : 0;
+  AcbVector upper(n);
+  slong pairs = 0;
+  for (slong i = real; i < n; ++i) {
+    if (arb_is_positive(acb_imagref(roots[i]))) acb_swap(upper[pairs++], roots[i]);
+  }
+  for (slong i = 0; i < pairs; ++i) {
+    acb_swap(roots[real + 2 * i], upper[i]);
+    acb_conj(roots[real + 2 * i + 1], roots[real + 2 * i]);
+  }
+}
+
+// The roots of a squarefree h in disjoint balls accurate to `bits`, real ones exactly real, as
+// arb_fmpz_poly_complex_roots gives them (the real roots from the least up, then each root with a
+// positive imaginary part before its conjugate), by rounds of Durand–Kerner's iteration at doubling
+// precisions, each from the roots of the round before; refused past kMaxIsolationWork.
+void Isolate(const fmpz_poly_struct* h, AcbVector& roots, slong bits) {
+  const slong n = fmpz_poly_degree(h);
+  acb_poly_t p;
+  acb_poly_init(p);
+  double work = 0;
+  for (slong precision = 32;; precision *= 2) {
+    StopIfCancelled();
+    const slong steps = std::min(4 * n + 64, precision);
+    work += static_cast<double>(steps * n * n) * static_cast<double>(precision) *
+            static_cast<double>(std::max<slong>(precision, 64)) / 64;
+    if (work > kMaxIsolationWork) {
+      acb_poly_clear(p);
+      throw RootsTooCostly{};
+    }
+    acb_poly_set_fmpz_poly(p, h, precision);
+    const slong isolated = acb_poly_find_roots(
+        roots.get(), p, precision == 32 ? nullptr : roots.get(), steps, precision);
+    if (isolated == n && Accurate(roots, n, bits) &&
+        acb_poly_validate_real_roots(roots.get(), p, precision)) {
+      break;
+    }
+  }
+  acb_poly_clear(p);
+  for (slong i = 0; i < n; ++i) {
+    if (arb_contains_zero(acb_imagref(roots[i]))) arb_zero(acb_imagref(roots[i]));
+  }
+  _acb_vec_sort_pretty(roots.get(), n);
+  PairConjugates(roots, n);
+}
+
+// The line of a factor of degree ≥ 4 from its balanced form: h(y) is even exactly when f(x + r)
+// is, and then its roots y² < 0 are those of the half t(y²) = h(y).
+Line CentroidLine(const Balanced& balanced) {
+  Line line{balanced.centre, 0};
+  const fmpz_poly_struct* h = balanced.h.get();
+  const slong n = fmpz_poly_degree(h);
+  if (n < 4 || n % 2 != 0) return line;
+  FlintPolynomial t;
+  for (slong k = 0; k <= n; ++k) {
+    if (k % 2 == 1 && !fmpz_is_zero(h->coeffs + k)) return line;
+    if (k % 2 == 0) fmpz_poly_set_coeff_fmpz(t.get(), k / 2, h->coeffs + k);
+  }
   AcbVector roots(t.Degree());
-  arb_fmpz_poly_complex_roots(roots.get(), t.get(), 0, kFirstPrecision);
+  Isolate(t.get(), roots, kFirstPrecision);
   for (slong i = 0; i < t.Degree(); ++i) {
     if (acb_is_real(roots[i]) && arb_is_negative(acb_realref(roots[i]))) line.count += 2;
   }
   return line;
+}
+
+// A whole number as a FLINT integer, managed.
+class Fmpz {
+ public:
+  explicit Fmpz(const mpz_class& value) {
+    fmpz_init(v_);
+    fmpz_set_mpz(v_, value.get_mpz_t());
+  }
+  ~Fmpz() { fmpz_clear(v_); }
+  Fmpz(const Fmpz&) = delete;
+  Fmpz& operator=(const Fmpz&) = delete;
+  const fmpz* get() const { return v_; }
+
+ private:
+  fmpz_t v_;
+};
+
+// The ball of a rational at a precision.
+void SetRational(arb_t x, const mpq_class& value, slong precision) {
+  fmpq_t r;
+  fmpq_init(r);
+  fmpq_set_mpq(r, value.get_mpq_t());
+  arb_set_fmpq(x, r, precision);
+  fmpq_clear(r);
+}
+
+// The balls of the roots of a balanced factor at one precision, mapped back to x = c + 2^e·y/q:
+// the real roots from the least up, then the pairs, each with its conjugate after it.
+void BalancedBalls(const Balanced& balanced, AcbVector& roots, slong precision) {
+  Isolate(balanced.h.get(), roots, precision);
+  arb_t centre;
+  arb_init(centre);
+  SetRational(centre, balanced.centre, precision);
+  const Fmpz q(balanced.centre.get_den());
+  for (slong i = 0; i < balanced.h.Degree(); ++i) {
+    acb_mul_2exp_si(roots[i], roots[i], balanced.exponent);
+    acb_div_fmpz(roots[i], roots[i], q.get(), precision);
+    acb_add_arb(roots[i], roots[i], centre, precision);
+  }
+  arb_clear(centre);
+}
+
+// The balls of the roots of an irreducible a·x² + b·x + c at one precision, in the order of
+// BalancedBalls, from the closed form without cancellation: t = −(b + sign(b)·√Δ)/2 and the roots
+// t/a and c/t when Δ > 0, −b/(2a) ± i·√(−Δ)/(2|a|) when Δ < 0.
+void QuadraticBalls(const Whole& f, AcbVector& roots, slong precision) {
+  const mpz_class &a = f[2], &b = f[1], &c = f[0];
+  const mpz_class delta = b * b - 4 * a * c;
+  acb_zero(roots[0]);
+  acb_zero(roots[1]);
+  arb_t root;
+  arb_init(root);
+  arb_sqrt_fmpz(root, Fmpz(abs(delta)).get(), precision);
+  if (sgn(delta) > 0) {
+    arb_t t;
+    arb_init(t);
+    if (sgn(b) < 0) arb_neg(root, root);
+    arb_add_fmpz(t, root, Fmpz(b).get(), precision);
+    arb_mul_2exp_si(t, t, -1);
+    arb_neg(t, t);
+    // t/a is the lesser root when b ≥ 0 and a > 0, or b < 0 and a < 0.
+    const bool lesser = (sgn(b) >= 0) == (sgn(a) > 0);
+    arb_div_fmpz(acb_realref(roots[lesser ? 0 : 1]), t, Fmpz(a).get(), precision);
+    arb_set_fmpz(root, Fmpz(c).get());
+    arb_div(acb_realref(roots[lesser ? 1 : 0]), root, t, precision);
+    arb_clear(t);
+  } else {
+    SetRational(acb_realref(roots[0]), mpq_class(-b, 2 * a), precision);
+    arb_div_fmpz(acb_imagref(roots[0]), root, Fmpz(2 * abs(a)).get(), precision);
+    acb_conj(roots[1], roots[0]);
+  }
+  arb_clear(root);
 }
 
 // The roots rounded at one precision, or nothing when a rounding is not yet decided.
@@ -220,17 +412,39 @@ bool Before(const Numeric& x, const Numeric& y) {
   return x.im.nearest > y.im.nearest;
 }
 
+// The roots of an irreducible factor of degree ≥ 2 enclosed at a precision, in the order of
+// BalancedBalls, and the line their real parts may lie on.
+struct Enclosure {
+  std::function<void(AcbVector&, slong)> balls;
+  Line line;
+};
+
+Enclosure EnclosureOf(const Whole& f) {
+  const slong n = static_cast<slong>(f.size()) - 1;
+  if (n == 2) {
+    const mpz_class delta = f[1] * f[1] - 4 * f[2] * f[0];
+    Line line{mpq_class(-f[1], 2 * f[2]), sgn(delta) < 0 ? 2 : 0};
+    line.at.canonicalize();
+    return {[&f](AcbVector& roots, slong precision) { QuadraticBalls(f, roots, precision); }, line};
+  }
+  if (n * MaxBits(FlintPolynomial(f).get()) > kMaxBitsToFactor) throw RootsTooCostly{};
+  auto balanced = std::make_shared<Balanced>();
+  Balance(f, *balanced);
+  return {
+      [balanced](AcbVector& roots, slong precision) { BalancedBalls(*balanced, roots, precision); },
+      CentroidLine(*balanced)};
+}
+
 // Every root of an irreducible factor of degree ≥ 2, in the order of Before.
 std::vector<Numeric> Numerics(const Whole& f) {
-  FlintPolynomial poly(f);
-  const slong n = poly.Degree();
-  const Line line = CentroidLine(f);
+  const slong n = static_cast<slong>(f.size()) - 1;
+  const Enclosure enclosure = EnclosureOf(f);
   AcbVector roots(n);
   for (slong precision = kFirstPrecision;; precision *= 2) {
     StopIfCancelled();
-    arb_fmpz_poly_complex_roots(roots.get(), poly.get(), 0, precision);
-    if (auto rounded = RoundedRoots(roots, n, line, precision)) {
-      // Arb lists the real roots from the least up, in disjoint balls: kept in that order.
+    enclosure.balls(roots, precision);
+    if (auto rounded = RoundedRoots(roots, n, enclosure.line, precision)) {
+      // The real roots come from the least up, in disjoint balls: kept in that order.
       std::vector<Numeric> real, pairs;
       for (const Numeric& root : *rounded) (root.real ? real : pairs).push_back(root);
       std::reverse(real.begin(), real.end());
@@ -405,6 +619,7 @@ Factored FactorOverQ(const std::vector<mpq_class>& p) {
   while (top > 0 && p[top] == 0) --top;
   if (top == 0) return {p[0], {}};
   FlintPolynomial poly(Primitive(p));
+  if (poly.Degree() * MaxBits(poly.get()) > kMaxBitsToFactor) throw RootsTooCostly{};
   fmpz_poly_factor_t factors;
   fmpz_poly_factor_init(factors);
   fmpz_poly_factor(factors, poly.get());

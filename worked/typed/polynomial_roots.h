@@ -7,6 +7,7 @@
 
 #include <gmpxx.h>
 
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,12 @@ Factored FactorOverQ(const std::vector<mpq_class>& p);
 // The rationals times one rational: whole, without a common factor, the leading one positive.
 Whole Primitive(const std::vector<mpq_class>& p);
 std::vector<mpq_class> Rationals(const Whole& p);
+
+// Thrown where the roots of a factor would take too long to isolate: a factor of a high degree
+// whose coefficients have very many digits.
+struct RootsTooCostly : std::exception {
+  const char* what() const noexcept override { return "the roots would take too long to find"; }
+};
 
 // The roots of one irreducible factor, each once: real ones from the largest down, then the
 // conjugate pairs, the one with the positive imaginary part first.

@@ -286,10 +286,19 @@ TypedAnswer SolveTyped(std::string_view text) {
   std::vector<Coefficients> divisors;
   DivisorPolynomials(equation.left, divisors);
   DivisorPolynomials(equation.right, divisors);
-  if (divisors.empty()) {
-    SolveIntegral(equation, difference, decimal, answer);
-  } else {
-    SolveFractional(equation, l, r, divisors, decimal, answer);
+  try {
+    if (divisors.empty()) {
+      SolveIntegral(equation, difference, decimal, answer);
+    } else {
+      SolveFractional(equation, l, r, divisors, decimal, answer);
+    }
+  } catch (const RootsTooCostly&) {
+    // Refused as a whole: the field marks the whole equation, the page shows no steps.
+    answer.lines.clear();
+    answer.roots.clear();
+    answer.extraneous.clear();
+    return Refused(std::move(answer),
+                   Fault{0, equation.text.size(), std::string(words::kRootsTooCostly)});
   }
   return answer;
 }

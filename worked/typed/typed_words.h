@@ -30,6 +30,7 @@ inline constexpr std::string_view kUnknownInExponent = "第 {} 个字符处：�
 inline constexpr std::string_view kTooDeep = "第 {} 个字符处的括号或分数嵌套太多层";
 inline constexpr std::string_view kDegreeTooHigh = "方程的次数超过 100，暂不支持";
 inline constexpr std::string_view kNumberTooLarge = "第 {} 个字符处的数太大，暂不支持";
+inline constexpr std::string_view kRootsTooCostly = "系数太长，暂不能求出这个方程的近似根";
 
 // The steps.
 inline constexpr std::string_view kSolve = "解方程：{}";
