@@ -1,5 +1,6 @@
 #include "app/model/frm_main.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/model/panel_table.h"
@@ -58,13 +59,28 @@ bool FrmMain::Stale(Field result) const {
   return stale_[Index(result)];
 }
 
-void FrmMain::SolveWritten(const PanelControls& panel) {
+void FrmMain::SolveWritten(const PanelControls& panel, bool by_fast_path) {
   solved_[PanelIndex(panel)] = true;
+  fast_solved_[PanelIndex(panel)] = by_fast_path;
   SetStale(panel, false);
   if (presenter_ != nullptr) presenter_->SolveReported(panel, true);
 }
 
+bool FrmMain::ShowsFastSolve(const PanelControls& panel) const {
+  const std::size_t i = PanelIndex(panel);
+  return solved_[i] && fast_solved_[i] &&
+         std::none_of(panel.results.begin(), panel.results.end(),
+                      [this](const ResultSlot& slot) { return Stale(slot.field); });
+}
+
+void FrmMain::TakeSolvesFrom(const FrmMain& other) {
+  solved_ = other.solved_;
+  fast_solved_ = other.fast_solved_;
+  stale_ = other.stale_;
+}
+
 void FrmMain::SolveRefused(const PanelControls& panel) {
+  fast_solved_[PanelIndex(panel)] = false;
   if (solved_[PanelIndex(panel)]) SetStale(panel, true);
   if (presenter_ != nullptr) presenter_->SolveReported(panel, false);
 }

@@ -71,9 +71,17 @@ class FrmMain {
   // solve. A result written otherwise (Reset's "0") is no root and never stale.
   bool Stale(Field result) const;
   // Told by the panel's press path at the end of a solve: the roots it wrote belong to the
-  // coefficients as they stand, or the solve was refused.
-  void SolveWritten(const PanelControls& panel);
+  // coefficients as they stand (`by_fast_path`: the fast path wrote them, without a warning), or
+  // the solve was refused.
+  void SolveWritten(const PanelControls& panel, bool by_fast_path = false);
   void SolveRefused(const PanelControls& panel);
+  // Whether the result fields still show what the fast path wrote for the coefficients as they
+  // stand: the fast path is a function of the coefficient texts, so a check would find the same
+  // texts again.
+  bool ShowsFastSolve(const PanelControls& panel) const;
+  // Takes what the panels' solves left from another window model (a press run apart starts from
+  // the window's).
+  void TakeSolvesFrom(const FrmMain& other);
   // Gives the fields one description that `make` writes when it is first asked for (by Description,
   // for a tooltip, the screen reader, the copy item or the driver), so that a press need not work
   // out an answer that nobody reads.
@@ -122,6 +130,7 @@ class FrmMain {
   mutable std::array<std::shared_ptr<PendingDescription>, kFieldCount> pending_;
   // Per panel, in the order of kPanels: whether its result fields show roots of a solve.
   std::array<bool, kPanels.size()> solved_{};
+  std::array<bool, kPanels.size()> fast_solved_{};
   std::array<bool, kFieldCount> stale_{};
   std::array<bool, kButtonCount> enabled_{};
   std::array<ClickHandler, kButtonCount> handlers_{};

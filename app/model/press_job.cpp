@@ -30,7 +30,7 @@ class PressJob::Recorder : public FrmMainPresenter {
     effects_.push_back(Message{kind, std::string(text)});
   }
   void SolveReported(const PanelControls& panel, bool written) override {
-    effects_.push_back(SolveEnd{&panel, written});
+    effects_.push_back(SolveEnd{&panel, written, copy_.ShowsFastSolve(panel)});
   }
 
  private:
@@ -59,6 +59,7 @@ std::unique_ptr<PressJob> PressJob::Prepare(const FrmMain& form, Button button) 
     const auto each = static_cast<Button>(i);
     job->copy_.SetEnabled(each, form.Enabled(each));
   }
+  job->copy_.TakeSolvesFrom(form);
   job->copy_.SetClickHandler(button, handler);
   job->pressed_ = StepsBook::Capture(form, button);
   return job;
@@ -93,7 +94,7 @@ void PressJob::Apply(FrmMain& form) const {
       form.ShowMessage(message->kind, message->text);
     } else if (const auto* end = std::get_if<SolveEnd>(&effect)) {
       if (end->written) {
-        form.SolveWritten(*end->panel);
+        form.SolveWritten(*end->panel, end->by_fast_path);
       } else {
         form.SolveRefused(*end->panel);
       }

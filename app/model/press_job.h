@@ -70,6 +70,7 @@ class PressJob {
   struct SolveEnd {
     const PanelControls* panel;
     bool written;
+    bool by_fast_path;
   };
   using Effect = std::variant<WriteText, WriteDescription, DescribeWhenAsked, Enable, Message,
                               Print, SolveEnd>;

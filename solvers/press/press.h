@@ -123,16 +123,18 @@ auto ReadAndCompute(FrmMain& form, const PanelControls& controls, bool check_ena
   return computed;
 }
 
-// The solve by the fast path, where the panel has one and it decides: true once shown.
+// The solve by the fast path, where the panel has one and it decides: once shown, whether it
+// showed its roots without a warning; nothing when the exact path is to solve.
 template <typename Panel>
-bool FastSolve(FrmMain& form, const PanelControls& controls) {
+std::optional<bool> FastSolve(FrmMain& form, const PanelControls& controls) {
   if constexpr (requires(const Shorts<Panel::kCoefficients>& shorts) {
                   Panel::FastSolve(shorts, controls.places);
                 }) {
     const auto shorts = ReadShorts<Panel::kCoefficients>(form, controls);
-    if (!shorts) return false;
+    if (!shorts) return std::nullopt;
     std::optional<FastSolution> solved = Panel::FastSolve(*shorts, controls.places);
-    if (!solved) return false;
+    if (!solved) return std::nullopt;
+    const bool warned = solved->warning.has_value();
     ShowRoots(form, controls, solved->warning, std::move(solved->texts));
     WriteAnswer(form, controls, [shorts = *shorts]() -> std::string {
       const auto coefficients = ExactCoefficients(shorts);
@@ -140,18 +142,20 @@ bool FastSolve(FrmMain& form, const PanelControls& controls) {
       const auto* roots = std::get_if<typename Panel::Roots>(&solved);
       return roots != nullptr ? Panel::Answer(coefficients, *roots) : std::string();
     });
-    return true;
+    return !warned;
   } else {
-    return false;
+    return std::nullopt;
   }
 }
 
 template <PanelComputation Panel>
 void PressSolve(FrmMain& form, const PanelControls& controls, PressPath path) {
   form.SetEnabled(controls.check, true);
-  if (path == PressPath::FastFirst && FastSolve<Panel>(form, controls)) {
-    form.SolveWritten(controls);
-    return;
+  if (path == PressPath::FastFirst) {
+    if (const std::optional<bool> unwarned = FastSolve<Panel>(form, controls)) {
+      form.SolveWritten(controls, *unwarned);
+      return;
+    }
   }
   auto solved = ReadAndCompute<Panel>(form, controls, true, Panel::Solve);
   if (!solved) {
@@ -219,11 +223,16 @@ void ShowVerdict(FrmMain& form, CheckVerdict verdict) {
 
 // The check verifies the roots the result fields show: it solves again from the coefficient fields
 // as they stand, and the roots are this equation's only if the texts the solve would write are
-// the fields' texts; then they are substituted exactly. The fast path finds the same texts; the
-// roots it rounds are the exact roots, which the exact substitution always passes.
+// the fields' texts; then they are substituted exactly. The fast path finds the same texts, or
+// they still stand in the fields as its solve wrote them for the same coefficient texts; the roots
+// it rounds are the exact roots, which the exact substitution always passes.
 template <PanelComputation Panel>
 void PressCheck(FrmMain& form, const PanelControls& controls, PressPath path) {
   form.SetEnabled(controls.check, false);
+  if (path == PressPath::FastFirst && form.ShowsFastSolve(controls)) {
+    ShowVerdict<Panel>(form, CheckVerdict::Correct);
+    return;
+  }
   const auto fast = path == PressPath::FastFirst ? FastCheck<Panel>(form, controls) : std::nullopt;
   if (fast) {
     if (const auto* refusal = std::get_if<Refusal>(&*fast)) {

@@ -329,5 +329,29 @@ TEST(FrmMainStaleResults, ASolveRunApartMarksTheWindowAsADirectOneDoes) {
   EXPECT_TRUE(f.form.Stale(Field::Text3));
 }
 
+// A check of roots that the fast path wrote for the coefficients as they stand takes them as they
+// are shown; an edit since, even one undone, or an exact solve makes the check solve again.
+TEST(FrmMainStaleResults, TheFastSolveShownIsKnownUntilAnEdit) {
+  FormFixture f;
+  const PanelControls& linear = ControlsOf(StepsPanel::Linear);
+  f.Type(Field::Text1, "2");
+  f.Type(Field::Text2, "-4");
+  PressApart(f.form, Button::Command1);
+  EXPECT_TRUE(f.form.ShowsFastSolve(linear));
+  f.Type(Field::Text1, "3");
+  EXPECT_FALSE(f.form.ShowsFastSolve(linear));
+  EXPECT_EQ(f.Press(Button::Command6), std::vector{Plain("计算可能有误，请刷新后再试。")});
+  f.Type(Field::Text1, "2");
+  EXPECT_FALSE(f.form.ShowsFastSolve(linear));
+  PressApart(f.form, Button::Command1);
+  EXPECT_EQ(f.Press(Button::Command6), std::vector{Plain("计算正确")});
+  // A coefficient too long for the fast path: the exact path solves, and nothing is known.
+  f.Type(Field::Text1, "2.000000000000000000000000000001");
+  PressApart(f.form, Button::Command1);
+  EXPECT_FALSE(f.form.ShowsFastSolve(linear));
+  f.form.Click(MenuItem::mnuFileNew);
+  EXPECT_FALSE(f.form.ShowsFastSolve(linear));
+}
+
 }  // namespace
 }  // namespace tamrix::testing
