@@ -73,28 +73,6 @@ std::string Conclusion(const std::vector<Num>& roots) {
   return text;
 }
 
-// θ/π − 2k over 3 as "mπ/n", for the cosine of a root (an even function, so the sign goes).
-std::string AngleText(const mpq_class& theta_over_pi, int k) {
-  mpq_class angle = abs((theta_over_pi - 2 * k) / 3);
-  if (angle == 0) return "0";
-  std::string text = angle.get_num() == 1 ? "π" : angle.get_num().get_str() + "π";
-  if (angle.get_den() != 1) text += "/" + angle.get_den().get_str();
-  return text;
-}
-
-// θ/π for the angles whose cosine has a square of 0, 1/4, 1/2 or 3/4; nothing for the others.
-std::optional<mpq_class> KnownAngle(const mpq_class& cos_squared, bool negative) {
-  const std::array<std::pair<mpq_class, mpq_class>, 4> known = {
-      {{mpq_class(0), mpq_class(1, 2)},
-       {mpq_class(1, 4), mpq_class(1, 3)},
-       {mpq_class(1, 2), mpq_class(1, 4)},
-       {mpq_class(3, 4), mpq_class(1, 6)}}};
-  for (const auto& [square, angle] : known) {
-    if (cos_squared == square) return negative ? mpq_class(1 - angle) : angle;
-  }
-  return std::nullopt;
-}
-
 // The sign of Cardano's discriminant, in words.
 std::string_view SignLine(int sign, bool p_zero) {
   return sign > 0   ? words::kOneRealRoot

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "numtext/enclosure.h"
 #include "numtext/number_text.h"
@@ -345,6 +348,26 @@ std::string Superscript(long n) {
 std::string Subscripted(std::string_view name, int n) {
   static constexpr std::array<std::string_view, 4> kDigits = {"₀", "₁", "₂", "₃"};
   return std::string(name) + std::string(kDigits[static_cast<std::size_t>(n)]);
+}
+
+std::optional<mpq_class> KnownAngle(const mpq_class& cos_squared, bool negative) {
+  const std::array<std::pair<mpq_class, mpq_class>, 4> known = {
+      {{mpq_class(0), mpq_class(1, 2)},
+       {mpq_class(1, 4), mpq_class(1, 3)},
+       {mpq_class(1, 2), mpq_class(1, 4)},
+       {mpq_class(3, 4), mpq_class(1, 6)}}};
+  for (const auto& [square, angle] : known) {
+    if (cos_squared == square) return negative ? mpq_class(1 - angle) : angle;
+  }
+  return std::nullopt;
+}
+
+std::string AngleText(const mpq_class& theta_over_pi, int k) {
+  const mpq_class angle = abs((theta_over_pi - 2 * k) / 3);
+  if (angle == 0) return "0";
+  std::string text = angle.get_num() == 1 ? "π" : angle.get_num().get_str() + "π";
+  if (angle.get_den() != 1) text += "/" + angle.get_den().get_str();
+  return text;
 }
 
 }  // namespace tamrix::steps

@@ -132,4 +132,10 @@ std::string Superscript(long n);
 // X₁, X₂, X₃.
 std::string Subscripted(std::string_view name, int n);
 
+// The trigonometric form's angles: θ/π for the angles θ in [0, π] whose cosine has a square of 0,
+// 1/4, 1/2 or 3/4 (of the sign given), nothing for the others; and |θ − 2kπ|/3 as "mπ/n", for a
+// cosine, which is even.
+std::optional<mpq_class> KnownAngle(const mpq_class& cos_squared, bool negative);
+std::string AngleText(const mpq_class& theta_over_pi, int k);
+
 }  // namespace tamrix::steps

@@ -14,7 +14,9 @@ namespace tamrix::typed {
 
 namespace {
 
+using steps::AngleText;
 using steps::Chain;
+using steps::KnownAngle;
 using steps::Num;
 using steps::Put;
 using steps::Term;
@@ -456,29 +458,6 @@ void CubeRootLines(const Rational& q, std::string_view unknown, std::vector<std:
   pair.Then({radical + "·(−1 ± √3 i)/2", true});
   if (roots[1].exact) pair.Then({PlusMinus(*roots[1].exact, 1), true});
   lines.push_back(Fill(words::kCubeRootPair, {pair.Text()}));
-}
-
-// θ/π for the angles θ in [0, π] whose cosine has a square of 0, 1/4, 1/2 or 3/4; nothing for the
-// others.
-std::optional<mpq_class> KnownAngle(const mpq_class& cos_squared, bool negative) {
-  const std::array<std::pair<mpq_class, mpq_class>, 4> known = {
-      {{mpq_class(0), mpq_class(1, 2)},
-       {mpq_class(1, 4), mpq_class(1, 3)},
-       {mpq_class(1, 2), mpq_class(1, 4)},
-       {mpq_class(3, 4), mpq_class(1, 6)}}};
-  for (const auto& [square, angle] : known) {
-    if (cos_squared == square) return negative ? mpq_class(1 - angle) : angle;
-  }
-  return std::nullopt;
-}
-
-// |θ − 2kπ|/3 as "mπ/n", for a cosine, which is even.
-std::string AngleText(const mpq_class& theta_over_pi, int k) {
-  const mpq_class angle = abs((theta_over_pi - 2 * k) / 3);
-  if (angle == 0) return "0";
-  std::string text = angle.get_num() == 1 ? "π" : angle.get_num().get_str() + "π";
-  if (angle.get_den() != 1) text += "/" + angle.get_den().get_str();
-  return text;
 }
 
 // The three real roots of y³ + py + q = 0 as 2√(−p/3)·cos(θ/3 − 2kπ/3), largest first.
