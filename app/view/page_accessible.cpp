@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -266,8 +267,36 @@ QString PageAccessible::attributes(int, int* start, int* end) const {
   return {};
 }
 
+namespace {
+
+// ↑ and ↓ move the caret by a line of the page, a step, not by a row of its wrapping: a screen
+// reader says the whole line at the caret, which a row of a wrapped line would say again.
+class LineKeys : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier) return false;
+    if (key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) return false;
+    auto* browser = static_cast<QTextBrowser*>(watched);
+    QTextCursor cursor = browser->textCursor();
+    cursor.clearSelection();
+    cursor.movePosition(key->key() == Qt::Key_Up ? QTextCursor::PreviousBlock
+                                                 : QTextCursor::NextBlock);
+    browser->setTextCursor(cursor);
+    browser->ensureCursorVisible();
+    return true;
+  }
+};
+
+}  // namespace
+
 void MakeReadablePage(QTextBrowser& browser) {
   browser.setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  browser.installEventFilter(new LineKeys(&browser));
   // While assistive technology listens, Qt may have made the browser its interface as a text edit
   // before it was a text browser; that one goes, and the next is this one.
   QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&browser);

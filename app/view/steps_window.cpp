@@ -174,9 +174,11 @@ void StepsWindow::AddKeys() {
 void StepsWindow::Turn(int pages) {
   const int count = pages_->count();
   pages_->setCurrentIndex((pages_->currentIndex() + pages + count) % count);
-  const std::optional<StepsPanel> panel = CurrentPanel();
-  const QTextBrowser& page = panel ? *Browser(*panel) : *equation_->Browser();
-  const QString first = SpokenLines(page).value(0);
+  // A panel's page takes the focus, and a screen reader says its name and the line at its caret,
+  // the first: said once more, they would be heard twice. The page 输入方程 gives the focus to its
+  // field, so its name and first line are said here.
+  if (CurrentPanel()) return;
+  const QString first = SpokenLines(*equation_->Browser()).value(0);
   QString said = pages_->tabText(pages_->currentIndex());
   if (!first.isEmpty()) said += FromUtf8(spoken::kPageFirstLine) + first;
   AnnounceAtFocus(said);

@@ -399,14 +399,23 @@ def run():
     wait_for("the caret at the last line", lambda: line_at_caret() == lines[-1], pump)
     print("ok: the page is read line by line with the caret")
 
-    # Ctrl+PageDown turns to the next page, whose name and first line are said.
+    # Ctrl+PageDown turns to the next page: the focus goes there, with the caret on its first line,
+    # which a screen reader says with the page's name; nothing else is said, lest it be heard twice.
+    heard.clear()
     chord(CONTROL, PAGE_DOWN)
     quadratic = wait_for("the quadratic page", lambda: find(steps, "解题过程：一元二次方程"), pump)
     wait_for("the focus on the quadratic page", lambda: focused(quadratic), pump)
-    wait_for("the new page said",
-             lambda: (quadratic.name, "一元二次方程，按下本题的求解按钮后，这里显示解题过程。")
-             in heard, pump)
-    print("ok: Ctrl+PageDown turns the page and says it")
+    quadratic_text = quadratic.queryText()
+    expect("the line at the new page's caret",
+           quadratic_text.getTextAtOffset(quadratic_text.caretOffset,
+                                          pyatspi.TEXT_BOUNDARY_LINE_START)[0],
+           "按下本题的求解按钮后，这里显示解题过程。")
+    settle = time.monotonic() + 0.3
+    while time.monotonic() < settle:
+        pump()
+        time.sleep(0.02)
+    expect("what else is said of the new page", [h for h in heard if h[0] == quadratic.name], [])
+    print("ok: Ctrl+PageDown turns the page, read once at the focus")
 
     # Escape closes the window, and the focus is back in the field that had it.
     focus_events.clear()

@@ -364,6 +364,16 @@ void StepsWindowTest::pageIsReadLineByLineWithTheCaret() {
   text->setCursorPosition(line_start(2));
   QCOMPARE(page->textCursor().block().blockNumber(), 2);
   QCOMPARE(text->cursorPosition(), line_start(2));
+  // In a page so narrow that every line wraps, ↓ still goes to the next line, not to the next row
+  // of the same line, which a screen reader would say again.
+  Steps().resize(Steps().minimumSizeHint().width(), Steps().height());
+  page->setMaximumWidth(120);
+  QTest::keyClick(page, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(page, Qt::Key_Down);
+  QCOMPARE(page->textCursor().block().blockNumber(), 1);
+  QTest::keyClick(page, Qt::Key_Down);
+  QCOMPARE(page->textCursor().block().blockNumber(), 2);
+  page->setMaximumWidth(QWIDGETSIZE_MAX);
 }
 
 void StepsWindowTest::keysTurnThePagesAndSayTheNewOne() {
@@ -372,14 +382,18 @@ void StepsWindowTest::keysTurnThePagesAndSayTheNewOne() {
   QTRY_COMPARE(QApplication::focusWidget(), Steps().Browser(StepsPanel::Linear));
   const QString first =
       QString::fromStdString(Model().Steps().Steps(StepsPanel::Linear).spoken.front());
+  // A panel's page takes the focus with its caret on its first line, which a screen reader says
+  // with the page's name; nothing more is said, or it would be heard twice.
+  announced_.clear();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
   QCOMPARE(Steps().CurrentPanel(), StepsPanel::Quadratic);
   QCOMPARE(QApplication::focusWidget(), Steps().Browser(StepsPanel::Quadratic));
-  QCOMPARE(announced_.back(),
-           QStringLiteral("一元二次方程，按下本题的求解按钮后，这里显示解题过程。"));
+  QCOMPARE(TextOf(Steps().Browser(StepsPanel::Quadratic)),
+           QStringLiteral("按下本题的求解按钮后，这里显示解题过程。"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
   QCOMPARE(Steps().CurrentPanel(), StepsPanel::Linear);
-  QCOMPARE(announced_.back(), QStringLiteral("一元一次方程，") + first);
+  QCOMPARE(TextOf(Steps().Browser(StepsPanel::Linear)).split(QLatin1Char('\n')).front(), first);
+  QCOMPARE(announced_, QStringList());
   // Ctrl+Tab and Ctrl+Shift+Tab too, round from the first page to the last.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
   QCOMPARE(Steps().CurrentPanel(), StepsPanel::Quadratic);
