@@ -399,6 +399,13 @@ def run():
     wait_for("the caret at the last line", lambda: line_at_caret() == lines[-1], pump)
     print("ok: the page is read line by line with the caret")
 
+    # The copy buttons say what they copied, the linear page's steps.
+    for name, said in [("复制", "已复制解题过程"), ("复制为 LaTeX", "已复制 LaTeX")]:
+        press(wait_for("the button " + name, lambda: find(steps, name, pyatspi.ROLE_PUSH_BUTTON),
+                       pump))
+        wait_for("%s said" % said, lambda: any(h[1] == said for h in heard), pump)
+    print("ok: the copy buttons say what they copied")
+
     # Ctrl+PageDown turns to the next page: the focus goes there, with the caret on its first line,
     # which a screen reader says with the page's name; nothing else is said, lest it be heard twice.
     heard.clear()
