@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/view/word_span.h"
+
 namespace tamrix::view {
 namespace {
 
@@ -144,18 +146,7 @@ void PageAccessible::SpanAt(int offset, QAccessible::TextBoundaryType boundary, 
     *start = at;
     *end = std::min(at + 1, count);
   } else {
-    // A word runs from its first character to the first character of the next one, the blanks
-    // between them included; at the end of the text it is the last word.
-    const auto word_starts_at = [&characters](int i) {
-      return i == 0 || (QChar::isSpace(characters[i - 1]) && !QChar::isSpace(characters[i]));
-    };
-    const int inside = count == 0 ? 0 : std::min(at, count - 1);
-    int first = inside;
-    while (first > 0 && !word_starts_at(first)) --first;
-    int next = inside + 1;
-    while (next < count && !word_starts_at(next)) ++next;
-    *start = first;
-    *end = std::min(next, count);
+    WordSpan(characters, at, start, end);
   }
 }
 
