@@ -19,6 +19,7 @@
 #include "solvers/math/exact_forms.h"
 #include "solvers/math/roots.h"
 #include "solvers/quadratic.h"
+#include "worked/graphs/sentences.h"
 #include "worked/steps/renderings.h"
 #include "worked/steps/step_text.h"
 
@@ -162,26 +163,6 @@ std::optional<std::array<Coefficient, N>> Read(const std::vector<std::string>& t
   return values;
 }
 
-// "A", "A 和 B", "A、B 和 C".
-std::string Listed(const std::vector<std::string>& items) {
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += i + 1 == items.size() ? gt::kAnd : gt::kListComma;
-    text += items[i];
-  }
-  return text;
-}
-
-std::string Join(std::initializer_list<std::string> parts) {
-  std::string text;
-  for (const std::string& part : parts) {
-    if (part.empty()) continue;
-    if (!text.empty()) text += gt::kComma;
-    text += part;
-  }
-  return text;
-}
-
 // The roots' coordinates for the description, from left to right: the distinct roots where the
 // curve crosses the X axis, and those where it touches it (a double root).
 std::string RootsSaid(const std::vector<GraphPoint>& roots, const std::vector<bool>& touching) {
@@ -200,7 +181,7 @@ std::string RootsSaid(const std::vector<GraphPoint>& roots, const std::vector<bo
   std::string said;
   if (!crossed.empty()) said = std::string(gt::kMeetsXAxisAt) + Listed(crossed);
   if (!touched.empty()) {
-    said = Join({said, std::string(gt::kTouchesXAxisAt) + Listed(touched)});
+    said = Clauses({said, std::string(gt::kTouchesXAxisAt) + Listed(touched)});
   }
   return said;
 }
@@ -288,9 +269,9 @@ Graph QuadraticGraph(const std::vector<std::string>& texts) {
       roots_marked.empty() ? std::string(gt::kMissesXAxis) : RootsSaid(roots_marked, touching);
   if (roots_marked.empty()) graph.note = gt::kNoRealRoot;
   graph.description = steps::SpokenOf(
-      Join({std::string(sgn(a) > 0 ? gt::kParabolaUp : gt::kParabolaDown),
-            std::string(gt::kVertex) + gt::kBlank + CoordinatesText(*vertex), roots_said,
-            std::string(gt::kMeetsYAxisAt) + CoordinatesText(*intercept)}));
+      Clauses({std::string(sgn(a) > 0 ? gt::kParabolaUp : gt::kParabolaDown),
+               std::string(gt::kVertex) + gt::kBlank + CoordinatesText(*vertex), roots_said,
+               std::string(gt::kMeetsYAxisAt) + CoordinatesText(*intercept)}));
   return graph;
 }
 
@@ -365,8 +346,8 @@ Graph CubicGraph(const std::vector<std::string>& texts) {
     if (!maximum || !minimum) return out_of_range();
     graph.points.push_back(*maximum);
     graph.points.push_back(*minimum);
-    said = Join({said, std::string(gt::kMaximum) + gt::kBlank + CoordinatesText(*maximum),
-                 std::string(gt::kMinimum) + gt::kBlank + CoordinatesText(*minimum)});
+    said = Clauses({said, std::string(gt::kMaximum) + gt::kBlank + CoordinatesText(*maximum),
+                    std::string(gt::kMinimum) + gt::kBlank + CoordinatesText(*minimum)});
   }
   graph.description = steps::SpokenOf(std::string(gt::kCubicCurve) + said);
   return graph;
@@ -448,7 +429,7 @@ std::optional<Graph> Crossing(Graph graph, const SystemCoefficients& s, bool thi
   });
   if (third_row) graph.note = gt::kThirdRowTakesNoPart;
   graph.description = steps::SpokenOf(
-      Join({std::string(gt::kTwoLines) + gt::kCrossAt + CoordinatesText(*point), graph.note}));
+      Clauses({std::string(gt::kTwoLines) + gt::kCrossAt + CoordinatesText(*point), graph.note}));
   return graph;
 }
 

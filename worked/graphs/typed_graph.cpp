@@ -11,6 +11,7 @@
 
 #include "numtext/exact_real.h"
 #include "numtext/number_text.h"
+#include "worked/graphs/sentences.h"
 #include "worked/graphs/typed_graph_text.h"
 #include "worked/steps/renderings.h"
 
@@ -134,25 +135,6 @@ std::string ValueSaid(std::string_view unknown, const TypedPoint& point) {
 }
 
 // "A", "A 和 B", "A、B 和 C".
-std::string Listed(const std::vector<std::string>& items) {
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += i + 1 == items.size() ? tt::kAnd : tt::kListComma;
-    text += items[i];
-  }
-  return text;
-}
-
-std::string Joined(std::initializer_list<std::string> parts) {
-  std::string text;
-  for (const std::string& part : parts) {
-    if (part.empty()) continue;
-    if (!text.empty()) text += tt::kComma;
-    text += part;
-  }
-  return text;
-}
-
 // Where the curve meets the axis, from left to right: "与x轴交于 (1, 0) 和 (2, 0)，与x轴相切于
 // (3, 0)", a root of even multiplicity (listed as often) where the curve touches the axis.
 std::string RootsSaid(const std::vector<GraphPoint>& roots, std::string_view unknown) {
@@ -171,8 +153,8 @@ std::string RootsSaid(const std::vector<GraphPoint>& roots, std::string_view unk
     ((j - i) % 2 == 0 ? touched : crossed).push_back(CoordinatesText(*order[i]));
     i = j;
   }
-  return Joined({crossed.empty() ? "" : axis + tt::kMeetsAt + Listed(crossed),
-                 touched.empty() ? "" : axis + tt::kTouchesAt + Listed(touched)});
+  return Clauses({crossed.empty() ? "" : axis + tt::kMeetsAt + Listed(crossed),
+                  touched.empty() ? "" : axis + tt::kTouchesAt + Listed(touched)});
 }
 
 // The lowest and highest of the function's values over [lo, hi] that the default view shows: away
@@ -317,12 +299,12 @@ Graph TypedGraph(const std::vector<mpq_class>& numerator, const std::vector<mpq_
     graph.description = steps::SpokenOf(graph.note);
     return graph;
   }
-  graph.description = steps::SpokenOf(
-      Joined({std::string(tt::kCurve) + roots_said,
-              asymptotes_said.empty() ? "" : std::string(tt::kAsymptotes) + Listed(asymptotes_said),
-              extraneous_said.empty() ? ""
-                                      : std::string(tt::kExtraneous) + tt::kBlank +
-                                            Listed(extraneous_said) + tt::kHollowSaid}));
+  graph.description = steps::SpokenOf(Clauses(
+      {std::string(tt::kCurve) + roots_said,
+       asymptotes_said.empty() ? "" : std::string(tt::kAsymptotes) + Listed(asymptotes_said),
+       extraneous_said.empty() ? ""
+                               : std::string(tt::kExtraneous) + tt::kBlank +
+                                     Listed(extraneous_said) + tt::kHollowSaid}));
   return graph;
 }
 

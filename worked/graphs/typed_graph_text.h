@@ -29,9 +29,6 @@ inline constexpr char kAsymptotes[] = "渐近线 ";
 inline constexpr char kHollowSaid[] = "（空心点，函数在此无定义）";
 inline constexpr char kEquals[] = " = ";
 inline constexpr char kAbout[] = " ≈ ";
-inline constexpr char kComma[] = "，";
-inline constexpr char kListComma[] = "、";
-inline constexpr char kAnd[] = " 和 ";
 inline constexpr char kBlank[] = " ";
 
 }  // namespace tamrix::typed_graph_text
