@@ -6,6 +6,7 @@
 
 #include "worked/graphs/typed_graph.h"
 #include "worked/steps/renderings.h"
+#include "worked/steps/step_text.h"
 #include "worked/typed/polynomial_roots.h"
 #include "worked/typed/typed_solver.h"
 
@@ -29,7 +30,7 @@ std::vector<TypedPoint> RealPoints(const std::vector<typed::FoundRoot>& roots,
   const std::size_t count = roots.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (!roots[i].real) continue;
-    const std::string name = count == 1 ? std::string(unknown) : typed::Labelled(unknown, i + 1);
+    const std::string name = count == 1 ? std::string(unknown) : steps::Subscripted(unknown, i + 1);
     const std::string label = i < labels.size() ? labels[i] : std::string(unknown);
     points.push_back({label, name, roots[i].exact, roots[i].decimal, roots[i].real_nearest});
   }

@@ -345,9 +345,12 @@ std::string Superscript(long n) {
   return text;
 }
 
-std::string Subscripted(std::string_view name, int n) {
-  static constexpr std::array<std::string_view, 4> kDigits = {"₀", "₁", "₂", "₃"};
-  return std::string(name) + std::string(kDigits[static_cast<std::size_t>(n)]);
+std::string Subscripted(std::string_view name, std::size_t n) {
+  static constexpr std::array<std::string_view, 10> kDigits = {"₀", "₁", "₂", "₃", "₄",
+                                                               "₅", "₆", "₇", "₈", "₉"};
+  std::string text(name);
+  for (const char c : std::to_string(n)) text += kDigits[static_cast<std::size_t>(c - '0')];
+  return text;
 }
 
 std::optional<mpq_class> KnownAngle(const mpq_class& cos_squared, bool negative) {

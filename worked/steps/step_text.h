@@ -129,8 +129,8 @@ std::optional<std::vector<mpq_class>> ReadExact(const std::vector<std::string>& 
 std::string Circled(int n);
 // The exponent n as superscript digits: "⁻⁵", "²⁰".
 std::string Superscript(long n);
-// X₁, X₂, X₃.
-std::string Subscripted(std::string_view name, int n);
+// The name with n in subscript digits: X₁, X₂, x₁₂.
+std::string Subscripted(std::string_view name, std::size_t n);
 
 // The trigonometric form's angles: θ/π for the angles θ in [0, π] whose cosine has a square of 0,
 // 1/4, 1/2 or 3/4 (of the sign given), nothing for the others; and |θ − 2kπ|/3 as "mπ/n", for a

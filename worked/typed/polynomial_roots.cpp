@@ -710,14 +710,6 @@ std::string RootText(const FoundRoot& root) {
   return root.exact ? *root.exact : root.decimal;
 }
 
-std::string Labelled(std::string_view name, std::size_t n) {
-  static constexpr std::array<std::string_view, 10> kDigits = {"₀", "₁", "₂", "₃", "₄",
-                                                               "₅", "₆", "₇", "₈", "₉"};
-  std::string text(name);
-  for (char c : std::to_string(n)) text += kDigits[static_cast<std::size_t>(c - '0')];
-  return text;
-}
-
 std::string RootsLine(const ListedRoots& listed, std::string_view unknown, std::size_t first) {
   const std::vector<FoundRoot>& roots = listed.roots;
   const auto member = [](const FoundRoot& root) -> steps::Num {
@@ -732,7 +724,7 @@ std::string RootsLine(const ListedRoots& listed, std::string_view unknown, std::
     while (j < roots.size() && listed.again[j]) ++j;
     std::string names;
     for (std::size_t k = i; k < j; ++k)
-      names += (k > i ? " = " : "") + Labelled(unknown, k + first);
+      names += (k > i ? " = " : "") + steps::Subscripted(unknown, k + first);
     if (i > 0) text += "，";
     text += steps::Chain(names).Then(member(roots[i])).Text();
     i = j;

@@ -62,7 +62,4 @@ std::string RootText(const FoundRoot& root);
 // joined; a single root unlabelled. The labels count from `first`.
 std::string RootsLine(const ListedRoots& listed, std::string_view unknown, std::size_t first = 1);
 
-// name with n in subscript digits: "x₁", "x₁₂".
-std::string Labelled(std::string_view name, std::size_t n);
-
 }  // namespace tamrix::typed

@@ -479,11 +479,11 @@ void TrigonometricLines(const mpq_class& p, const mpq_class& q, const std::strin
     const std::string minus = k == 0 ? "" : " − " + std::to_string(2 * k) + "π/3";
     const std::string angle = known ? AngleText(*known, k) : "arccos(" + cos_text + ")/3" + minus;
     const FoundRoot& root = in_y.roots[static_cast<std::size_t>(k)];
-    lines.push_back(
-        Chain(Labelled(y, static_cast<std::size_t>(k) + 1) + " = 2√(−p/3)·cos(θ/3" + minus + ")")
-            .Then({"2×" + Put({*scale, true}) + "×cos(" + angle + ")", true})
-            .Then({root.decimal, false})
-            .Text());
+    lines.push_back(Chain(steps::Subscripted(y, static_cast<std::size_t>(k) + 1) +
+                          " = 2√(−p/3)·cos(θ/3" + minus + ")")
+                        .Then({"2×" + Put({*scale, true}) + "×cos(" + angle + ")", true})
+                        .Then({root.decimal, false})
+                        .Text());
   }
 }
 
@@ -519,7 +519,7 @@ std::string_view CardanoLines(const Rational& q, std::string_view unknown,
   const ListedRoots in_y = AllRoots(FactorOverQ(depressed));
   if (sgn(delta) > 0) {
     lines.push_back(std::string(words::kCardanoOneReal));
-    lines.push_back(Chain(Labelled(y, 1) + " = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ)")
+    lines.push_back(Chain(steps::Subscripted(y, 1) + " = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ)")
                         .Then("∛(" + Value(-half).text + " + √" + Put(Value(delta)) + ") + ∛(" +
                                   Value(-half).text + " − √" + Put(Value(delta)) + ")",
                               true)
@@ -528,8 +528,8 @@ std::string_view CardanoLines(const Rational& q, std::string_view unknown,
                         .Text());
     const std::vector<FoundRoot> in_x = AllRoots(FactorOverQ(q)).roots;
     if (shift != 0) {
-      lines.push_back(Chain(Labelled(unknown, 1))
-                          .Then({steps::Sum({{1, Labelled(y, 1)}, {shift, ""}}), true})
+      lines.push_back(Chain(steps::Subscripted(unknown, 1))
+                          .Then({steps::Sum({{1, steps::Subscripted(y, 1)}, {shift, ""}}), true})
                           .Then({RootText(in_x[0]), in_x[0].exact.has_value()})
                           .Text());
     }

@@ -126,7 +126,7 @@ bool SameRoot(const FoundRoot& a, const FoundRoot& b) {
 }
 
 std::string Name(const std::string& unknown, std::size_t count, std::size_t i) {
-  return count == 1 ? unknown : Labelled(unknown, i + 1);
+  return count == 1 ? unknown : steps::Subscripted(unknown, i + 1);
 }
 
 // 验算 of each root, then "∴ x₁ = …，x₂ = …", equal neighbours joined: "x₁ = x₂ = 2".
