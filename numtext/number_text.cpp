@@ -11,6 +11,8 @@
 #include <system_error>
 #include <utility>
 
+#include "numtext/scripts.h"
+
 namespace tamrix {
 namespace {
 
@@ -485,12 +487,7 @@ std::string ReadableText(const Decimal& rounded) {
     std::string text = rounded.negative ? "-" : "";
     text += digits.substr(0, 1);
     if (digits.size() > 1) text.append(".").append(digits, 1);
-    static constexpr const char* kSuperscripts[] = {"⁰", "¹", "²", "³", "⁴",
-                                                    "⁵", "⁶", "⁷", "⁸", "⁹"};
-    text += "×10";
-    if (leading < 0) text += "⁻";
-    for (const char digit : std::to_string(std::labs(leading))) text += kSuperscripts[digit - '0'];
-    return text;
+    return text + "×10" + SuperscriptNumber(leading);
   }
   std::string text = FixedText(rounded);
   if (text.back() == '.') text.pop_back();

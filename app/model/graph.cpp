@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "numtext/exact_real.h"
+#include "numtext/scripts.h"
 
 namespace tamrix {
 namespace {
@@ -19,13 +20,6 @@ std::string WithPoint(std::string digits, long places) {
   while (digits.back() == '0') digits.pop_back();
   if (digits.back() == '.') digits.pop_back();
   return digits;
-}
-
-std::string Superscript(long n) {
-  static constexpr const char* kDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-  std::string text = n < 0 ? "⁻" : "";
-  for (char c : std::to_string(std::labs(n))) text += kDigits[c - '0'];
-  return text;
 }
 
 // A polynomial with whole coefficients, the constant term first.
@@ -146,7 +140,7 @@ std::string PowerOfTenText(bool negative, std::string digits, long exponent, lon
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     std::string mantissa = digits.substr(0, 1);
     if (digits.size() > 1) mantissa += "." + digits.substr(1);
-    return sign + mantissa + "×10" + Superscript(magnitude);
+    return sign + mantissa + "×10" + SuperscriptNumber(magnitude);
   }
   if (exponent >= 0) return sign + digits + std::string(static_cast<std::size_t>(exponent), '0');
   return sign + WithPoint(digits, -exponent);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "numtext/scripts.h"
 #include "worked/steps/step_words.h"
 
 namespace tamrix::steps {
@@ -25,33 +26,25 @@ std::vector<std::string> CodePoints(const std::string& line) {
   return points;
 }
 
-// The superscript digits 0 to 9 and the superscript minus, and the subscript digits, one
-// character each: their UTF-8 forms are of two and three bytes.
-constexpr std::array<std::string_view, 11> kSuperscripts = {"⁰", "¹", "²", "³", "⁴", "⁵",
-                                                            "⁶", "⁷", "⁸", "⁹", "⁻"};
-constexpr std::array<std::string_view, 10> kSubscripts = {"₀", "₁", "₂", "₃", "₄",
-                                                          "₅", "₆", "₇", "₈", "₉"};
-constexpr std::size_t kSuperscriptMinus = 10;
-
-// The place of a character in a table of scripts, or the table's size when it is not one.
-template <std::size_t N>
-std::size_t ScriptIndex(const std::array<std::string_view, N>& table, const std::string& c) {
-  return static_cast<std::size_t>(std::find(table.begin(), table.end(), c) - table.begin());
+// The place of a character among the superscript or subscript digits (numtext/scripts.h), or 10
+// when it is none of them.
+std::size_t ScriptIndex(const std::array<std::string_view, 10>& digits, const std::string& c) {
+  return static_cast<std::size_t>(std::find(digits.begin(), digits.end(), c) - digits.begin());
 }
 
 bool IsSuperscript(const std::string& c) {
-  return ScriptIndex(kSuperscripts, c) < kSuperscripts.size();
+  return c == kSuperscriptMinus || ScriptIndex(kSuperscriptDigits, c) < kSuperscriptDigits.size();
 }
 bool IsSubscript(const std::string& c) {
-  return ScriptIndex(kSubscripts, c) < kSubscripts.size();
+  return ScriptIndex(kSubscriptDigits, c) < kSubscriptDigits.size();
 }
 
 // The ASCII digit or minus sign that a superscript or subscript character stands for.
 char ScriptCharacter(const std::string& c) {
-  const std::size_t super = ScriptIndex(kSuperscripts, c);
-  if (super == kSuperscriptMinus) return '-';
-  if (super < kSuperscripts.size()) return static_cast<char>('0' + super);
-  return static_cast<char>('0' + ScriptIndex(kSubscripts, c));
+  if (c == kSuperscriptMinus) return '-';
+  const std::size_t super = ScriptIndex(kSuperscriptDigits, c);
+  if (super < kSuperscriptDigits.size()) return static_cast<char>('0' + super);
+  return static_cast<char>('0' + ScriptIndex(kSubscriptDigits, c));
 }
 
 // Digits, Latin letters, the full stop of a decimal, Greek letters, primes, superscripts and

@@ -10,6 +10,7 @@
 
 #include "numtext/enclosure.h"
 #include "numtext/number_text.h"
+#include "numtext/scripts.h"
 #include "worked/steps/step_words.h"
 
 namespace tamrix::steps {
@@ -338,19 +339,11 @@ std::string Circled(int n) {
 }
 
 std::string Superscript(long n) {
-  static constexpr std::array<std::string_view, 10> kDigits = {"⁰", "¹", "²", "³", "⁴",
-                                                               "⁵", "⁶", "⁷", "⁸", "⁹"};
-  std::string text = n < 0 ? "⁻" : "";
-  for (char c : std::to_string(std::labs(n))) text += kDigits[static_cast<std::size_t>(c - '0')];
-  return text;
+  return SuperscriptNumber(n);
 }
 
 std::string Subscripted(std::string_view name, std::size_t n) {
-  static constexpr std::array<std::string_view, 10> kDigits = {"₀", "₁", "₂", "₃", "₄",
-                                                               "₅", "₆", "₇", "₈", "₉"};
-  std::string text(name);
-  for (const char c : std::to_string(n)) text += kDigits[static_cast<std::size_t>(c - '0')];
-  return text;
+  return std::string(name) + SubscriptNumber(n);
 }
 
 std::optional<mpq_class> KnownAngle(const mpq_class& cos_squared, bool negative) {
