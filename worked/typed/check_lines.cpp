@@ -44,7 +44,7 @@ Surd operator/(const Surd& x, const Surd& y) {
 struct SurdOps {
   Surd at;
   Surd Number(const mpq_class& q) const { return {q, 0, at.d}; }
-  Surd Unknown() const { return at; }
+  Surd Unknown(char /*letter*/) const { return at; }
   static bool IsZero(const Surd& s) { return s.a == 0 && s.b == 0; }
   static Surd Checked(Surd s, const Expr& e) {
     if (Bits(s.a) + Bits(s.b) > kMaxBits) throw TooLarge{&e};

@@ -88,7 +88,7 @@ class Writer {
       case Op::Number:
         return TypedNumber(equation_.text, e);
       case Op::Unknown:
-        return put_in_ != nullptr ? steps::Put(steps::Num{*put_in_}) : equation_.unknown;
+        return put_in_ != nullptr ? steps::Put(steps::Num{*put_in_}) : std::string(1, e.letter);
       case Op::Add:
         return Sum(e);
       case Op::Subtract:
@@ -147,9 +147,26 @@ std::string ExprText(const Equation& equation, const Expr& e, const std::string*
   return Writer(equation, put_in).Write(e);
 }
 
+std::string_view RelationSign(Relation relation) {
+  switch (relation) {
+    case Relation::Equal:
+      return "=";
+    case Relation::Less:
+      return "<";
+    case Relation::LessEqual:
+      return "≤";
+    case Relation::Greater:
+      return ">";
+    case Relation::GreaterEqual:
+      return "≥";
+  }
+  return "=";
+}
+
 std::string EquationText(const Equation& equation) {
   const std::string left = ExprText(equation, equation.left);
-  return left + " = " + (equation.had_equals ? ExprText(equation, equation.right) : "0");
+  const std::string right = equation.had_equals ? ExprText(equation, equation.right) : "0";
+  return left + " " + std::string(RelationSign(equation.relation)) + " " + right;
 }
 
 std::string SumText(const std::vector<Monomial>& terms, std::string_view unknown, bool decimal) {
