@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tamrix::typed::words {
 
@@ -71,6 +72,13 @@ inline constexpr std::string_view kVerifyTooLarge =
 inline constexpr std::string_view kVerifyUnequal = "验算：把 {} 代入原方程，左边 ≠ 右边";
 inline constexpr std::string_view kVerifyNotSurd =
     "验算：{} 不是有理数或二次根式，不代入精确验算；它由区间算术求得，所给的各位数字都是准确的";
+inline constexpr std::string_view kVerifySystem = "把 {} 代入{}，左边 = {}，右边 = {}，左边 = 右边";
+inline constexpr std::string_view kVerifySystemLong =
+    "把 {} 代入{}，左边与右边都精确地化简为同一个数，左边 = 右边";
+inline constexpr std::string_view kVerifySystemTooLarge = "把 {} 代入{}，所得的数太大，验算从略";
+inline constexpr std::string_view kVerifySystemUnequal = "把 {} 代入{}，左边 ≠ 右边";
+inline constexpr std::string_view kVerifySystemApproximate =
+    "把 {} 代入{}：这组解只有近似值，不能代入精确验算";
 inline constexpr std::string_view kVerifyApproximate =
     "验算：{} 只有近似值，不能代入精确验算；它由区间算术求得，所给的各位数字都是准确的";
 
@@ -126,7 +134,8 @@ inline constexpr std::string_view kNumericRoots =
     "{} = 0 没有有理根；用区间算术求得它的 {} 个根，所写的各位数字都是准确的";
 
 // The text with each "{}" replaced by the next of `parts`.
-inline std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+template <class Parts>
+std::string FillFrom(std::string_view pattern, const Parts& parts) {
   std::string text;
   auto part = parts.begin();
   for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -138,6 +147,12 @@ inline std::string Fill(std::string_view pattern, std::initializer_list<std::str
     }
   }
   return text;
+}
+inline std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+  return FillFrom(pattern, parts);
+}
+inline std::string FillList(std::string_view pattern, const std::vector<std::string>& parts) {
+  return FillFrom(pattern, parts);
 }
 
 }  // namespace tamrix::typed::words
