@@ -1,5 +1,6 @@
 #include "worked/typed/system_lines.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "worked/steps/step_text.h"
@@ -293,16 +294,20 @@ Normalised Normalise(const std::vector<Group>& left, const std::vector<Group>& r
   if (brackets) AddIfChanged(done.lines, words::kClearBrackets, opened, last);
   Terms moved_left;
   Terms moved_right;
-  for (const Term& t : open_left) {
+  const bool swapped = std::all_of(open_left.begin(), open_left.end(), IsNumber) &&
+                       !std::all_of(open_right.begin(), open_right.end(), IsNumber);
+  const Terms& first = swapped ? open_right : open_left;
+  const Terms& second = swapped ? open_left : open_right;
+  for (const Term& t : first) {
     if (!IsNumber(t)) moved_left.push_back(t);
   }
-  for (const Term& t : open_right) {
+  for (const Term& t : second) {
     if (!IsNumber(t)) moved_left.push_back({-t.coefficient, t.exponents});
   }
-  for (const Term& t : open_right) {
+  for (const Term& t : second) {
     if (IsNumber(t)) moved_right.push_back(t);
   }
-  for (const Term& t : open_left) {
+  for (const Term& t : first) {
     if (IsNumber(t)) moved_right.push_back({-t.coefficient, t.exponents});
   }
   AddIfChanged(
@@ -328,19 +333,36 @@ Normalised Normalise(const std::vector<Group>& left, const std::vector<Group>& r
   return done;
 }
 
+std::vector<std::size_t> WrittenOrder(const LinearRow& row) {
+  std::vector<std::size_t> order;
+  const auto add = [&](std::size_t i) {
+    if (row.a[i] != 0 && std::find(order.begin(), order.end(), i) == order.end()) {
+      order.push_back(i);
+    }
+  };
+  for (std::size_t i : row.order) add(i);
+  for (std::size_t i = 0; i < row.a.size(); ++i) add(i);
+  return order;
+}
+
 std::string RowText(const LinearRow& row, std::string_view letters, bool decimal) {
   Terms terms;
-  std::vector<bool> written(row.a.size(), false);
-  const auto term = [&](std::size_t i) {
-    if (written[i] || row.a[i] == 0) return;
-    written[i] = true;
+  for (std::size_t i : WrittenOrder(row)) {
     Exponents x(row.a.size(), 0);
     x[i] = 1;
     terms.push_back({row.a[i], x});
-  };
-  for (std::size_t i : row.order) term(i);
-  for (std::size_t i = 0; i < row.a.size(); ++i) term(i);
+  }
   return TermsText(terms, letters, decimal) + " = " + NumberText(row.c, decimal);
+}
+
+std::vector<Term> Expansion(const std::vector<Group>& groups) {
+  return Expanded(groups, 1);
+}
+
+std::optional<std::size_t> UnknownOf(const Term& term) {
+  const auto one = std::find(term.exponents.begin(), term.exponents.end(), 1u);
+  if (one == term.exponents.end()) return std::nullopt;
+  return static_cast<std::size_t>(one - term.exponents.begin());
 }
 
 Affine SolvedFor(const LinearRow& row, std::size_t unknown) {

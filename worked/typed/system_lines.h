@@ -7,6 +7,7 @@
 #include <gmpxx.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,11 +55,16 @@ Group NumberGroup(const mpq_class& value);
 Group PutInGroup(const mpq_class& coefficient, const mpq_class& value, bool decimal);
 // An unknown's term of a row: `coefficient` × the unknown `unknown`, of `unknowns` in all.
 Group UnknownGroup(const mpq_class& coefficient, std::size_t unknown, std::string_view letters);
+// The groups expanded, their terms in order.
+std::vector<Term> Expansion(const std::vector<Group>& groups);
+// The unknown of a term c·x; nothing for a number.
+std::optional<std::size_t> UnknownOf(const Term& term);
 // The groups written as a side: "3(x + 1) − 2(2y − 1)", "2×(−1) + 3y".
 std::string SideText(const std::vector<Group>& groups, bool decimal);
 
 // left = right brought to a₁x + a₂y + … = c; `brackets` whether 去括号 is a step of its own
-// (after a value is put in, the products are worked out with 移项).
+// (after a value is put in, the products are worked out with 移项). A side without unknowns
+// goes to the right: "3 = x + y" becomes "x + y = 3".
 struct Normalised {
   std::string typed;               // the equation as its groups write it
   std::vector<std::string> lines;  // the steps; none when `typed` is already in that form
@@ -68,6 +74,8 @@ struct Normalised {
 Normalised Normalise(const std::vector<Group>& left, const std::vector<Group>& right,
                      std::string_view letters, bool decimal, bool brackets);
 
+// The unknowns a row holds, in the order it writes them.
+std::vector<std::size_t> WrittenOrder(const LinearRow& row);
 // "2x + 3y = 7", the unknowns in the row's order; "0 = 3" when none is left.
 std::string RowText(const LinearRow& row, std::string_view letters, bool decimal);
 

@@ -1,6 +1,7 @@
 #include "worked/typed/typed_system.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,15 +28,16 @@ struct Numbered {
   LinearRow row;
   int number = 0;
   // The typed equation it is, for the rows of the equations as typed; else nothing.
-  std::optional<std::size_t> part;
+  std::optional<std::size_t> part = std::nullopt;
+  // A row written "y = 3 − x": the unknown alone on the left, the terms of the right.
+  std::optional<std::size_t> solved_for = std::nullopt;
+  std::vector<Term> expression = {};
 };
 
 // How an unknown eliminated from the rows is found again, in back substitution.
 struct Found {
   std::size_t unknown = 0;
   Numbered from;
-  // From a row written "y = 3 − x ③", rather than one in the form a₁x + a₂y + … = c.
-  bool expression = false;
   // Its value in the free unknowns, where the page wrote it as it was found.
   std::optional<Affine> value;
 };
@@ -104,6 +106,30 @@ struct Elimination {
   int opposite = 0;
 };
 
+// Whether the terms are those of a value in the unknowns: each unknown once at most, of degree 1,
+// and one number at most.
+bool AffineForm(const std::vector<Term>& terms) {
+  std::vector<std::optional<std::size_t>> seen;
+  for (const Term& t : terms) {
+    const std::optional<std::size_t> unknown = UnknownOf(t);
+    unsigned degree = 0;
+    for (unsigned e : t.exponents) degree += e;
+    if (degree > 1 || std::find(seen.begin(), seen.end(), unknown) != seen.end()) return false;
+    seen.push_back(unknown);
+  }
+  return true;
+}
+
+bool HasLetter(const Expr& e, char letter) {
+  if (e.op == Op::Unknown && e.letter == letter) return true;
+  return std::any_of(e.args.begin(), e.args.end(),
+                     [&](const Expr& arg) { return HasLetter(arg, letter); });
+}
+
+// What an unknown's term of a row becomes: a value or an expression put in, or nothing where the
+// unknown stays.
+using Replace = std::function<std::optional<Group>(const mpq_class&, std::size_t)>;
+
 class SystemPage {
  public:
   SystemPage(const TypedInput& input, TypedAnswer& answer);
@@ -129,6 +155,9 @@ class SystemPage {
   bool CheckOthers();
   void Conclude();
   void Verify();
+  std::pair<std::vector<Group>, std::vector<Group>> Sides(const Numbered& row,
+                                                          const Replace& replace) const;
+  std::optional<Numbered> TypedExpression(const Equation& part, std::size_t k) const;
 
   std::string LetterOf(std::size_t i) const { return std::string(1, letters_[i]); }
   std::string Named(const std::vector<std::size_t>& unknowns) const;
@@ -183,6 +212,61 @@ std::string SystemPage::Named(const std::vector<std::size_t>& unknowns) const {
   return text;
 }
 
+// A row's two sides as the page wrote it, "y = 2x − 3" or "2x + 3y = 7", each unknown's term
+// replaced where `replace` gives what it becomes.
+std::pair<std::vector<Group>, std::vector<Group>> SystemPage::Sides(const Numbered& row,
+                                                                    const Replace& replace) const {
+  const auto group = [&](const mpq_class& c, std::size_t i) {
+    std::optional<Group> g = replace(c, i);
+    return g ? *g : UnknownGroup(c, i, letters_);
+  };
+  std::vector<Group> left;
+  std::vector<Group> right;
+  if (row.solved_for) {
+    left.push_back(group(1, *row.solved_for));
+    for (const Term& t : row.expression) {
+      const std::optional<std::size_t> i = UnknownOf(t);
+      right.push_back(i ? group(t.coefficient, *i) : NumberGroup(t.coefficient));
+    }
+  } else {
+    for (std::size_t i : WrittenOrder(row.row)) left.push_back(group(row.row.a[i], i));
+    right.push_back(NumberGroup(row.row.c));
+  }
+  return {std::move(left), std::move(right)};
+}
+
+// An equation typed as an unknown alone = terms of the others without brackets or fractions:
+// it is numbered as typed, and put in as it stands.
+std::optional<Numbered> SystemPage::TypedExpression(const Equation& part, std::size_t k) const {
+  if (part.left.op != Op::Unknown || !part.had_equals || HasLetter(part.right, part.left.letter)) {
+    return std::nullopt;
+  }
+  const std::vector<Group> right = TypedGroups(part, part.right, letters_);
+  const std::vector<Term> terms = Expansion(right);
+  const bool plain =
+      std::none_of(right.begin(), right.end(), [](const Group& g) { return g.divided; }) &&
+      SideText(right, decimal_) == TermsText(terms, letters_, decimal_) &&
+      ExprText(part, part.right) == TermsText(terms, letters_, decimal_);
+  if (!plain || !AffineForm(terms)) return std::nullopt;
+  const std::size_t j = letters_.find(part.left.letter);
+  Numbered row;
+  row.row.a.assign(n_, 0);
+  row.row.a[j] = 1;
+  row.row.order.push_back(j);
+  for (const Term& t : terms) {
+    if (const std::optional<std::size_t> i = UnknownOf(t)) {
+      row.row.a[*i] = -t.coefficient;
+      row.row.order.push_back(*i);
+    } else {
+      row.row.c = t.coefficient;
+    }
+  }
+  row.part = k;
+  row.solved_for = j;
+  row.expression = terms;
+  return row;
+}
+
 // Each equation as typed brought to a₁x + a₂y + … = c and numbered; an equation without
 // unknowns said to hold or not. False where one cannot hold.
 bool SystemPage::List(const std::vector<Multinomial>& polynomials) {
@@ -193,6 +277,12 @@ bool SystemPage::List(const std::vector<Multinomial>& polynomials) {
       Line(words::Fill(holds ? words::kNoUnknownHolds : words::kNoUnknownFails,
                        {EquationText(part)}));
       if (!holds) return false;
+      continue;
+    }
+    if (std::optional<Numbered> expression = TypedExpression(part, k)) {
+      expression->number = Next();
+      Line(EquationText(part) + " " + Label(expression->number), expression->number);
+      typed_.push_back(std::move(*expression));
       continue;
     }
     Normalised done = Normalise(TypedGroups(part, part.left, letters_),
@@ -254,7 +344,7 @@ bool SystemPage::SetAside(std::vector<Numbered>& rows) {
     const Numbered row = rows[holders.front()];
     const std::string label = Label(row.number);
     Line(words::Fill(words::kSetAside, {label, LetterOf(j), label, LetterOf(j)}));
-    found_.push_back(Found{j, row, false, std::nullopt});
+    found_.push_back(Found{j, row, std::nullopt});
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(holders.front()));
     return true;
   }
@@ -273,14 +363,16 @@ void SystemPage::Last(const Numbered& row) {
       Line(just_made ? words::Fill(words::kUnitCoefficient, {found})
                      : panel::FromRow(Label(row.number)) + found);
     }
-    found_.push_back(Found{j, row, false, Constant(value, n_)});
+    found_.push_back(Found{j, row, Constant(value, n_)});
     return;
   }
-  const std::size_t j = UnitUnknown(row.row).value_or(active.back());
+  const std::size_t j = row.solved_for.value_or(UnitUnknown(row.row).value_or(active.back()));
   const Affine value = SolvedFor(row.row, j);
-  Line(panel::FromRow(Label(row.number)) + LetterOf(j) + " = " +
-       AffineText(value, letters_, decimal_));
-  found_.push_back(Found{j, row, false, value});
+  if (!row.solved_for) {
+    Line(panel::FromRow(Label(row.number)) + LetterOf(j) + " = " +
+         AffineText(value, letters_, decimal_));
+  }
+  found_.push_back(Found{j, row, value});
 }
 
 // A row with one unknown: its value put into the others that hold it.
@@ -294,7 +386,7 @@ void SystemPage::ByValue(const Numbered& single, std::vector<Numbered>& rows,
     Line(single.number == last_row_ ? words::Fill(words::kUnitCoefficient, {found})
                                     : panel::FromRow(Label(single.number)) + found);
   }
-  found_.push_back(Found{j, single, false, Constant(value, n_)});
+  found_.push_back(Found{j, single, Constant(value, n_)});
   std::vector<Numbered> kept;
   for (const Numbered& other : rows) {
     if (other.number == single.number) continue;
@@ -302,12 +394,12 @@ void SystemPage::ByValue(const Numbered& single, std::vector<Numbered>& rows,
       kept.push_back(other);
       continue;
     }
-    std::vector<Group> left;
-    for (std::size_t i : other.row.order) {
-      left.push_back(i == j ? PutInGroup(other.row.a[i], value, decimal_)
-                            : UnknownGroup(other.row.a[i], i, letters_));
-    }
-    Normalised done = Normalise(left, {NumberGroup(other.row.c)}, letters_, decimal_, false);
+    const auto [left, right] =
+        Sides(other, [&](const mpq_class& c, std::size_t i) -> std::optional<Group> {
+          if (i != j) return std::nullopt;
+          return PutInGroup(c, value, decimal_);
+        });
+    Normalised done = Normalise(left, right, letters_, decimal_, false);
     std::vector<std::string> block{panel::PutInto(found, Label(other.number), done.typed)};
     for (std::string& line : done.lines) block.push_back(std::move(line));
     made.push_back(Numbered{done.row, 0, std::nullopt});
@@ -320,14 +412,19 @@ void SystemPage::ByValue(const Numbered& single, std::vector<Numbered>& rows,
 void SystemPage::BySubstitution(const Numbered& source, std::size_t unknown,
                                 std::vector<Numbered>& rows, std::vector<Numbered>& made,
                                 std::vector<std::vector<std::string>>& blocks) {
-  const Affine value = SolvedFor(source.row, unknown);
-  const std::string written = AffineText(value, letters_, decimal_);
-  const int number = Next();
-  Line(panel::FromRow(Label(source.number)) + LetterOf(unknown) + " = " + written + " " +
-           Label(number),
-       number);
-  found_.push_back(Found{unknown, Numbered{source.row, number, std::nullopt}, true, std::nullopt});
-  const bool alone = AffineTerms(value).size() == 1 && !written.starts_with("−");
+  Numbered expression = source;
+  if (source.solved_for != unknown) {
+    expression = Numbered{source.row, Next(), std::nullopt, unknown,
+                          AffineTerms(SolvedFor(source.row, unknown))};
+    Line(panel::FromRow(Label(source.number)) + LetterOf(unknown) + " = " +
+             TermsText(expression.expression, letters_, decimal_) + " " + Label(expression.number),
+         expression.number);
+  }
+  const int number = expression.number;
+  const std::vector<Term>& terms = expression.expression;
+  const std::string written = TermsText(terms, letters_, decimal_);
+  found_.push_back(Found{unknown, expression, std::nullopt});
+  const bool alone = terms.size() == 1 && !written.starts_with("−");
   std::vector<Numbered> kept;
   for (const Numbered& other : rows) {
     if (other.number == source.number) continue;
@@ -335,16 +432,12 @@ void SystemPage::BySubstitution(const Numbered& source, std::size_t unknown,
       kept.push_back(other);
       continue;
     }
-    std::vector<Group> left;
-    for (std::size_t i : other.row.order) {
-      if (i == unknown) {
-        left.push_back(
-            Group{other.row.a[i], alone ? written : "(" + written + ")", AffineTerms(value)});
-      } else {
-        left.push_back(UnknownGroup(other.row.a[i], i, letters_));
-      }
-    }
-    Normalised done = Normalise(left, {NumberGroup(other.row.c)}, letters_, decimal_, true);
+    const auto [left, right] =
+        Sides(other, [&](const mpq_class& c, std::size_t i) -> std::optional<Group> {
+          if (i != unknown) return std::nullopt;
+          return Group{c, alone ? written : "(" + written + ")", terms};
+        });
+    Normalised done = Normalise(left, right, letters_, decimal_, true);
     std::vector<std::string> block{
         words::Fill(words::kPutRowInto, {Label(number), Label(other.number), done.typed})};
     for (std::string& line : done.lines) block.push_back(std::move(line));
@@ -384,7 +477,7 @@ void SystemPage::ByAddition(std::vector<Numbered>& rows, std::vector<Numbered>& 
                             std::vector<std::vector<std::string>>& blocks) {
   const Elimination e = Cheapest(rows, n_);
   const Numbered pivot = rows[e.pivot];
-  found_.push_back(Found{e.unknown, pivot, false, std::nullopt});
+  found_.push_back(Found{e.unknown, pivot, std::nullopt});
   const auto times = [](const Numbered& r, const mpz_class& m) {
     return Label(r.number) + (m == 1 ? "" : "×" + m.get_str());
   };
@@ -447,9 +540,13 @@ bool SystemPage::Level(std::vector<Numbered>& rows) {
   std::vector<std::vector<std::string>> blocks;
   const auto single = std::find_if(rows.begin(), rows.end(),
                                    [](const Numbered& r) { return Active(r.row).size() == 1; });
-  // A row with an unknown of coefficient 1 first, else one of −1.
+  // A row typed "y = …" first, then one with an unknown of coefficient 1, else one of −1.
   auto unit = std::find_if(rows.begin(), rows.end(),
-                           [](const Numbered& r) { return WithCoefficient(r.row, 1).has_value(); });
+                           [](const Numbered& r) { return r.solved_for.has_value(); });
+  if (unit == rows.end()) {
+    unit = std::find_if(rows.begin(), rows.end(),
+                        [](const Numbered& r) { return WithCoefficient(r.row, 1).has_value(); });
+  }
   if (unit == rows.end()) {
     unit = std::find_if(rows.begin(), rows.end(),
                         [](const Numbered& r) { return WithCoefficient(r.row, -1).has_value(); });
@@ -460,7 +557,8 @@ bool SystemPage::Level(std::vector<Numbered>& rows) {
   } else if (unit != rows.end()) {
     substituted_ = true;
     const Numbered source = *unit;
-    BySubstitution(source, *UnitUnknown(source.row), rows, made, blocks);
+    BySubstitution(source, source.solved_for.value_or(*UnitUnknown(source.row)), rows, made,
+                   blocks);
   } else {
     added_ = true;
     ByAddition(rows, made, blocks);
@@ -484,6 +582,7 @@ bool SystemPage::Eliminate(std::vector<Numbered> rows) {
 void SystemPage::FindAgain(const Found& found) {
   const std::size_t j = found.unknown;
   const LinearRow& row = found.from.row;
+  const bool expression = found.from.solved_for == j;
   const std::string label = Label(found.from.number);
   const Affine solved = SolvedFor(row, j);
   Affine value = Constant(solved.constant, n_);
@@ -496,38 +595,27 @@ void SystemPage::FindAgain(const Found& found) {
   }
   values_[j] = value;
   const std::string result = LetterOf(j) + " = " + ValueText(j);
-  const bool numeric = IsConstant(value);
-  if (!numeric || known.empty()) {
+  if (!IsConstant(value) || known.empty()) {
     if (!known.empty()) {
       Line(panel::PutInto(Named(known), label, result));
-    } else if (!found.expression && RowText(row, letters_, decimal_) != result) {
+    } else if (!expression && RowText(row, letters_, decimal_) != result) {
       Line(panel::FromRow(label) + result);
     }
     return;
   }
-  if (found.expression) {
-    std::vector<Group> put;
-    for (const Term& t : AffineTerms(solved)) {
-      const auto i = std::find(t.exponents.begin(), t.exponents.end(), 1u);
-      put.push_back(
-          i == t.exponents.end()
-              ? NumberGroup(t.coefficient)
-              : PutInGroup(t.coefficient,
-                           values_[static_cast<std::size_t>(i - t.exponents.begin())]->constant,
-                           decimal_));
-    }
-    const std::string formula = SideText(put, decimal_);
+  const Replace put_in = [&](const mpq_class& c, std::size_t i) -> std::optional<Group> {
+    if (i == j) return std::nullopt;
+    return PutInGroup(c, values_[i]->constant, decimal_);
+  };
+  const auto [left, right] = Sides(found.from, put_in);
+  if (expression) {
+    const std::string formula = SideText(right, decimal_);
     const std::string chain =
         formula == ValueText(j) ? result : LetterOf(j) + " = " + formula + " = " + ValueText(j);
     Line(panel::PutInto(Named(known), label, chain));
     return;
   }
-  std::vector<Group> left;
-  for (std::size_t i : row.order) {
-    left.push_back(i == j ? UnknownGroup(row.a[i], i, letters_)
-                          : PutInGroup(row.a[i], values_[i]->constant, decimal_));
-  }
-  Normalised done = Normalise(left, {NumberGroup(row.c)}, letters_, decimal_, false);
+  Normalised done = Normalise(left, right, letters_, decimal_, false);
   Line(panel::PutInto(Named(known), label, done.typed));
   for (std::string& line : done.lines) Line(std::move(line));
   if (done.row.a[j] != 1) Line(words::Fill(words::kUnitCoefficient, {result}));
