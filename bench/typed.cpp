@@ -1,7 +1,7 @@
 // The time of 输入方程 from the text to the whole page: reading, expanding, solving, the steps and
 // the checks (SolveTyped), and with them the page's renderings and its graph (SolveForPage, what
-// the page shows). A textbook equation of each kind, a polynomial of degree 20 with whole
-// coefficients, and equations of 10,000 characters.
+// the page shows). A textbook equation of each kind, systems in four unknowns, a polynomial of
+// degree 20 with whole coefficients, and equations of 10,000 characters.
 //
 // Usage: tamrix_bench_typed [Google Benchmark flags, e.g. --benchmark_repetitions=5]
 
@@ -40,6 +40,17 @@ void BM_TextbookQuadratic(benchmark::State& state) {
   Solve(state, "x² − 4x − 7 = 0");
 }
 
+// A system in four unknowns: four levels of 代入消元法, back substitution and 验算; and one in
+// four unknowns without a coefficient ±1, solved by 加减消元法 with fractions and brackets typed.
+void BM_SystemFourUnknowns(benchmark::State& state) {
+  Solve(state, "x + y + z + w = 10，x − y + z − w = 0，2x + y − z + w = 5，x + 2y + 3z − w = 8");
+}
+void BM_SystemFourUnknownsByAddition(benchmark::State& state) {
+  Solve(state,
+        "2x + 3y − 4z + 5w = 12，3(x − 2y) + 2z − 4w = 1，(4x + 5y)/2 + 3z + 2w = 20，"
+        "5x − 2y + 3z − 3w = 7");
+}
+
 void BM_Degree20(benchmark::State& state) {
   Solve(
       state,
@@ -76,6 +87,12 @@ void BM_TenThousandCharacterQuotients(benchmark::State& state) {
 BENCHMARK(BM_TextbookLinear)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextbookFractional)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextbookQuadratic)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SystemFourUnknowns)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SystemFourUnknownsByAddition)
+    ->ArgName("page")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Degree20)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenThousandCharacters)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenThousandCharacterQuotients)
