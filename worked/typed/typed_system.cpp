@@ -141,6 +141,7 @@ class SystemPage {
   bool Eliminate(std::vector<Numbered> rows);
   bool SetAside(std::vector<Numbered>& rows);
   void Last(const Numbered& row);
+  mpq_class Solved(const Numbered& row);
   bool Level(std::vector<Numbered>& rows);
   void ByValue(const Numbered& single, std::vector<Numbered>& rows, std::vector<Numbered>& made,
                std::vector<std::vector<std::string>>& blocks);
@@ -287,8 +288,9 @@ bool SystemPage::List(const std::vector<Multinomial>& polynomials) {
     }
     Normalised done = Normalise(TypedGroups(part, part.left, letters_),
                                 TypedGroups(part, part.right, letters_), letters_, decimal_, true);
-    if (done.lines.empty()) done.lines.push_back(done.text);
-    if (done.lines.size() > 1 || done.lines.front() != done.text) {
+    if (done.lines.empty()) {
+      done.lines.push_back(EquationText(part));
+    } else {
       done.lines.front() = words::Fill(words::kFromTyped, {EquationText(part), done.lines.front()});
     }
     const bool zero = IsZero(done.row);
@@ -333,7 +335,8 @@ void SystemPage::ChooseRows() {
   Line(words::Fill(words::kSolveFirst, {labels}));
 }
 
-// An unknown that only one of the rows holds: that row is put aside to find it last.
+// An unknown that only one of the rows holds: that row is put aside to find it last, or solved at
+// once when it holds no other.
 bool SystemPage::SetAside(std::vector<Numbered>& rows) {
   for (std::size_t j = 0; j < n_; ++j) {
     std::vector<std::size_t> holders;
@@ -342,9 +345,13 @@ bool SystemPage::SetAside(std::vector<Numbered>& rows) {
     }
     if (holders.size() != 1) continue;
     const Numbered row = rows[holders.front()];
-    const std::string label = Label(row.number);
-    Line(words::Fill(words::kSetAside, {label, LetterOf(j), label, LetterOf(j)}));
-    found_.push_back(Found{j, row, std::nullopt});
+    if (Active(row.row).size() == 1) {
+      Solved(row);
+    } else {
+      const std::string label = Label(row.number);
+      Line(words::Fill(words::kSetAside, {label, LetterOf(j), label, LetterOf(j)}));
+      found_.push_back(Found{j, row, std::nullopt});
+    }
     rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(holders.front()));
     return true;
   }
@@ -352,18 +359,24 @@ bool SystemPage::SetAside(std::vector<Numbered>& rows) {
 }
 
 // The one row left: its unknown found, or one of its unknowns in the others, which are free.
+// A row with one unknown: its value, "系数化为1，得 x = 2" after the line that made the row,
+// "由③，得 x = 2" from one further up, nothing where the row is x = 2 itself.
+mpq_class SystemPage::Solved(const Numbered& row) {
+  const std::size_t j = Active(row.row).front();
+  const mpq_class value = row.row.c / row.row.a[j];
+  const std::string found = LetterOf(j) + " = " + NumberText(value, decimal_);
+  if (row.row.a[j] != 1) {
+    Line(row.number == last_row_ ? words::Fill(words::kUnitCoefficient, {found})
+                                 : panel::FromRow(Label(row.number)) + found);
+  }
+  found_.push_back(Found{j, row, Constant(value, n_)});
+  return value;
+}
+
 void SystemPage::Last(const Numbered& row) {
   const std::vector<std::size_t> active = Active(row.row);
-  const bool just_made = row.number == last_row_;
   if (active.size() == 1) {
-    const std::size_t j = active.front();
-    const mpq_class value = row.row.c / row.row.a[j];
-    const std::string found = LetterOf(j) + " = " + NumberText(value, decimal_);
-    if (row.row.a[j] != 1) {
-      Line(just_made ? words::Fill(words::kUnitCoefficient, {found})
-                     : panel::FromRow(Label(row.number)) + found);
-    }
-    found_.push_back(Found{j, row, Constant(value, n_)});
+    Solved(row);
     return;
   }
   const std::size_t j = row.solved_for.value_or(UnitUnknown(row.row).value_or(active.back()));
@@ -380,13 +393,8 @@ void SystemPage::ByValue(const Numbered& single, std::vector<Numbered>& rows,
                          std::vector<Numbered>& made,
                          std::vector<std::vector<std::string>>& blocks) {
   const std::size_t j = Active(single.row).front();
-  const mpq_class value = single.row.c / single.row.a[j];
+  const mpq_class value = Solved(single);
   const std::string found = LetterOf(j) + " = " + NumberText(value, decimal_);
-  if (single.row.a[j] != 1) {
-    Line(single.number == last_row_ ? words::Fill(words::kUnitCoefficient, {found})
-                                    : panel::FromRow(Label(single.number)) + found);
-  }
-  found_.push_back(Found{j, single, Constant(value, n_)});
   std::vector<Numbered> kept;
   for (const Numbered& other : rows) {
     if (other.number == single.number) continue;
