@@ -336,7 +336,7 @@ mpq_class Rational(Random& random) {
 
 // One equation Σ aⱼxⱼ = c typed in a random arrangement: its terms shuffled between the sides,
 // some of them in brackets times a number or over one, coefficients as fractions in either
-// notation, blanks and brackets of either width.
+// notation, numbers sometimes as decimals, blanks and brackets of either width.
 class Arrangement {
  public:
   explicit Arrangement(Random& random) : random_(random) {}
@@ -369,9 +369,20 @@ class Arrangement {
     return "(" + magnitude.get_str() + ")";
   }
 
-  // A term's magnitude: "3x", "x", "(1/2)x", "3x/2", "5", "3/2".
+  // A number in tenths as a decimal: "1.5", "0.2".
+  static std::optional<std::string> Decimal(const mpq_class& m) {
+    const mpq_class tenths = m * 10;
+    if (tenths.get_den() != 1 || m.get_den() == 1) return std::nullopt;
+    const std::string digits = tenths.get_num().get_str();
+    return (digits.size() == 1 ? "0" : digits.substr(0, digits.size() - 1)) + "." + digits.back();
+  }
+
+  // A term's magnitude: "3x", "x", "(1/2)x", "3x/2", "5", "3/2", "1.5".
   std::string Magnitude(const mpq_class& m, int j, const std::string& letters) {
-    if (j < 0) return m.get_str();
+    if (j < 0) {
+      const std::optional<std::string> decimal = Decimal(m);
+      return decimal && random_.Coin() ? *decimal : m.get_str();
+    }
     const std::string letter(1, letters[static_cast<std::size_t>(j)]);
     if (m == 1) return letter;
     if (m.get_den() != 1 && random_.Coin()) {
