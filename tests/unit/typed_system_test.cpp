@@ -267,7 +267,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "由①，得 y = 3 − x", "x 可以取任意实数", "把 y = 3 − x 代入②，左边 = 右边",
                 "把 y = 3 − x 代入③，左边 ≠ 右边，所以方程组无解", "∴ 原方程组无解"},
                std::nullopt,
-               {}}));
+               {}},
+        // A factor that expands to nothing: the equation holds for every value.
+        System{
+            "x + y = 3，(0x)²y = 0",
+            {"解方程组：x + y = 3，(0x)²y = 0", "解：", "x + y = 3 ①",
+             "由 (0x)²y = 0，去括号，得 0 = 0，这个方程对未知数的任何值都成立", "由①，得 y = 3 − x",
+             "x 可以取任意实数", "∴ 原方程组有无数组解：y = 3 − x，x 为任意实数"},
+            "y = 3 − x，x 为任意实数",
+            {}}));
 
 TEST(SystemPage, UnknownsInTheOrderTypedLettersAndValuesExact) {
   const TypedAnswer answer = SolveTyped("b − a = 1，a + b = 2");

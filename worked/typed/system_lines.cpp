@@ -128,16 +128,19 @@ std::string GroupsText(const std::vector<Group>& groups, const mpq_class& scale,
     if (c == 0) continue;
     std::string written = NumberText(abs(c), decimal);
     if (!group.factor.empty()) {
-      const mpq_class& value = group.expansion.front().coefficient;
-      if (group.put_in && c == 1 && text.empty()) {
-        text = NumberText(value, decimal);
-        continue;
-      }
       if (written == "1") written.clear();
-      // A value put in after a sign alone needs brackets only when it is negative: "2 − 9/5".
-      if (group.put_in && written.empty() && sgn(value) >= 0) {
-        AppendSigned(text, sgn(c) < 0, NumberText(value, decimal));
-        continue;
+      // A value put in after a sign alone needs brackets only when it is negative: "2 − 9/5",
+      // and none first: "−2 + y".
+      if (group.put_in && written.empty()) {
+        const mpq_class& value = group.expansion.front().coefficient;
+        if (c == 1 && text.empty()) {
+          text = NumberText(value, decimal);
+          continue;
+        }
+        if (sgn(value) >= 0) {
+          AppendSigned(text, sgn(c) < 0, NumberText(value, decimal));
+          continue;
+        }
       }
       if (written.find('/') != std::string::npos) written = "(" + written + ")";
       const bool times = !written.empty() && (group.put_in || StartsWithDigit(group.factor));
