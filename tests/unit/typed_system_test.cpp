@@ -291,6 +291,9 @@ TEST(SystemPage, WithoutUnknownsIsRefused) {
   const TypedAnswer answer = SolveTyped("1 = 1，2 = 2");
   EXPECT_EQ(answer.kind, "error");
   EXPECT_EQ(answer.message, "方程组里没有未知数");
+  ASSERT_TRUE(answer.fault);
+  EXPECT_EQ(answer.fault->position, 0U);
+  EXPECT_EQ(answer.fault->length, 11U);
   EXPECT_TRUE(answer.lines.empty());
 }
 

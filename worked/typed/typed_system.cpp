@@ -768,7 +768,7 @@ void SolveLinearSystem(const TypedInput& input, const std::vector<Multinomial>& 
   if (input.unknowns.empty()) {
     answer.kind = "error";
     answer.message = std::string(words::kNoUnknownSystem);
-    answer.fault = Fault{0, input.parts.back().text.size(), *answer.message};
+    answer.fault = Fault{0, input.parts.front().text.size(), *answer.message};
     return;
   }
   SystemPage(input, answer).Solve(polynomials);
