@@ -78,17 +78,20 @@ std::size_t SolvedUnknown(const Multinomial& linear, const Multinomial& quadrati
   return rank(0) < rank(1) ? 0 : 1;
 }
 
-// alpha + beta·w: "5 − x" with the coefficient 1, "2x − 1" with −1 (the terms kept where 移项
-// leaves them), "(7 − 3y)/2" over the whole coefficient otherwise.
+// alpha + beta·w: "5 − x", "2x − 1" (a negative number last), "2 − 0.5x"; over the whole
+// coefficient of v where v's is not ±1 and that is not 1: "(7 − 3y)/2".
 std::string SolvedText(const mpq_class& k, const Solved& s, const std::string& w, bool decimal) {
-  const Monomial constant{s.alpha, 0};
-  const Monomial term{s.beta, 1};
-  if (k == -1) return SumText({term, constant}, w, decimal);
+  const auto sum = [&](const mpq_class& constant, const mpq_class& term, bool whole) {
+    const Monomial c{constant, 0};
+    const Monomial t{term, 1};
+    return sgn(constant) < 0 ? SumText({t, c}, w, decimal && !whole)
+                             : SumText({c, t}, w, decimal && !whole);
+  };
   const Coefficients whole = WholePrimitive({k * s.alpha, k * s.beta, k});
-  if (k == 1 || whole[2] == 1 || s.beta == 0) return SumText({constant, term}, w, decimal);
-  const std::string numerator = SumText({{whole[0], 0}, {whole[1], 1}}, w, false);
-  const bool sum = numerator.find(' ') != std::string::npos;
-  return (sum ? "(" + numerator + ")" : numerator) + "/" + whole[2].get_str();
+  if (abs(k) == 1 || whole[2] == 1 || s.beta == 0) return sum(s.alpha, s.beta, false);
+  const std::string numerator = sum(whole[0], whole[1], true);
+  const bool bracketed = numerator.find(' ') != std::string::npos;
+  return (bracketed ? "(" + numerator + ")" : numerator) + "/" + whole[2].get_str();
 }
 
 Solved SolveLinear(const Equation& part, const Multinomial& linear, const Multinomial& quadratic,

@@ -123,11 +123,11 @@ class Writer {
   }
 
   std::string Sum(const Expr& e) const {
-    std::string text = WriteTerm(e.args[0]);
+    std::string text = WriteTerm(e.args[0], true);
     for (std::size_t i = 1; i < e.args.size(); ++i) {
       const Expr& term = e.args[i];
       const bool subtracted = term.op == Op::Negate && !term.bracketed;
-      text += subtracted ? " − " + Write(term.args[0]) : " + " + WriteTerm(term);
+      text += subtracted ? " − " + Write(term.args[0]) : " + " + WriteTerm(term, false);
     }
     return text;
   }
@@ -146,9 +146,11 @@ class Writer {
     return text;
   }
 
-  // A term after "+" or at the head of a sum, where a sum put in needs no brackets.
-  std::string WriteTerm(const Expr& term) const {
-    return IsReplaced(term) ? Replacement(term, true) : Write(term);
+  // A term at the head of a sum, or after "+", where a sum put in needs no brackets unless it
+  // begins with "−": "−3 − 3y + x", "x + (−3 − 3y)".
+  std::string WriteTerm(const Expr& term, bool head) const {
+    if (!IsReplaced(term)) return Write(term);
+    return Replacement(term, head || !replaced_->with.starts_with(kMinus));
   }
 
   bool IsReplaced(const Expr& e) const {

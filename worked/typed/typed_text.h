@@ -26,8 +26,8 @@ using PutIn = std::map<char, std::string>;
 std::string ExprText(const Equation& equation, const Expr& e, const PutIn& put_in);
 // The tree with the unknown `letter` replaced by the expression `with` in the others, as a
 // substitution writes it: "x(5 − x)", "x² + (7 − x)²", "x + 4" for a side that is the unknown;
-// products as typed, and brackets around `with` unless it is a plain letter or number or a term
-// after "+".
+// products as typed, and brackets around `with` unless it is a plain letter or number, or a term
+// at the head of a sum or after "+" where it does not begin with "−".
 std::string ReplacedText(const Equation& equation, const Expr& e, char letter,
                          const std::string& with);
 // "=", "<", "≤", ">" or "≥".
