@@ -7,7 +7,6 @@
 
 #include "worked/steps/step_text.h"
 #include "worked/typed/check_lines.h"
-#include "worked/typed/linear_lines.h"
 #include "worked/typed/polynomial_roots.h"
 #include "worked/typed/polynomial_steps.h"
 #include "worked/typed/rational_function.h"
@@ -56,10 +55,17 @@ struct Solved {
   bool typed_so = false;
 };
 
-// Whether the linear part is typed as "v = …" with v on its left alone and nowhere else.
-bool TypedAsSolved(const Equation& part, const Multinomial& linear, char letter, std::size_t v) {
+bool Mentions(const Expr& e, char letter) {
+  if (e.op == Expr::Op::Unknown) return e.letter == letter;
+  return std::any_of(e.args.begin(), e.args.end(),
+                     [letter](const Expr& arg) { return Mentions(arg, letter); });
+}
+
+// Whether the linear part is typed as "v = …", v alone on its left and nowhere on its right,
+// which stands without brackets of its own.
+bool TypedAsSolved(const Equation& part, char letter) {
   return part.had_equals && part.left.op == Expr::Op::Unknown && part.left.letter == letter &&
-         CoefficientOf(linear, Unit(v)) == 1;
+         !part.right.bracketed && !Mentions(part.right, letter);
 }
 
 // The unknown the linear equation is solved for: one that the quadratic lacks, so that it is an
@@ -70,7 +76,7 @@ std::size_t SolvedUnknown(const Multinomial& linear, const Multinomial& quadrati
   const auto rank = [&](std::size_t i) {
     const mpq_class c = CoefficientOf(linear, Unit(i));
     const int sign = c == 1 ? 0 : c == -1 ? 1 : 2;
-    return std::make_tuple(Holds(quadratic, i), !TypedAsSolved(part, linear, letters[i], i), sign,
+    return std::make_tuple(Holds(quadratic, i), !TypedAsSolved(part, letters[i]), sign,
                            mpq_class(abs(c)));
   };
   if (CoefficientOf(linear, Unit(0)) == 0) return 1;
@@ -102,7 +108,7 @@ Solved SolveLinear(const Equation& part, const Multinomial& linear, const Multin
   const mpq_class k = CoefficientOf(linear, Unit(s.v));
   s.alpha = -CoefficientOf(linear, Exponents(2, 0)) / k;
   s.beta = -CoefficientOf(linear, Unit(s.w)) / k;
-  s.typed_so = TypedAsSolved(part, linear, letters[s.v], s.v);
+  s.typed_so = TypedAsSolved(part, letters[s.v]);
   if (s.typed_so) {
     s.with = ExprText(part, part.right);
     s.number = steps::Circled(number);
@@ -143,8 +149,8 @@ FoundRoot ValueAt(const Solved& s, const FoundRoot& w) {
   return sgn(pair[0].coefficient) == sgn(b) ? pair[0] : pair[1];
 }
 
-// What solving the equation in w gave: its distinct real roots, or that every w or none solves
-// it; `real` false where its roots are complex.
+// What solving the equation in w gave: its distinct real roots; none where it has no real root or
+// no root at all, unless every w solves it.
 struct InOneUnknown {
   std::vector<FoundRoot> roots;
   bool identity = false;
