@@ -30,7 +30,8 @@ std::optional<QColor> LightnessTowards(QColor colour, QColor back, double least,
   const double step = towards > from ? kLightnessStep : -kLightnessStep;
   for (double l = from; towards > from ? l <= towards : l >= towards; l += step) {
     const QColor tried = QColor::fromHslF(hue, saturation, std::clamp(l, 0.0, 1.0));
-    if (ContrastRatio(tried, back) >= least) return tried;
+    // To whole channels, as the screen shows it.
+    if (ContrastRatio(tried, back) >= least) return QColor(tried.rgb());
   }
   return std::nullopt;
 }

@@ -101,7 +101,6 @@ void GraphWidget::Refresh(bool always) {
   if (!always && !isVisible()) return;
   const GraphBook::Shown shown = source_();
   const bool fresh = shown.graph != graph_ || shown.build != build_;
-  const bool had_plot = HasPlot();
   graph_ = shown.graph;
   build_ = shown.build;
   if (fresh) {
@@ -116,7 +115,10 @@ void GraphWidget::Refresh(bool always) {
     setSizePolicy(QSizePolicy::Preferred,
                   HasPlot() ? QSizePolicy::Preferred : QSizePolicy::Maximum);
     updateGeometry();
-    if (HasPlot() != had_plot) emit PlotChanged(HasPlot());
+    if (HasPlot() != plotted_) {
+      plotted_ = HasPlot();
+      emit PlotChanged(plotted_);
+    }
   }
   update();
 }

@@ -117,6 +117,8 @@ class GraphWidget : public QWidget {
   Source source_;
   const Graph* graph_ = nullptr;
   unsigned long build_ = 0;
+  // Whether the graph last shown had a plot, as PlotChanged last said.
+  bool plotted_ = false;
   GraphView view_;
   std::optional<QPointF> pointer_;
   std::optional<QPointF> drag_from_;
