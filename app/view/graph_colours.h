@@ -37,8 +37,8 @@ struct GraphColours {
 GraphColours GraphColoursOf(const QPalette& palette);
 
 // `colour` with its hue and saturation kept and its lightness moved away from `back`'s, as little
-// as gives a contrast of at least `least` with it; the contrast the farthest lightness gives where
-// none is enough.
+// as gives a contrast of at least `least` with it (towards `back`'s where only that can); white or
+// black, whichever reads better on `back`, where no lightness does.
 QColor LegibleOn(QColor colour, QColor back, double least);
 
 }  // namespace tamrix::view

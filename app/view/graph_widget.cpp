@@ -504,7 +504,6 @@ GraphWidget::TextBoxes GraphWidget::Texts() const {
   for (const PlacedLabel& label : layout.labels) {
     boxes.labels.push_back({label.text, label.box.translated(origin)});
   }
-  boxes.markers = layout.markers.size();
   return boxes;
 }
 

@@ -58,8 +58,8 @@ class GraphWidget : public QWidget {
   bool HasPlot() const;
 
   // What the plot writes, in the widget's coordinates: the ticks' numbers and the axes' names, the
-  // corner kept for the pointer's coordinates, the labels placed (of points and of lines) and the
-  // number of markers; nothing without a plot.
+  // corner kept for the pointer's coordinates and the labels placed (of points and of lines);
+  // nothing without a plot.
   struct Text {
     QString text;
     QRectF box;
@@ -68,7 +68,6 @@ class GraphWidget : public QWidget {
     std::vector<Text> fixed;
     QRectF readout;
     std::vector<Text> labels;
-    std::size_t markers = 0;
   };
   TextBoxes Texts() const;
 

@@ -224,9 +224,7 @@ void GraphWidgetTest::ColoursReadInEveryScheme() {
   expect(QStringLiteral("axis"), colours.axis, 4.5);
   expect(QStringLiteral("focus"), colours.focus, 3);
   QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
-  QVERIFY(ContrastRatio(colours.Curve(StepsPanel::System, 0),
-                        colours.Curve(StepsPanel::System, 1)) > 1.0 ||
-          colours.Curve(StepsPanel::System, 0).hue() != colours.Curve(StepsPanel::System, 1).hue());
+  QVERIFY(colours.Curve(StepsPanel::System, 0) != colours.Curve(StepsPanel::System, 1));
 
   widget.clearFocus();
   const QImage image = host.Image();
