@@ -270,24 +270,33 @@ void AddAxisNames(PlotLayout& layout, const PlotFrame& frame, const QFontMetrics
 }
 
 // The pointer's coordinates at the point p of the plot, to the precision of a pixel.
+QString ReadoutX(const PlotFrame& frame, double pixel_x) {
+  return FromUtf8(CoordinateText(frame.X(pixel_x), 2 * frame.view.hx / frame.width));
+}
+QString ReadoutY(const PlotFrame& frame, double pixel_y) {
+  return FromUtf8(CoordinateText(frame.Y(pixel_y), 2 * frame.view.hy / frame.height));
+}
 QString ReadoutText(const PlotFrame& frame, QPointF p, const QString& x_name) {
-  const GraphView& view = frame.view;
-  return x_name + FromUtf8(kIs) +
-         FromUtf8(CoordinateText(frame.X(p.x()), 2 * view.hx / frame.width)) + FromUtf8(kReadoutY) +
-         FromUtf8(CoordinateText(frame.Y(p.y()), 2 * view.hy / frame.height));
+  return x_name + FromUtf8(kIs) + ReadoutX(frame, p.x()) + FromUtf8(kReadoutY) +
+         ReadoutY(frame, p.y());
 }
 
 // The plot's top-right corner, where the pointer's coordinates are shown: as wide as they are
-// written at the view's corners with two digits to spare, so that wherever the pointer is they
-// cover no label.
+// written at the widest of the plot's columns and rows, a digit to spare, so that wherever the
+// pointer is they cover no label.
 QRectF ReadoutCorner(const PlotFrame& frame, const QFontMetricsF& small, const QString& x_name) {
-  double widest = 0;
-  for (const QPointF corner : {QPointF(0, 0), QPointF(frame.width, 0), QPointF(0, frame.height),
-                               QPointF(frame.width, frame.height)}) {
-    widest = std::max(widest, small.horizontalAdvance(ReadoutText(frame, corner, x_name)));
+  double widest_x = 0;
+  for (double x = 0; x <= frame.width; ++x) {
+    widest_x = std::max(widest_x, small.horizontalAdvance(ReadoutX(frame, x)));
   }
-  widest += small.horizontalAdvance(QStringLiteral("00")) + kReadoutPadding;
-  return QRectF(frame.width - widest, 0, widest, small.height() + 4);
+  double widest_y = 0;
+  for (double y = 0; y <= frame.height; ++y) {
+    widest_y = std::max(widest_y, small.horizontalAdvance(ReadoutY(frame, y)));
+  }
+  const double width = small.horizontalAdvance(x_name + FromUtf8(kIs) + FromUtf8(kReadoutY)) +
+                       widest_x + widest_y + small.horizontalAdvance(QLatin1Char('0')) +
+                       kReadoutPadding;
+  return QRectF(frame.width - width, 0, width, small.height() + 4);
 }
 
 // The markers' labels, each where it covers none of the plot's texts, no marker and no other
