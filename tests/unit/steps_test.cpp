@@ -1226,6 +1226,10 @@ TEST(StepsRenderings, DrawRadicalsFractionsAndPowersAndSayThem) {
   EXPECT_NE(steps.html.find("<b>∴ X₁ = 2/3</b>"), std::string::npos);
 }
 
+TEST(StepsRenderings, WriteTheCubeRootOfOneAsOmega) {
+  EXPECT_EQ(steps::LatexOf("X₂ = ω²∛(−1 + √2)"), "$X_{2} = \\omega ^{2}\\sqrt[3]{-1 + \\sqrt{2}}$");
+}
+
 // Every power of ten in LaTeX and in words, whatever its digits and sign: the superscript digits
 // are characters of two and three bytes.
 TEST(StepsRenderings, WritePowersOfTenWithEveryDigitAndSign) {

@@ -298,8 +298,8 @@ inline std::string Over(std::string_view numerator, std::string_view denominator
 }
 
 // The Greek letters of the formulas, and the prime of "Δ′".
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kSpokenLetters = {
-    {{"Δ", "德尔塔"}, {"θ", "西塔"}, {"α", "阿尔法"}, {"π", "派"}, {"′", "撇"}}};
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kSpokenLetters = {
+    {{"Δ", "德尔塔"}, {"θ", "西塔"}, {"α", "阿尔法"}, {"π", "派"}, {"ω", "欧米伽"}, {"′", "撇"}}};
 
 // The signs between operands (minus aside); the full-width colon after a heading is not said.
 inline constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kSpokenSigns = {
