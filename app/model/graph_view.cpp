@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -17,6 +18,8 @@ namespace {
 constexpr double kNarrowest = 1e-12;
 constexpr double kTiniest = 1e-290;
 constexpr double kWidest = 1e302;  // leaves room for margins around kDrawableLimit
+// The magnitude from which the pointer's coordinates are written m×10ⁿ, as the ticks are.
+constexpr int kCoordinatePowerFrom = 15;
 
 // Values of the curves at a few points of [lo, hi], for the extent of the view.
 constexpr int kExtentSamples = 64;
@@ -340,13 +343,21 @@ std::vector<Tick> Ticks(double lo, double hi, double pixels, double spacing) {
 std::string CoordinateText(double value, double resolution) {
   const int places = std::clamp(static_cast<int>(std::ceil(-std::log10(resolution))), 0, 300);
   char buffer[400];
-  if (std::fabs(value) >= 1e15 || (places > 12 && std::fabs(value) < 1e-4)) {
+  if (std::fabs(value) >= PowerOfTen(kCoordinatePowerFrom) ||
+      (places > 12 && std::fabs(value) < 1e-4)) {
     const int digits =
         std::clamp(static_cast<int>(std::ceil(std::log10(std::fabs(value) / resolution))), 1, 15);
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-  } else {
-    std::snprintf(buffer, sizeof buffer, "%.*f", places, value);
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, std::fabs(value));
+    // "1.51e+15": the digits without their point, and the power of ten of the last of them.
+    const char* e = std::strchr(buffer, 'e');
+    if (e == nullptr) return buffer;  // not a finite number
+    std::string mantissa(static_cast<const char*>(buffer), e);
+    std::erase(mantissa, '.');
+    const long exponent =
+        std::strtol(e + 1, nullptr, 10) - (static_cast<long>(mantissa.size()) - 1);
+    return PowerOfTenText(value < 0, mantissa, exponent, kCoordinatePowerFrom);
   }
+  std::snprintf(buffer, sizeof buffer, "%.*f", places, value);
   std::string text = buffer;
   if (std::strtod(buffer, nullptr) == 0) return "0";
   return WithMinusSign(text);

@@ -477,6 +477,12 @@ TEST(GraphView, PointerCoordinatesToThePrecisionOfAPixel) {
   EXPECT_EQ(CoordinateText(-0.5, 0.01), "−0.50");
   EXPECT_EQ(CoordinateText(-0.001, 0.01), "0");
   EXPECT_EQ(CoordinateText(1234.6, 2), "1235");
+  // From 10¹⁵ on, and below 10⁻⁴ where a pixel is finer than 10⁻¹², with a power of ten, as the
+  // ticks are written.
+  EXPECT_EQ(CoordinateText(1.5123e15, 1e13), "1.51×10¹⁵");
+  EXPECT_EQ(CoordinateText(-2e300, 1e298), "−2×10³⁰⁰");
+  EXPECT_EQ(CoordinateText(-2.5e-20, 1e-22), "−2.5×10⁻²⁰");
+  EXPECT_EQ(CoordinateText(999999999999999.0, 1), "999999999999999");
 }
 
 TEST(GraphMarkers, PointsAtOnePlaceShareAMarkerAndALabel) {
