@@ -345,11 +345,20 @@ std::optional<std::array<Num, 2>> CubeRootPair(const Cubic& c, const Num& x1) {
 // Δ > 0 without a rational root: Cardano's formula for the real root, the pair to 15 digits.
 void Cardano(const Cubic& c, Page& page) {
   const Num minus_half_q = Value(-c.half_q);
-  const Num nd = Value(CardanoDiscriminant(c.p, c.q));
+  const mpq_class d = CardanoDiscriminant(c.p, c.q);
+  const Num nd = Value(d);
+  const auto cube_roots = [&minus_half_q](const std::string& root) {
+    return "∛(" + minus_half_q.text + " + " + root + ") + ∛(" + minus_half_q.text + " − " + root +
+           ")";
+  };
   Chain cardano("X₁ = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ)");
-  cardano.Then("∛(" + minus_half_q.text + " + √" + Put(nd) + ") + ∛(" + minus_half_q.text + " − √" +
-                   Put(nd) + ")",
-               nd.exact && minus_half_q.exact);
+  cardano.Then(cube_roots("√" + Put(nd)), nd.exact && minus_half_q.exact);
+  // √Δ worked out where Δ is the square of a rational: "∛(1 + √1)" is "∛(1 + 1)".
+  if (mpz_perfect_square_p(d.get_num_mpz_t()) != 0 &&
+      mpz_perfect_square_p(d.get_den_mpz_t()) != 0) {
+    const Num root = Value(mpq_class(sqrt(d.get_num()), sqrt(d.get_den())));
+    cardano.Then(cube_roots(root.text), root.exact && nd.exact && minus_half_q.exact);
+  }
   const Num x1 = FormOr(CardanoForm(c.p, c.q), c.roots.shown);
   cardano.Then(x1);
   if (x1.exact) cardano.Then(Approximately(c.roots.shown));
