@@ -56,6 +56,10 @@ class StepsWindow : public QWidget {
   // The panel of the page shown; nothing on the page 输入方程.
   std::optional<StepsPanel> CurrentPanel() const;
   EquationPageView& Equation() const { return *equation_; }
+  // What 复制 copies from a page, its plain lines one a line, or 复制为 LaTeX (`latex`) its LaTeX:
+  // the page of `panel`, or 输入方程 when none is given, its steps built if they have not been.
+  // Nothing while the page has no steps, where the buttons leave the clipboard as it was.
+  std::optional<QString> CopiedText(std::optional<StepsPanel> panel, bool latex);
 
  signals:
   // A page is on the screen with its panel's last solve (after a solve, a Reset or turning to it).
