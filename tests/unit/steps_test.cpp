@@ -1219,10 +1219,22 @@ TEST(StepsRenderings, WritePowersOfTenWithEveryDigitAndSign) {
            {"X = 1×10¹⁶", "$X = 1\\times 10^{16}$", "X 等于 1 乘 10 的 16 次方"},
            {"X = 2×10⁴⁵⁶⁷⁸⁹⁰", "$X = 2\\times 10^{4567890}$", "X 等于 2 乘 10 的 4567890 次方"},
            {"X₁₂ = X₉", "$X_{12} = X_{9}$", "X 12 等于 X 9"},
-           // m×10ⁿ over a number is a fraction of the two.
-           {"X = −5×10⁻³⁰⁷/(−2.5×10⁻³⁰⁰)",
-            "$X = -\\frac{5\\times 10^{-307}}{-2.5\\times 10^{-300}}$",
-            "X 等于 负 （负 2.5 乘 10 的 负300 次方） 分之 5 乘 10 的 负307 次方"},
+       }) {
+    EXPECT_EQ(steps::LatexOf(line), latex) << line;
+    EXPECT_EQ(steps::SpokenOf(line), spoken) << line;
+  }
+}
+
+// A fraction bar takes what the line means: the number m×10ⁿ whole, of a coefficient before its
+// unknown only the number.
+TEST(StepsRenderings, SetFractionsOfNumbersAsTheLineMeansThem) {
+  for (const auto& [line, latex, spoken] : {
+           std::tuple<std::string, std::string, std::string>{
+               "X = −5×10⁻³⁰⁷/(−2.5×10⁻³⁰⁰)",
+               "$X = -\\frac{5\\times 10^{-307}}{-2.5\\times 10^{-300}}$",
+               "X 等于 负 （负 2.5 乘 10 的 负300 次方） 分之 5 乘 10 的 负307 次方"},
+           {"x³ + 3/35x = 1/10⁻⁶", "$x^{3} + \\frac{3}{35}x = \\frac{1}{10^{-6}}$",
+            "x 的立方 加 35 分之 3 x 等于 10 的 负6 次方 分之 1"},
        }) {
     EXPECT_EQ(steps::LatexOf(line), latex) << line;
     EXPECT_EQ(steps::SpokenOf(line), spoken) << line;

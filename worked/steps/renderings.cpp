@@ -103,7 +103,7 @@ class Parser {
       operand = WithPowerOfTen(std::move(operand));
       while (at_ + 1 < points_.size() && points_[at_] == "/") {
         const std::size_t slash = at_++;
-        std::unique_ptr<Node> below = Operand();
+        std::unique_ptr<Node> below = Denominator();
         if (!below) {
           at_ = slash;
           break;
@@ -171,6 +171,22 @@ class Parser {
     applied->parts.push_back(std::move(run));
     applied->parts.push_back(std::move(argument));
     return applied;
+  }
+
+  // The operand after "/", but of a run that goes on from a number to letters only the number:
+  // "3/35x" is (3/35)x, as a coefficient is written before its unknown; "1/10⁻⁶" keeps its power.
+  std::unique_ptr<Node> Denominator() {
+    const auto in_number = [this](std::size_t i) {
+      return (points_[i].size() == 1 && IsDecimalPart(points_[i][0])) || IsSuperscript(points_[i]);
+    };
+    if (at_ >= points_.size() || points_[at_].size() != 1 ||
+        std::isdigit(static_cast<unsigned char>(points_[at_][0])) == 0) {
+      return Operand();
+    }
+    auto number = std::make_unique<Node>();
+    number->kind = Node::Run;
+    while (at_ < points_.size() && in_number(at_)) number->text += points_[at_++];
+    return number;
   }
 
   // A number m×10ⁿ is one operand: "−5×10⁻³⁰⁷/(−2.5×10⁻³⁰⁰)" is a fraction of the two numbers,
