@@ -1225,14 +1225,19 @@ TEST(StepsRenderings, WritePowersOfTenWithEveryDigitAndSign) {
   }
 }
 
-// A fraction bar takes what the line means: the number m×10ⁿ whole, of a coefficient before its
-// unknown only the number.
+// A fraction bar takes what the line means: the number m×10ⁿ whole, the factors written side by
+// side before it, of a coefficient before its unknown only the number.
 TEST(StepsRenderings, SetFractionsOfNumbersAsTheLineMeansThem) {
   for (const auto& [line, latex, spoken] : {
            std::tuple<std::string, std::string, std::string>{
                "X = −5×10⁻³⁰⁷/(−2.5×10⁻³⁰⁰)",
                "$X = -\\frac{5\\times 10^{-307}}{-2.5\\times 10^{-300}}$",
                "X 等于 负 （负 2.5 乘 10 的 负300 次方） 分之 5 乘 10 的 负307 次方"},
+           {"X₂ = ∛2(−1 + √3 i)/2，x = ±4√3 i/8",
+            "$X_{2} = \\frac{\\sqrt[3]{2}\\left(-1 + \\sqrt{3} i\\right)}{2}$，$x = \\pm "
+            "\\frac{4\\sqrt{3} i}{8}$",
+            "X 2 等于 2 分之 三次根号 2 （负 1 加 根号 3 虚数单位 i），x 等于 正负 8 分之 4 根号 3 "
+            "虚数单位 i"},
            {"x³ + 3/35x = 1/10⁻⁶", "$x^{3} + \\frac{3}{35}x = \\frac{1}{10^{-6}}$",
             "x 的立方 加 35 分之 3 x 等于 10 的 负6 次方 分之 1"},
        }) {

@@ -75,8 +75,9 @@ bool IsText(const std::string& c) {
 
 struct Node {
   // Powered: a group and the run of superscripts after it, "(−3)²", or a function's name and its
-  // argument, "cos(θ/3)": parts said and written one after the other. Scientific: a number m×10ⁿ,
-  // its mantissa, "×" and its power of ten, likewise.
+  // argument, "cos(θ/3)", or the factors of a numerator written side by side, "∛2(−1 + √3 i)":
+  // parts said and written one after the other. Scientific: a number m×10ⁿ, its mantissa, "×" and
+  // its power of ten, likewise.
   enum Kind { Text, Run, Group, Powered, Scientific, Root, CubeRoot, Fraction } kind = Text;
   std::string text;                          // Text and Run
   std::vector<std::unique_ptr<Node>> parts;  // Group: its contents; Root: one; Fraction: two
@@ -101,13 +102,14 @@ class Parser {
         continue;
       }
       operand = WithPowerOfTen(std::move(operand));
-      while (at_ + 1 < points_.size() && points_[at_] == "/") {
+      for (bool first = true; at_ + 1 < points_.size() && points_[at_] == "/"; first = false) {
         const std::size_t slash = at_++;
         std::unique_ptr<Node> below = Denominator();
         if (!below) {
           at_ = slash;
           break;
         }
+        if (first) operand = WithFactorsBefore(nodes, std::move(operand));
         auto fraction = std::make_unique<Node>();
         fraction->kind = Node::Fraction;
         fraction->parts.push_back(std::move(operand));
@@ -171,6 +173,33 @@ class Parser {
     applied->parts.push_back(std::move(run));
     applied->parts.push_back(std::move(argument));
     return applied;
+  }
+
+  // The numerator of a fraction with the operands written side by side before it, its factors:
+  // "∛2(−1 + √3 i)/2" is ∛2(−1 + √3 i) over 2, "4√3 i/8" 4√3 i over 8, the imaginary unit "i"
+  // after its blank too. They are taken from the end of `before`.
+  static std::unique_ptr<Node> WithFactorsBefore(Nodes& before, std::unique_ptr<Node> numerator) {
+    const auto is_factor = [](const Node& node) {
+      return node.kind != Node::Text && node.kind != Node::Fraction;
+    };
+    Nodes factors;
+    bool blank = numerator->kind == Node::Run && numerator->text == "i";
+    factors.push_back(std::move(numerator));
+    while (!before.empty()) {
+      const Node& last = *before.back();
+      const bool blank_before_factor = blank && last.kind == Node::Text && last.text == " " &&
+                                       before.size() > 1 && is_factor(*before[before.size() - 2]);
+      if (!is_factor(last) && !blank_before_factor) break;
+      blank = false;
+      factors.push_back(std::move(before.back()));
+      before.pop_back();
+    }
+    if (factors.size() == 1) return std::move(factors.front());
+    auto product = std::make_unique<Node>();
+    product->kind = Node::Powered;
+    std::reverse(factors.begin(), factors.end());
+    product->parts = std::move(factors);
+    return product;
   }
 
   // The operand after "/", but of a run that goes on from a number to letters only the number:
