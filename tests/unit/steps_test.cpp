@@ -1275,6 +1275,8 @@ TEST(StepsRenderings, WritePowersOfTenWithEveryDigitAndSign) {
            {"X = 1×10¹⁶", "$X = 1\\times 10^{16}$", "X 等于 1 乘 10 的 16 次方"},
            {"X = 2×10⁴⁵⁶⁷⁸⁹⁰", "$X = 2\\times 10^{4567890}$", "X 等于 2 乘 10 的 4567890 次方"},
            {"X₁₂ = X₉", "$X_{12} = X_{9}$", "X 12 等于 X 9"},
+           {"x ≤ 1×10⁻⁶，x ≥ −2", "$x \\leq  1\\times 10^{-6}$，$x \\geq  -2$",
+            "x 小于等于 1 乘 10 的 负6 次方，x 大于等于 负 2"},
        }) {
     EXPECT_EQ(steps::LatexOf(line), latex) << line;
     EXPECT_EQ(steps::SpokenOf(line), spoken) << line;

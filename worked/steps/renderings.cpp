@@ -357,8 +357,9 @@ std::string LatexRun(const std::string& run) {
 
 std::string LatexText(const std::string& c) {
   static const std::vector<std::pair<std::string_view, std::string_view>> kSigns = {
-      {"×", "\\times "}, {"±", "\\pm "},   {"∓", "\\mp "},        {"−", "-"},   {"≈", "\\approx "},
-      {"≠", "\\neq "},   {"·", "\\cdot "}, {"∴", "\\therefore "}, {"{", "\\{"}, {"}", "\\}"}};
+      {"×", "\\times "},  {"±", "\\pm "},        {"∓", "\\mp "},  {"−", "-"},
+      {"≈", "\\approx "}, {"≠", "\\neq "},       {"≤", "\\leq "}, {"≥", "\\geq "},
+      {"·", "\\cdot "},   {"∴", "\\therefore "}, {"{", "\\{"},    {"}", "\\}"}};
   for (const auto& [from, to] : kSigns) {
     if (c == from) return std::string(to);
   }
