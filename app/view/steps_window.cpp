@@ -278,12 +278,17 @@ void StepsWindow::ShowCurrentPage() {
   SetSpokenLines(*browser, LinesOf(steps.spoken));
 }
 
-void StepsWindow::Copy(bool latex) {
-  const std::optional<StepsPanel> panel = CurrentPanel();
-  if (panel && !book_.Has(*panel)) return;
+std::optional<QString> StepsWindow::CopiedText(std::optional<StepsPanel> panel, bool latex) {
+  if (panel && !book_.Has(*panel)) return std::nullopt;
   const WorkedSteps* steps = panel ? &book_.Steps(*panel) : equation_->Steps();
-  if (steps == nullptr || steps->lines.empty()) return;
-  QApplication::clipboard()->setText(latex ? FromUtf8(steps->latex) : Joined(steps->lines));
+  if (steps == nullptr || steps->lines.empty()) return std::nullopt;
+  return latex ? FromUtf8(steps->latex) : Joined(steps->lines);
+}
+
+void StepsWindow::Copy(bool latex) {
+  const std::optional<QString> text = CopiedText(CurrentPanel(), latex);
+  if (!text) return;
+  QApplication::clipboard()->setText(*text);
   AnnounceAtFocus(FromUtf8(latex ? spoken::kCopiedLatex : spoken::kCopiedSteps));
 }
 
