@@ -28,6 +28,10 @@ constexpr double kXTickSpacing = 64;
 constexpr double kYTickSpacing = 36;
 constexpr double kMarkerRadius = 4.5;
 constexpr double kArrow = 7;
+// Half the thickness of the shaded part of the X axis where an inequality holds, and the width of
+// the curve over it.
+constexpr double kSetBar = 3;
+constexpr double kSetCurveWidth = 4;
 // A label farther than this from its marker's edge gets a line to it.
 constexpr double kLeaderFrom = 10;
 // One wheel notch or key press zooms by this factor; an arrow key pans by this share of the view.
@@ -116,7 +120,7 @@ int GraphWidget::NoteHeight() const {
 }
 
 QRectF GraphWidget::PlotArea() const {
-  if (graph_ == nullptr || graph_->curves.empty()) return {};
+  if (graph_ == nullptr || !graph_->Drawn()) return {};
   return QRectF(kPadding, kPadding, width() - 2 * kPadding, height() - 2 * kPadding - NoteHeight());
 }
 
@@ -209,10 +213,9 @@ void PaintYTicks(QPainter& painter, const PlotFrame& frame, const std::vector<Ti
 
 // The axes' names at their arrows, and O at the origin when it is in view.
 void PaintAxisNames(QPainter& painter, const PlotFrame& frame, AxesAt axes, const QFont& big_font,
-                    const QString& x_name) {
+                    const QString& x_name, const QString& y_name) {
   painter.setFont(big_font);
   const QFontMetricsF big(big_font);
-  const QString y_name = FromUtf8(graph_text::kYAxis);
   const double w = frame.width;
   painter.drawText(QPointF(w - big.horizontalAdvance(x_name) - 2,
                            axes.y > big.height() + 8 ? axes.y - 8 : axes.y + 8 + big.ascent()),
@@ -251,6 +254,50 @@ std::vector<Pixel> PaintCurves(QPainter& painter, const Graph& graph, const Plot
   return drawn;
 }
 
+// The equation written beside a curve, at `anchor`, one of its samples in the plot.
+struct CurveLabel {
+  Pixel anchor;
+  QString text;
+};
+
+// How far inside the plot's edges a curve's label is anchored.
+constexpr double kAnchorInset = 24;
+
+// The labels of the curves that have one, each anchored at the sample of its curve that lies
+// farthest from the marked points and the other anchors (from the plot's centre when there are
+// none), within kAnchorInset of the plot's edges; nothing for a curve that has no such sample.
+std::vector<CurveLabel> CurveLabels(const Graph& graph, const PlotFrame& frame) {
+  std::vector<Pixel> away;
+  for (const GraphPoint& point : graph.points) {
+    away.push_back({frame.PixelX(point.x_nearest), frame.PixelY(point.y_nearest)});
+  }
+  if (away.empty()) away.push_back({frame.width / 2, frame.height / 2});
+  std::vector<CurveLabel> labels;
+  for (const GraphCurve& curve : graph.curves) {
+    if (curve.label.empty()) continue;
+    std::optional<Pixel> best;
+    double farthest = -1;
+    for (const std::vector<Pixel>& piece : SampleCurve(curve, frame)) {
+      for (const Pixel& p : piece) {
+        if (p.x < kAnchorInset || p.x > frame.width - kAnchorInset || p.y < kAnchorInset ||
+            p.y > frame.height - kAnchorInset) {
+          continue;
+        }
+        double nearest = HUGE_VAL;
+        for (const Pixel& a : away) nearest = std::min(nearest, std::hypot(p.x - a.x, p.y - a.y));
+        if (nearest > farthest) {
+          farthest = nearest;
+          best = p;
+        }
+      }
+    }
+    if (!best) continue;
+    away.push_back(*best);
+    labels.push_back({*best, FromUtf8(curve.label)});
+  }
+  return labels;
+}
+
 // A label in its box, on a light ground; a label that had to stand off from its marker is tied to
 // it by a thin line.
 void PaintLabel(QPainter& painter, const QRectF& box, QPointF marker, const QString& text) {
@@ -269,25 +316,30 @@ void PaintLabel(QPainter& painter, const QRectF& box, QPointF marker, const QStr
   painter.drawText(box.adjusted(2, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop, text);
 }
 
-// The markers, then their labels where they overlap neither each other nor a marker, and where
-// possible no curve.
+// The markers, then their labels and those of the curves (after the points', each beside its
+// anchor) where they overlap neither each other nor a marker, and where possible no curve.
 void PaintMarkers(QPainter& painter, const Graph& graph, const PlotFrame& frame,
-                  const std::vector<Pixel>& drawn, const QFont& big_font) {
+                  const std::vector<Pixel>& drawn, const QFont& big_font,
+                  const std::vector<CurveLabel>& curve_labels) {
   const std::vector<Marker> markers = Markers(graph);
   const QFontMetricsF big(big_font);
   std::vector<Pixel> at;
   std::vector<Pixel> sizes;
   std::vector<QString> texts;
   painter.setFont(big_font);
+  const auto add = [&](Pixel pixel, const QString& text) {
+    at.push_back(pixel);
+    texts.push_back(text);
+    const QRectF bounds = big.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft, text);
+    sizes.push_back({bounds.width() + 4, bounds.height() + 2});
+  };
   for (const Marker& marker : markers) {
-    at.push_back({frame.PixelX(marker.x), frame.PixelY(marker.y)});
     QStringList lines;
     for (const std::string& line : marker.lines) lines.append(FromUtf8(line));
-    texts.push_back(lines.join(QLatin1Char('\n')));
-    const QRectF bounds = big.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft, texts.back());
-    sizes.push_back({bounds.width() + 4, bounds.height() + 2});
+    add({frame.PixelX(marker.x), frame.PixelY(marker.y)}, lines.join(QLatin1Char('\n')));
   }
-  for (std::size_t i = 0; i < at.size(); ++i) {
+  for (const CurveLabel& label : curve_labels) add(label.anchor, label.text);
+  for (std::size_t i = 0; i < markers.size(); ++i) {
     // A hollow point is a ring of the marker's colour about the paper, which covers the curve.
     const bool hollow = markers[i].hollow;
     painter.setPen(QPen(hollow ? kMarker : kPaper, 1.5));
@@ -300,6 +352,41 @@ void PaintMarkers(QPainter& painter, const Graph& graph, const PlotFrame& frame,
     if (!boxes[i]) continue;
     PaintLabel(painter, QRectF(boxes[i]->x, boxes[i]->y, boxes[i]->width, boxes[i]->height),
                QPointF(at[i].x, at[i].y), texts[i]);
+  }
+}
+
+// The pixels from `from` to `to` of the horizontal axis, held a little beyond the plot's edges.
+std::pair<double, double> Span(const PlotFrame& frame, double from, double to) {
+  const auto held = [&frame](double x) {
+    return std::clamp(frame.PixelX(x), -kArrow, frame.width + kArrow);
+  };
+  return {std::isfinite(from) ? held(from) : -kArrow,
+          std::isfinite(to) ? held(to) : frame.width + kArrow};
+}
+
+// Where an inequality holds under its curve: the part of the X axis shaded, and the curves drawn
+// thicker over it.
+void PaintSolutionSet(QPainter& painter, const Graph& graph, const PlotFrame& frame, AxesAt axes,
+                      const QPalette& palette) {
+  for (const GraphInterval& interval : graph.intervals) {
+    if (!(interval.from < interval.to)) continue;
+    const auto [left, right] = Span(frame, interval.from, interval.to);
+    QColor shade = CurveColour(graph.panel, 0, palette);
+    shade.setAlpha(110);
+    painter.fillRect(QRectF(left, axes.y - kSetBar, right - left, 2 * kSetBar), shade);
+    painter.save();
+    painter.setClipRect(QRectF(left, 0, right - left, frame.height), Qt::IntersectClip);
+    painter.setBrush(Qt::NoBrush);
+    for (const GraphCurve& curve : graph.curves) {
+      if (curve.guide) continue;
+      QPen pen(CurveColour(graph.panel, curve.line, palette), kSetCurveWidth);
+      pen.setCapStyle(Qt::FlatCap);
+      painter.setPen(pen);
+      for (const std::vector<Pixel>& piece : SampleCurve(curve, frame)) {
+        painter.drawPolyline(Polyline(piece));
+      }
+    }
+    painter.restore();
   }
 }
 
@@ -321,6 +408,123 @@ void PaintReadout(QPainter& painter, const PlotFrame& frame, QPointF p) {
   painter.drawText(box, Qt::AlignCenter, text);
 }
 
+// The number line's geometry: how far above the axis the 解集's bars run, their width, the radius
+// of a bound's circle and how far below the axis the numbers stand.
+constexpr double kLineBarHeight = 18;
+constexpr double kLineBarWidth = 3;
+constexpr double kBoundRadius = 5;
+constexpr double kNumbersBelow = 6;
+
+// The bounds' labels under the axis, each centred under its bound and held in the plot; one that
+// would overlap another goes a row lower.
+std::vector<QRectF> BoundLabelBoxes(const Graph& graph, const PlotFrame& frame, double axis,
+                                    const QFontMetricsF& big) {
+  std::vector<QRectF> boxes;
+  for (const GraphPoint& point : graph.points) {
+    const QString text = FromUtf8((point.x.exact ? "" : "≈") + point.x.brief);
+    const double width = big.horizontalAdvance(text) + 4;
+    const double left = std::clamp(frame.PixelX(point.x_nearest) - width / 2, 0.0,
+                                   std::max(frame.width - width, 0.0));
+    QRectF box(left, axis + kNumbersBelow, width, big.height());
+    for (int row = 0; row < 4; ++row) {
+      if (std::none_of(boxes.begin(), boxes.end(),
+                       [&box](const QRectF& other) { return other.intersects(box); })) {
+        break;
+      }
+      box.translate(0, big.height());
+    }
+    boxes.push_back(box);
+  }
+  return boxes;
+}
+
+// The number line's axis with its arrow and name, and its ticks, numbered where no bound's label
+// stands.
+void PaintNumberAxis(QPainter& painter, const Graph& graph, const PlotFrame& frame, double axis,
+                     const std::vector<QRectF>& labels, const QFont& big_font) {
+  const double w = frame.width;
+  painter.setPen(QPen(kAxis, 1));
+  painter.setBrush(kAxis);
+  painter.drawLine(QPointF(0, axis), QPointF(w, axis));
+  painter.drawPolygon(QPolygonF({QPointF(w, axis), QPointF(w - kArrow, axis - kArrow / 2),
+                                 QPointF(w - kArrow, axis + kArrow / 2)}));
+  painter.setFont(big_font);
+  const QString name = FromUtf8(graph.x_axis);
+  const QFontMetricsF big(big_font);
+  painter.drawText(
+      QPointF(w - big.horizontalAdvance(name) - 2, axis + kNumbersBelow + big.ascent()), name);
+  painter.setFont(SmallFont());
+  const QFontMetricsF small(painter.font());
+  for (const Tick& tick : Ticks(frame.view.XMin(), frame.view.XMax(), w, kXTickSpacing)) {
+    const double x = frame.PixelX(tick.value);
+    if (x > w - 3 * kArrow) continue;
+    painter.drawLine(QPointF(x, axis - 4), QPointF(x, axis + 4));
+    const QString text = FromUtf8(tick.text);
+    const QRectF box(x - small.horizontalAdvance(text) / 2, axis + kNumbersBelow,
+                     small.horizontalAdvance(text), small.height());
+    if (box.left() < 0 || box.right() > w) continue;
+    if (std::any_of(labels.begin(), labels.end(),
+                    [&box](const QRectF& l) { return l.intersects(box); }))
+      continue;
+    painter.drawText(QPointF(box.left(), box.top() + small.ascent()), text);
+  }
+}
+
+// The 解集's bars above the axis, each raised from its finite bounds and ending in an arrow where
+// it runs on to −∞ or +∞; a single point has no bar.
+void PaintSetBars(QPainter& painter, const Graph& graph, const PlotFrame& frame, double axis,
+                  const QPalette& palette) {
+  const QColor colour = CurveColour(graph.panel, 0, palette);
+  const double bar = axis - kLineBarHeight;
+  QPen pen(colour, kLineBarWidth);
+  pen.setCapStyle(Qt::FlatCap);
+  for (const GraphInterval& interval : graph.intervals) {
+    if (!(interval.from < interval.to)) continue;
+    const auto [left, right] = Span(frame, interval.from, interval.to);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(left, bar), QPointF(right, bar));
+    for (const double end : {interval.from, interval.to}) {
+      const double x = frame.PixelX(end);
+      if (std::isfinite(end) && x >= 0 && x <= frame.width) {
+        painter.drawLine(QPointF(x, bar - kLineBarWidth / 2), QPointF(x, axis - kBoundRadius));
+      }
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    if (!std::isfinite(interval.from)) {
+      painter.drawPolygon(QPolygonF({QPointF(0, bar), QPointF(1.4 * kArrow, bar - kArrow * 0.7),
+                                     QPointF(1.4 * kArrow, bar + kArrow * 0.7)}));
+    }
+    if (!std::isfinite(interval.to)) {
+      const double w = frame.width;
+      painter.drawPolygon(QPolygonF({QPointF(w, bar), QPointF(w - 1.4 * kArrow, bar - kArrow * 0.7),
+                                     QPointF(w - 1.4 * kArrow, bar + kArrow * 0.7)}));
+    }
+  }
+}
+
+// A 解集 on a number line: the axis in the middle of the plot, the bars above it, and each bound a
+// circle on the axis, filled where it is included and hollow where not, its value under it.
+void PaintNumberLine(QPainter& painter, const Graph& graph, const PlotFrame& frame,
+                     const QFont& big_font, const QPalette& palette) {
+  const double axis = frame.PixelY(frame.view.cy);
+  const QFontMetricsF big(big_font);
+  const std::vector<QRectF> labels = BoundLabelBoxes(graph, frame, axis, big);
+  PaintNumberAxis(painter, graph, frame, axis, labels, big_font);
+  PaintSetBars(painter, graph, frame, axis, palette);
+  painter.setFont(big_font);
+  for (std::size_t i = 0; i < graph.points.size(); ++i) {
+    const GraphPoint& point = graph.points[i];
+    const bool hollow = point.hollow;
+    painter.setPen(QPen(kMarker, 1.5));
+    painter.setBrush(hollow ? kPaper : kMarker);
+    painter.drawEllipse(QPointF(frame.PixelX(point.x_nearest), axis), kBoundRadius, kBoundRadius);
+    painter.setPen(kLabelText);
+    painter.drawText(labels[i], Qt::AlignHCenter | Qt::AlignTop,
+                     FromUtf8((point.x.exact ? "" : "≈") + point.x.brief));
+  }
+}
+
 }  // namespace
 
 void GraphWidget::PaintNote(QPainter& painter) const {
@@ -328,8 +532,8 @@ void GraphWidget::PaintNote(QPainter& painter) const {
   if (note_height == 0) return;
   const QRect note(kPadding, height() - note_height, width() - 2 * kPadding, note_height);
   painter.drawText(
-      graph_->curves.empty() ? rect() : note,
-      (graph_->curves.empty() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap,
+      !graph_->Drawn() ? rect() : note,
+      (!graph_->Drawn() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap,
       FromUtf8(graph_->note));
 }
 
@@ -339,15 +543,21 @@ void GraphWidget::PaintPlot(QPainter& painter) const {
   painter.save();
   painter.translate(plot.topLeft());
   painter.setClipRect(QRectF(0, 0, frame.width, frame.height));
+  if (graph_->kind == Graph::Kind::NumberLine) {
+    PaintNumberLine(painter, *graph_, frame, font(), palette());
+    painter.restore();
+    return;
+  }
   const std::vector<Tick> x_ticks = Ticks(view_.XMin(), view_.XMax(), frame.width, kXTickSpacing);
   const std::vector<Tick> y_ticks = Ticks(view_.YMin(), view_.YMax(), frame.height, kYTickSpacing);
   PaintGrid(painter, frame, x_ticks, y_ticks);
   const AxesAt axes = PaintAxes(painter, frame);
   PaintXTicks(painter, frame, x_ticks, axes);
   PaintYTicks(painter, frame, y_ticks, axes);
-  PaintAxisNames(painter, frame, axes, font(), FromUtf8(graph_->x_axis));
+  PaintAxisNames(painter, frame, axes, font(), FromUtf8(graph_->x_axis), FromUtf8(graph_->y_axis));
   const std::vector<Pixel> drawn = PaintCurves(painter, *graph_, frame, palette());
-  PaintMarkers(painter, *graph_, frame, drawn, font());
+  PaintSolutionSet(painter, *graph_, frame, axes, palette());
+  PaintMarkers(painter, *graph_, frame, drawn, font(), CurveLabels(*graph_, frame));
   if (pointer_ && plot.contains(*pointer_))
     PaintReadout(painter, frame, *pointer_ - plot.topLeft());
   painter.restore();
@@ -377,6 +587,10 @@ void GraphWidget::PaintFocusFrame(QPainter& painter) const {
   painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
 }
 
+bool GraphWidget::NumberLine() const {
+  return graph_ != nullptr && graph_->kind == Graph::Kind::NumberLine;
+}
+
 bool GraphWidget::SetView(const GraphView& view) {
   if (view == view_) return false;
   view_ = view;
@@ -385,6 +599,7 @@ bool GraphWidget::SetView(const GraphView& view) {
 }
 
 void GraphWidget::SayView(std::string_view did, Axes axes) const {
+  if (NumberLine()) axes = Axes::X;
   QString said = FromUtf8(did);
   if (axes != Axes::Y) said += AxisSpan(spoken::kGraphXFrom, view_.XMin(), view_.XMax());
   if (axes != Axes::X) said += AxisSpan(spoken::kGraphYFrom, view_.YMin(), view_.YMax());
@@ -396,13 +611,16 @@ void GraphWidget::ZoomAbout(QPointF at, double factor) {
   if (plot.isEmpty()) return;
   const PlotFrame frame = Frame();
   const QPointF p = at - plot.topLeft();
-  if (SetView(Zoomed(view_, frame.X(p.x()), frame.Y(p.y()), factor))) {
+  // A number line keeps its axis in the middle.
+  const double y = NumberLine() ? view_.cy : frame.Y(p.y());
+  if (SetView(Zoomed(view_, frame.X(p.x()), y, factor))) {
     SayView(factor < 1 ? spoken::kGraphZoomedIn : spoken::kGraphZoomedOut, Axes::Both);
   }
 }
 
 void GraphWidget::Pan(double right, double up) {
-  if (SetView(Panned(view_, right, up))) {
+  if (NumberLine()) up = 0;
+  if ((right != 0 || up != 0) && SetView(Panned(view_, right, up))) {
     SayView(spoken::kGraphPanned, right != 0 ? Axes::X : Axes::Y);
   }
 }
@@ -436,7 +654,8 @@ void GraphWidget::mouseMoveEvent(QMouseEvent* event) {
   const QRectF plot = PlotArea();
   if (drag_from_ && (event->buttons() & Qt::LeftButton) && !plot.isEmpty()) {
     const QPointF moved = event->position() - *drag_from_;
-    SetView(Panned(drag_view_, -moved.x() / plot.width(), moved.y() / plot.height()));
+    SetView(Panned(drag_view_, -moved.x() / plot.width(),
+                   NumberLine() ? 0.0 : moved.y() / plot.height()));
   }
   update();
 }
