@@ -56,7 +56,7 @@ class EquationPageTest : public QObject {
  private:
   StepsWindow& Steps() { return program_->Window().Steps(); }
   EquationPageView& Page() { return Steps().Equation(); }
-  QLineEdit* Field() { return Page().Field(); }
+  EquationField* Field() { return Page().Field(); }
   void OpenPage() {
     program_->Window().findChild<QAction*>("mnuViewEquation")->trigger();
     QVERIFY(QTest::qWaitForWindowActive(&Steps()));
@@ -125,21 +125,21 @@ void EquationPageTest::returnSolvesAndTheStepsAreShownAndCopied() {
 
   TypeAndSolve(QStringLiteral("2x = 2"));
   QCOMPARE(Page().Browser()->toPlainText(), QStringLiteral("解方程：2x = 2\n∴ x = 1"));
-  QCOMPARE(Field()->text(), QStringLiteral("2x = 2"));
+  QCOMPARE(Field()->Text(), QStringLiteral("2x = 2"));
   QVERIFY(Page().MessageLine()->isHidden());
   QCOMPARE(program_->Form().Equation().Last()->text, "2x = 2");
   QCOMPARE(Field()->accessibleDescription(), QString());
   QTest::mouseClick(Steps().findChild<QPushButton*>("copySteps"), Qt::LeftButton);
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("解方程：2x = 2\n∴ x = 1"));
   // 求解 with the mouse does the same.
-  Field()->setText(QStringLiteral("3x = 3"));
+  Field()->SetText(QStringLiteral("3x = 3"));
   QTest::mouseClick(Page().SolveButton(), Qt::LeftButton);
   QCOMPARE(Page().Browser()->toPlainText(), QStringLiteral("解方程：3x = 3\n∴ x = 1"));
   // Reset clears the main window and the panels' pages, not this page.
   program_->Form().Click(MenuItem::mnuFileNew);
   QTest::qWait(20);
   QCOMPARE(Page().Browser()->toPlainText(), QStringLiteral("解方程：3x = 3\n∴ x = 1"));
-  QCOMPARE(Field()->text(), QStringLiteral("3x = 3"));
+  QCOMPARE(Field()->Text(), QStringLiteral("3x = 3"));
 }
 
 void EquationPageTest::upAndDownRecallTheEquationsSolved() {
@@ -150,7 +150,7 @@ void EquationPageTest::upAndDownRecallTheEquationsSolved() {
   QTest::keyClicks(Field(), QStringLiteral("x ="));
   const auto key = [this](Qt::Key k) {
     QTest::keyClick(Field(), k);
-    return Field()->text();
+    return Field()->Text();
   };
   QCOMPARE(key(Qt::Key_Up), QStringLiteral("x = 2"));
   QCOMPARE(key(Qt::Key_Up), QStringLiteral("x = 1"));
@@ -178,11 +178,11 @@ void EquationPageTest::aFaultKeepsTheTextSelectsItAndIsSaid() {
   });
   OpenPage();
   // Put in as an input method does: it is no key of a keyboard.
-  Field()->insert(QStringLiteral("2x+😀=1"));
+  Field()->insertPlainText(QStringLiteral("2x+😀=1"));
   QTest::keyClick(Field(), Qt::Key_Return);
-  QCOMPARE(Field()->text(), QStringLiteral("2x+😀=1"));
-  QCOMPARE(Field()->selectedText(), QStringLiteral("😀"));
-  QCOMPARE(Field()->selectionStart(), 3);
+  QCOMPARE(Field()->Text(), QStringLiteral("2x+😀=1"));
+  QCOMPARE(Field()->textCursor().selectedText(), QStringLiteral("😀"));
+  QCOMPARE(Field()->textCursor().selectionStart(), 3);
   QCOMPARE(QApplication::focusWidget(), Field());
   QVERIFY(Page().MessageLine()->isVisible());
   QCOMPARE(Page().MessageLine()->text(), QStringLiteral("第 4 个字符“😀”无法识别"));
@@ -218,7 +218,7 @@ void EquationPageTest::aLongSolveSaysSoAndTheNextSolveGivesItUp() {
   QVERIFY(Page().MessageLine()->isVisible());
   // The window is the user's meanwhile.
   QTest::keyClicks(Field(), QStringLiteral("er"));
-  QCOMPARE(Field()->text(), QStringLiteral("slower"));
+  QCOMPARE(Field()->Text(), QStringLiteral("slower"));
   TypeAndSolve(QStringLiteral("x = 5"));
   QTRY_VERIFY(slow_cancelled->load());
   QVERIFY(!Page().Computing());
