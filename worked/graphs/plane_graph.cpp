@@ -246,8 +246,9 @@ Graph PlaneSystemGraph(std::string_view x_unknown, std::string_view y_unknown,
     crossings.push_back(CoordinatesText(graph.points.back()));
     kept.push_back({s.x.nearest, s.y.nearest});
   }
-  // A line's crossing of an axis far beyond the rest would leave them a speck.
-  const double reach = kept.empty() ? HUGE_VAL : kShapeReach * Farthest(kept);
+  // A line's crossing of an axis far beyond the crossings would leave them a speck; without a
+  // crossing, it shows where the line runs.
+  const double reach = solutions.empty() ? HUGE_VAL : kShapeReach * Farthest(kept);
   for (const auto& p : curves.crossing) {
     if (std::fabs(p[0]) <= reach && std::fabs(p[1]) <= reach) kept.push_back(p);
   }
