@@ -16,7 +16,6 @@ EquationField::EquationField(QWidget* parent) : QPlainTextEdit(parent) {
   setTabChangesFocus(true);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   // Qt leaves the scroll bars unnamed.
   verticalScrollBar()->setAccessibleName(FromUtf8(spoken::kVerticalScrollBar));
   horizontalScrollBar()->setAccessibleName(FromUtf8(spoken::kHorizontalScrollBar));
@@ -52,7 +51,7 @@ bool EquationField::OnLastLine() const {
 int EquationField::HeightFor(int lines) const {
   const QMargins margins = contentsMargins();
   const double text = lines * fontMetrics().lineSpacing() + 2 * document()->documentMargin();
-  return static_cast<int>(std::ceil(text)) + margins.top() + margins.bottom();
+  return static_cast<int>(std::ceil(text)) + margins.top() + margins.bottom() + 2 * frameWidth();
 }
 
 QSize EquationField::sizeHint() const {
@@ -66,6 +65,8 @@ QSize EquationField::minimumSizeHint() const {
 void EquationField::Fit() {
   // The layout of a plain text document measures its height in lines.
   const int lines = std::max(1, static_cast<int>(std::lround(document()->size().height())));
+  // A scroll bar only for the lines beyond those shown.
+  setVerticalScrollBarPolicy(lines > kMaxLines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   setFixedHeight(HeightFor(std::min(lines, kMaxLines)));
 }
 

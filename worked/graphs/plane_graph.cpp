@@ -233,6 +233,8 @@ Graph PlaneSystemGraph(std::string_view x_unknown, std::string_view y_unknown,
   });
   if (!drawable) return Nothing(graph_text::kOutOfRange);
   Graph graph;
+  // Drawn in the system panel's colours, one for each equation.
+  graph.panel = StepsPanel::System;
   graph.accessible_name = tt::kSystemName;
   graph.x_axis = x_unknown;
   graph.y_axis = y_unknown;
