@@ -190,11 +190,12 @@ std::string PointText(const GraphPoint& point) {
   return point.name + " " + CoordinatesText(point, true);
 }
 
+std::string ApproximateText(const ValueText& value, bool brief) {
+  return (value.exact ? "" : "≈") + (brief ? value.brief : value.text);
+}
+
 std::string CoordinatesText(const GraphPoint& point, bool brief) {
-  const auto coordinate = [brief](const ValueText& v) {
-    return (v.exact ? "" : "≈") + (brief ? v.brief : v.text);
-  };
-  return "(" + coordinate(point.x) + ", " + coordinate(point.y) + ")";
+  return "(" + ApproximateText(point.x, brief) + ", " + ApproximateText(point.y, brief) + ")";
 }
 
 void GraphBook::SetBuilder(GraphBuilder builder) {

@@ -6,8 +6,13 @@
 // The solvers build a graph from the coefficients as typed, by the same computations as the
 // panels' answers, so a marked point is the answer the result fields show and its label the exact
 // form of the tooltip. A curve is evaluated around the centre of the view (LocalCoefficients,
-// LocalRationalOf), so it passes through its marked points at every scale, however close together
-// they lie.
+// LocalRationalOf, LocalConicOf), so it passes through its marked points at every scale, however
+// close together they lie.
+//
+// A typed system in two unknowns is drawn in their plane: each equation a line or a conic
+// labelled with its text, each real solution a crossing. An inequality's 解集 is a number line
+// (Kind::NumberLine) of intervals with their bounds, or intervals marked under the inequality's
+// curve.
 //
 // A typed equation's curve y = left − right is a rational function given by the exact rational
 // coefficients (GMP's mpq_class) of its numerator and denominator: any degree, undefined where the
@@ -117,6 +122,10 @@ struct ValueText {
 // decimal ("−1.5", "2000", "0.0001") while its first digit stands from 10⁻⁴ up to below
 // 10^power_from, else as m×10ⁿ ("2×10⁷", "−2.25×10⁻³⁰⁸"); trailing zeros after a point dropped.
 std::string PowerOfTenText(bool negative, std::string digits, long exponent, long power_from);
+
+// A value as a label or a description writes it: its exact form, or its decimal marked
+// "≈1.41421356237310" (brief: its label's digits, "≈1.41421").
+std::string ApproximateText(const ValueText& value, bool brief = false);
 
 // A marked point: a root on the X axis, a vertex, an intercept, an extremum or an intersection.
 struct GraphPoint {

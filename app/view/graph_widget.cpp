@@ -414,6 +414,8 @@ constexpr double kLineBarHeight = 18;
 constexpr double kLineBarWidth = 3;
 constexpr double kBoundRadius = 5;
 constexpr double kNumbersBelow = 6;
+// The length of the arrow at a bar's infinite end.
+constexpr double kBarArrow = 10;
 
 // The bounds' labels under the axis, each centred under its bound and held in the plot; one that
 // would overlap another goes a row lower.
@@ -421,7 +423,7 @@ std::vector<QRectF> BoundLabelBoxes(const Graph& graph, const PlotFrame& frame, 
                                     const QFontMetricsF& big) {
   std::vector<QRectF> boxes;
   for (const GraphPoint& point : graph.points) {
-    const QString text = FromUtf8((point.x.exact ? "" : "≈") + point.x.brief);
+    const QString text = FromUtf8(ApproximateText(point.x, true));
     const double width = big.horizontalAdvance(text) + 4;
     const double left = std::clamp(frame.PixelX(point.x_nearest) - width / 2, 0.0,
                                    std::max(frame.width - width, 0.0));
@@ -492,13 +494,13 @@ void PaintSetBars(QPainter& painter, const Graph& graph, const PlotFrame& frame,
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     if (!std::isfinite(interval.from)) {
-      painter.drawPolygon(QPolygonF({QPointF(0, bar), QPointF(1.4 * kArrow, bar - kArrow * 0.7),
-                                     QPointF(1.4 * kArrow, bar + kArrow * 0.7)}));
+      painter.drawPolygon(QPolygonF({QPointF(0, bar), QPointF(kBarArrow, bar - kBarArrow / 2),
+                                     QPointF(kBarArrow, bar + kBarArrow / 2)}));
     }
     if (!std::isfinite(interval.to)) {
       const double w = frame.width;
-      painter.drawPolygon(QPolygonF({QPointF(w, bar), QPointF(w - 1.4 * kArrow, bar - kArrow * 0.7),
-                                     QPointF(w - 1.4 * kArrow, bar + kArrow * 0.7)}));
+      painter.drawPolygon(QPolygonF({QPointF(w, bar), QPointF(w - kBarArrow, bar - kBarArrow / 2),
+                                     QPointF(w - kBarArrow, bar + kBarArrow / 2)}));
     }
   }
 }
@@ -521,7 +523,7 @@ void PaintNumberLine(QPainter& painter, const Graph& graph, const PlotFrame& fra
     painter.drawEllipse(QPointF(frame.PixelX(point.x_nearest), axis), kBoundRadius, kBoundRadius);
     painter.setPen(kLabelText);
     painter.drawText(labels[i], Qt::AlignHCenter | Qt::AlignTop,
-                     FromUtf8((point.x.exact ? "" : "≈") + point.x.brief));
+                     FromUtf8(ApproximateText(point.x, true)));
   }
 }
 

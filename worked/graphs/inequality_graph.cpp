@@ -18,8 +18,7 @@ constexpr double kBareSpan = 5;
 
 // A bound as the description writes it: "3/2", "≈1.41421356237310".
 std::string Written(const SolutionBound& bound) {
-  const ValueText text = TextOf(bound.value);
-  return (text.exact ? "" : "≈") + text.text;
+  return ApproximateText(TextOf(bound.value));
 }
 
 // One interval as the steps write it: "x < 3", "−1 ≤ x < 2", "x = 0", "全体实数".
@@ -91,8 +90,7 @@ std::string BoundsSaid(const Graph& graph) {
   std::string said;
   for (const GraphPoint& point : graph.points) {
     if (!said.empty()) said += graph_text::kComma;
-    said +=
-        (point.x.exact ? "" : "≈") + point.x.text + (point.hollow ? tt::kHollowAt : tt::kFilledAt);
+    said += ApproximateText(point.x) + (point.hollow ? tt::kHollowAt : tt::kFilledAt);
   }
   return said;
 }
