@@ -209,6 +209,12 @@ TEST(PlaneSystemNotes, SayWhyThereIsNoCrossing) {
   for (const auto& [x, y] : {std::pair{-1.0, 0.0}, {1.0, 0.0}, {0.0, 5.0}, {5.0, 0.0}}) {
     EXPECT_TRUE(InView(view, x, y)) << x << " " << y;
   }
+  // A hyperbola the line misses: the view takes in its vertices, (√6, √6) and (−√6, −√6).
+  const GraphView hyperbola = DefaultView(PlaneSystemGraph(
+      "x", "y",
+      {Equation("xy = 6", {-6, 0, 0, 0, 1, 0}), Equation("x + y = 1", {-1, 1, 1, 0, 0, 0})}, {}));
+  EXPECT_TRUE(InView(hyperbola, std::sqrt(6.0), std::sqrt(6.0)));
+  EXPECT_TRUE(InView(hyperbola, -std::sqrt(6.0), -std::sqrt(6.0)));
   // Two equations that are one.
   const Graph one = PlaneSystemGraph(
       "a", "b",

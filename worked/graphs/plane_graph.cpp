@@ -140,15 +140,45 @@ void TangentPoints(const Coefficients& c, bool horizontal,
   }
 }
 
-// A conic's own points for the view: its centre, and where its tangent is vertical or horizontal.
+// The value of the left side at (x, y), exactly.
+mpq_class ValueAt(const Coefficients& c, const mpq_class& x, const mpq_class& y) {
+  return c[0][0] + x * (c[1][0] + c[2][0] * x + c[1][1] * y) + y * (c[0][1] + c[0][2] * y);
+}
+
+// The vertices of a central conic: where its axes through the centre (x0, y0) meet it, at
+// (x0, y0) ± t·d for each axis's direction d, t² = −F(x0, y0)/Q(d), Q the part of degree 2; in
+// doubles, for the view.
+void Vertices(const Coefficients& c, const mpq_class& x0, const mpq_class& y0,
+              std::vector<std::array<double, 2>>& points) {
+  const double a = c[2][0].get_d();
+  const double b = c[1][1].get_d();
+  const double cc = c[0][2].get_d();
+  const double f = ValueAt(c, x0, y0).get_d();
+  const double angle = std::atan2(b, a - cc) / 2;
+  for (const auto& [dx, dy] : {std::pair{std::cos(angle), std::sin(angle)},
+                               std::pair{-std::sin(angle), std::cos(angle)}}) {
+    const double t = std::sqrt(-f / (a * dx * dx + b * dx * dy + cc * dy * dy));
+    if (!std::isfinite(t)) continue;
+    for (const double s : {t, -t}) {
+      points.push_back({x0.get_d() + s * dx, y0.get_d() + s * dy});
+    }
+  }
+}
+
+// A conic's own points for the view: where its tangent is vertical or horizontal, and its centre
+// and vertices.
 void ConicShape(const Coefficients& c, std::vector<std::array<double, 2>>& points) {
   TangentPoints(c, false, points);
   TangentPoints(c, true, points);
   const mpq_class determinant = 4 * c[2][0] * c[0][2] - c[1][1] * c[1][1];
   if (determinant == 0) return;
-  const auto x = Nearest((c[1][1] * c[0][1] - 2 * c[0][2] * c[1][0]) / determinant);
-  const auto y = Nearest((c[1][1] * c[1][0] - 2 * c[2][0] * c[0][1]) / determinant);
-  if (x && y) points.push_back({*x, *y});
+  const mpq_class x0 = (c[1][1] * c[0][1] - 2 * c[0][2] * c[1][0]) / determinant;
+  const mpq_class y0 = (c[1][1] * c[1][0] - 2 * c[2][0] * c[0][1]) / determinant;
+  const auto x = Nearest(x0);
+  const auto y = Nearest(y0);
+  if (!x || !y) return;
+  points.push_back({*x, *y});
+  Vertices(c, x0, y0, points);
 }
 
 // Whether two equations of degree 1 are one: each a multiple of the other.

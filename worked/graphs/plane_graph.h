@@ -37,11 +37,11 @@ struct PlaneSolution {
 // The graph of the system: a curve for each equation that has one (an equation whose unknowns'
 // coefficients are all zero has none), named and written out in the description with the
 // crossings: "直线 x + y = 5 和 双曲线 xy = 6 交于 (2, 3) 和 (3, 2)". The default view takes in
-// every crossing, the origin, a conic's centre and the points where its tangent is horizontal or
-// vertical, and where a line crosses the axes unless that lies far beyond the crossings. Without a
-// crossing the note says that the system has no real solution, for two equations that are one
-// that it has infinitely many; where a value is beyond what a graph can show, the graph has no
-// curve and its note says why.
+// every crossing, the origin, a conic's centre and vertices and the points where its tangent is
+// horizontal or vertical, and where a line crosses the axes unless that lies far beyond the
+// crossings. Without a crossing the note says that the system has no real solution, for two
+// equations that are one that it has infinitely many; where a value is beyond what a graph can
+// show, the graph has no curve and its note says why.
 Graph PlaneSystemGraph(std::string_view x_unknown, std::string_view y_unknown,
                        const std::vector<PlaneEquation>& equations,
                        const std::vector<PlaneSolution>& solutions);
