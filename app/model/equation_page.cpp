@@ -1,7 +1,5 @@
 #include "app/model/equation_page.h"
 
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace tamrix {
@@ -24,51 +22,10 @@ std::optional<std::string> EquationHistory::Newer() {
   return shown_ == entries_.size() ? typed_ : entries_[shown_];
 }
 
-namespace {
-
-// What parts equations in a line, full-width and ASCII.
-constexpr std::string_view kSeparators[] = {kEquationSeparator, "；", ",", ";"};
-
-// Whether the text read so far is blank or ends with a separator of equations, blanks aside.
-bool SeparatedBefore(std::string_view before) {
-  const std::size_t last = before.find_last_not_of(" \t\r");
-  if (last == std::string_view::npos) return true;
-  before = before.substr(0, last + 1);
-  return std::any_of(std::begin(kSeparators), std::end(kSeparators),
-                     [before](std::string_view s) { return before.ends_with(s); });
-}
-
-// Whether the text after a line break is blank or begins with a separator, blanks and line breaks
-// aside.
-bool SeparatedAfter(std::string_view after) {
-  const std::size_t first = after.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return true;
-  after = after.substr(first);
-  return std::any_of(std::begin(kSeparators), std::end(kSeparators),
-                     [after](std::string_view s) { return after.starts_with(s); });
-}
-
-}  // namespace
-
-std::string EquationsOfLines(std::string_view text) {
-  std::string read;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\n') {
-      read += text[i];
-    } else if (SeparatedBefore(read) || SeparatedAfter(text.substr(i + 1))) {
-      read += ' ';
-    } else {
-      read += kEquationSeparator;
-    }
-  }
-  return read;
-}
-
 void EquationPage::Solve::Run(const CancelToken& token) {
   const CancelScope scope(token);
   try {
-    solution_ = solver_(EquationsOfLines(text_));
-    solution_->text = text_;
+    solution_ = solver_(text_);
   } catch (const Cancelled&) {
     cancelled_ = true;
   }

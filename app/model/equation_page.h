@@ -73,14 +73,6 @@ struct EquationSolution {
 
 using EquationSolver = std::function<EquationSolution(std::string_view text)>;
 
-// The separator of the equations of a system, which a line break of the page's field stands for.
-inline constexpr char kEquationSeparator[] = "，";
-
-// The text of the page's field as its solver reads it: the first line break between two equations
-// the separator "，", and any other (a separator beside it, blank lines, the text's ends) a space;
-// one code point for one, so that a fault's place holds in the field.
-std::string EquationsOfLines(std::string_view text);
-
 // The equations solved since the start, oldest first, recalled one at a time: Older (↑) goes back
 // from the text being typed, Newer (↓) forward again, and past the newest entry gives back the text
 // that was being typed when the recall began. A solve adds its text (not twice in a row) and
@@ -106,9 +98,7 @@ class EquationPage {
  public:
   void SetSolver(EquationSolver solver) { solver_ = std::move(solver); }
 
-  // The solve of one text, made on the window's thread, run on any, shown on the window's thread;
-  // the solver is given the text's lines as equations (EquationsOfLines), its solution the text as
-  // typed.
+  // The solve of one text, made on the window's thread, run on any, shown on the window's thread.
   class Solve {
    public:
     const std::string& Text() const { return text_; }

@@ -134,32 +134,6 @@ TEST(EquationPage, EachSolveIsANewGraph) {
   EXPECT_NE(builds[0], builds[1]);
 }
 
-// The field's lines are a system's equations; a line break beside a separator, or at a blank line,
-// is a space, each one code point for one.
-TEST(EquationPage, ReadsTheLinesOfTheFieldAsEquations) {
-  for (const auto& [typed, read] : std::initializer_list<std::pair<std::string, std::string>>{
-           {"x + y = 3\nx − y = 1", "x + y = 3，x − y = 1"},
-           {"x + y = 3，\nx − y = 1", "x + y = 3， x − y = 1"},
-           {"x + y = 3 \n ;x − y = 1", "x + y = 3   ;x − y = 1"},
-           {"x = 1\n\n\ny = 2\n", "x = 1，  y = 2 "},
-           {"\nx = 1", " x = 1"},
-           {"x = 1", "x = 1"}}) {
-    EXPECT_EQ(EquationsOfLines(typed), read) << typed;
-  }
-  // The solver reads them so; the solution keeps the text as typed.
-  EquationPage page;
-  std::string given;
-  page.SetSolver([&given](std::string_view text) {
-    given = text;
-    return Solution(text, "error");
-  });
-  const auto solve = page.Prepare("2x = 2\nx + y = 1");
-  solve->Run(CancelToken());
-  ASSERT_TRUE(page.Show(*solve));
-  EXPECT_EQ(given, "2x = 2，x + y = 1");
-  EXPECT_EQ(page.Last()->text, "2x = 2\nx + y = 1");
-}
-
 // A number line has no curve, and is shown all the same.
 TEST(EquationPage, ShowsANumberLine) {
   EquationPage page;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "app/typed_page.h"
 #include "app/view/graph_widget.h"
 #include "worked/graphs/inequality_graph.h"
 #include "worked/graphs/plane_graph.h"
@@ -88,6 +89,7 @@ class PictureGraphTest : public QObject {
   void NumberLineMovesSidewaysOnly();
   void SystemConicAndLinePassThroughTheirCrossings();
   void InequalityIsShadedOnTheAxisUnderItsCurve();
+  void TypedAnswersHaveTheirPictures();
 };
 
 // −1 ≤ x < 2 and x ≥ 4: the included bounds filled, the excluded one the paper inside a ring; the
@@ -159,6 +161,49 @@ void PictureGraphTest::InequalityIsShadedOnTheAxisUnderItsCurve() {
   const QImage image = host.Image();
   QVERIFY(Coloured(image.pixel(host.Device(widget.PixelOf(2, 0)))));
   QVERIFY(!Coloured(image.pixel(host.Device(widget.PixelOf(-0.3, 0)))));
+}
+
+// The page's graph of what the typed solver answers: a system in two unknowns in their plane,
+// labelled with its equations as the steps write them; a linear inequality on a number line, a
+// quadratic one under its parabola.
+void PictureGraphTest::TypedAnswersHaveTheirPictures() {
+  using Value = typed::TypedAnswer::Value;
+  typed::TypedAnswer system;
+  system.text = "x+y=3, x-y=1";
+  system.kind = "system";
+  system.unknowns = {"x", "y"};
+  system.polynomials = {{{{1, 0}, 1}, {{0, 1}, 1}, {{0, 0}, -3}},
+                        {{{1, 0}, 1}, {{0, 1}, -1}, {{0, 0}, -1}}};
+  system.solutions = {{Value{"2", "2", 2}, Value{"1", "1", 1}}};
+  const Graph plane = GraphOfAnswer(system);
+  QCOMPARE(plane.curves.size(), std::size_t{2});
+  QCOMPARE(plane.curves[0].label, std::string("x + y = 3"));
+  QCOMPARE(plane.curves[1].label, std::string("x − y = 1"));
+  QCOMPARE(plane.points.size(), std::size_t{1});
+  QCOMPARE(PointText(plane.points[0]), std::string("(2, 1)"));
+  system.unknowns = {"x", "y", "z"};
+  QCOMPARE(GraphOfAnswer(system).note, std::string(graph_text::kThreeUnknowns));
+
+  typed::TypedAnswer inequality;
+  inequality.text = "2x - 6 > 0";
+  inequality.kind = "inequality";
+  inequality.unknowns = {"x"};
+  inequality.numerator = {-6, 2};
+  inequality.denominator = {1};
+  inequality.solution = {{Value{"3", "3", 3}, false, std::nullopt, false}};
+  const Graph line = GraphOfAnswer(inequality);
+  QCOMPARE(line.kind, Graph::Kind::NumberLine);
+  QCOMPARE(line.points.size(), std::size_t{1});
+  QVERIFY(line.points[0].hollow);
+  inequality.numerator = {3, -4, 1};
+  inequality.solution = {{Value{"1", "1", 1}, false, Value{"3", "3", 3}, false}};
+  const Graph parabola = GraphOfAnswer(inequality);
+  QCOMPARE(parabola.kind, Graph::Kind::Plane);
+  QCOMPARE(parabola.intervals.size(), std::size_t{1});
+  QCOMPARE(parabola.points.size(), std::size_t{2});
+  QCOMPARE(PointText(parabola.points[0]), std::string("x₁ = 1"));
+  QCOMPARE(PointText(parabola.points[1]), std::string("x₂ = 3"));
+  QCOMPARE(parabola.note, std::string());
 }
 
 QTEST_MAIN(PictureGraphTest)
