@@ -95,7 +95,8 @@ struct GraphCurve {
   bool guide = false;
   // Which line of the equation: 0, or 1 for the second equation of a system.
   int line = 0;
-  // The equation written beside the curve ("x + y = 3"); nothing for a panel's curve.
+  // The text shown beside the line: a system's equation "3X + 4Y = 10" or a typed system's
+  // "x² + y² = 25", the axis of symmetry's "X = 3/2"; empty for a line without one.
   std::string label;
 };
 
