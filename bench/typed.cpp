@@ -1,7 +1,12 @@
 // The time of 输入方程 from the text to the whole page: reading, expanding, solving, the steps and
 // the checks (SolveTyped), and with them the page's renderings and its graph (SolveForPage, what
+<<<<<<< HEAD
 // the page shows). A textbook equation of each kind, systems in four unknowns, a polynomial of
 // degree 20 with whole coefficients, and equations of 10,000 characters.
+=======
+// the page shows). A textbook equation of each kind, a 二元二次方程组, a polynomial of degree 20
+// with whole coefficients, and equations of 10,000 characters.
+>>>>>>> main
 //
 // Usage: tamrix_bench_typed [Google Benchmark flags, e.g. --benchmark_repetitions=5]
 
@@ -40,6 +45,7 @@ void BM_TextbookQuadratic(benchmark::State& state) {
   Solve(state, "x² − 4x − 7 = 0");
 }
 
+<<<<<<< HEAD
 // A system in four unknowns: four levels of 代入消元法, back substitution and 验算; and one in
 // four unknowns without a coefficient ±1, solved by 加减消元法 with fractions and brackets typed.
 void BM_SystemFourUnknowns(benchmark::State& state) {
@@ -49,6 +55,10 @@ void BM_SystemFourUnknownsByAddition(benchmark::State& state) {
   Solve(state,
         "2x + 3y − 4z + 5w = 12，3(x − 2y) + 2z − 4w = 1，(4x + 5y)/2 + 3z + 2w = 20，"
         "5x − 2y + 3z − 3w = 7");
+=======
+void BM_TextbookSystemQuadratic(benchmark::State& state) {
+  Solve(state, "x + y = 5，xy = 6");
+>>>>>>> main
 }
 
 void BM_Degree20(benchmark::State& state) {
@@ -87,8 +97,12 @@ void BM_TenThousandCharacterQuotients(benchmark::State& state) {
 BENCHMARK(BM_TextbookLinear)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextbookFractional)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextbookQuadratic)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+<<<<<<< HEAD
 BENCHMARK(BM_SystemFourUnknowns)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SystemFourUnknownsByAddition)
+=======
+BENCHMARK(BM_TextbookSystemQuadratic)
+>>>>>>> main
     ->ArgName("page")
     ->Arg(0)
     ->Arg(1)

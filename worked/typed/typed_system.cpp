@@ -367,7 +367,7 @@ mpq_class SystemPage::Solved(const Numbered& row) {
   const std::string found = LetterOf(j) + " = " + NumberText(value, decimal_);
   if (row.row.a[j] != 1) {
     Line(row.number == last_row_ ? words::Fill(words::kUnitCoefficient, {found})
-                                 : panel::FromRow(Label(row.number)) + found);
+                                 : words::Fill(words::kFoundFrom, {Label(row.number), found}));
   }
   found_.push_back(Found{j, row, Constant(value, n_)});
   return value;
@@ -382,8 +382,9 @@ void SystemPage::Last(const Numbered& row) {
   const std::size_t j = row.solved_for.value_or(UnitUnknown(row.row).value_or(active.back()));
   const Affine value = SolvedFor(row.row, j);
   if (!row.solved_for) {
-    Line(panel::FromRow(Label(row.number)) + LetterOf(j) + " = " +
-         AffineText(value, letters_, decimal_));
+    Line(words::Fill(
+        words::kFoundFrom,
+        {Label(row.number), LetterOf(j) + " = " + AffineText(value, letters_, decimal_)}));
   }
   found_.push_back(Found{j, row, value});
 }
@@ -408,7 +409,8 @@ void SystemPage::ByValue(const Numbered& single, std::vector<Numbered>& rows,
           return PutInGroup(c, value, decimal_);
         });
     Normalised done = Normalise(left, right, letters_, decimal_, false);
-    std::vector<std::string> block{panel::PutInto(found, Label(other.number), done.typed)};
+    std::vector<std::string> block{
+        words::Fill(words::kPutBack, {found, Label(other.number), done.typed})};
     for (std::string& line : done.lines) block.push_back(std::move(line));
     made.push_back(Numbered{done.row, 0, std::nullopt});
     blocks.push_back(std::move(block));
@@ -424,8 +426,9 @@ void SystemPage::BySubstitution(const Numbered& source, std::size_t unknown,
   if (source.solved_for != unknown) {
     expression = Numbered{source.row, Next(), std::nullopt, unknown,
                           AffineTerms(SolvedFor(source.row, unknown))};
-    Line(panel::FromRow(Label(source.number)) + LetterOf(unknown) + " = " +
-             TermsText(expression.expression, letters_, decimal_) + " " + Label(expression.number),
+    Line(words::Fill(words::kSolvedFor, {Label(source.number), LetterOf(unknown),
+                                         TermsText(expression.expression, letters_, decimal_),
+                                         Label(expression.number)}),
          expression.number);
   }
   const int number = expression.number;
@@ -447,7 +450,7 @@ void SystemPage::BySubstitution(const Numbered& source, std::size_t unknown,
         });
     Normalised done = Normalise(left, right, letters_, decimal_, true);
     std::vector<std::string> block{
-        words::Fill(words::kPutRowInto, {Label(number), Label(other.number), done.typed})};
+        words::Fill(words::kSubstituteInto, {Label(number), Label(other.number), done.typed})};
     for (std::string& line : done.lines) block.push_back(std::move(line));
     made.push_back(Numbered{done.row, 0, std::nullopt});
     blocks.push_back(std::move(block));
@@ -605,9 +608,9 @@ void SystemPage::FindAgain(const Found& found) {
   const std::string result = LetterOf(j) + " = " + ValueText(j);
   if (!IsConstant(value) || known.empty()) {
     if (!known.empty()) {
-      Line(panel::PutInto(Named(known), label, result));
+      Line(words::Fill(words::kPutBack, {Named(known), label, result}));
     } else if (!expression && RowText(row, letters_, decimal_) != result) {
-      Line(panel::FromRow(label) + result);
+      Line(words::Fill(words::kFoundFrom, {label, result}));
     }
     return;
   }
@@ -620,11 +623,11 @@ void SystemPage::FindAgain(const Found& found) {
     const std::string formula = SideText(right, decimal_);
     const std::string chain =
         formula == ValueText(j) ? result : LetterOf(j) + " = " + formula + " = " + ValueText(j);
-    Line(panel::PutInto(Named(known), label, chain));
+    Line(words::Fill(words::kPutBack, {Named(known), label, chain}));
     return;
   }
   Normalised done = Normalise(left, right, letters_, decimal_, false);
-  Line(panel::PutInto(Named(known), label, done.typed));
+  Line(words::Fill(words::kPutBack, {Named(known), label, done.typed}));
   for (std::string& line : done.lines) Line(std::move(line));
   if (done.row.a[j] != 1) Line(words::Fill(words::kUnitCoefficient, {result}));
 }
@@ -688,7 +691,7 @@ bool SystemPage::CheckOthers() {
 
 void SystemPage::Conclude() {
   if (!consistent_) {
-    Line(words::Fill(words::kTherefore, {words::kSystemNoSolution}));
+    Line(words::Fill(words::kTherefore, {words::kPairNoSolution}));
     return;
   }
   std::vector<std::size_t> known;
@@ -735,7 +738,7 @@ void SystemPage::Solve(const std::vector<Multinomial>& polynomials) {
   answer_.kind = "system";
   std::string typed;
   for (const Equation& part : input_.parts) {
-    typed += (typed.empty() ? "" : std::string(words::kEquationsSeparator)) + EquationText(part);
+    typed += (typed.empty() ? "" : std::string(words::kPairSeparator)) + EquationText(part);
   }
   consistent_ = List(polynomials);
   if (consistent_) {
@@ -752,11 +755,11 @@ void SystemPage::Solve(const std::vector<Multinomial>& polynomials) {
   if (substituted_ && added_) {
     heading += words::kByBothMethods;
   } else if (substituted_) {
-    heading += words::kBySubstitution;
+    heading = words::kBySubstitution;
   } else if (added_) {
     heading += panel::kByElimination;
   }
-  answer_.lines.push_back(words::Fill(words::kSystemProblem, {typed}));
+  answer_.lines.push_back(words::Fill(words::kSolvePair, {typed}));
   answer_.lines.push_back(std::move(heading));
   for (std::string& line : body_) answer_.lines.push_back(std::move(line));
 }

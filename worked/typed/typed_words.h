@@ -155,12 +155,47 @@ inline std::string FillList(std::string_view pattern, const std::vector<std::str
   return FillFrom(pattern, parts);
 }
 
+// ---- 二元二次方程组: one linear and one quadratic equation, solved by 代入消元法 ----
+inline constexpr std::string_view kSolvePair = "解方程组：{}";
+// An equation of the problem with its number: "x + y = 5 ①"; the equations joined by "，".
+inline constexpr std::string_view kNumberedEquation = "{} {}";
+inline constexpr std::string_view kPairSeparator = "，";
+inline constexpr std::string_view kBySubstitution = "解：（代入消元法）";
+// "由①得 y = 5 − x ③".
+inline constexpr std::string_view kSolvedFor = "由{}得 {} = {} {}";
+// "把③代入②，得 x(5 − x) = 6".
+inline constexpr std::string_view kSubstituteInto = "把{}代入{}，得 {}";
+// The quadratic equation in one unknown already: "②中只含未知数 x，即 x² − 4 = 0".
+inline constexpr std::string_view kOnlyOneUnknown = "{}中只含未知数 {}，即 {}";
+inline constexpr std::string_view kTidied = "整理，得 {}";
+// "把 x₁ = 2 代入③，得 y₁ = 3".
+inline constexpr std::string_view kPutBack = "把 {} 代入{}，得 {}";
+inline constexpr std::string_view kPairVerifyHeading = "验算：";
+// One solution's values joined: "x₁ = 2，y₁ = 3"; two solutions each in braces, joined:
+// "{x₁ = 2，y₁ = 3}，{x₂ = 3，y₂ = 2}".
+inline constexpr std::string_view kValueSeparator = "，";
+inline constexpr std::string_view kSolutionGroup = "{{}}";
+inline constexpr std::string_view kGroupSeparator = "，";
+inline constexpr std::string_view kPairSolutions = "原方程组的解是 {}";
+// The linear equation solved for one unknown, the other free: "y = x − 1（x 为任意实数）".
+inline constexpr std::string_view kPairInfinitelyMany =
+    "方程组有无数组解：{} = {}（{} 为任意实数）";
+inline constexpr std::string_view kPairNoRealSolution = "原方程组没有实数解";
+inline constexpr std::string_view kPairNoSolution = "原方程组无解";
+// The clause of the polynomial steps' line that finds a quadratic without real roots; what follows
+// it (the complex roots) is no solution of a system at school.
+inline constexpr std::string_view kNoRealRootsClause = "方程没有实数根";
+static_assert(kNoRealRoots.find(kNoRealRootsClause) != std::string_view::npos &&
+              kNegativeSquare.find(kNoRealRootsClause) != std::string_view::npos);
+
 // ---- 方程组: the linear systems' pages (typed_system.cpp) ----
-inline constexpr std::string_view kSystemProblem = "解方程组：{}";
-inline constexpr std::string_view kEquationsSeparator = "，";
-// The methods named after 解：; 加减消元法 alone in the words of the system panel's steps.
-inline constexpr std::string_view kBySubstitution = "（代入消元法）";
+// The methods named after 解： where both are used; 代入消元法 alone as the pair's page names it,
+// 加减消元法 alone in the words of the system panel's steps. The problem, the separators, "由①得
+// y = 3 − x ③", "把③代入②，得 …", "把 x = 2 代入③，得 …" and 无解 in the words of the pair's
+// page above.
 inline constexpr std::string_view kByBothMethods = "（代入消元法、加减消元法）";
+// "由③得 x = 2": an unknown found from a row, without a number of its own.
+inline constexpr std::string_view kFoundFrom = "由{}得 {}";
 // An equation as typed, then the first step that brings it to a₁x + a₂y + … = c.
 inline constexpr std::string_view kFromTyped = "由 {}，{}";
 inline constexpr std::string_view kNoUnknownHolds = "{} 中没有未知数，它总成立，不影响方程组的解";
@@ -168,8 +203,6 @@ inline constexpr std::string_view kNoUnknownFails = "{} 中没有未知数，它
 // After an equation that the steps leave as 0 = 0 or 0 = c.
 inline constexpr std::string_view kRowHolds = "，这个方程对未知数的任何值都成立";
 inline constexpr std::string_view kRowContradiction = "，矛盾";
-// "把③代入②，得 …": an unknown written in the others put into a row.
-inline constexpr std::string_view kPutRowInto = "把{}代入{}，得 {}";
 // An unknown that only one equation holds: found from it once the others are known.
 inline constexpr std::string_view kSetAside = "只有{}含 {}，先解其余的方程，最后由{}求 {}";
 // More equations than unknowns: enough of them solved, the others checked.
@@ -181,7 +214,6 @@ inline constexpr std::string_view kOtherFails = "把 {} 代入{}，左边 ≠ �
 inline constexpr std::string_view kTakeAny = "{} 可以取任意实数";
 inline constexpr std::string_view kAnyReal = "{} 为任意实数";
 inline constexpr std::string_view kLettersSeparator = "、";
-inline constexpr std::string_view kSystemNoSolution = "原方程组无解";
 inline constexpr std::string_view kSystemInfinitelyMany = "原方程组有无数组解：{}";
 inline constexpr std::string_view kNoUnknownSystem = "方程组里没有未知数";
 
