@@ -89,8 +89,9 @@ std::string QuotientText(const Coefficients& n, const Coefficients& d, const std
   const std::string top = negative ? PolynomialText(n, x) : FactoredText(n, x);
   if (Degree(d) <= 0 && d.front() == 1) return top;
   const std::string bottom = FactoredText(d, x);
-  const bool simple = bottom.find_first_of(" (0123456789") == std::string::npos &&
-                      bottom.find("−") == std::string::npos;
+  const bool number = bottom.find_first_not_of("0123456789") == std::string::npos;
+  const bool simple = number || (bottom.find_first_of(" (0123456789") == std::string::npos &&
+                                 bottom.find("−") == std::string::npos);
   return (IsBareSum(top) && top.front() != '(' ? "(" + top + ")" : top) + "/" +
          (simple ? bottom : "(" + bottom + ")");
 }
@@ -327,7 +328,9 @@ void TakeOutHoles(const Equation& part, const std::vector<ChartRoot>& chart, con
   std::vector<std::string> points;
   for (const ChartRoot& hole : holes) points.push_back(x + " ≠ " + RootText(hole.root));
   solved.lines.push_back(Fill(words::kDenominatorNonzero, {Joined(points, words::kAnd)}));
-  solved.set = Intersection(solved.set, FromSigns(holes, Relation::GreaterEqual));
+  std::vector<Bound> points_out;
+  for (const ChartRoot& hole : holes) points_out.push_back(hole.root);
+  solved.set = Without(solved.set, points_out);
 }
 
 // 分式不等式: brought to n/d ⋛ 0, then to n·d ⋛ 0 with d ≠ 0, never multiplied by d.
@@ -366,15 +369,15 @@ SolvedPart FractionalPart(const Equation& part, const RationalFunction& differen
   }
   std::vector<ChartRoot> chart = ChartOfFactors(n, false, x, solved.lines);
   chart = Merged(std::move(chart), ChartOfFactors(d, true, x, solved.lines));
-  if (Degree(n) < 0) {
-    solved.lines.push_back(Fill(Holds(relation, 0) ? words::kAlwaysHolds : words::kNeverHolds,
-                                {x, AgainstZero("0", relation)}));
-    solved.set = Holds(relation, 0) ? AllReals() : SolutionSet{};
-  } else if (Degree(n) + Degree(d) > 0) {
+  if (Degree(n) + Degree(d) > 0) {
     SignChartLines(chart, product, x, solved.lines);
     solved.set = FromSigns(chart, relation);
   } else {
-    solved.set = Holds(relation, 1) ? AllReals() : SolutionSet{};
+    // Every factor cancelled: a number compared with 0, positive where it is not 0.
+    const bool holds = Holds(relation, n.empty() ? 0 : 1);
+    solved.lines.push_back(Fill(holds ? words::kAlwaysHolds : words::kNeverHolds,
+                                {x, AgainstZero(QuotientText(n, d, x), relation)}));
+    solved.set = holds ? AllReals() : SolutionSet{};
   }
   TakeOutHoles(part, chart, x, solved);
   return solved;
@@ -487,8 +490,9 @@ void CheckLine(const Equation& part, const SolutionSet& set, const std::string& 
     const mpq_class left = RationalValue(part.left, *at);
     const mpq_class right = RationalValue(part.right, *at);
     if (!Holds(part.relation, cmp(left, right))) return;
-    const std::string compared =
-        NumberText(left) + " " + std::string(RelationSign(part.relation)) + " " + NumberText(right);
+    const std::string compared = NumberText(left, decimal) + " " +
+                                 std::string(RelationSign(part.relation)) + " " +
+                                 NumberText(right, decimal);
     lines.push_back(Fill(words::kCheckInside,
                          {x, put, side(part.left, left), side(part.right, right), compared}));
   } catch (const ZeroDivisor&) {

@@ -151,6 +151,13 @@ SolutionSet Intersection(const SolutionSet& a, const SolutionSet& b) {
   return both;
 }
 
+SolutionSet Without(const SolutionSet& set, const std::vector<Bound>& points) {
+  // Every number but the points: the chart of a square with these roots, where it is positive.
+  std::vector<ChartRoot> squared;
+  for (const Bound& point : points) squared.push_back({point, 2, true});
+  return Intersection(set, FromSigns(squared, Relation::Greater));
+}
+
 bool Contains(const SolutionSet& set, const mpq_class& q) {
   const Bound point = RationalBound(q);
   for (const SetInterval& i : set) {

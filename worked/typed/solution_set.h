@@ -49,6 +49,8 @@ SolutionSet FromSigns(const std::vector<ChartRoot>& roots, Relation relation);
 std::string Signs(const std::vector<ChartRoot>& roots);
 
 SolutionSet Intersection(const SolutionSet& a, const SolutionSet& b);
+// The set without the points given (each a bound once, from the least up).
+SolutionSet Without(const SolutionSet& set, const std::vector<Bound>& points);
 // Whether q lies in the set.
 bool Contains(const SolutionSet& set, const mpq_class& q);
 
