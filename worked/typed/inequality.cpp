@@ -35,12 +35,6 @@ struct SolvedPart {
   RationalFunction difference;  // left − right
 };
 
-std::string Joined(const std::vector<std::string>& parts, std::string_view between) {
-  std::string text;
-  for (const std::string& part : parts) text += (text.empty() ? "" : std::string(between)) + part;
-  return text;
-}
-
 // "p ⋛ 0".
 std::string AgainstZero(const std::string& p, Relation relation) {
   return p + " " + std::string(RelationSign(relation)) + " 0";
@@ -333,6 +327,22 @@ void TakeOutHoles(const Equation& part, const std::vector<ChartRoot>& chart, con
   solved.set = Without(solved.set, points_out);
 }
 
+// n·d, n a positive number or the denominator 1 left out: "(x − 1)(x + 2)", numerator first, but
+// "x(x − 1)" and "2x(x + 1)" with the power of the unknown and the number first.
+std::string ProductText(const Coefficients& n, const Coefficients& d, const std::string& x) {
+  const std::string top = FactoredText(n, x);
+  if (Degree(d) <= 0) return top;
+  const std::string bottom = FactoredText(d, x);
+  if (Degree(n) <= 0) return bottom;
+  const bool leading =
+      bottom.find_first_of(" (") == std::string::npos || n.back() != WholePrimitive(n).back();
+  if (leading) return FactoredText(Times(n, d), x);
+  const auto factor = [](const std::string& t) {
+    return IsBareSum(t) && t.front() != '(' ? "(" + t + ")" : t;
+  };
+  return factor(top) + factor(bottom);
+}
+
 // 分式不等式: brought to n/d ⋛ 0, then to n·d ⋛ 0 with d ≠ 0, never multiplied by d.
 SolvedPart FractionalPart(const Equation& part, const RationalFunction& difference,
                           const std::string& x) {
@@ -351,21 +361,12 @@ SolvedPart FractionalPart(const Equation& part, const RationalFunction& differen
     solved.lines.push_back(
         Fill(words::kTimesMinusOne, {AgainstZero(QuotientText(n, d, x), relation)}));
   }
-  const std::string top = FactoredText(n, x);
-  const std::string bottom = FactoredText(d, x);
-  const auto factor = [](const std::string& t) {
-    return IsBareSum(t) && t.front() != '(' ? "(" + t + ")" : t;
-  };
-  // n·d, n left out where it is a positive number, a power of the unknown first: "x(x − 1)".
-  const bool monomial = bottom.find_first_of(" (") == std::string::npos;
-  std::string product =
-      Degree(n) <= 0 ? bottom : (monomial ? bottom + factor(top) : factor(top) + factor(bottom));
-  if (Degree(d) <= 0) product = top;
+  const std::string product = ProductText(n, d, x);
   if (Degree(d) > 0 && Degree(n) >= 0) {
     const std::string written = AgainstZero(product, relation);
     const bool strict = relation == Relation::Less || relation == Relation::Greater;
     solved.lines.push_back(strict ? Fill(words::kEquivalentStrict, {written})
-                                  : Fill(words::kEquivalent, {written, bottom}));
+                                  : Fill(words::kEquivalent, {written, FactoredText(d, x)}));
   }
   std::vector<ChartRoot> chart = ChartOfFactors(n, false, x, solved.lines);
   chart = Merged(std::move(chart), ChartOfFactors(d, true, x, solved.lines));

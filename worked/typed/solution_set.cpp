@@ -68,12 +68,6 @@ bool Punctured(const SolutionSet& set) {
   return true;
 }
 
-std::string Joined(const std::vector<std::string>& parts, std::string_view between) {
-  std::string text;
-  for (const std::string& part : parts) text += (text.empty() ? "" : std::string(between)) + part;
-  return text;
-}
-
 // "(3, +∞)", "[−1, 2)", "{1}".
 std::string Notation(const SetInterval& i) {
   if (IsPoint(i)) return "{" + RootText(*i.from) + "}";
@@ -85,6 +79,12 @@ std::string Notation(const SetInterval& i) {
 }
 
 }  // namespace
+
+std::string Joined(const std::vector<std::string>& parts, std::string_view between) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : std::string(between)) + part;
+  return text;
+}
 
 int Compare(const Bound& a, const Bound& b) {
   if (a.quadratic_surd && b.quadratic_surd) return SurdCompare(a, b);

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "worked/typed/expression.h"
@@ -58,6 +59,8 @@ bool Contains(const SolutionSet& set, const mpq_class& q);
 std::string SetText(const SolutionSet& set, const std::string& x);
 // One interval as a 解集 writes it: "x > 3", "−1 ≤ x < 2", "x = 1".
 std::string IntervalText(const SetInterval& interval, const std::string& x);
+// The parts one after another, `between` between each two: "−2、1、3".
+std::string Joined(const std::vector<std::string>& parts, std::string_view between);
 // "用集合表示：{x | x > 3}，用区间表示：(3, +∞)", "用集合表示：∅".
 std::string NotationsLine(const SolutionSet& set, const std::string& x);
 
