@@ -155,7 +155,7 @@ void SignChartLines(const std::vector<ChartRoot>& roots, const std::string& expr
     if (i > 0) gap.from = roots[i - 1].root;
     if (i < roots.size()) gap.to = roots[i].root;
     gaps.push_back(IntervalText(gap, x));
-    signs.push_back(sign[i] == '+' ? "+" : "−");
+    signs.emplace_back(sign[i] == '+' ? words::kPositiveSign : words::kNegativeSign);
   }
   lines.push_back(Fill(words::kSignChartSigns,
                        {Joined(gaps, words::kListed), expression, Joined(signs, words::kListed)}));
@@ -320,7 +320,9 @@ void TakeOutHoles(const Equation& part, const std::vector<ChartRoot>& chart, con
   std::sort(holes.begin(), holes.end(),
             [](const ChartRoot& a, const ChartRoot& b) { return Compare(a.root, b.root) < 0; });
   std::vector<std::string> points;
-  for (const ChartRoot& hole : holes) points.push_back(x + " ≠ " + RootText(hole.root));
+  for (const ChartRoot& hole : holes) {
+    points.push_back(Fill(words::kNotEqualTo, {x, RootText(hole.root)}));
+  }
   solved.lines.push_back(Fill(words::kDenominatorNonzero, {Joined(points, words::kAnd)}));
   std::vector<Bound> points_out;
   for (const ChartRoot& hole : holes) points_out.push_back(hole.root);

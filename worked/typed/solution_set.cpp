@@ -4,6 +4,7 @@
 
 #include "worked/typed/linear_lines.h"
 #include "worked/typed/polynomial_roots.h"
+#include "worked/typed/typed_text.h"
 #include "worked/typed/typed_words.h"
 
 namespace tamrix::typed {
@@ -173,17 +174,22 @@ bool Contains(const SolutionSet& set, const mpq_class& q) {
 std::string IntervalText(const SetInterval& i, const std::string& x) {
   if (IsPoint(i)) return x + " = " + RootText(*i.from);
   if (!i.from && !i.to) return std::string(words::kAllRealsSet);
-  const std::string below = i.to ? std::string(i.to_closed ? " ≤ " : " < ") + RootText(*i.to) : "";
+  const auto sign = [](bool closed, Relation strict, Relation wide) {
+    return " " + std::string(RelationSign(closed ? wide : strict)) + " ";
+  };
+  const std::string below =
+      i.to ? sign(i.to_closed, Relation::Less, Relation::LessEqual) + RootText(*i.to) : "";
   if (!i.from) return x + below;
-  if (!i.to) return x + (i.from_closed ? " ≥ " : " > ") + RootText(*i.from);
-  return RootText(*i.from) + (i.from_closed ? " ≤ " : " < ") + x + below;
+  if (!i.to)
+    return x + sign(i.from_closed, Relation::Greater, Relation::GreaterEqual) + RootText(*i.from);
+  return RootText(*i.from) + sign(i.from_closed, Relation::Less, Relation::LessEqual) + x + below;
 }
 
 std::string SetText(const SolutionSet& set, const std::string& x) {
   std::vector<std::string> parts;
   if (Punctured(set)) {
     for (std::size_t i = 0; i + 1 < set.size(); ++i)
-      parts.push_back(x + " ≠ " + RootText(*set[i].to));
+      parts.push_back(words::Fill(words::kNotEqualTo, {x, RootText(*set[i].to)}));
     return Joined(parts, words::kAnd);
   }
   for (const SetInterval& i : set) parts.push_back(IntervalText(i, x));
