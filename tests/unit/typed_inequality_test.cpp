@@ -253,6 +253,14 @@ TEST(InequalityAnswer, GraphsOneInequalityOnly) {
   EXPECT_EQ(t.lines.back(), "用集合表示：{t | −1 < t < 1}，用区间表示：(−1, 1)");
 }
 
+TEST(InequalityAnswer, ChecksALongInequalityByTheValuesOfItsSides) {
+  const TypedAnswer answer = SolveTyped(
+      "x + 2x + 3x + 4x + 5x + 6x + 7x + 8x + 9x + 10x + 11x + 12x + 13x + 14x + 15x + 16x > 136");
+  ASSERT_GE(answer.lines.size(), 3U);
+  EXPECT_EQ(answer.lines[answer.lines.size() - 3],
+            "检验：取 x = 2，左边 = 272，右边 = 136，272 > 136 成立");
+}
+
 TEST(InequalityAnswer, RefusesADivisorThatIsAlwaysZero) {
   const TypedAnswer answer = SolveTyped("x > 1，1/(x − x) < 2");
   EXPECT_EQ(answer.kind, "error");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "worked/steps/step_text.h"
+#include "worked/typed/check_lines.h"
 #include "worked/typed/evaluate.h"
 #include "worked/typed/linear_lines.h"
 #include "worked/typed/polynomial_roots.h"
@@ -485,8 +486,9 @@ void CheckLine(const Equation& part, const SolutionSet& set, const std::string& 
   const std::string put = NumberText(*at, decimal);
   const PutIn put_in{{part.unknowns.front().letter, put}};
   const auto side = [&](const Expr& e, const mpq_class& value) {
-    const std::string formula = ExprText(part, e, put_in);
     const std::string v = NumberText(value, decimal);
+    if (part.text.size() > kShortEquation) return v;
+    const std::string formula = ExprText(part, e, put_in);
     return formula == v ? v : formula + " = " + v;
   };
   try {
