@@ -247,7 +247,7 @@ bool TypedProduct(const Equation& part) {
 // p ⋛ 0 of degree 2 or more: made positive in its leading coefficient, its equation solved, the
 // 解集 read from the parabola or from the sign chart.
 SolvedPart PolynomialPart(const Equation& part, const Coefficients& difference,
-                          const std::string& x) {
+                          const std::string& x, const std::string& name) {
   SolvedPart solved;
   Relation relation = part.relation;
   const Coefficients general = WholePrimitive(difference);
@@ -263,7 +263,7 @@ SolvedPart PolynomialPart(const Equation& part, const Coefficients& difference,
     const std::string form =
         AgainstZero(negative ? PolynomialText(Minus({}, general), x) : p, relation);
     const bool rewritten = form != EquationText(part);
-    if (rewritten) solved.lines.push_back(Fill(words::kInequalityGeneralForm, {form}));
+    if (rewritten) solved.lines.push_back(Fill(words::kInequalityGeneralForm, {name, form}));
     if (negative) {
       relation = Reversed(relation);
       solved.lines.push_back(Fill(words::kTimesMinusOne, {AgainstZero(p, relation)}));
@@ -303,13 +303,18 @@ void WholeQuotient(Coefficients& n, Coefficients& d) {
 
 // Where a typed divisor is zero and the chart does not already leave the point out: each such
 // point taken out of the 解集, with its line.
-void TakeOutHoles(const Equation& part, const std::vector<ChartRoot>& chart, const std::string& x,
-                  SolvedPart& solved) {
+void TakeOutHoles(const Equation& part, const Coefficients& denominator,
+                  const std::vector<ChartRoot>& chart, const std::string& x, SolvedPart& solved) {
   std::vector<Coefficients> divisors;
   TypedDivisors(part.left, divisors);
   TypedDivisors(part.right, divisors);
   std::vector<ChartRoot> holes;
-  for (const Coefficients& divisor : divisors) {
+  for (Coefficients divisor : divisors) {
+    // The zeros of the denominator left after cancelling are charted already.
+    for (Coefficients g = Gcd(divisor, denominator); Degree(g) > 0; g = Gcd(divisor, denominator)) {
+      divisor = ExactQuotient(divisor, g);
+    }
+    if (Degree(divisor) <= 0) continue;
     for (const ChartRoot& root : RealChartRoots(AllRoots(FactorOverQ(divisor)).roots, 1, true)) {
       const auto charted = [&](const ChartRoot& r) { return Compare(r.root, root.root) == 0; };
       const bool excluded = std::any_of(
@@ -348,7 +353,7 @@ std::string ProductText(const Coefficients& n, const Coefficients& d, const std:
 
 // 分式不等式: brought to n/d ⋛ 0, then to n·d ⋛ 0 with d ≠ 0, never multiplied by d.
 SolvedPart FractionalPart(const Equation& part, const RationalFunction& difference,
-                          const std::string& x) {
+                          const std::string& x, const std::string& name) {
   SolvedPart solved;
   Coefficients n = difference.numerator;
   Coefficients d = difference.denominator;
@@ -368,8 +373,8 @@ SolvedPart FractionalPart(const Equation& part, const RationalFunction& differen
   if (Degree(d) > 0 && Degree(n) >= 0) {
     const std::string written = AgainstZero(product, relation);
     const bool strict = relation == Relation::Less || relation == Relation::Greater;
-    solved.lines.push_back(strict ? Fill(words::kEquivalentStrict, {written})
-                                  : Fill(words::kEquivalent, {written, FactoredText(d, x)}));
+    solved.lines.push_back(strict ? Fill(words::kEquivalentStrict, {name, written})
+                                  : Fill(words::kEquivalent, {name, written, FactoredText(d, x)}));
   }
   std::vector<ChartRoot> chart = ChartOfFactors(n, false, x, solved.lines);
   chart = Merged(std::move(chart), ChartOfFactors(d, true, x, solved.lines));
@@ -383,7 +388,7 @@ SolvedPart FractionalPart(const Equation& part, const RationalFunction& differen
                                 {x, AgainstZero(QuotientText(n, d, x), relation)}));
     solved.set = holds ? AllReals() : SolutionSet{};
   }
-  TakeOutHoles(part, chart, x, solved);
+  TakeOutHoles(part, d, chart, x, solved);
   return solved;
 }
 
@@ -394,19 +399,20 @@ RationalFunction Expanded(const Expr& side) {
 }
 
 SolvedPart SolveDifference(const Equation& part, const RationalFunction& difference,
-                           const std::string& x) {
+                           const std::string& x, const std::string& name) {
   if (part.unknowns.empty()) return ConstantPart(part, difference);
   std::vector<Coefficients> divisors;
   TypedDivisors(part.left, divisors);
   TypedDivisors(part.right, divisors);
-  if (!divisors.empty()) return FractionalPart(part, difference, x);
+  if (!divisors.empty()) return FractionalPart(part, difference, x, name);
   if (Degree(difference.numerator) <= 1) return LinearPart(part, x);
-  return PolynomialPart(part, difference.numerator, x);
+  return PolynomialPart(part, difference.numerator, x, name);
 }
 
-SolvedPart SolvePart(const Equation& part, const std::string& x) {
+// `name` how its lines name the inequality: "原不等式", "不等式①".
+SolvedPart SolvePart(const Equation& part, const std::string& x, const std::string& name) {
   RationalFunction difference = Difference(Expanded(part.left), Expanded(part.right));
-  SolvedPart solved = SolveDifference(part, difference, x);
+  SolvedPart solved = SolveDifference(part, difference, x, name);
   solved.difference = std::move(difference);
   return solved;
 }
@@ -508,7 +514,7 @@ void CheckLine(const Equation& part, const SolutionSet& set, const std::string& 
 }
 
 void SolveOne(const Equation& part, const std::string& x, TypedAnswer& answer) {
-  SolvedPart solved = SolvePart(part, x);
+  SolvedPart solved = SolvePart(part, x, std::string(words::kTheInequality));
   answer.kind = "inequality";
   answer.lines.push_back(Fill(words::kSolveInequality, {EquationText(part)}));
   for (std::string& line : solved.lines) answer.lines.push_back(std::move(line));
@@ -583,8 +589,8 @@ void SolveSeveral(const std::vector<Equation>& parts, const std::string& x, Type
   std::vector<std::string> names;
   SolutionSet common = AllReals();
   for (std::size_t i = 0; i < parts.size(); ++i) {
-    SolvedPart solved = SolvePart(parts[i], x);
     names.push_back(Circled(i));
+    SolvedPart solved = SolvePart(parts[i], x, Fill(words::kNamedPart, {names.back()}));
     if (!solved.lines.empty()) {
       answer.lines.push_back(Fill(words::kPartHeading, {names.back(), EquationText(parts[i])}));
     }

@@ -157,6 +157,8 @@ inline std::string FillList(std::string_view pattern, const std::vector<std::str
 
 // 不等式 and 不等式组: the lines of their steps, the 解集 and how it is written.
 inline constexpr std::string_view kSolveInequality = "解不等式：{}";
+inline constexpr std::string_view kTheInequality = "原不等式";
+inline constexpr std::string_view kNamedPart = "不等式{}";
 inline constexpr std::string_view kSolveInequalitySystem = "解不等式组：{}";
 inline constexpr std::string_view kChainAsSystem = "原不等式即不等式组 {}";
 inline constexpr std::string_view kChainsAsSystem = "即不等式组 {}";
@@ -170,7 +172,7 @@ inline constexpr std::string_view kAlwaysHolds = "不论 {} 取什么值，{} �
 inline constexpr std::string_view kNeverHolds = "不论 {} 取什么值，{} 都不成立";
 inline constexpr std::string_view kConstantHolds = "{} 成立";
 inline constexpr std::string_view kConstantFails = "{} 不成立";
-inline constexpr std::string_view kInequalityGeneralForm = "原不等式可化为 {}";
+inline constexpr std::string_view kInequalityGeneralForm = "{}可化为 {}";
 inline constexpr std::string_view kCommonDenominatorInequality = "移项、通分，得 {}";
 inline constexpr std::string_view kTimesMinusOne = "两边都乘以 −1，不等号的方向改变，得 {}";
 inline constexpr std::string_view kRelatedEquation = "解对应的方程 {}：";
@@ -187,8 +189,8 @@ inline constexpr std::string_view kSignChartRoots =
 inline constexpr std::string_view kSignChartSigns = "在 {} 上，{} 的符号依次为 {}";
 inline constexpr std::string_view kAlwaysPositive = "{} = 0 没有实数根，{} 对任何实数 {} 都是正数";
 inline constexpr std::string_view kMultipleRoot = "{}（{}重根）";
-inline constexpr std::string_view kEquivalentStrict = "原不等式等价于 {}";
-inline constexpr std::string_view kEquivalent = "原不等式等价于 {} 且 {} ≠ 0";
+inline constexpr std::string_view kEquivalentStrict = "{}等价于 {}";
+inline constexpr std::string_view kEquivalent = "{}等价于 {} 且 {} ≠ 0";
 inline constexpr std::string_view kDenominatorNonzero = "分母不能为 0，所以 {}";
 inline constexpr std::string_view kPartHeading = "不等式{}：{}";
 inline constexpr std::string_view kPartSolved = "解不等式{}，得 {}";
