@@ -5,6 +5,7 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <variant>
 #include <vector>
@@ -306,8 +307,13 @@ std::string RandomInequality(Random& random, std::vector<mpq_class>& points) {
   switch (random.Below(5)) {
     case 0: {  // linear, with brackets and a fraction
       const mpq_class a = SmallRational(random);
+      // A coefficient typed as a decimal: "0.3", "(−1.2)".
+      const long tenths = static_cast<long>(random.Below(41)) - 20;
+      const std::string decimal = (tenths < 0 ? "(−" : "") + std::to_string(std::abs(tenths) / 10) +
+                                  "." + std::to_string(std::abs(tenths) % 10) +
+                                  (tenths < 0 ? ")" : "");
       return Typed(a) + "(x + " + Typed(SmallRational(random)) + ") − x/" +
-             std::to_string(random.Below(4) + 1) + rel + Typed(SmallRational(random)) + "x + " +
+             std::to_string(random.Below(4) + 1) + rel + decimal + "x + " +
              Typed(SmallRational(random));
     }
     case 1: {  // a product of factors, some repeated, times a number of either sign
