@@ -235,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
              "解：（卡尔丹公式法）p = 0，q = −2",
              "Δ = (q/2)² + (p/3)³ = (−2/2)² + (0/3)³ = 1 + 0 = 1",
              "Δ > 0，方程有一个实数根和两个共轭虚数根",
-             "X₁ = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ) = ∛(1 + √1) + ∛(1 − √1) = ∛2 ≈ 1.25992104989487",
+             "X₁ = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ) = ∛(1 + √1) + ∛(1 − √1) = ∛(1 + 1) + ∛(1 − 1) = ∛2 "
+             "≈ 1.25992104989487",
              "另两个根是一对共轭虚数根：X₂ = ∛2(−1 + √3 i)/2 ≈ −0.629960524947437 + "
              "1.09112363597172 i，X₃ = ∛2(−1 − √3 i)/2 ≈ −0.629960524947437 − 1.09112363597172 i",
              "∴ X₁ = ∛2，X₂ = ∛2(−1 + √3 i)/2，X₃ = ∛2(−1 − √3 i)/2",
@@ -245,6 +246,48 @@ INSTANTIATE_TEST_SUITE_P(
              "右边",
              "X₂ = ∛2(−1 + √3 i)/2 时，左边 = (∛2(−1 + √3 i)/2)³ − 2 = 2 − 2 = 0 = 右边",
              "X₃ = ∛2(−1 − √3 i)/2 时，左边 = (∛2(−1 − √3 i)/2)³ − 2 = 2 − 2 = 0 = 右边",
+         }},
+        {"cubic_cardano_omega",
+         StepsPanel::Cubic,
+         {"3", "2"},
+         {
+             "X³ + 3X + 2 = 0",
+             "解：（卡尔丹公式法）p = 3，q = 2",
+             "Δ = (q/2)² + (p/3)³ = (2/2)² + (3/3)³ = 1 + 1 = 2",
+             "Δ > 0，方程有一个实数根和两个共轭虚数根",
+             "X₁ = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ) = ∛(−1 + √2) + ∛(−1 − √2) ≈ −0.596071637983322",
+             "另两个根是一对共轭虚数根：X₂ = ω∛(−1 + √2) + ω²∛(−1 − √2) ≈ 0.298035818991661 + "
+             "1.80733949445202 i，X₃ = ω²∛(−1 + √2) + ω∛(−1 − √2) ≈ 0.298035818991661 − "
+             "1.80733949445202 i，其中 ω = (−1 + √3 i)/2，ω³ = 1",
+             "∴ X₁ = ∛(−1 + √2) + ∛(−1 − √2)，X₂ = ω∛(−1 + √2) + ω²∛(−1 − √2)，X₃ = ω²∛(−1 + √2) + "
+             "ω∛(−1 − √2)",
+             "验算：设 u = ∛(−q/2 + √Δ)，v = ∛(−q/2 − √Δ)，则 u³ + v³ = −q，u³v³ = (q/2)² − Δ = "
+             "−(p/3)³，即 uv = −p/3",
+             "X₁³ = (u + v)³ = u³ + v³ + 3uv(u + v) = −q − pX₁，所以 左边 = X₁³ + pX₁ + q = 0 = "
+             "右边",
+             "(ωu)³ = (ω²u)³ = u³，ωu·ω²v = ω²u·ωv = uv，所以 X₂ = ωu + ω²v，X₃ = ω²u + ωv 同样使 "
+             "左边 = 0 = 右边",
+         }},
+        {"cubic_cardano_omega_rational_cubes",
+         StepsPanel::Cubic,
+         {"3", "1.5"},
+         {
+             "X³ + 3X + 1.5 = 0",
+             "解：（卡尔丹公式法）p = 3，q = 1.5",
+             "Δ = (q/2)² + (p/3)³ = (1.5/2)² + (3/3)³ = 9/16 + 1 = 25/16",
+             "Δ > 0，方程有一个实数根和两个共轭虚数根",
+             "X₁ = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ) = ∛(−3/4 + √(25/16)) + ∛(−3/4 − √(25/16)) = "
+             "∛(−3/4 + 5/4) + ∛(−3/4 − 5/4) = ∛(1/2) + ∛(−2) = (∛4 − 2∛2)/2 ≈ −0.466220523910773",
+             "另两个根是一对共轭虚数根：X₂ = ω∛(1/2) + ω²∛(−2) ≈ 0.233110261955387 + "
+             "1.77848845447102 i，X₃ = ω²∛(1/2) + ω∛(−2) ≈ 0.233110261955387 − 1.77848845447102 "
+             "i，其中 ω = (−1 + √3 i)/2，ω³ = 1",
+             "∴ X₁ = (∛4 − 2∛2)/2，X₂ = ω∛(1/2) + ω²∛(−2)，X₃ = ω²∛(1/2) + ω∛(−2)",
+             "验算：设 u = ∛(−q/2 + √Δ)，v = ∛(−q/2 − √Δ)，则 u³ + v³ = −q，u³v³ = (q/2)² − Δ = "
+             "−(p/3)³，即 uv = −p/3",
+             "X₁³ = (u + v)³ = u³ + v³ + 3uv(u + v) = −q − pX₁，所以 左边 = X₁³ + pX₁ + q = 0 = "
+             "右边",
+             "(ωu)³ = (ω²u)³ = u³，ωu·ω²v = ω²u·ωv = uv，所以 X₂ = ωu + ω²v，X₃ = ω²u + ωv 同样使 "
+             "左边 = 0 = 右边",
          }},
         {"cubic_trigonometric",
          StepsPanel::Cubic,
@@ -295,7 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
              "解：（卡尔丹公式法）p = 0，q = 0.5",
              "Δ = (q/2)² + (p/3)³ = (0.5/2)² + (0/3)³ = 1/16 + 0 = 1/16",
              "Δ > 0，方程有一个实数根和两个共轭虚数根",
-             "X₁ = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ) = ∛(−1/4 + √(1/16)) + ∛(−1/4 − √(1/16)) = −∛4/2 "
+             "X₁ = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ) = ∛(−1/4 + √(1/16)) + ∛(−1/4 − √(1/16)) = "
+             "∛(−1/4 + 1/4) + ∛(−1/4 − 1/4) = ∛(−1/2) = −∛4/2 "
              "≈ −0.7937005259841",
              "另两个根是一对共轭虚数根：X₂ = ∛4(1 + √3 i)/4 ≈ 0.39685026299205 + "
              "0.687364818499301 i，X₃ = ∛4(1 − √3 i)/4 ≈ 0.39685026299205 − 0.687364818499301 i",
@@ -315,7 +359,8 @@ INSTANTIATE_TEST_SUITE_P(
              "解：（卡尔丹公式法）p = 0，q = 16",
              "Δ = (q/2)² + (p/3)³ = (16/2)² + (0/3)³ = 64 + 0 = 64",
              "Δ > 0，方程有一个实数根和两个共轭虚数根",
-             "X₁ = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ) = ∛(−8 + √64) + ∛(−8 − √64) = −2∛2 ≈ "
+             "X₁ = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ) = ∛(−8 + √64) + ∛(−8 − √64) = ∛(−8 + 8) + ∛(−8 − 8) "
+             "= ∛(−16) = −2∛2 ≈ "
              "−2.51984209978975",
              "另两个根是一对共轭虚数根：X₂ = ∛2(1 + √3 i) ≈ 1.25992104989487 + 2.18224727194344 "
              "i，X₃ = ∛2(1 − √3 i) ≈ 1.25992104989487 − 2.18224727194344 i",
@@ -698,6 +743,17 @@ INSTANTIATE_TEST_SUITE_P(
              "X = (−b ± √Δ)/(2a)",
              "所得的根超出了能表示的数的范围：数值超出范围，请检查输入！",
          }},
+        {"quadratic_root_out_of_range_with_a_square",
+         StepsPanel::Quadratic,
+         {"1E-308", "3", "0"},
+         {
+             "1×10⁻³⁰⁸X² + 3X = 0",
+             "解：（公式法）a = 1×10⁻³⁰⁸，b = 3，c = 0",
+             "Δ = b² − 4ac = 3² − 4×(1×10⁻³⁰⁸)×0 = 9",
+             "Δ > 0，方程有两个不相等的实数根",
+             "X = (−b ± √Δ)/(2a) = (−3 ± √9)/(2×(1×10⁻³⁰⁸)) = (−3 ± 3)/(2×10⁻³⁰⁸)",
+             "所得的根超出了能表示的数的范围：数值超出范围，请检查输入！",
+         }},
         {"quadratic_sixty_digits",
          StepsPanel::Quadratic,
          {"1." + std::string(60, '1'), "-3", "1"},
@@ -752,8 +808,9 @@ double Magnitude(const acb_t z) {
 }
 
 // Reads a formula of numbers: + − × · / and juxtaposition, brackets, √ ∛ of the operand after
-// them, superscript powers, i, π, cos and arccos, decimals. Nothing for a formula with a letter
-// (a, b, Δ, X …) or anything else it does not know: such a member is not a number.
+// them, superscript powers, i, ω = (−1 + √3 i)/2, π, cos and arccos, decimals. Nothing for a
+// formula with a letter (a, b, Δ, X …) or anything else it does not know: such a member is not a
+// number.
 class Reader {
  public:
   // `plus_minus` is the sign that ± stands for.
@@ -840,7 +897,8 @@ class Reader {
     const std::string_view rest = text_.substr(at_);
     return std::isdigit(static_cast<unsigned char>(rest[0])) != 0 || rest[0] == '(' ||
            rest.starts_with("√") || rest.starts_with("∛") || rest.starts_with("i") ||
-           rest.starts_with("π") || rest.starts_with("cos") || rest.starts_with("arccos");
+           rest.starts_with("ω") || rest.starts_with("π") || rest.starts_with("cos") ||
+           rest.starts_with("arccos");
   }
 
   std::optional<Value> Power() {
@@ -920,6 +978,14 @@ class Reader {
     if (Take("π")) {
       acb_const_pi(v.z, kPrecision);
       v.size = 4;
+      return v;
+    }
+    if (Take("ω")) {
+      // (−1 + √3 i)/2, a cube root of 1.
+      arb_set_si(acb_realref(v.z), -1);
+      arb_sqrt_ui(acb_imagref(v.z), 3, kPrecision);
+      acb_mul_2exp_si(v.z, v.z, -1);
+      v.size = 1;
       return v;
     }
     if (Take("i")) {
@@ -1195,6 +1261,10 @@ TEST(StepsRenderings, DrawRadicalsFractionsAndPowersAndSayThem) {
   EXPECT_NE(steps.html.find("<b>∴ X₁ = 2/3</b>"), std::string::npos);
 }
 
+TEST(StepsRenderings, WriteTheCubeRootOfOneAsOmega) {
+  EXPECT_EQ(steps::LatexOf("X₂ = ω²∛(−1 + √2)"), "$X_{2} = \\omega ^{2}\\sqrt[3]{-1 + \\sqrt{2}}$");
+}
+
 // Every power of ten in LaTeX and in words, whatever its digits and sign: the superscript digits
 // are characters of two and three bytes.
 TEST(StepsRenderings, WritePowersOfTenWithEveryDigitAndSign) {
@@ -1205,6 +1275,29 @@ TEST(StepsRenderings, WritePowersOfTenWithEveryDigitAndSign) {
            {"X = 1×10¹⁶", "$X = 1\\times 10^{16}$", "X 等于 1 乘 10 的 16 次方"},
            {"X = 2×10⁴⁵⁶⁷⁸⁹⁰", "$X = 2\\times 10^{4567890}$", "X 等于 2 乘 10 的 4567890 次方"},
            {"X₁₂ = X₉", "$X_{12} = X_{9}$", "X 12 等于 X 9"},
+           {"x ≤ 1×10⁻⁶，x ≥ −2", "$x \\leq  1\\times 10^{-6}$，$x \\geq  -2$",
+            "x 小于等于 1 乘 10 的 负6 次方，x 大于等于 负 2"},
+       }) {
+    EXPECT_EQ(steps::LatexOf(line), latex) << line;
+    EXPECT_EQ(steps::SpokenOf(line), spoken) << line;
+  }
+}
+
+// A fraction bar takes what the line means: the number m×10ⁿ whole, the factors written side by
+// side before it, of a coefficient before its unknown only the number.
+TEST(StepsRenderings, SetFractionsOfNumbersAsTheLineMeansThem) {
+  for (const auto& [line, latex, spoken] : {
+           std::tuple<std::string, std::string, std::string>{
+               "X = −5×10⁻³⁰⁷/(−2.5×10⁻³⁰⁰)",
+               "$X = -\\frac{5\\times 10^{-307}}{-2.5\\times 10^{-300}}$",
+               "X 等于 负 （负 2.5 乘 10 的 负300 次方） 分之 5 乘 10 的 负307 次方"},
+           {"X₂ = ∛2(−1 + √3 i)/2，x = ±4√3 i/8",
+            "$X_{2} = \\frac{\\sqrt[3]{2}\\left(-1 + \\sqrt{3} i\\right)}{2}$，$x = \\pm "
+            "\\frac{4\\sqrt{3} i}{8}$",
+            "X 2 等于 2 分之 三次根号 2 （负 1 加 根号 3 虚数单位 i），x 等于 正负 8 分之 4 根号 3 "
+            "虚数单位 i"},
+           {"x³ + 3/35x = 1/10⁻⁶", "$x^{3} + \\frac{3}{35}x = \\frac{1}{10^{-6}}$",
+            "x 的立方 加 35 分之 3 x 等于 10 的 负6 次方 分之 1"},
        }) {
     EXPECT_EQ(steps::LatexOf(line), latex) << line;
     EXPECT_EQ(steps::SpokenOf(line), spoken) << line;

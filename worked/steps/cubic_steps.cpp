@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "numtext/message.h"
@@ -342,14 +345,57 @@ std::optional<std::array<Num, 2>> CubeRootPair(const Cubic& c, const Num& x1) {
   return pair;
 }
 
-// Δ > 0 without a rational root: Cardano's formula for the real root, the pair to 15 digits.
+// The pair of Cardano's root u + v for p ≠ 0, ωu + ω²v and ω²u + ωv (ω = (−1 + √3 i)/2, a cube
+// root of 1, so that (ωu)³ = u³ and ωu·ω²v = uv); nothing where a root's text is longer than the
+// exact forms are written.
+std::optional<std::array<Num, 2>> OmegaPair(const std::string& u, const std::string& v) {
+  std::array<Num, 2> pair = {Num{"ω" + u + " + ω²" + v, true}, Num{"ω²" + u + " + ω" + v, true}};
+  if (CharacterCount(pair[0].text) > kMaxExactFormLength) return std::nullopt;
+  return pair;
+}
+
+// Where Δ is the square of a rational r, the cubes u³ = −q/2 + r and v³ = −q/2 − r are rationals:
+// √Δ worked out, "∛(−3/4 + 5/4) + ∛(−3/4 − 5/4)", then u and v as the cube roots of their cubes,
+// "∛(1/2)" and "∛(−2)", and their sum with a cube root of 0 left out.
+struct RationalCubes {
+  std::string root_worked_out;
+  std::string u, v, sum;
+};
+
+std::optional<RationalCubes> CubesOf(const Cubic& c, const mpq_class& d) {
+  if (mpz_perfect_square_p(d.get_num_mpz_t()) == 0 ||
+      mpz_perfect_square_p(d.get_den_mpz_t()) == 0) {
+    return std::nullopt;
+  }
+  const mpq_class root(sqrt(d.get_num()), sqrt(d.get_den()));
+  const mpq_class u3 = -c.half_q + root;
+  const mpq_class v3 = -c.half_q - root;
+  const Num r = Value(root), m = Value(-c.half_q), nu = Value(u3), nv = Value(v3);
+  if (!AllExact({r, m, nu, nv})) return std::nullopt;
+  RationalCubes cubes{"∛(" + m.text + " + " + r.text + ") + ∛(" + m.text + " − " + r.text + ")",
+                      "∛" + Put(nu),
+                      "∛" + Put(nv),
+                      {}};
+  cubes.sum = u3 == 0 ? cubes.v : v3 == 0 ? cubes.u : cubes.u + " + " + cubes.v;
+  return cubes;
+}
+
+// Δ > 0 without a rational root: Cardano's formula for the real root, the pair by the cube roots of
+// 1 where its numbers are exact, and to 15 digits.
 void Cardano(const Cubic& c, Page& page) {
   const Num minus_half_q = Value(-c.half_q);
-  const Num nd = Value(CardanoDiscriminant(c.p, c.q));
+  const mpq_class d = CardanoDiscriminant(c.p, c.q);
+  const Num nd = Value(d);
+  const bool numbers_exact = nd.exact && minus_half_q.exact;
+  std::string u = "∛(" + minus_half_q.text + " + √" + Put(nd) + ")";
+  std::string v = "∛(" + minus_half_q.text + " − √" + Put(nd) + ")";
   Chain cardano("X₁ = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ)");
-  cardano.Then("∛(" + minus_half_q.text + " + √" + Put(nd) + ") + ∛(" + minus_half_q.text + " − √" +
-                   Put(nd) + ")",
-               nd.exact && minus_half_q.exact);
+  cardano.Then(u + " + " + v, numbers_exact);
+  if (const std::optional<RationalCubes> cubes = CubesOf(c, d); cubes && numbers_exact) {
+    cardano.Then(Num{cubes->root_worked_out}).Then(Num{cubes->sum});
+    u = cubes->u;
+    v = cubes->v;
+  }
   const Num x1 = FormOr(CardanoForm(c.p, c.q), c.roots.shown);
   cardano.Then(x1);
   if (x1.exact) cardano.Then(Approximately(c.roots.shown));
@@ -358,7 +404,9 @@ void Cardano(const Cubic& c, Page& page) {
   const Num im = Approximately(c.roots.complex->im);
   const std::array<Num, 2> decimals = {Num{re.text + " + " + im.text + " i", false},
                                        Num{re.text + " − " + im.text + " i", false}};
-  const std::optional<std::array<Num, 2>> exact = CubeRootPair(c, x1);
+  std::optional<std::array<Num, 2>> exact = CubeRootPair(c, x1);
+  const bool omega = !exact && numbers_exact && c.p != 0;
+  if (omega) exact = OmegaPair(u, v);
   const std::array<Num, 2>& pair = exact ? *exact : decimals;
   std::array<std::string, 2> named;
   for (std::size_t i = 0; i < 2; ++i) {
@@ -366,11 +414,14 @@ void Cardano(const Cubic& c, Page& page) {
     if (exact) root.Then(pair[i]);
     named[i] = root.Then(decimals[i]).Text();
   }
-  page.Line(words::ConjugatePair(named[0], named[1]));
+  const bool by_omega = omega && exact;
+  page.Line(words::ConjugatePair(named[0], named[1]) +
+            (by_omega ? std::string(words::kOmegaDefined) : ""));
   page.Conclusion(Conclusion({x1, pair[0], pair[1]}));
   page.Headed(words::kCheck, words::kCardanoCheck);
   page.Line(words::kCardanoCheckEnd);
-  if (!exact) return;
+  if (by_omega) page.Line(words::kOmegaCheck);
+  if (!exact || by_omega) return;
   // X³ = −q: each of the pair cubed is −q, as ((−1 ± √3 i)/2)³ = 1.
   for (std::size_t i = 0; i < 2; ++i) {
     page.Line(words::At(Chain(Subscripted("X", static_cast<int>(i + 2))).Then(pair[i]).Text(),
