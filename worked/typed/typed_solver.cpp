@@ -263,6 +263,7 @@ TypedAnswer RefusedText(const std::string& text, Fault fault) {
 
 // One equation in one unknown.
 TypedAnswer SolveEquation(const Equation& equation, TypedAnswer answer) {
+  if (!equation.unknown.empty()) answer.unknowns = {equation.unknown};
   auto left = Expand(equation.left);
   if (Fault* fault = std::get_if<Fault>(&left)) return Refused(std::move(answer), *fault);
   auto right = Expand(equation.right);
