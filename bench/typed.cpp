@@ -1,12 +1,8 @@
 // The time of 输入方程 from the text to the whole page: reading, expanding, solving, the steps and
 // the checks (SolveTyped), and with them the page's renderings and its graph (SolveForPage, what
-<<<<<<< HEAD
-// the page shows). A textbook equation of each kind, systems in four unknowns, a polynomial of
-// degree 20 with whole coefficients, and equations of 10,000 characters.
-=======
-// the page shows). A textbook equation of each kind, a 二元二次方程组, a polynomial of degree 20
+// the page shows). A textbook equation of each kind, a 二元二次方程组, linear systems in four
+// unknowns, an inequality, a system of two and a quadratic inequality, a polynomial of degree 20
 // with whole coefficients, and equations of 10,000 characters.
->>>>>>> main
 //
 // Usage: tamrix_bench_typed [Google Benchmark flags, e.g. --benchmark_repetitions=5]
 
@@ -45,7 +41,10 @@ void BM_TextbookQuadratic(benchmark::State& state) {
   Solve(state, "x² − 4x − 7 = 0");
 }
 
-<<<<<<< HEAD
+void BM_TextbookSystemQuadratic(benchmark::State& state) {
+  Solve(state, "x + y = 5，xy = 6");
+}
+
 // A system in four unknowns: four levels of 代入消元法, back substitution and 验算; and one in
 // four unknowns without a coefficient ±1, solved by 加减消元法 with fractions and brackets typed.
 void BM_SystemFourUnknowns(benchmark::State& state) {
@@ -55,17 +54,23 @@ void BM_SystemFourUnknownsByAddition(benchmark::State& state) {
   Solve(state,
         "2x + 3y − 4z + 5w = 12，3(x − 2y) + 2z − 4w = 1，(4x + 5y)/2 + 3z + 2w = 20，"
         "5x − 2y + 3z − 3w = 7");
-=======
-void BM_TextbookSystemQuadratic(benchmark::State& state) {
-  Solve(state, "x + y = 5，xy = 6");
->>>>>>> main
+}
+
+void BM_InequalityLinear(benchmark::State& state) {
+  Solve(state, "(x + 1)/2 − (2x − 1)/3 ≤ 1");
+}
+void BM_InequalitySystem(benchmark::State& state) {
+  Solve(state, "2x − 1 < 3，x + 1 ≥ 0");
+}
+void BM_InequalityQuadratic(benchmark::State& state) {
+  Solve(state, "x² − 4x + 1 < 0");
 }
 
 void BM_Degree20(benchmark::State& state) {
-  Solve(
-      state,
-      "3x^20 − 7x^19 + 2x^17 − x^15 + 11x^12 − 5x^10 + 4x^9 − 8x^7 + 6x^5 − 2x^3 + 9x^2 − x + 13 = "
-      "0");
+  Solve(state,
+        "3x^20 − 7x^19 + 2x^17 − x^15 + 11x^12 − 5x^10 + 4x^9 − 8x^7 + 6x^5 − 2x^3 + 9x^2 − x + "
+        "13 = "
+        "0");
 }
 
 // Quotients by 2 to 9 and products of brackets, summed until the text is 10,000 characters.
@@ -97,16 +102,20 @@ void BM_TenThousandCharacterQuotients(benchmark::State& state) {
 BENCHMARK(BM_TextbookLinear)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextbookFractional)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextbookQuadratic)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-<<<<<<< HEAD
-BENCHMARK(BM_SystemFourUnknowns)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SystemFourUnknownsByAddition)
-=======
 BENCHMARK(BM_TextbookSystemQuadratic)
->>>>>>> main
     ->ArgName("page")
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SystemFourUnknowns)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SystemFourUnknownsByAddition)
+    ->ArgName("page")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InequalityLinear)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InequalitySystem)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InequalityQuadratic)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Degree20)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenThousandCharacters)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenThousandCharacterQuotients)
