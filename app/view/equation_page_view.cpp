@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/view/design_look.h"
+#include "app/view/math_objects.h"
 #include "app/view/page_accessible.h"
 #include "app/view/screen_reader.h"
 #include "app/view/steps_window.h"
@@ -147,7 +148,7 @@ void EquationPageView::ShowSolution() {
   const EquationSolution& solution = *page_.Last();
   const QString message = solution.message ? FromUtf8(*solution.message) : QString();
   ShowMessage(message);
-  browser_->setHtml(FromUtf8(solution.steps.html));
+  ShowSteps(*browser_, FromUtf8(solution.steps.html));
   SetSpokenLines(*browser_, LinesOf(solution.steps.spoken));
   // The field says what is wrong with it, until a solve finds nothing wrong.
   field_->setAccessibleDescription(message);

@@ -18,6 +18,7 @@
 
 #include "app/view/design_look.h"
 #include "app/view/equation_page_view.h"
+#include "app/view/math_objects.h"
 #include "app/view/page_accessible.h"
 #include "app/view/screen_reader.h"
 #include "app/view/view_texts.h"
@@ -260,7 +261,7 @@ void StepsWindow::ShowCurrentPage() {
     return;
   }
   const WorkedSteps& steps = book_.Steps(panel);
-  browser->setHtml(FromUtf8(steps.html));
+  ShowSteps(*browser, FromUtf8(steps.html));
   SetSpokenLines(*browser, LinesOf(steps.spoken));
 }
 

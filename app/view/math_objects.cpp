@@ -1,0 +1,315 @@
+#include "app/view/math_objects.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextObjectInterface>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/model/math_object.h"
+#include "app/view/design_look.h"
+
+namespace tamrix::view {
+namespace {
+
+// A fraction's numerator and denominator are set this much smaller than the line.
+constexpr qreal kPartScale = 0.85;
+// In line heights of the line's font: the room between the bar and the numerator or the
+// denominator, the bar's reach beyond the wider of them, the room between a radicand and the
+// root's bar, the width of a root's sign, and the least room between a fraction and one in the
+// row below.
+constexpr qreal kBarGap = 0.06;
+constexpr qreal kBarOverhang = 0.08;
+constexpr qreal kRootGap = 0.08;
+constexpr qreal kRootSignWidth = 0.5;
+constexpr qreal kRowGap = 0.1;
+// The index of a cube root, and its size against the line's.
+constexpr QLatin1Char kCubeIndex('3');
+constexpr qreal kIndexScale = 0.6;
+// Qt sets a line with a fixed height with its baseline this far down the line.
+constexpr qreal kFixedBaseline = 0.8;
+constexpr QChar kWordJoiner(0x2060);
+
+// The height above the baseline of a minus sign's bar, where a fraction's bar stands.
+qreal Axis(const QFontMetricsF& metrics) {
+  const QRectF minus = metrics.tightBoundingRect(QStringLiteral("\u2212"));
+  return minus.isEmpty() ? metrics.xHeight() / 2 : -minus.center().y();
+}
+
+qreal BarWidth(const QFontMetricsF& metrics) {
+  return std::max<qreal>(1, metrics.lineWidth());
+}
+
+QFont Scaled(QFont font, qreal scale) {
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * scale);
+  } else {
+    font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+  }
+  return font;
+}
+
+// A part of a drawn object, its rich text laid out on one line.
+struct Part {
+  QTextDocument document;
+  qreal width = 0;
+  qreal height = 0;
+  qreal baseline = 0;  // from its top
+};
+
+// Where a drawn object reaches from its baseline.
+struct Extent {
+  qreal width = 0;
+  qreal above = 0;
+  qreal below = 0;
+};
+
+class MathObjects : public QObject, public QTextObjectInterface {
+  Q_OBJECT
+  Q_INTERFACES(QTextObjectInterface)
+
+ public:
+  explicit MathObjects(QTextBrowser& browser) : QObject(&browser), browser_(browser) {}
+
+  void Register(QTextDocument& document) {
+    document.documentLayout()->registerHandler(QTextFormat::ImageObject, this);
+  }
+  // The parts laid out for the page shown before.
+  void Forget() { parts_.clear(); }
+
+  QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override {
+    const std::optional<MathObject> object = ObjectOf(format);
+    if (!object) return {};
+    const Extent extent = ExtentOf(*object, FontOf(*document, format));
+    // Qt sets an image of vertical-align: middle this far above the baseline, and half its
+    // height above and below that: the box holds the whole drawing.
+    const QFontMetricsF metrics(format.toCharFormat().font());
+    const qreal middle = metrics.height() / 2 - metrics.descent();
+    return {extent.width, 2 * std::max(extent.above - middle, extent.below + middle)};
+  }
+
+  void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int position,
+                  const QTextFormat& format) override;
+
+ private:
+  static std::optional<MathObject> ObjectOf(const QTextFormat& format) {
+    return MathObject::FromName(ToUtf8(format.toImageFormat().name()));
+  }
+  static QFont FontOf(const QTextDocument& document, const QTextFormat& format) {
+    return format.toCharFormat().font().resolve(document.defaultFont());
+  }
+
+  Part& PartOf(const std::string& html, const QFont& font);
+  Extent ExtentOf(const MathObject& object, const QFont& font);
+  void DrawPart(QPainter& painter, Part& part, QPointF top_left, const QColor& ink);
+  void DrawRoot(QPainter& painter, const MathObject& object, const QFont& font, QPointF baseline,
+                const QColor& ink);
+
+  QTextBrowser& browser_;
+  std::map<std::pair<std::string, QString>, std::unique_ptr<Part>> parts_;
+};
+
+Part& MathObjects::PartOf(const std::string& html, const QFont& font) {
+  std::unique_ptr<Part>& part = parts_[{html, font.key()}];
+  if (part != nullptr) return *part;
+  part = std::make_unique<Part>();
+  part->document.setDocumentMargin(0);
+  part->document.setDefaultFont(font);
+  Register(part->document);
+  part->document.setHtml(FromUtf8(html));
+  part->width = part->document.idealWidth();
+  part->height = part->document.size().height();
+  const QTextLayout* layout = part->document.firstBlock().layout();
+  if (layout->lineCount() > 0) {
+    part->baseline = layout->position().y() + layout->lineAt(0).y() + layout->lineAt(0).ascent();
+  }
+  return *part;
+}
+
+Extent MathObjects::ExtentOf(const MathObject& object, const QFont& font) {
+  const QFontMetricsF metrics(font);
+  const qreal unit = metrics.height();
+  const qreal bar = BarWidth(metrics);
+  if (object.kind == MathObject::Kind::Fraction) {
+    const QFont smaller = Scaled(font, kPartScale);
+    const Part& over = PartOf(object.parts[0], smaller);
+    const Part& under = PartOf(object.parts[1], smaller);
+    const qreal axis = Axis(metrics);
+    return {std::max(over.width, under.width) + 2 * kBarOverhang * unit,
+            over.height + kBarGap * unit + bar / 2 + axis,
+            under.height + kBarGap * unit + bar / 2 - axis};
+  }
+  const Part& radicand = PartOf(object.parts[0], font);
+  qreal sign = kRootSignWidth * unit;
+  if (object.kind == MathObject::Kind::CubeRoot) {
+    sign += QFontMetricsF(Scaled(font, kIndexScale)).horizontalAdvance(QString(kCubeIndex)) / 2;
+  }
+  return {sign + radicand.width + kBarOverhang * unit, radicand.baseline + kRootGap * unit + bar,
+          radicand.height - radicand.baseline};
+}
+
+void MathObjects::DrawPart(QPainter& painter, Part& part, QPointF top_left, const QColor& ink) {
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette = browser_.palette();
+  context.palette.setColor(QPalette::Text, ink);
+  painter.save();
+  painter.translate(top_left);
+  part.document.documentLayout()->draw(&painter, context);
+  painter.restore();
+}
+
+void MathObjects::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document,
+                             int position, const QTextFormat& format) {
+  const std::optional<MathObject> object = ObjectOf(format);
+  if (!object) return;
+  // The baseline of the object's line, wherever Qt set the object's box on it.
+  const QTextBlock block = document->findBlock(position);
+  const QTextLayout* layout = block.layout();
+  const QTextLine line = layout->lineForTextPosition(position - block.position());
+  const qreal baseline =
+      line.isValid() ? layout->position().y() + line.y() + line.ascent() : rect.center().y();
+  const QFont font = FontOf(*document, format);
+  const QBrush foreground = format.foreground();
+  const QColor ink = foreground.style() != Qt::NoBrush ? foreground.color()
+                                                       : browser_.palette().color(QPalette::Text);
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing);
+  if (object->kind == MathObject::Kind::Fraction) {
+    const QFontMetricsF metrics(font);
+    const qreal unit = metrics.height();
+    const qreal bar = BarWidth(metrics);
+    const qreal bar_y = baseline - Axis(metrics);
+    const QFont smaller = Scaled(font, kPartScale);
+    Part& over = PartOf(object->parts[0], smaller);
+    Part& under = PartOf(object->parts[1], smaller);
+    const qreal width = ExtentOf(*object, font).width;
+    DrawPart(
+        *painter, over,
+        {rect.left() + (width - over.width) / 2, bar_y - bar / 2 - kBarGap * unit - over.height},
+        ink);
+    DrawPart(*painter, under,
+             {rect.left() + (width - under.width) / 2, bar_y + bar / 2 + kBarGap * unit}, ink);
+    painter->fillRect(QRectF(rect.left() + kBarOverhang * unit / 2, bar_y - bar / 2,
+                             width - kBarOverhang * unit, bar),
+                      ink);
+  } else {
+    DrawRoot(*painter, *object, font, {rect.left(), baseline}, ink);
+  }
+  painter->restore();
+}
+
+void MathObjects::DrawRoot(QPainter& painter, const MathObject& object, const QFont& font,
+                           QPointF baseline, const QColor& ink) {
+  const QFontMetricsF metrics(font);
+  const qreal unit = metrics.height();
+  const qreal bar = BarWidth(metrics);
+  Part& radicand = PartOf(object.parts[0], font);
+  const Extent extent = ExtentOf(object, font);
+  const qreal top = baseline.y() - extent.above + bar / 2;
+  const qreal bottom = baseline.y() + extent.below;
+  const qreal sign_left =
+      baseline.x() + extent.width - radicand.width - kBarOverhang * unit - kRootSignWidth * unit;
+  const qreal sign_right = sign_left + kRootSignWidth * unit;
+  // The sign: a short rising stroke, a long one down to the foot, then up to the bar.
+  const qreal knee = bottom - (bottom - top) * 0.4;
+  QPainterPath sign;
+  sign.moveTo(sign_left, knee + 0.08 * unit);
+  sign.lineTo(sign_left + 0.12 * unit, knee);
+  sign.lineTo(sign_left + 0.28 * unit, bottom);
+  sign.lineTo(sign_right, top);
+  sign.lineTo(baseline.x() + extent.width, top);
+  painter.setPen(QPen(ink, bar, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  painter.drawPath(sign);
+  if (object.kind == MathObject::Kind::CubeRoot) {
+    painter.setFont(Scaled(font, kIndexScale));
+    painter.drawText(QPointF(baseline.x(), knee - 0.05 * unit), QString(kCubeIndex));
+  }
+  DrawPart(painter, radicand, {sign_right, baseline.y() - radicand.baseline}, ink);
+}
+
+// Where a stacked fraction reaches above and below the baseline of a line in `font`.
+Extent FractionReach(const QFont& font) {
+  const QFontMetricsF metrics(font);
+  const qreal unit = metrics.height();
+  const qreal part = QFontMetricsF(Scaled(font, kPartScale)).height();
+  const qreal bar = BarWidth(metrics);
+  const qreal axis = Axis(metrics);
+  return {0, part + kBarGap * unit + bar / 2 + axis, part + kBarGap * unit + bar / 2 - axis};
+}
+
+// Every line of `document` the pitch of its font apart; above the first and below the last as
+// much room as a fraction there needs, and the document's margin beyond it.
+void Typeset(QTextDocument& document) {
+  const QFont& font = document.defaultFont();
+  const qreal pitch = LinePitch(font);
+  QTextCursor cursor(&document);
+  cursor.select(QTextCursor::Document);
+  QTextBlockFormat lines;
+  lines.setLineHeight(pitch, QTextBlockFormat::FixedHeight);
+  cursor.mergeBlockFormat(lines);
+  const Extent reach = FractionReach(font);
+  const qreal margin = document.documentMargin();
+  QTextFrameFormat frame = document.rootFrame()->frameFormat();
+  frame.setTopMargin(std::max<qreal>(0, margin + reach.above - kFixedBaseline * pitch));
+  frame.setBottomMargin(margin + std::max<qreal>(0, reach.below - (1 - kFixedBaseline) * pitch));
+  document.rootFrame()->setFrameFormat(frame);
+}
+
+}  // namespace
+
+qreal LinePitch(const QFont& font) {
+  const Extent reach = FractionReach(font);
+  return std::ceil(std::max(reach.above + reach.below + kRowGap * QFontMetricsF(font).height(),
+                            reach.above / kFixedBaseline));
+}
+
+void ShowSteps(QTextBrowser& browser, const QString& html) {
+  auto* objects = browser.findChild<MathObjects*>(QString(), Qt::FindDirectChildrenOnly);
+  if (objects == nullptr) objects = new MathObjects(browser);
+  objects->Forget();
+  objects->Register(*browser.document());
+  browser.setHtml(html);
+  Typeset(*browser.document());
+}
+
+QString ShownText(const QTextDocument& document) {
+  QStringList lines;
+  for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
+    QString line;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QTextCharFormat format = fragment.charFormat();
+      const std::optional<MathObject> object =
+          format.isImageFormat() ? MathObject::FromName(ToUtf8(format.toImageFormat().name()))
+                                 : std::nullopt;
+      for (const QChar c : fragment.text()) {
+        if (object && c == QChar::ObjectReplacementCharacter) {
+          line += FromUtf8(object->text);
+        } else if (c == QChar::Nbsp) {
+          line += QLatin1Char(' ');
+        } else if (c != kWordJoiner) {
+          line += c;
+        }
+      }
+    }
+    lines.append(line);
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace tamrix::view
+
+#include "math_objects.moc"
