@@ -153,6 +153,9 @@ Extent MathObjects::ExtentOf(const MathObject& object, const QFont& font) {
             under.height + kBarGap * unit + bar / 2 - axis};
   }
   const Part& radicand = PartOf(object.parts[0], font);
+  if (object.kind == MathObject::Kind::Formula) {
+    return {radicand.width, radicand.baseline, radicand.height - radicand.baseline};
+  }
   qreal sign = kRootSignWidth * unit;
   if (object.kind == MathObject::Kind::CubeRoot) {
     sign += QFontMetricsF(Scaled(font, kIndexScale)).horizontalAdvance(QString(kCubeIndex)) / 2;
@@ -205,6 +208,9 @@ void MathObjects::drawObject(QPainter* painter, const QRectF& rect, QTextDocumen
     painter->fillRect(QRectF(rect.left() + kBarOverhang * unit / 2, bar_y - bar / 2,
                              width - kBarOverhang * unit, bar),
                       ink);
+  } else if (object->kind == MathObject::Kind::Formula) {
+    Part& formula = PartOf(object->parts[0], font);
+    DrawPart(*painter, formula, {rect.left(), baseline - formula.baseline}, ink);
   } else {
     DrawRoot(*painter, *object, font, {rect.left(), baseline}, ink);
   }

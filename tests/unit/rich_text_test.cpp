@@ -1,5 +1,6 @@
 // The rich text of a line of steps: where it may break, its fractions stacked and the roots over
-// them drawn, and the names that carry those to the window.
+// them drawn, each formula that holds them drawn whole, and the names that carry those to the
+// window.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,8 @@ std::string KindWord(MathObject::Kind kind) {
       return "root";
     case MathObject::Kind::CubeRoot:
       return "cuberoot";
+    case MathObject::Kind::Formula:
+      return "formula";
   }
   return {};
 }
@@ -81,24 +84,28 @@ TEST(StepsRichText, BreaksOnlyBetweenFormulasAndAfterAnEqualsSign) {
 
 TEST(StepsRichText, StacksFractionsAndDrawsTheRootsOverThem) {
   for (const auto& [line, html] : std::vector<std::pair<std::string, std::string>>{
-           {"x = (−b ± √Δ)/(2a)", "x^~^= [fraction: (−b ± √Δ)/(2a) | −b ± √{Δ} | 2a]"},
-           {"3/2", "[fraction: 3/2 | 3 | 2]"},
+           {"x = (−b ± √Δ)/(2a)",
+            "x^~^= [formula: (−b ± √Δ)/(2a) | [fraction: (−b ± √Δ)/(2a) | −b ± √{Δ} | 2a]]"},
+           {"3/2 + 1", "[formula: 3/2 + 1 | [fraction: 3/2 | 3 | 2] + 1]"},
            // Inside a stacked fraction a fraction stays on one line, with its brackets.
            {"(3/4 ± √(−5/48))/(2×(1/3))",
-            "[fraction: (3/4 ± √(−5/48))/(2×(1/3)) | 3/4 ± √{−5/48} | 2×(1/3)]"},
-           {"(−q/2)/√(−(p/3)³)", "[fraction: (−q/2)/√(−(p/3)³) | −q/2 | √{−(p/3)³}]"},
+            "[formula: (3/4 ± √(−5/48))/(2×(1/3)) | "
+            "[fraction: (3/4 ± √(−5/48))/(2×(1/3)) | 3/4 ± √{−5/48} | 2×(1/3)]]"},
+           {"(−q/2)/√(−(p/3)³)",
+            "[formula: (−q/2)/√(−(p/3)³) | [fraction: (−q/2)/√(−(p/3)³) | −q/2 | √{−(p/3)³}]]"},
            // A root over a stacked fraction is drawn; over anything else it is text.
-           {"2√(−p/3)", "2^[root: √(−p/3) | −[fraction: p/3 | p | 3]]"},
+           {"2√(−p/3)", "[formula: 2√(−p/3) | 2[root: √(−p/3) | −[fraction: p/3 | p | 3]]]"},
            {"∛(−1/4 + √(1/16))",
-            "[cuberoot: ∛(−1/4 + √(1/16)) | −[fraction: 1/4 | 1 | 4] + "
-            "[root: √(1/16) | [fraction: 1/16 | 1 | 16]]]"},
+            "[formula: ∛(−1/4 + √(1/16)) | [cuberoot: ∛(−1/4 + √(1/16)) | "
+            "−[fraction: 1/4 | 1 | 4] + [root: √(1/16) | [fraction: 1/16 | 1 | 16]]]]"},
            {"√(x + 1)", "√{^x^~^+^~^1}"},
            // A slash with no operand after it is text.
            {"a/", "a^/"},
        }) {
     EXPECT_EQ(Readable(steps::HtmlOf(line)), html) << line;
   }
-  EXPECT_EQ(Readable(steps::HtmlOf("∴ x = 1/2")), "<b>∴^~^x^~^= [fraction: 1/2 | 1 | 2]</b>");
+  EXPECT_EQ(Readable(steps::HtmlOf("∴ x = 1/2")),
+            "<b>∴^~^x^~^= [formula: 1/2 | [fraction: 1/2 | 1 | 2]]</b>");
 }
 
 TEST(MathObjectName, ReadsBackWhatItWrites) {
@@ -108,6 +115,7 @@ TEST(MathObjectName, ReadsBackWhatItWrites) {
                       "(x & y)/(2/3 % 100)"},
            MathObject{MathObject::Kind::Root, {"−p/3"}, "√(−p/3)"},
            MathObject{MathObject::Kind::CubeRoot, {""}, ""},
+           MathObject{MathObject::Kind::Formula, {"x = <img src=\"a\">"}, "x = 1/2"},
        }) {
     const std::string name = object.Name();
     EXPECT_EQ(name.find_first_of(" \"<>&"), std::string::npos) << name;

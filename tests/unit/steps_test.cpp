@@ -1195,7 +1195,7 @@ TEST(StepsRenderings, DrawRadicalsFractionsAndPowersAndSayThem) {
             std::string::npos);
   EXPECT_NE(
       steps.html.find("<b>∴\u2060\u00A0\u2060X\u2060₁\u2060\u00A0\u2060= <img src=\"tamrix-math:"
-                      "fraction/"),
+                      "formula/"),
       std::string::npos);
 }
 

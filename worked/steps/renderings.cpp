@@ -241,8 +241,8 @@ bool HoldsFraction(const Node& node) {
 }
 
 // A part that the window draws (app/model/math_object.h), an image in the rich text.
-std::string Drawn(MathObject::Kind kind, std::vector<std::string> parts, const Node& node) {
-  const MathObject object{kind, std::move(parts), Plain(node)};
+std::string Drawn(MathObject::Kind kind, std::vector<std::string> parts, std::string text) {
+  const MathObject object{kind, std::move(parts), std::move(text)};
   return "<img src=\"" + object.Name() + "\" style=\"vertical-align: middle\">";
 }
 
@@ -274,7 +274,7 @@ std::string HtmlNode(const Node& node, bool stacked) {
       // A stacked fraction is taller than the overline of text: the window draws the root.
       if (stacked && HoldsFraction(radicand)) {
         return Drawn(square ? MathObject::Kind::Root : MathObject::Kind::CubeRoot,
-                     {HtmlInside(radicand, true)}, node);
+                     {HtmlInside(radicand, true)}, Plain(node));
       }
       return std::string(square ? "√" : "∛") + "<span style=\"text-decoration: overline\">" +
              HtmlInside(radicand, stacked) + "</span>";
@@ -282,7 +282,8 @@ std::string HtmlNode(const Node& node, bool stacked) {
     case Node::Fraction:
       if (stacked) {
         return Drawn(MathObject::Kind::Fraction,
-                     {HtmlInside(*node.parts[0], false), HtmlInside(*node.parts[1], false)}, node);
+                     {HtmlInside(*node.parts[0], false), HtmlInside(*node.parts[1], false)},
+                     Plain(node));
       }
       return HtmlNode(*node.parts[0], false) + "/" + HtmlNode(*node.parts[1], false);
   }
@@ -329,13 +330,21 @@ std::string Unbroken(const std::string& html) {
 
 // The rich text of a line: it breaks only between the formulas, at the text and punctuation
 // between them ("，", "；", "：", words) and after an "=" or "≈" that stands outside any bracket.
+// Qt may break a line after any image, so a formula that holds one is drawn whole, as one.
 std::string HtmlLine(const Nodes& nodes) {
   std::string out;
   std::string formula;
+  std::string plain;
   std::string blanks;
   const auto end_formula = [&] {
-    out += Unbroken(formula) + blanks;
+    if (formula.find("<img") != std::string::npos) {
+      out += Drawn(MathObject::Kind::Formula, {formula}, plain);
+    } else {
+      out += Unbroken(formula);
+    }
+    out += blanks;
     formula.clear();
+    plain.clear();
     blanks.clear();
   };
   for (const auto& node : nodes) {
@@ -346,6 +355,7 @@ std::string HtmlLine(const Nodes& nodes) {
       (formula.empty() ? out : blanks) += " ";
     } else {
       formula += blanks + HtmlNode(*node, true);
+      plain += blanks + Plain(*node);
       blanks.clear();
       if (node->kind == Node::Text && (node->text == "=" || node->text == "≈")) end_formula();
     }
