@@ -8,14 +8,15 @@ namespace tamrix {
 namespace {
 
 constexpr std::string_view kScheme = "tamrix-math:";
-constexpr std::array<std::pair<MathObject::Kind, std::string_view>, 4> kKinds = {{
+constexpr std::array<std::pair<MathObject::Kind, std::string_view>, 5> kKinds = {{
     {MathObject::Kind::Fraction, "fraction"},
     {MathObject::Kind::Root, "root"},
     {MathObject::Kind::CubeRoot, "cuberoot"},
+    {MathObject::Kind::Brackets, "brackets"},
     {MathObject::Kind::Formula, "formula"},
 }};
 // How many parts each kind has, in the order of kKinds.
-constexpr std::array<std::size_t, 4> kPartCounts = {2, 1, 1, 1};
+constexpr std::array<std::size_t, 5> kPartCounts = {2, 1, 1, 1, 1};
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 // Every byte but a Latin letter or digit as "%XX": the name holds no quote, bracket, blank or

@@ -1,6 +1,6 @@
 #pragma once
 // A part of a formula that the window draws itself rather than sets as text: a stacked fraction,
-// a root over a radicand that holds one, and a formula that holds either.
+// a root or brackets around what holds one, and a formula that holds any of them.
 //
 // The rich text of the worked steps holds each as an image whose name says what it is; the
 // window's text browser draws the image (app/view/math_objects.h). The name carries the rich text
@@ -18,6 +18,7 @@ struct MathObject {
     Fraction,  // parts: the numerator, the denominator
     Root,      // parts: the radicand
     CubeRoot,  // parts: the radicand
+    Brackets,  // round brackets as tall as what they hold; parts: what they hold
     // A formula that holds any of the others, drawn as one piece so that no line breaks inside
     // it. parts: its rich text.
     Formula,

@@ -29,12 +29,13 @@ namespace {
 constexpr qreal kPartScale = 0.85;
 // In line heights of the line's font: the room between the bar and the numerator or the
 // denominator, the bar's reach beyond the wider of them, the room between a radicand and the
-// root's bar, the width of a root's sign, and the least room between a fraction and one in the
-// row below.
+// root's bar, the width of a root's sign and of a bracket, and the least room between a fraction
+// and one in the row below.
 constexpr qreal kBarGap = 0.06;
 constexpr qreal kBarOverhang = 0.08;
 constexpr qreal kRootGap = 0.08;
 constexpr qreal kRootSignWidth = 0.5;
+constexpr qreal kBracketWidth = 0.3;
 constexpr qreal kRowGap = 0.1;
 // The index of a cube root, and its size against the line's.
 constexpr QLatin1Char kCubeIndex('3');
@@ -66,8 +67,10 @@ QFont Scaled(QFont font, qreal scale) {
 struct Part {
   QTextDocument document;
   qreal width = 0;
-  qreal height = 0;
   qreal baseline = 0;  // from its top
+  // How far its text and drawings reach above and below the baseline.
+  qreal above = 0;
+  qreal below = 0;
 };
 
 // Where a drawn object reaches from its baseline.
@@ -117,6 +120,8 @@ class MathObjects : public QObject, public QTextObjectInterface {
   void DrawPart(QPainter& painter, Part& part, QPointF top_left, const QColor& ink);
   void DrawRoot(QPainter& painter, const MathObject& object, const QFont& font, QPointF baseline,
                 const QColor& ink);
+  void DrawBrackets(QPainter& painter, const MathObject& object, const QFont& font,
+                    QPointF baseline, const QColor& ink);
 
   QTextBrowser& browser_;
   std::map<std::pair<std::string, QString>, std::unique_ptr<Part>> parts_;
@@ -131,10 +136,21 @@ Part& MathObjects::PartOf(const std::string& html, const QFont& font) {
   Register(part->document);
   part->document.setHtml(FromUtf8(html));
   part->width = part->document.idealWidth();
-  part->height = part->document.size().height();
-  const QTextLayout* layout = part->document.firstBlock().layout();
+  const QTextBlock block = part->document.firstBlock();
+  const QTextLayout* layout = block.layout();
   if (layout->lineCount() > 0) {
     part->baseline = layout->position().y() + layout->lineAt(0).y() + layout->lineAt(0).ascent();
+  }
+  // Its reach from what it holds, not from the boxes that Qt gave its drawings.
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QTextCharFormat format = it.fragment().charFormat();
+    const QFont font_of = FontOf(part->document, format);
+    const std::optional<MathObject> object = ObjectOf(format);
+    const Extent reach = object ? ExtentOf(*object, font_of)
+                                : Extent{0, QFontMetricsF(font_of).ascent(),
+                                         QFontMetricsF(font_of).descent()};
+    part->above = std::max(part->above, reach.above);
+    part->below = std::max(part->below, reach.below);
   }
   return *part;
 }
@@ -149,19 +165,22 @@ Extent MathObjects::ExtentOf(const MathObject& object, const QFont& font) {
     const Part& under = PartOf(object.parts[1], smaller);
     const qreal axis = Axis(metrics);
     return {std::max(over.width, under.width) + 2 * kBarOverhang * unit,
-            over.height + kBarGap * unit + bar / 2 + axis,
-            under.height + kBarGap * unit + bar / 2 - axis};
+            over.above + over.below + kBarGap * unit + bar / 2 + axis,
+            under.above + under.below + kBarGap * unit + bar / 2 - axis};
   }
   const Part& radicand = PartOf(object.parts[0], font);
   if (object.kind == MathObject::Kind::Formula) {
-    return {radicand.width, radicand.baseline, radicand.height - radicand.baseline};
+    return {radicand.width, radicand.above, radicand.below};
+  }
+  if (object.kind == MathObject::Kind::Brackets) {
+    return {radicand.width + 2 * kBracketWidth * unit, radicand.above, radicand.below};
   }
   qreal sign = kRootSignWidth * unit;
   if (object.kind == MathObject::Kind::CubeRoot) {
     sign += QFontMetricsF(Scaled(font, kIndexScale)).horizontalAdvance(QString(kCubeIndex)) / 2;
   }
-  return {sign + radicand.width + kBarOverhang * unit, radicand.baseline + kRootGap * unit + bar,
-          radicand.height - radicand.baseline};
+  return {sign + radicand.width + kBarOverhang * unit, radicand.above + kRootGap * unit + bar,
+          radicand.below};
 }
 
 void MathObjects::DrawPart(QPainter& painter, Part& part, QPointF top_left, const QColor& ink) {
@@ -199,15 +218,19 @@ void MathObjects::drawObject(QPainter* painter, const QRectF& rect, QTextDocumen
     Part& over = PartOf(object->parts[0], smaller);
     Part& under = PartOf(object->parts[1], smaller);
     const qreal width = ExtentOf(*object, font).width;
-    DrawPart(
-        *painter, over,
-        {rect.left() + (width - over.width) / 2, bar_y - bar / 2 - kBarGap * unit - over.height},
-        ink);
+    DrawPart(*painter, over,
+             {rect.left() + (width - over.width) / 2,
+              bar_y - bar / 2 - kBarGap * unit - over.below - over.baseline},
+             ink);
     DrawPart(*painter, under,
-             {rect.left() + (width - under.width) / 2, bar_y + bar / 2 + kBarGap * unit}, ink);
+             {rect.left() + (width - under.width) / 2,
+              bar_y + bar / 2 + kBarGap * unit + under.above - under.baseline},
+             ink);
     painter->fillRect(QRectF(rect.left() + kBarOverhang * unit / 2, bar_y - bar / 2,
                              width - kBarOverhang * unit, bar),
                       ink);
+  } else if (object->kind == MathObject::Kind::Brackets) {
+    DrawBrackets(*painter, *object, font, {rect.left(), baseline}, ink);
   } else if (object->kind == MathObject::Kind::Formula) {
     Part& formula = PartOf(object->parts[0], font);
     DrawPart(*painter, formula, {rect.left(), baseline - formula.baseline}, ink);
@@ -254,6 +277,32 @@ Extent FractionReach(const QFont& font) {
   const qreal bar = BarWidth(metrics);
   const qreal axis = Axis(metrics);
   return {0, part + kBarGap * unit + bar / 2 + axis, part + kBarGap * unit + bar / 2 - axis};
+}
+
+void MathObjects::DrawBrackets(QPainter& painter, const MathObject& object, const QFont& font,
+                               QPointF baseline, const QColor& ink) {
+  const QFontMetricsF metrics(font);
+  const qreal unit = metrics.height();
+  const qreal bracket = kBracketWidth * unit;
+  Part& inside = PartOf(object.parts[0], font);
+  const qreal top = baseline.y() - inside.above;
+  const qreal bottom = baseline.y() + inside.below;
+  // Each bracket a crescent, thickest halfway, its tips towards what it holds.
+  const qreal thickness = 2 * BarWidth(metrics);
+  const auto crescent = [&](qreal tip, qreal bulge) {
+    const qreal middle = (top + bottom) / 2;
+    const qreal inner = bulge + (tip > bulge ? 2 : -2) * thickness;
+    QPainterPath path;
+    path.moveTo(tip, top);
+    path.quadTo(bulge, middle, tip, bottom);
+    path.quadTo(inner, middle, tip, top);
+    painter.fillPath(path, ink);
+  };
+  const qreal left = baseline.x();
+  const qreal right = left + 2 * bracket + inside.width;
+  crescent(left + 0.8 * bracket, left);
+  crescent(right - 0.8 * bracket, right);
+  DrawPart(painter, inside, {left + bracket, baseline.y() - inside.baseline}, ink);
 }
 
 // Every line of `document` the pitch of its font apart; above the first and below the last as

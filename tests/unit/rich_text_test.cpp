@@ -26,6 +26,8 @@ std::string KindWord(MathObject::Kind kind) {
       return "root";
     case MathObject::Kind::CubeRoot:
       return "cuberoot";
+    case MathObject::Kind::Brackets:
+      return "brackets";
     case MathObject::Kind::Formula:
       return "formula";
   }
@@ -99,6 +101,10 @@ TEST(StepsRichText, StacksFractionsAndDrawsTheRootsOverThem) {
             "[formula: ∛(−1/4 + √(1/16)) | [cuberoot: ∛(−1/4 + √(1/16)) | "
             "−[fraction: 1/4 | 1 | 4] + [root: √(1/16) | [fraction: 1/16 | 1 | 16]]]]"},
            {"√(x + 1)", "√{^x^~^+^~^1}"},
+           // Brackets around a stacked fraction are drawn as tall as it.
+           {"Δ = (q/2)² + 1",
+            "Δ^~^= [formula: (q/2)² + 1 | [brackets: (q/2) | [fraction: q/2 | q | 2]]² + 1]"},
+           {"(x + 1)²", "(^x^~^+^~^1^)^²"},
            // A slash with no operand after it is text.
            {"a/", "a^/"},
        }) {
@@ -115,6 +121,7 @@ TEST(MathObjectName, ReadsBackWhatItWrites) {
                       "(x & y)/(2/3 % 100)"},
            MathObject{MathObject::Kind::Root, {"−p/3"}, "√(−p/3)"},
            MathObject{MathObject::Kind::CubeRoot, {""}, ""},
+           MathObject{MathObject::Kind::Brackets, {"a"}, "(a)"},
            MathObject{MathObject::Kind::Formula, {"x = <img src=\"a\">"}, "x = 1/2"},
        }) {
     const std::string name = object.Name();

@@ -264,6 +264,10 @@ std::string HtmlNode(const Node& node, bool stacked) {
     case Node::Run:
       return Escaped(node.text);
     case Node::Group:
+      // Brackets as tall as the stacked fraction inside them.
+      if (stacked && HoldsFraction(node)) {
+        return Drawn(MathObject::Kind::Brackets, {Html(node.parts, true)}, Plain(node));
+      }
       return "(" + Html(node.parts, stacked) + ")";
     case Node::Powered:
       return Html(node.parts, stacked);
