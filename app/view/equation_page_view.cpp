@@ -55,7 +55,7 @@ EquationPageView::EquationPageView(EquationPage& page, QWidget* parent)
       field_(new QLineEdit(this)),
       solve_(new QPushButton(FromUtf8(equation_text::kSolve), this)),
       message_(new QLabel(this)),
-      browser_(new QTextBrowser(this)),
+      browser_(new StepsBrowser(this)),
       extras_(new QVBoxLayout) {
   setObjectName(QStringLiteral("stepsPage_") + FromUtf8(equation_text::kPageName));
   field_->setObjectName("equationField");

@@ -2,12 +2,14 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextObjectInterface>
@@ -146,9 +148,9 @@ Part& MathObjects::PartOf(const std::string& html, const QFont& font) {
     const QTextCharFormat format = it.fragment().charFormat();
     const QFont font_of = FontOf(part->document, format);
     const std::optional<MathObject> object = ObjectOf(format);
-    const Extent reach = object ? ExtentOf(*object, font_of)
-                                : Extent{0, QFontMetricsF(font_of).ascent(),
-                                         QFontMetricsF(font_of).descent()};
+    const Extent reach =
+        object ? ExtentOf(*object, font_of)
+               : Extent{0, QFontMetricsF(font_of).ascent(), QFontMetricsF(font_of).descent()};
     part->above = std::max(part->above, reach.above);
     part->below = std::max(part->below, reach.below);
   }
@@ -329,6 +331,14 @@ qreal LinePitch(const QFont& font) {
   const Extent reach = FractionReach(font);
   return std::ceil(std::max(reach.above + reach.below + kRowGap * QFontMetricsF(font).height(),
                             reach.above / kFixedBaseline));
+}
+
+QMimeData* StepsBrowser::createMimeDataFromSelection() const {
+  QTextDocument selected;
+  QTextCursor(&selected).insertFragment(textCursor().selection());
+  auto* data = new QMimeData;
+  data->setText(ShownText(selected));
+  return data;
 }
 
 void ShowSteps(QTextBrowser& browser, const QString& html) {

@@ -9,12 +9,23 @@
 // its radicand, with its bar over it.
 
 #include <QString>
+#include <QTextBrowser>
 
 class QFont;
-class QTextBrowser;
+class QMimeData;
 class QTextDocument;
 
 namespace tamrix::view {
+
+// The text browser of a page of steps: a selection copies as the plain lines write it. (It is a
+// QTextBrowser to Qt's meta-object system, so a screen reader gets the page's interface.)
+class StepsBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+ protected:
+  QMimeData* createMimeDataFromSelection() const override;
+};
 
 // Shows the rich text of a page of steps in `browser`, set as above.
 void ShowSteps(QTextBrowser& browser, const QString& html);

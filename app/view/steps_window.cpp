@@ -87,7 +87,7 @@ StepsWindow::StepsWindow(StepsBook& book, EquationPage& equation, QWidget* owner
     auto* page = new QWidget(pages_);
     page->setObjectName(QStringLiteral("stepsPage_") + name);
     auto* row = new QHBoxLayout(page);
-    auto* browser = new QTextBrowser(page);
+    auto* browser = new StepsBrowser(page);
     PrepareStepsBrowser(*browser, name, FromUtf8(spoken::kStepsPagePrefix) + title);
     row->addWidget(browser, 1);
     auto* extras = new QVBoxLayout;

@@ -2,6 +2,8 @@
 // line breaks only between its formulas, every row stands the same pitch below the one before,
 // and a fraction is drawn numerator over bar over denominator in the page's text colour.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -33,7 +35,7 @@ class Page {
   QTextDocument& Document() { return *browser_.document(); }
 
  private:
-  QTextBrowser browser_;
+  StepsBrowser browser_;
 };
 
 bool IsInvisible(QChar c) {
@@ -103,6 +105,7 @@ class TypesetTest : public QObject {
   void aFormulaWiderThanThePageBreaksRatherThanRunningOff();
   void everyRowIsTheSamePitchBelowTheOneBefore();
   void aFractionIsStackedInTheTextColour();
+  void aSelectionCopiesAsThePlainLines();
 };
 
 void TypesetTest::aLineBreaksOnlyBetweenFormulas() {
@@ -205,6 +208,15 @@ void TypesetTest::aFractionIsStackedInTheTextColour() {
     QVERIFY(inked_rows(bar - 3 * digit, bar - 1) >= digit);
     QVERIFY(inked_rows(bar + 3, bar + 3 * digit) >= digit);
   }
+}
+
+void TypesetTest::aSelectionCopiesAsThePlainLines() {
+  Page page(kLongLines, 500);
+  page.Browser().selectAll();
+  page.Browser().copy();
+  QStringList lines;
+  for (const std::string& line : kLongLines) lines.append(Q(line));
+  QCOMPARE(QApplication::clipboard()->text(), lines.join(QLatin1Char('\n')));
 }
 
 QTEST_MAIN(TypesetTest)
