@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/model/math_object.h"
 #include "app/view/design_look.h"
@@ -94,6 +95,9 @@ class MathObjects : public QObject, public QTextObjectInterface {
   }
   // The parts laid out for the page shown before.
   void Forget() { parts_.clear(); }
+  // Sets each formula drawn whole that is wider than `width` as its parts instead, which Qt
+  // breaks where it must rather than let the formula run off the page.
+  void BreakWide(QTextDocument& document, qreal width);
 
   QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override {
     const std::optional<MathObject> object = ObjectOf(format);
@@ -271,6 +275,32 @@ void MathObjects::DrawRoot(QPainter& painter, const MathObject& object, const QF
   DrawPart(painter, radicand, {sign_right, baseline.y() - radicand.baseline}, ink);
 }
 
+void MathObjects::BreakWide(QTextDocument& document, qreal width) {
+  std::vector<std::pair<int, QString>> wide;
+  for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const std::optional<MathObject> object = ObjectOf(fragment.charFormat());
+      if (!object || object->kind != MathObject::Kind::Formula) continue;
+      const QFont font = FontOf(document, fragment.charFormat());
+      if (ExtentOf(*object, font).width <= width) continue;
+      const QString html = FromUtf8(object->parts[0]);
+      for (int i = 0; i < fragment.length(); ++i) {
+        wide.emplace_back(
+            fragment.position() + i,
+            font.bold() ? QStringLiteral("<b>") + html + QStringLiteral("</b>") : html);
+      }
+    }
+  }
+  // From the last, so that the positions before stay where they were.
+  for (auto it = wide.rbegin(); it != wide.rend(); ++it) {
+    QTextCursor cursor(&document);
+    cursor.setPosition(it->first);
+    cursor.setPosition(it->first + 1, QTextCursor::KeepAnchor);
+    cursor.insertHtml(it->second);
+  }
+}
+
 // Where a stacked fraction reaches above and below the baseline of a line in `font`.
 Extent FractionReach(const QFont& font) {
   const QFontMetricsF metrics(font);
@@ -347,7 +377,11 @@ void ShowSteps(QTextBrowser& browser, const QString& html) {
   objects->Forget();
   objects->Register(*browser.document());
   browser.setHtml(html);
-  Typeset(*browser.document());
+  QTextDocument& document = *browser.document();
+  if (document.textWidth() > 0) {
+    objects->BreakWide(document, document.textWidth() - 2 * document.documentMargin());
+  }
+  Typeset(document);
 }
 
 QString ShownText(const QTextDocument& document) {

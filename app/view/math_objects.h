@@ -27,7 +27,8 @@ class StepsBrowser : public QTextBrowser {
   QMimeData* createMimeDataFromSelection() const override;
 };
 
-// Shows the rich text of a page of steps in `browser`, set as above.
+// Shows the rich text of a page of steps in `browser`, set as above. A formula drawn whole that
+// is wider than the page as it is now is set as its parts, which Qt breaks where it must.
 void ShowSteps(QTextBrowser& browser, const QString& html);
 // The distance from one baseline to the next of a page in `font`.
 qreal LinePitch(const QFont& font);

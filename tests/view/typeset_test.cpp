@@ -28,8 +28,8 @@ class Page {
  public:
   Page(const std::vector<std::string>& lines, int width) {
     browser_.setFont(SongFont(10.5, false));
-    ShowSteps(browser_, Q(steps::Rendered(lines).html));
     browser_.document()->setTextWidth(width);
+    ShowSteps(browser_, Q(steps::Rendered(lines).html));
   }
   QTextBrowser& Browser() { return browser_; }
   QTextDocument& Document() { return *browser_.document(); }
@@ -133,12 +133,21 @@ void TypesetTest::aLineBreaksOnlyBetweenFormulas() {
 }
 
 void TypesetTest::aFormulaWiderThanThePageBreaksRatherThanRunningOff() {
-  const int width = 120;
-  Page page({"x = 1", "123456789012345678901234567890 + 123456789012345678901234567890"}, width);
-  const QTextLayout* layout = page.Document().lastBlock().layout();
-  QVERIFY(layout->lineCount() > 2);
-  for (int i = 0; i < layout->lineCount(); ++i) {
-    QVERIFY(layout->lineAt(i).naturalTextWidth() <= width);
+  // Digits alone, and fractions, which are drawn whole where the page is wide enough.
+  const std::string fractions = "1/2 + 1/3 + 1/4 + 1/5 + 1/6 + 1/7 + 1/8 + 1/9 + 1/10 + 1/11";
+  for (const int width : {120, 2000}) {
+    Page page(
+        {"x = 1", "123456789012345678901234567890 + 123456789012345678901234567890", fractions},
+        width);
+    for (QTextBlock block = page.Document().firstBlock().next(); block.isValid();
+         block = block.next()) {
+      const QTextLayout* layout = block.layout();
+      QCOMPARE(layout->lineCount() > 1, width < 1000);
+      for (int i = 0; i < layout->lineCount(); ++i) {
+        QVERIFY(layout->lineAt(i).naturalTextWidth() <= width);
+      }
+    }
+    QCOMPARE(ShownText(page.Document()).split(QLatin1Char('\n')).last(), Q(fractions));
   }
 }
 
