@@ -13,6 +13,11 @@
 
 namespace tamrix {
 
+// How the rich text keeps a formula on one line: a word joiner between any two of its characters,
+// a no-break space for each of its blanks.
+inline constexpr std::string_view kFormulaJoiner = "\u2060";
+inline constexpr std::string_view kFormulaBlank = "\u00A0";
+
 struct MathObject {
   enum class Kind {
     Fraction,  // parts: the numerator, the denominator

@@ -45,7 +45,6 @@ constexpr QLatin1Char kCubeIndex('3');
 constexpr qreal kIndexScale = 0.6;
 // Qt sets a line with a fixed height with its baseline this far down the line.
 constexpr qreal kFixedBaseline = 0.8;
-constexpr QChar kWordJoiner(0x2060);
 
 // The height above the baseline of a minus sign's bar, where a fraction's bar stands.
 qreal Axis(const QFontMetricsF& metrics) {
@@ -385,6 +384,8 @@ void ShowSteps(QTextBrowser& browser, const QString& html) {
 }
 
 QString ShownText(const QTextDocument& document) {
+  const QChar joiner = FromUtf8(kFormulaJoiner).front();
+  const QChar blank = FromUtf8(kFormulaBlank).front();
   QStringList lines;
   for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
     QString line;
@@ -397,9 +398,9 @@ QString ShownText(const QTextDocument& document) {
       for (const QChar c : fragment.text()) {
         if (object && c == QChar::ObjectReplacementCharacter) {
           line += FromUtf8(object->text);
-        } else if (c == QChar::Nbsp) {
+        } else if (c == blank) {
           line += QLatin1Char(' ');
-        } else if (c != kWordJoiner) {
+        } else if (c != joiner) {
           line += c;
         }
       }

@@ -39,12 +39,12 @@ std::string KindWord(MathObject::Kind kind) {
 std::string Readable(const std::string& html) {
   std::string out;
   for (std::size_t i = 0; i < html.size();) {
-    if (html.compare(i, 3, "\u2060") == 0) {
+    if (html.compare(i, kFormulaJoiner.size(), kFormulaJoiner) == 0) {
       out += '^';
-      i += 3;
-    } else if (html.compare(i, 2, "\u00A0") == 0) {
+      i += kFormulaJoiner.size();
+    } else if (html.compare(i, kFormulaBlank.size(), kFormulaBlank) == 0) {
       out += '~';
-      i += 2;
+      i += kFormulaBlank.size();
     } else if (html.compare(i, kOverline.size(), kOverline) == 0) {
       out += '{';
       i += kOverline.size();

@@ -300,9 +300,6 @@ std::string Html(const Nodes& nodes, bool stacked) {
   return out;
 }
 
-constexpr std::string_view kWordJoiner = "\u2060";
-constexpr std::string_view kNoBreakSpace = "\u00A0";
-
 // The length of the character or image at html[at]: a tag, an entity or a code point.
 std::size_t UnitLength(const std::string& html, std::size_t at) {
   const char c = html[at];
@@ -324,10 +321,10 @@ std::string Unbroken(const std::string& html) {
     at += length;
     const bool tag = unit[0] == '<' && !unit.starts_with("<img");
     if (!tag) {
-      if (shown) out += kWordJoiner;
+      if (shown) out += kFormulaJoiner;
       shown = true;
     }
-    out += unit == " " ? std::string(kNoBreakSpace) : unit;
+    out += unit == " " ? std::string(kFormulaBlank) : unit;
   }
   return out;
 }
