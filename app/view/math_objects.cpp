@@ -32,14 +32,12 @@ namespace {
 constexpr qreal kPartScale = 0.85;
 // In line heights of the line's font: the room between the bar and the numerator or the
 // denominator, the bar's reach beyond the wider of them, the room between a radicand and the
-// root's bar, the width of a root's sign and of a bracket, and the least room between a fraction
-// and one in the row below.
-constexpr qreal kBarGap = 0.06;
+// root's bar, and the width of a root's sign and of a bracket.
+constexpr qreal kBarGap = 0.08;
 constexpr qreal kBarOverhang = 0.08;
 constexpr qreal kRootGap = 0.08;
 constexpr qreal kRootSignWidth = 0.5;
 constexpr qreal kBracketWidth = 0.3;
-constexpr qreal kRowGap = 0.1;
 // The index of a cube root, and its size against the line's.
 constexpr QLatin1Char kCubeIndex('3');
 constexpr qreal kIndexScale = 0.6;
@@ -65,19 +63,30 @@ QFont Scaled(QFont font, qreal scale) {
   return font;
 }
 
+// Where a drawn object reaches from its baseline.
+struct Extent {
+  qreal width = 0;
+  qreal above = 0;
+  qreal below = 0;
+};
+
+// Where the ink of `text` reaches from its baseline, with the bar over a radical's radicand.
+Extent TextReach(const QString& text, const QTextCharFormat& format, const QFont& font) {
+  const QFontMetricsF metrics(font);
+  const QRectF ink = metrics.tightBoundingRect(text);
+  Extent reach{0, std::max<qreal>(0, -ink.top()), std::max<qreal>(0, ink.bottom())};
+  if (format.fontOverline()) {
+    reach.above = std::max(reach.above, metrics.overlinePos() + metrics.lineWidth());
+  }
+  return reach;
+}
+
 // A part of a drawn object, its rich text laid out on one line.
 struct Part {
   QTextDocument document;
   qreal width = 0;
   qreal baseline = 0;  // from its top
   // How far its text and drawings reach above and below the baseline.
-  qreal above = 0;
-  qreal below = 0;
-};
-
-// Where a drawn object reaches from its baseline.
-struct Extent {
-  qreal width = 0;
   qreal above = 0;
   qreal below = 0;
 };
@@ -146,14 +155,14 @@ Part& MathObjects::PartOf(const std::string& html, const QFont& font) {
   if (layout->lineCount() > 0) {
     part->baseline = layout->position().y() + layout->lineAt(0).y() + layout->lineAt(0).ascent();
   }
-  // Its reach from what it holds, not from the boxes that Qt gave its drawings.
+  // Its reach from the ink of what it holds, not from the boxes that Qt gave its text and
+  // drawings: a bar or a bracket around it stands close to it.
   for (auto it = block.begin(); !it.atEnd(); ++it) {
     const QTextCharFormat format = it.fragment().charFormat();
     const QFont font_of = FontOf(part->document, format);
     const std::optional<MathObject> object = ObjectOf(format);
     const Extent reach =
-        object ? ExtentOf(*object, font_of)
-               : Extent{0, QFontMetricsF(font_of).ascent(), QFontMetricsF(font_of).descent()};
+        object ? ExtentOf(*object, font_of) : TextReach(it.fragment().text(), format, font_of);
     part->above = std::max(part->above, reach.above);
     part->below = std::max(part->below, reach.below);
   }
@@ -300,14 +309,17 @@ void MathObjects::BreakWide(QTextDocument& document, qreal width) {
   }
 }
 
-// Where a stacked fraction reaches above and below the baseline of a line in `font`.
-Extent FractionReach(const QFont& font) {
+// Where the tallest a line holds, a root over a stacked fraction, reaches above and below the
+// baseline of a line in `font`: its numerator and denominator reach as far as the font's ascent
+// and descent, further than the ink of most.
+Extent TallestReach(const QFont& font) {
   const QFontMetricsF metrics(font);
   const qreal unit = metrics.height();
   const qreal part = QFontMetricsF(Scaled(font, kPartScale)).height();
   const qreal bar = BarWidth(metrics);
   const qreal axis = Axis(metrics);
-  return {0, part + kBarGap * unit + bar / 2 + axis, part + kBarGap * unit + bar / 2 - axis};
+  return {0, part + kBarGap * unit + bar / 2 + axis + kRootGap * unit + bar,
+          part + kBarGap * unit + bar / 2 - axis};
 }
 
 void MathObjects::DrawBrackets(QPainter& painter, const MathObject& object, const QFont& font,
@@ -346,7 +358,7 @@ void Typeset(QTextDocument& document) {
   QTextBlockFormat lines;
   lines.setLineHeight(pitch, QTextBlockFormat::FixedHeight);
   cursor.mergeBlockFormat(lines);
-  const Extent reach = FractionReach(font);
+  const Extent reach = TallestReach(font);
   const qreal margin = document.documentMargin();
   QTextFrameFormat frame = document.rootFrame()->frameFormat();
   frame.setTopMargin(std::max<qreal>(0, margin + reach.above - kFixedBaseline * pitch));
@@ -357,9 +369,8 @@ void Typeset(QTextDocument& document) {
 }  // namespace
 
 qreal LinePitch(const QFont& font) {
-  const Extent reach = FractionReach(font);
-  return std::ceil(std::max(reach.above + reach.below + kRowGap * QFontMetricsF(font).height(),
-                            reach.above / kFixedBaseline));
+  const Extent reach = TallestReach(font);
+  return std::ceil(std::max(reach.above + reach.below, reach.above / kFixedBaseline));
 }
 
 QMimeData* StepsBrowser::createMimeDataFromSelection() const {

@@ -170,7 +170,8 @@ void TypesetTest::everyRowIsTheSamePitchBelowTheOneBefore() {
                             .arg(baselines[i] - baselines[i - 1])
                             .arg(pitch)));
   }
-  // A line of text takes no less room than it needs, nor more than twice a line of text.
+  // A line takes no less room than a stacked fraction needs, nor much more than twice a line of
+  // text.
   const qreal text = QFontMetricsF(page.Document().defaultFont()).height();
   QVERIFY(pitch > 1.5 * text && pitch < 2.2 * text);
 }
