@@ -29,7 +29,7 @@ namespace tamrix::view {
 namespace {
 
 // A fraction's numerator and denominator are set this much smaller than the line.
-constexpr qreal kPartScale = 0.85;
+constexpr qreal kFractionScale = 0.85;
 // In line heights of the line's font: the room between the bar and the numerator or the
 // denominator, the bar's reach beyond the wider of them, the room between a radicand and the
 // root's bar, and the width of a root's sign and of a bracket.
@@ -81,8 +81,8 @@ Extent TextReach(const QString& text, const QTextCharFormat& format, const QFont
   return reach;
 }
 
-// A part of a drawn object, its rich text laid out on one line.
-struct Part {
+// A piece of a drawn object (a numerator, a radicand), its rich text laid out on one line.
+struct Piece {
   QTextDocument document;
   qreal width = 0;
   qreal baseline = 0;  // from its top
@@ -101,8 +101,8 @@ class MathObjects : public QObject, public QTextObjectInterface {
   void Register(QTextDocument& document) {
     document.documentLayout()->registerHandler(QTextFormat::ImageObject, this);
   }
-  // The parts laid out for the page shown before.
-  void Forget() { parts_.clear(); }
+  // The pieces laid out for the page shown before.
+  void Forget() { pieces_.clear(); }
   // Sets each formula drawn whole that is wider than `width` as its parts instead, which Qt
   // breaks where it must rather than let the formula run off the page.
   void BreakWide(QTextDocument& document, qreal width);
@@ -129,44 +129,44 @@ class MathObjects : public QObject, public QTextObjectInterface {
     return format.toCharFormat().font().resolve(document.defaultFont());
   }
 
-  Part& PartOf(const std::string& html, const QFont& font);
+  Piece& PieceOf(const std::string& html, const QFont& font);
   Extent ExtentOf(const MathObject& object, const QFont& font);
-  void DrawPart(QPainter& painter, Part& part, QPointF top_left, const QColor& ink);
+  void DrawPiece(QPainter& painter, Piece& piece, QPointF top_left, const QColor& ink);
   void DrawRoot(QPainter& painter, const MathObject& object, const QFont& font, QPointF baseline,
                 const QColor& ink);
   void DrawBrackets(QPainter& painter, const MathObject& object, const QFont& font,
                     QPointF baseline, const QColor& ink);
 
   QTextBrowser& browser_;
-  std::map<std::pair<std::string, QString>, std::unique_ptr<Part>> parts_;
+  std::map<std::pair<std::string, QString>, std::unique_ptr<Piece>> pieces_;
 };
 
-Part& MathObjects::PartOf(const std::string& html, const QFont& font) {
-  std::unique_ptr<Part>& part = parts_[{html, font.key()}];
-  if (part != nullptr) return *part;
-  part = std::make_unique<Part>();
-  part->document.setDocumentMargin(0);
-  part->document.setDefaultFont(font);
-  Register(part->document);
-  part->document.setHtml(FromUtf8(html));
-  part->width = part->document.idealWidth();
-  const QTextBlock block = part->document.firstBlock();
+Piece& MathObjects::PieceOf(const std::string& html, const QFont& font) {
+  std::unique_ptr<Piece>& piece = pieces_[{html, font.key()}];
+  if (piece != nullptr) return *piece;
+  piece = std::make_unique<Piece>();
+  piece->document.setDocumentMargin(0);
+  piece->document.setDefaultFont(font);
+  Register(piece->document);
+  piece->document.setHtml(FromUtf8(html));
+  piece->width = piece->document.idealWidth();
+  const QTextBlock block = piece->document.firstBlock();
   const QTextLayout* layout = block.layout();
   if (layout->lineCount() > 0) {
-    part->baseline = layout->position().y() + layout->lineAt(0).y() + layout->lineAt(0).ascent();
+    piece->baseline = layout->position().y() + layout->lineAt(0).y() + layout->lineAt(0).ascent();
   }
   // Its reach from the ink of what it holds, not from the boxes that Qt gave its text and
   // drawings: a bar or a bracket around it stands close to it.
   for (auto it = block.begin(); !it.atEnd(); ++it) {
     const QTextCharFormat format = it.fragment().charFormat();
-    const QFont font_of = FontOf(part->document, format);
+    const QFont font_of = FontOf(piece->document, format);
     const std::optional<MathObject> object = ObjectOf(format);
     const Extent reach =
         object ? ExtentOf(*object, font_of) : TextReach(it.fragment().text(), format, font_of);
-    part->above = std::max(part->above, reach.above);
-    part->below = std::max(part->below, reach.below);
+    piece->above = std::max(piece->above, reach.above);
+    piece->below = std::max(piece->below, reach.below);
   }
-  return *part;
+  return *piece;
 }
 
 Extent MathObjects::ExtentOf(const MathObject& object, const QFont& font) {
@@ -174,15 +174,15 @@ Extent MathObjects::ExtentOf(const MathObject& object, const QFont& font) {
   const qreal unit = metrics.height();
   const qreal bar = BarWidth(metrics);
   if (object.kind == MathObject::Kind::Fraction) {
-    const QFont smaller = Scaled(font, kPartScale);
-    const Part& over = PartOf(object.parts[0], smaller);
-    const Part& under = PartOf(object.parts[1], smaller);
+    const QFont smaller = Scaled(font, kFractionScale);
+    const Piece& over = PieceOf(object.parts[0], smaller);
+    const Piece& under = PieceOf(object.parts[1], smaller);
     const qreal axis = Axis(metrics);
     return {std::max(over.width, under.width) + 2 * kBarOverhang * unit,
             over.above + over.below + kBarGap * unit + bar / 2 + axis,
             under.above + under.below + kBarGap * unit + bar / 2 - axis};
   }
-  const Part& radicand = PartOf(object.parts[0], font);
+  const Piece& radicand = PieceOf(object.parts[0], font);
   if (object.kind == MathObject::Kind::Formula) {
     return {radicand.width, radicand.above, radicand.below};
   }
@@ -197,13 +197,13 @@ Extent MathObjects::ExtentOf(const MathObject& object, const QFont& font) {
           radicand.below};
 }
 
-void MathObjects::DrawPart(QPainter& painter, Part& part, QPointF top_left, const QColor& ink) {
+void MathObjects::DrawPiece(QPainter& painter, Piece& piece, QPointF top_left, const QColor& ink) {
   QAbstractTextDocumentLayout::PaintContext context;
   context.palette = browser_.palette();
   context.palette.setColor(QPalette::Text, ink);
   painter.save();
   painter.translate(top_left);
-  part.document.documentLayout()->draw(&painter, context);
+  piece.document.documentLayout()->draw(&painter, context);
   painter.restore();
 }
 
@@ -228,26 +228,26 @@ void MathObjects::drawObject(QPainter* painter, const QRectF& rect, QTextDocumen
     const qreal unit = metrics.height();
     const qreal bar = BarWidth(metrics);
     const qreal bar_y = baseline - Axis(metrics);
-    const QFont smaller = Scaled(font, kPartScale);
-    Part& over = PartOf(object->parts[0], smaller);
-    Part& under = PartOf(object->parts[1], smaller);
+    const QFont smaller = Scaled(font, kFractionScale);
+    Piece& over = PieceOf(object->parts[0], smaller);
+    Piece& under = PieceOf(object->parts[1], smaller);
     const qreal width = ExtentOf(*object, font).width;
-    DrawPart(*painter, over,
-             {rect.left() + (width - over.width) / 2,
-              bar_y - bar / 2 - kBarGap * unit - over.below - over.baseline},
-             ink);
-    DrawPart(*painter, under,
-             {rect.left() + (width - under.width) / 2,
-              bar_y + bar / 2 + kBarGap * unit + under.above - under.baseline},
-             ink);
+    DrawPiece(*painter, over,
+              {rect.left() + (width - over.width) / 2,
+               bar_y - bar / 2 - kBarGap * unit - over.below - over.baseline},
+              ink);
+    DrawPiece(*painter, under,
+              {rect.left() + (width - under.width) / 2,
+               bar_y + bar / 2 + kBarGap * unit + under.above - under.baseline},
+              ink);
     painter->fillRect(QRectF(rect.left() + kBarOverhang * unit / 2, bar_y - bar / 2,
                              width - kBarOverhang * unit, bar),
                       ink);
   } else if (object->kind == MathObject::Kind::Brackets) {
     DrawBrackets(*painter, *object, font, {rect.left(), baseline}, ink);
   } else if (object->kind == MathObject::Kind::Formula) {
-    Part& formula = PartOf(object->parts[0], font);
-    DrawPart(*painter, formula, {rect.left(), baseline - formula.baseline}, ink);
+    Piece& formula = PieceOf(object->parts[0], font);
+    DrawPiece(*painter, formula, {rect.left(), baseline - formula.baseline}, ink);
   } else {
     DrawRoot(*painter, *object, font, {rect.left(), baseline}, ink);
   }
@@ -259,7 +259,7 @@ void MathObjects::DrawRoot(QPainter& painter, const MathObject& object, const QF
   const QFontMetricsF metrics(font);
   const qreal unit = metrics.height();
   const qreal bar = BarWidth(metrics);
-  Part& radicand = PartOf(object.parts[0], font);
+  Piece& radicand = PieceOf(object.parts[0], font);
   const Extent extent = ExtentOf(object, font);
   const qreal top = baseline.y() - extent.above + bar / 2;
   const qreal bottom = baseline.y() + extent.below;
@@ -280,7 +280,7 @@ void MathObjects::DrawRoot(QPainter& painter, const MathObject& object, const QF
     painter.setFont(Scaled(font, kIndexScale));
     painter.drawText(QPointF(baseline.x(), knee - 0.05 * unit), QString(kCubeIndex));
   }
-  DrawPart(painter, radicand, {sign_right, baseline.y() - radicand.baseline}, ink);
+  DrawPiece(painter, radicand, {sign_right, baseline.y() - radicand.baseline}, ink);
 }
 
 void MathObjects::BreakWide(QTextDocument& document, qreal width) {
@@ -315,11 +315,11 @@ void MathObjects::BreakWide(QTextDocument& document, qreal width) {
 Extent TallestReach(const QFont& font) {
   const QFontMetricsF metrics(font);
   const qreal unit = metrics.height();
-  const qreal part = QFontMetricsF(Scaled(font, kPartScale)).height();
+  const qreal piece = QFontMetricsF(Scaled(font, kFractionScale)).height();
   const qreal bar = BarWidth(metrics);
   const qreal axis = Axis(metrics);
-  return {0, part + kBarGap * unit + bar / 2 + axis + kRootGap * unit + bar,
-          part + kBarGap * unit + bar / 2 - axis};
+  return {0, piece + kBarGap * unit + bar / 2 + axis + kRootGap * unit + bar,
+          piece + kBarGap * unit + bar / 2 - axis};
 }
 
 void MathObjects::DrawBrackets(QPainter& painter, const MathObject& object, const QFont& font,
@@ -327,7 +327,7 @@ void MathObjects::DrawBrackets(QPainter& painter, const MathObject& object, cons
   const QFontMetricsF metrics(font);
   const qreal unit = metrics.height();
   const qreal bracket = kBracketWidth * unit;
-  Part& inside = PartOf(object.parts[0], font);
+  Piece& inside = PieceOf(object.parts[0], font);
   const qreal top = baseline.y() - inside.above;
   const qreal bottom = baseline.y() + inside.below;
   // Each bracket a crescent, thickest halfway, its tips towards what it holds.
@@ -345,7 +345,7 @@ void MathObjects::DrawBrackets(QPainter& painter, const MathObject& object, cons
   const qreal right = left + 2 * bracket + inside.width;
   crescent(left + 0.8 * bracket, left);
   crescent(right - 0.8 * bracket, right);
-  DrawPart(painter, inside, {left + bracket, baseline.y() - inside.baseline}, ink);
+  DrawPiece(painter, inside, {left + bracket, baseline.y() - inside.baseline}, ink);
 }
 
 // Every line of `document` the pitch of its font apart; above the first and below the last as
