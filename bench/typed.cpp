@@ -1,7 +1,7 @@
 // The time of 输入方程 from the text to the whole page: reading, expanding, solving, the steps and
 // the checks (SolveTyped), and with them the page's renderings and its graph (SolveForPage, what
-// the page shows). A textbook equation of each kind, a polynomial of degree 20 with whole
-// coefficients, and equations of 10,000 characters.
+// the page shows). A textbook equation of each kind, a 二元二次方程组, a polynomial of degree 20
+// with whole coefficients, and equations of 10,000 characters.
 //
 // Usage: tamrix_bench_typed [Google Benchmark flags, e.g. --benchmark_repetitions=5]
 
@@ -40,6 +40,10 @@ void BM_TextbookQuadratic(benchmark::State& state) {
   Solve(state, "x² − 4x − 7 = 0");
 }
 
+void BM_TextbookSystemQuadratic(benchmark::State& state) {
+  Solve(state, "x + y = 5，xy = 6");
+}
+
 void BM_Degree20(benchmark::State& state) {
   Solve(
       state,
@@ -76,6 +80,11 @@ void BM_TenThousandCharacterQuotients(benchmark::State& state) {
 BENCHMARK(BM_TextbookLinear)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextbookFractional)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextbookQuadratic)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TextbookSystemQuadratic)
+    ->ArgName("page")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Degree20)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenThousandCharacters)->ArgName("page")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenThousandCharacterQuotients)

@@ -217,11 +217,25 @@ void StepsWindow::Place(std::optional<StepsPanel> page) {
   }
   const Placement placed = PlaceBeside(owner.screen()->availableGeometry(), owner.frameGeometry(),
                                        keep, wide, tall, narrowest);
-  const auto direction = placed.stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
-  for (QBoxLayout* row : rows_) row->setDirection(direction);
-  equation_->Row()->setDirection(direction);
+  stacked_ = placed.stacked;
+  LayOutRows();
   resize(placed.frame.size() - frame);
   move(placed.frame.topLeft());
+}
+
+void StepsWindow::PutExtrasUnder(std::optional<StepsPanel> page, bool under) {
+  under_[page ? Index(*page) : kStepsPanelCount] = under;
+  LayOutRows();
+}
+
+void StepsWindow::LayOutRows() {
+  const auto direction = [this](std::size_t page) {
+    return stacked_ || under_[page] ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+  };
+  for (std::size_t page = 0; page < kStepsPanelCount; ++page) {
+    rows_[page]->setDirection(direction(page));
+  }
+  equation_->Row()->setDirection(direction(kStepsPanelCount));
 }
 
 void StepsWindow::OpenOnEquation() {
@@ -265,12 +279,17 @@ void StepsWindow::ShowCurrentPage() {
   SetSpokenLines(*browser, LinesOf(steps.spoken));
 }
 
-void StepsWindow::Copy(bool latex) {
-  const std::optional<StepsPanel> panel = CurrentPanel();
-  if (panel && !book_.Has(*panel)) return;
+std::optional<QString> StepsWindow::CopiedText(std::optional<StepsPanel> panel, bool latex) {
+  if (panel && !book_.Has(*panel)) return std::nullopt;
   const WorkedSteps* steps = panel ? &book_.Steps(*panel) : equation_->Steps();
-  if (steps == nullptr || steps->lines.empty()) return;
-  QApplication::clipboard()->setText(latex ? FromUtf8(steps->latex) : Joined(steps->lines));
+  if (steps == nullptr || steps->lines.empty()) return std::nullopt;
+  return latex ? FromUtf8(steps->latex) : Joined(steps->lines);
+}
+
+void StepsWindow::Copy(bool latex) {
+  const std::optional<QString> text = CopiedText(CurrentPanel(), latex);
+  if (!text) return;
+  QApplication::clipboard()->setText(*text);
   AnnounceAtFocus(FromUtf8(latex ? spoken::kCopiedLatex : spoken::kCopiedSteps));
 }
 

@@ -56,6 +56,15 @@ class StepsWindow : public QWidget {
   // The panel of the page shown; nothing on the page 输入方程.
   std::optional<StepsPanel> CurrentPanel() const;
   EquationPageView& Equation() const { return *equation_; }
+  // Puts what stands beside a page's steps (its graph) under them instead, for a page whose graph
+  // has no plot, so that the steps have the window's width; or back beside them, unless the window
+  // is too narrow for that. The page 输入方程 for no panel.
+  void PutExtrasUnder(std::optional<StepsPanel> page, bool under);
+
+  // What 复制 copies from a page, its plain lines one a line, or 复制为 LaTeX (`latex`) its LaTeX:
+  // the page of `panel`, or 输入方程 when none is given, its steps built if they have not been.
+  // Nothing while the page has no steps, where the buttons leave the clipboard as it was.
+  std::optional<QString> CopiedText(std::optional<StepsPanel> panel, bool latex);
 
  signals:
   // A page is on the screen with its panel's last solve (after a solve, a Reset or turning to it).
@@ -69,6 +78,8 @@ class StepsWindow : public QWidget {
  private:
   // Opens beside the main window, or clear of the panel `page` on a screen too small for both.
   void Place(std::optional<StepsPanel> page);
+  // Lays each page's extras beside its steps or under them.
+  void LayOutRows();
   // A record was made or Reset forgot them: every page is shown afresh when next seen.
   void BookChanged();
   void ShowCurrentPage();
@@ -88,6 +99,10 @@ class StepsWindow : public QWidget {
   std::array<QBoxLayout*, kStepsPanelCount> extras_{};
   std::array<QBoxLayout*, kStepsPanelCount> rows_{};
   std::array<bool, kStepsPanelCount> stale_{};
+  // Each panel's page, then the page 输入方程: whether its extras stand under its steps.
+  std::array<bool, kStepsPanelCount + 1> under_{};
+  // Whether the window is too narrow for anything beside the steps.
+  bool stacked_ = false;
   bool placed_ = false;
 };
 

@@ -216,6 +216,10 @@ void StepsWindowTest::copiesPlainTextAndLatex() {
       QStringLiteral("$2X - 4 = 0$\\par\n解：移项，得$2X = 4$\\par\n")));
   QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("$X = \\frac{4}{2} = 2$")));
   QCOMPARE(announced_, (QStringList{"已复制解题过程", "已复制 LaTeX"}));
+  // What the driver's step latex reports.
+  QCOMPARE(Steps().CopiedText(StepsPanel::Linear, true).value_or(QString()),
+           QApplication::clipboard()->text());
+  QVERIFY(!Steps().CopiedText(StepsPanel::Quadratic, true).has_value());
 }
 
 void StepsWindowTest::resetClearsEveryPage() {
@@ -294,7 +298,7 @@ void StepsWindowTest::screenReaderGetsThePageAndItsSpokenForm() {
   QCOMPARE(TextOf(Steps().Equation().Browser()),
            QStringLiteral("在上面输入方程，按“求解”后，这里显示解题过程。"));
   // And its solution's spoken lines once solved.
-  Steps().Equation().Field()->setText(QStringLiteral("2x - 4 = 0"));
+  Steps().Equation().Field()->SetText(QStringLiteral("2x - 4 = 0"));
   Steps().Equation().SolveButton()->click();
   QTRY_VERIFY(Steps().Equation().Steps() != nullptr);
   QCOMPARE(TextOf(Steps().Equation().Browser()), SpokenOf(*Steps().Equation().Steps()));

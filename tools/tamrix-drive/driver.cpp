@@ -29,6 +29,7 @@
 #include "app/view/graph_widget.h"
 #include "app/view/main_window.h"
 #include "app/view/message_box.h"
+#include "app/view/steps_window.h"
 #include "numtext/enum_names.h"
 #include "tools/tamrix-drive/json_text.h"
 #include "tools/tamrix-drive/script_input.h"
@@ -257,6 +258,7 @@ const Driver::Step* Driver::FindStep(std::string_view word) {
       {"focus", Arguments::None, "focus", &Driver::Focus},
       {"printed", Arguments::None, "printed", &Driver::Printed},
       {"steps", Arguments::Name, "steps linear|quadratic|cubic|system", &Driver::Steps},
+      {"latex", Arguments::Name, "latex linear|quadratic|cubic|system|equation", &Driver::Latex},
       {"state", Arguments::None, "state", &Driver::State},
       {"modal", Arguments::Name, "modal ok|return|escape|close", &Driver::Modal},
       {"close", Arguments::None, "close", &Driver::Close},
@@ -478,6 +480,18 @@ void Driver::Steps(const StepArguments& arguments) {
         {{"panel", arguments.name}, {"lines", window_->Model().Steps().Steps(*panel).lines}}}}));
 }
 
+void Driver::Latex(const StepArguments& arguments) {
+  const std::optional<StepsPanel> panel = PanelOfPage(arguments.name);
+  if (!panel && arguments.name != "equation") {
+    Error("usage: latex linear|quadratic|cubic|system|equation");
+    return;
+  }
+  const std::optional<QString> text = window_->Steps().CopiedText(panel, true);
+  WriteLine(JsonLine(
+      {{"latex",
+        {{"panel", arguments.name}, {"text", text ? Json(ToUtf8(*text)) : Json(nullptr)}}}}));
+}
+
 void Driver::State(const StepArguments&) {
   Json controls = Json::object();
   for (QWidget* control : NamedControls(*window_, IsTextBoxOrButton)) {
@@ -541,14 +555,20 @@ Json GraphLine(std::string_view page, view::GraphWidget& widget) {
   const tamrix::Graph* graph = widget.Shown();
   Json line = {
       {"panel", std::string(page)}, {"x", nullptr}, {"y", nullptr}, {"points", Json::array()}};
-  if (graph != nullptr && !graph->curves.empty()) {
+  if (graph != nullptr && graph->Drawn()) {
     const GraphView& view = widget.View();
     line["x"] = {view.XMin(), view.XMax()};
-    line["y"] = {view.YMin(), view.YMax()};
+    // A number line has no vertical extent.
+    if (graph->kind == Graph::Kind::Plane) line["y"] = {view.YMin(), view.YMax()};
     for (const GraphPoint& point : graph->points) {
       line["points"].push_back(
           {{"label", point.label}, {"x", point.x_nearest}, {"y", point.y_nearest}});
     }
+    Json lines = Json::array();
+    for (const GraphCurve& curve : graph->curves) {
+      if (!curve.label.empty()) lines.push_back(curve.label);
+    }
+    if (!lines.empty()) line["lines"] = lines;
   }
   return line;
 }

@@ -155,4 +155,37 @@ inline std::string FillList(std::string_view pattern, const std::vector<std::str
   return FillFrom(pattern, parts);
 }
 
+// ---- 二元二次方程组: one linear and one quadratic equation, solved by 代入消元法 ----
+inline constexpr std::string_view kSolvePair = "解方程组：{}";
+// An equation of the problem with its number: "x + y = 5 ①"; the equations joined by "，".
+inline constexpr std::string_view kNumberedEquation = "{} {}";
+inline constexpr std::string_view kPairSeparator = "，";
+inline constexpr std::string_view kBySubstitution = "解：（代入消元法）";
+// "由①得 y = 5 − x ③".
+inline constexpr std::string_view kSolvedFor = "由{}得 {} = {} {}";
+// "把③代入②，得 x(5 − x) = 6".
+inline constexpr std::string_view kSubstituteInto = "把{}代入{}，得 {}";
+// The quadratic equation in one unknown already: "②中只含未知数 x，即 x² − 4 = 0".
+inline constexpr std::string_view kOnlyOneUnknown = "{}中只含未知数 {}，即 {}";
+inline constexpr std::string_view kTidied = "整理，得 {}";
+// "把 x₁ = 2 代入③，得 y₁ = 3".
+inline constexpr std::string_view kPutBack = "把 {} 代入{}，得 {}";
+inline constexpr std::string_view kPairVerifyHeading = "验算：";
+// One solution's values joined: "x₁ = 2，y₁ = 3"; two solutions each in braces, joined:
+// "{x₁ = 2，y₁ = 3}，{x₂ = 3，y₂ = 2}".
+inline constexpr std::string_view kValueSeparator = "，";
+inline constexpr std::string_view kSolutionGroup = "{{}}";
+inline constexpr std::string_view kGroupSeparator = "，";
+inline constexpr std::string_view kPairSolutions = "原方程组的解是 {}";
+// The linear equation solved for one unknown, the other free: "y = x − 1（x 为任意实数）".
+inline constexpr std::string_view kPairInfinitelyMany =
+    "方程组有无数组解：{} = {}（{} 为任意实数）";
+inline constexpr std::string_view kPairNoRealSolution = "原方程组没有实数解";
+inline constexpr std::string_view kPairNoSolution = "原方程组无解";
+// The clause of the polynomial steps' line that finds a quadratic without real roots; what follows
+// it (the complex roots) is no solution of a system at school.
+inline constexpr std::string_view kNoRealRootsClause = "方程没有实数根";
+static_assert(kNoRealRoots.find(kNoRealRootsClause) != std::string_view::npos &&
+              kNegativeSquare.find(kNoRealRootsClause) != std::string_view::npos);
+
 }  // namespace tamrix::typed::words
