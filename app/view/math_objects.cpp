@@ -388,10 +388,14 @@ void ShowSteps(QTextBrowser& browser, const QString& html) {
   objects->Register(*browser.document());
   browser.setHtml(html);
   QTextDocument& document = *browser.document();
+  // One change of the document, laid out once.
+  QTextCursor change(&document);
+  change.beginEditBlock();
   if (document.textWidth() > 0) {
     objects->BreakWide(document, document.textWidth() - 2 * document.documentMargin());
   }
   Typeset(document);
+  change.endEditBlock();
 }
 
 QString ShownText(const QTextDocument& document) {

@@ -114,6 +114,20 @@ TEST(StepsRichText, StacksFractionsAndDrawsTheRootsOverThem) {
             "<b>∴^~^x^~^= [formula: 1/2 | [fraction: 1/2 | 1 | 2]]</b>");
 }
 
+// A formula wider than any page breaks at its blanks and after its fractions: kept whole, Qt
+// would break it anywhere, and lay it out in time that grows with the square of its length.
+TEST(StepsRichText, LeavesAFormulaLongerThanAnyPageBreakable) {
+  std::string sum = "1/2";
+  std::string html = "[fraction: 1/2 | 1 | 2]";
+  for (int k = 3; sum.size() < 200; ++k) {
+    sum += " + 1/" + std::to_string(k);
+    html += " + [fraction: 1/" + std::to_string(k) + " | 1 | " + std::to_string(k) + "]";
+  }
+  EXPECT_EQ(Readable(steps::HtmlOf("x = " + sum + " = 1")), "x^~^= " + html + " = 1");
+  const std::string digits(200, '7');
+  EXPECT_EQ(Readable(steps::HtmlOf("x = " + digits)), "x^~^= " + digits);
+}
+
 TEST(MathObjectName, ReadsBackWhatItWrites) {
   for (const MathObject& object : {
            MathObject{MathObject::Kind::Fraction,

@@ -409,6 +409,10 @@ std::string Unbroken(const std::string& html) {
   return out;
 }
 
+// A formula longer than this, in code points, is wider than any page in the window's font: it is
+// left to break where Qt finds room, at its blanks and after its drawn parts.
+constexpr std::size_t kLongestUnbroken = 160;
+
 // The rich text of a line: it breaks only between the formulas, at the text and punctuation
 // between them ("，", "；", "：", words) and after an "=" or "≈" that stands outside any bracket.
 // Qt may break a line after any image, so a formula that holds one is drawn whole, as one.
@@ -418,7 +422,9 @@ std::string HtmlLine(const Nodes& nodes) {
   std::string plain;
   std::string blanks;
   const auto end_formula = [&] {
-    if (formula.find("<img") != std::string::npos) {
+    if (CodePoints(plain).size() > kLongestUnbroken) {
+      out += formula;
+    } else if (formula.find("<img") != std::string::npos) {
       out += Drawn(MathObject::Kind::Formula, {formula}, plain);
     } else {
       out += Unbroken(formula);
