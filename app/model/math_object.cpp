@@ -19,13 +19,16 @@ constexpr std::array<std::pair<MathObject::Kind, std::string_view>, 5> kKinds = 
 constexpr std::array<std::size_t, 5> kPartCounts = {2, 1, 1, 1, 1};
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
-// Every byte but a Latin letter or digit as "%XX": the name holds no quote, bracket, blank or
-// ampersand that the rich text would read.
+// What the name writes as "%XX": the escape itself, the separator of its fields and what the
+// rich text would read in an attribute. Nothing else, so that a part's name in a part's name
+// grows by only two bytes an escape.
+constexpr std::string_view kEscaped = "%/\"'&<>";
+
 std::string Encoded(std::string_view text) {
   std::string out;
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80 && std::isalnum(byte) != 0) {
+    if (kEscaped.find(c) == std::string_view::npos && byte >= 0x20) {
       out += c;
     } else {
       out += '%';

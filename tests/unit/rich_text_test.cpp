@@ -101,6 +101,10 @@ TEST(StepsRichText, StacksFractionsAndDrawsTheRootsOverThem) {
             "[formula: ∛(−1/4 + √(1/16)) | [cuberoot: ∛(−1/4 + √(1/16)) | "
             "−[fraction: 1/4 | 1 | 4] + [root: √(1/16) | [fraction: 1/16 | 1 | 16]]]]"},
            {"√(x + 1)", "√{^x^~^+^~^1}"},
+           // Drawn parts three deep at most: a root deeper is text, the fraction in it stacked.
+           {"∛(√(√(√(1/2))))",
+            "[formula: ∛(√(√(√(1/2)))) | [cuberoot: ∛(√(√(√(1/2)))) | [root: √(√(√(1/2))) | "
+            "√{√{[fraction: 1/2 | 1 | 2]}}]]]"},
            // Brackets around a stacked fraction are drawn as tall as it.
            {"Δ = (q/2)² + 1",
             "Δ^~^= [formula: (q/2)² + 1 | [brackets: (q/2) | [fraction: q/2 | q | 2]]² + 1]"},
@@ -128,6 +132,15 @@ TEST(StepsRichText, LeavesAFormulaLongerThanAnyPageBreakable) {
   EXPECT_EQ(Readable(steps::HtmlOf("x = " + digits)), "x^~^= " + digits);
 }
 
+// However deep the brackets around a fraction, the rich text grows with the line, not with a
+// power of its depth.
+TEST(StepsRichText, StaysShortForDeepBrackets) {
+  const std::string line = "x = " + std::string(70, '(') + "x/2" + std::string(70, ')');
+  const std::string html = steps::HtmlOf(line);
+  EXPECT_LT(html.size(), 20 * line.size());
+  EXPECT_NE(Readable(html).find("[brackets: "), std::string::npos);
+}
+
 TEST(MathObjectName, ReadsBackWhatItWrites) {
   for (const MathObject& object : {
            MathObject{MathObject::Kind::Fraction,
@@ -139,7 +152,7 @@ TEST(MathObjectName, ReadsBackWhatItWrites) {
            MathObject{MathObject::Kind::Formula, {"x = <img src=\"a\">"}, "x = 1/2"},
        }) {
     const std::string name = object.Name();
-    EXPECT_EQ(name.find_first_of(" \"<>&"), std::string::npos) << name;
+    EXPECT_EQ(name.find_first_of("\"'<>&"), std::string::npos) << name;
     EXPECT_EQ(MathObject::FromName(name), object) << name;
   }
   for (const std::string_view name :

@@ -325,58 +325,61 @@ std::string Drawn(MathObject::Kind kind, std::vector<std::string> parts, std::st
   return "<img src=\"" + object.Name() + "\" style=\"vertical-align: middle\">";
 }
 
-// Fractions are stacked, numerator over denominator, where `stacked`: outside a stacked fraction.
-// Inside one they are written on one line, with their brackets, so that every line of the page
-// is as tall as one stacked fraction.
-std::string Html(const Nodes& nodes, bool stacked);
+// How many drawn parts may stand one inside another: fractions are stacked, numerator over
+// denominator, where `drawn` is above 0, and brackets and roots around one are drawn where it is
+// above 1. Inside a stacked fraction it is 0: fractions there are written on one line, with their
+// brackets, so that every line of the page is as tall as one stacked fraction. It bounds the
+// depth of the drawings too, however deep the brackets of a typed equation.
+constexpr int kDrawnDepth = 3;
 
-std::string HtmlNode(const Node& node, bool stacked);
+std::string Html(const Nodes& nodes, int drawn);
+
+std::string HtmlNode(const Node& node, int drawn);
 
 // What stands inside a root or over a fraction's bar: a group needs no brackets there.
-std::string HtmlInside(const Node& node, bool stacked) {
-  return node.kind == Node::Group ? Html(node.parts, stacked) : HtmlNode(node, stacked);
+std::string HtmlInside(const Node& node, int drawn) {
+  return node.kind == Node::Group ? Html(node.parts, drawn) : HtmlNode(node, drawn);
 }
 
-std::string HtmlNode(const Node& node, bool stacked) {
+std::string HtmlNode(const Node& node, int drawn) {
   switch (node.kind) {
     case Node::Text:
     case Node::Run:
       return Escaped(node.text);
     case Node::Group:
       // Brackets as tall as the stacked fraction inside them.
-      if (stacked && HoldsFraction(node)) {
-        return Drawn(MathObject::Kind::Brackets, {Html(node.parts, true)}, Plain(node));
+      if (drawn > 1 && HoldsFraction(node)) {
+        return Drawn(MathObject::Kind::Brackets, {Html(node.parts, drawn - 1)}, Plain(node));
       }
-      return "(" + Html(node.parts, stacked) + ")";
+      return "(" + Html(node.parts, drawn) + ")";
     case Node::Powered:
     case Node::Scientific:
-      return Html(node.parts, stacked);
+      return Html(node.parts, drawn);
     case Node::Root:
     case Node::CubeRoot: {
       const Node& radicand = *node.parts[0];
       const bool square = node.kind == Node::Root;
       // A stacked fraction is taller than the overline of text: the window draws the root.
-      if (stacked && HoldsFraction(radicand)) {
+      if (drawn > 1 && HoldsFraction(radicand)) {
         return Drawn(square ? MathObject::Kind::Root : MathObject::Kind::CubeRoot,
-                     {HtmlInside(radicand, true)}, Plain(node));
+                     {HtmlInside(radicand, drawn - 1)}, Plain(node));
       }
       return std::string(square ? "√" : "∛") + "<span style=\"text-decoration: overline\">" +
-             HtmlInside(radicand, stacked) + "</span>";
+             HtmlInside(radicand, drawn) + "</span>";
     }
     case Node::Fraction:
-      if (stacked) {
+      if (drawn > 0) {
         return Drawn(MathObject::Kind::Fraction,
-                     {HtmlInside(*node.parts[0], false), HtmlInside(*node.parts[1], false)},
-                     Plain(node));
+                     {HtmlInside(*node.parts[0], 0), HtmlInside(*node.parts[1], 0)}, Plain(node));
       }
-      return HtmlNode(*node.parts[0], false) + "/" + HtmlNode(*node.parts[1], false);
+      return HtmlNode(*node.parts[0], 0) + "/" + HtmlNode(*node.parts[1], 0);
   }
   return {};
 }
 
-std::string Html(const Nodes& nodes, bool stacked) {
+std::string Html(const Nodes& nodes, int drawn) {
   std::string out;
-  for (const auto& node : nodes) out += HtmlNode(*node, stacked);
+  for (const auto& node : nodes) out += HtmlNode(*node, drawn);
   return out;
 }
 
@@ -441,7 +444,7 @@ std::string HtmlLine(const Nodes& nodes) {
     } else if (node->kind == Node::Text && node->text == " ") {
       (formula.empty() ? out : blanks) += " ";
     } else {
-      formula += blanks + HtmlNode(*node, true);
+      formula += blanks + HtmlNode(*node, kDrawnDepth);
       plain += blanks + Plain(*node);
       blanks.clear();
       if (node->kind == Node::Text && (node->text == "=" || node->text == "≈")) end_formula();
