@@ -1,7 +1,6 @@
 #include "app/typed_page.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <variant>
 #include <vector>
@@ -20,14 +19,9 @@
 namespace tamrix {
 namespace {
 
-// The unknown's letter, from a root's label ("x2" → "x"); "x" where no root names it.
+// The unknown's letter as typed; "x" where the text has none.
 std::string UnknownOf(const typed::TypedAnswer& answer) {
-  if (answer.roots.empty()) return "x";
-  std::string label = answer.roots.front().label;
-  while (!label.empty() && std::isdigit(static_cast<unsigned char>(label.back())) != 0) {
-    label.pop_back();
-  }
-  return label.empty() ? "x" : label;
+  return answer.unknowns.empty() ? "x" : answer.unknowns.front();
 }
 
 // The real ones of `roots` as the graph marks them, named like the conclusion's roots.

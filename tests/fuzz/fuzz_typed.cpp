@@ -1,7 +1,7 @@
 // Fuzzes 输入方程: the bytes are the text typed. Whatever the page shows must be well formed: a
 // fault marks characters of the text, a solved page starts with the equation (or the system) and
 // ends with its conclusion, no check says the sides differ, and every rational root substitutes
-// exactly into the equation as typed.
+// exactly into the equation as typed; an inequality's page ends with its 解集.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "worked/typed/evaluate.h"
 #include "worked/typed/parser.h"
@@ -71,6 +72,23 @@ void CheckLinearQuadratic(const TypedAnswer& answer) {
   }
 }
 
+// An inequality's page: it names the inequality, concludes with its 解集 and writes that in set
+// notation; one inequality keeps y = left − right for its graph.
+void CheckInequality(const TypedAnswer& answer) {
+  const std::vector<std::string>& lines = answer.lines;
+  if (answer.message || answer.fault || lines.size() < 3 ||
+      !lines.front().starts_with("解不等式") || !lines[lines.size() - 2].starts_with("∴ ") ||
+      !lines.back().starts_with("用集合表示：")) {
+    Fail("inequality page", answer.text);
+  }
+  if (answer.kind == "inequality" && answer.denominator.empty()) Fail("graph", answer.text);
+  for (const TypedAnswer::Interval& i : answer.solution) {
+    if ((i.from && i.from->decimal.empty()) || (i.to && i.to->decimal.empty())) {
+      Fail("bound", answer.text);
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -83,6 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (answer.kind == "system-quadratic") {
     CheckLinearQuadratic(answer);
+    return 0;
+  }
+  if (answer.kind == "inequality" || answer.kind == "inequality-system") {
+    CheckInequality(answer);
     return 0;
   }
   if (!kKinds.contains(answer.kind) || answer.message || answer.fault) Fail("kind", answer.kind);

@@ -11,6 +11,7 @@
 #include "worked/graphs/inequality_graph.h"
 #include "worked/graphs/plane_graph.h"
 #include "worked/graphs/typed_graph.h"
+#include "worked/typed/typed_solver.h"
 
 using namespace tamrix;
 using namespace tamrix::view;
@@ -204,6 +205,9 @@ void PictureGraphTest::TypedAnswersHaveTheirPictures() {
   QCOMPARE(PointText(parabola.points[0]), std::string("x₁ = 1"));
   QCOMPARE(PointText(parabola.points[1]), std::string("x₂ = 3"));
   QCOMPARE(parabola.note, std::string());
+  // The axis takes the unknown's letter as typed, also where no root names it.
+  QCOMPARE(GraphOfAnswer(typed::SolveTyped("t² < 1")).x_axis, std::string("t"));
+  QCOMPARE(GraphOfAnswer(typed::SolveTyped("2s > 1")).x_axis, std::string("s"));
 }
 
 QTEST_MAIN(PictureGraphTest)

@@ -16,9 +16,6 @@
 namespace tamrix::typed {
 namespace {
 
-// The typed equation short enough for its sides to be written with the root put in.
-constexpr std::size_t kShortEquation = 80;
-
 // a + b√d in the quadratic field of a root, d square-free (negative for a complex root).
 struct Surd {
   mpq_class a;
