@@ -18,6 +18,7 @@
 
 #include "app/view/design_look.h"
 #include "app/view/equation_page_view.h"
+#include "app/view/math_objects.h"
 #include "app/view/page_accessible.h"
 #include "app/view/screen_reader.h"
 #include "app/view/view_texts.h"
@@ -86,7 +87,7 @@ StepsWindow::StepsWindow(StepsBook& book, EquationPage& equation, QWidget* owner
     auto* page = new QWidget(pages_);
     page->setObjectName(QStringLiteral("stepsPage_") + name);
     auto* row = new QHBoxLayout(page);
-    auto* browser = new QTextBrowser(page);
+    auto* browser = new StepsBrowser(page);
     PrepareStepsBrowser(*browser, name, FromUtf8(spoken::kStepsPagePrefix) + title);
     row->addWidget(browser, 1);
     auto* extras = new QVBoxLayout;
@@ -274,7 +275,7 @@ void StepsWindow::ShowCurrentPage() {
     return;
   }
   const WorkedSteps& steps = book_.Steps(panel);
-  browser->setHtml(FromUtf8(steps.html));
+  ShowSteps(*browser, FromUtf8(steps.html));
   SetSpokenLines(*browser, LinesOf(steps.spoken));
 }
 
