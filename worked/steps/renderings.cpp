@@ -743,11 +743,25 @@ std::vector<std::string> Split(const std::string& line, std::string_view mark) {
 }
 
 // The rows of a brace are formulas already in math mode: their own $ signs go.
-std::string StrippedMath(const std::string& latex) {
+// A line's LaTeX as one formula: its formulas as they are, the text between them (a circled
+// number "①") as \text.
+std::string AsOneFormula(const std::string& latex) {
   std::string out;
+  std::string text;
+  bool math = false;
+  const auto flush = [&] {
+    if (text.find_first_not_of(' ') != std::string::npos) out += "\\text{" + text + "}";
+    text.clear();
+  };
   for (char c : latex) {
-    if (c != '$') out += c;
+    if (c == '$') {
+      if (!math) flush();
+      math = !math;
+    } else {
+      (math ? out : text) += c;
+    }
   }
+  flush();
   return out;
 }
 
@@ -786,9 +800,10 @@ WorkedSteps RenderedSteps(const std::vector<Step>& steps) {
     if (problem && step.parts.size() > 1) {
       std::string cases;
       for (std::size_t r = 0; r < step.parts.size(); ++r) {
-        cases += (r > 0 ? " \\\\ " : "") + LatexOf(step.parts[r]);
+        cases += (r > 0 ? " \\\\ " : "") + AsOneFormula(LatexOf(step.parts[r]));
       }
-      page.latex += "$\\begin{cases}" + StrippedMath(cases) + "\\end{cases}$\\par\n";
+      page.latex +=
+          LatexOf(std::string(step.heading)) + "$\\begin{cases}" + cases + "\\end{cases}$\\par\n";
     } else {
       page.latex += LatexOf(line) + "\\par\n";
     }
@@ -852,9 +867,13 @@ WorkedSteps Rendered(std::vector<std::string> lines, bool system) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     steps.push_back(StepOf(lines[i], i == 0 ? Step::Kind::Problem : Step::Kind::Line));
   }
-  // A system's equations, one part each.
+  // A system's equations, one part each, after what names them ("解方程组：").
   if (system && !steps.empty() && steps[0].heading.empty()) {
-    steps[0].parts = Split(lines[0], words::kComma);
+    const std::string_view first = lines[0];
+    const std::size_t named = first.find(words::kColon);
+    const std::size_t from = named == std::string_view::npos ? 0 : named + words::kColon.size();
+    steps[0].heading = first.substr(0, from);
+    steps[0].parts = Split(std::string(first.substr(from)), words::kComma);
   }
   return RenderedSteps(steps);
 }
