@@ -9,6 +9,7 @@
 #include "worked/graphs/inequality_graph.h"
 #include "worked/graphs/plane_graph.h"
 #include "worked/graphs/typed_graph.h"
+#include "worked/graphs/typed_graph_text.h"
 #include "worked/steps/renderings.h"
 #include "worked/steps/step_text.h"
 #include "worked/typed/parser.h"
@@ -145,7 +146,12 @@ Graph InequalityGraphOf(const typed::TypedAnswer& answer) {
 }  // namespace
 
 Graph GraphOfAnswer(const typed::TypedAnswer& answer) {
-  if (answer.kind == "error") return {};
+  if (answer.kind == "error") {
+    Graph refused;
+    refused.note = typed_graph_text::kNoGraphOfFault;
+    refused.accessible_name = typed_graph_text::kName;
+    return refused;
+  }
   if (answer.kind.starts_with("system")) return SystemGraphOf(answer);
   if (answer.kind.starts_with("inequality")) return InequalityGraphOf(answer);
   const std::string unknown = UnknownOf(answer);

@@ -20,8 +20,7 @@
 namespace tamrix::view {
 namespace {
 
-// What a page says before its panel's first solve.
-constexpr std::string_view kNothingYet = "按下本题的求解按钮后，这里显示函数图像。";
+using text::kGraphNothingYet;
 // The pointer's coordinates: "X = 1.25，y = −0.5".
 constexpr std::string_view kIs = " = ";
 constexpr std::string_view kReadoutY = "，y = ";
@@ -77,7 +76,7 @@ GraphWidget::GraphWidget(Source source, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setFont(SongFont(10.5, false));
-  setAccessibleName(FromUtf8(kNothingYet));
+  setAccessibleName(FromUtf8(kGraphNothingYet));
 }
 
 bool GraphWidget::HasPlot() const {
@@ -111,7 +110,7 @@ void GraphWidget::Refresh(bool always) {
   build_ = shown.build;
   if (fresh) {
     view_ = graph_ != nullptr ? DefaultView(*graph_) : GraphView{};
-    setAccessibleName(FromUtf8(graph_ != nullptr ? graph_->accessible_name : kNothingYet));
+    setAccessibleName(FromUtf8(graph_ != nullptr ? graph_->accessible_name : kGraphNothingYet));
     setAccessibleDescription(graph_ != nullptr ? FromUtf8(graph_->description) : QString());
     if (QAccessible::isActive()) {
       QAccessibleEvent event(this, QAccessible::DescriptionChanged);
@@ -135,7 +134,7 @@ void GraphWidget::showEvent(QShowEvent* event) {
 }
 
 QString GraphWidget::NoteText() const {
-  return FromUtf8(graph_ != nullptr ? std::string_view(graph_->note) : kNothingYet);
+  return FromUtf8(graph_ != nullptr ? std::string_view(graph_->note) : kGraphNothingYet);
 }
 
 int GraphWidget::NoteHeight(int width) const {

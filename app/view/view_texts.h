@@ -36,6 +36,7 @@ inline constexpr std::string_view kStatusComputing = "正在计算…";
 // The window 解题过程: its title, what an empty page says, the two buttons below the pages.
 inline constexpr std::string_view kStepsTitle = "解题过程";
 inline constexpr std::string_view kStepsNothingYet = "按下本题的求解按钮后，这里显示解题过程。";
+inline constexpr std::string_view kGraphNothingYet = "按下本题的求解按钮后，这里显示函数图像。";
 inline constexpr std::string_view kCopySteps = "复制";
 inline constexpr std::string_view kCopyStepsLatex = "复制为 LaTeX";
 

@@ -208,6 +208,10 @@ void PictureGraphTest::TypedAnswersHaveTheirPictures() {
   // The axis takes the unknown's letter as typed, also where no root names it.
   QCOMPARE(GraphOfAnswer(typed::SolveTyped("t² < 1")).x_axis, std::string("t"));
   QCOMPARE(GraphOfAnswer(typed::SolveTyped("2s > 1")).x_axis, std::string("s"));
+  // A refusal has no plot, and says so rather than asking for a solve.
+  const Graph refused = GraphOfAnswer(typed::SolveTyped("x + = 1"));
+  QVERIFY(!refused.Drawn());
+  QCOMPARE(refused.note, std::string("输入的内容没有解出，这里不作图。"));
 }
 
 QTEST_MAIN(PictureGraphTest)

@@ -19,6 +19,8 @@ inline constexpr char kIdentity[] = "左边减右边恒等于0：函数图像就
 inline constexpr char kAxis[] = "轴";
 inline constexpr char kStop[] = "。";
 inline constexpr char kNothingToDraw[] = "方程没有可作图的函数。";
+// After a text that cannot be read or is refused.
+inline constexpr char kNoGraphOfFault[] = "输入的内容没有解出，这里不作图。";
 
 // The pieces of the descriptions.
 inline constexpr char kCurve[] = "函数图像";
