@@ -59,8 +59,9 @@ struct SurdOps {
   }
 };
 
-std::optional<std::string> SurdText(const Surd& s) {
-  if (s.b == 0) return NumberText(s.a);
+// A rational value as a terminating decimal where `decimal` and it has a short one.
+std::optional<std::string> SurdText(const Surd& s, bool decimal = false) {
+  if (s.b == 0) return NumberText(s.a, decimal);
   const mpz_class magnitude = abs(*s.d);
   const auto forms = SurdForms(s.a, s.b * s.b * magnitude, sgn(*s.d) < 0);
   const auto& form = forms[sgn(s.b) > 0 ? 0 : 1];
@@ -102,11 +103,12 @@ constexpr VerifyWords kInSystem{words::kVerifySystem, words::kVerifySystemLong,
                                 words::kVerifySystemTooLarge, words::kVerifySystemUnequal};
 
 // 验算 with every value exact in one quadratic field: `named` the values as the line names
-// them, `which` the equation ("①") where the line names it.
+// them, `which` the equation ("①") where the line names it; the sides' values decimals where
+// `decimal`.
 std::string VerifyExact(const Equation& equation,
                         const std::vector<std::pair<char, FoundRoot>>& values,
                         const std::string& named, const std::string* which,
-                        const VerifyWords& wording) {
+                        const VerifyWords& wording, bool decimal) {
   SurdOps ops;
   PutIn put_in;
   for (const auto& [letter, value] : values) {
@@ -137,8 +139,8 @@ std::string VerifyExact(const Equation& equation,
   if (left_value.a != right_value.a || left_value.b != right_value.b) {
     return fill(wording.unequal, {});
   }
-  const std::optional<std::string> left = SurdText(left_value);
-  const std::optional<std::string> right = SurdText(right_value);
+  const std::optional<std::string> left = SurdText(left_value, decimal);
+  const std::optional<std::string> right = SurdText(right_value, decimal);
   if (!left || !right || !all_exact) return fill(wording.long_sides, {});
   return fill(wording.equal,
               {SideText(equation, equation.left, put_in, *left),
@@ -183,15 +185,16 @@ std::string VerifyLine(const Equation& equation, const FoundRoot& root, const st
                        {RootEquation(name, root)});
   }
   const char letter = equation.unknown.empty() ? 'x' : equation.unknown.front();
-  return VerifyExact(equation, {{letter, root}}, RootEquation(name, root), nullptr, kOneEquation);
+  return VerifyExact(equation, {{letter, root}}, RootEquation(name, root), nullptr, kOneEquation,
+                     false);
 }
 
 std::string VerifyInSystem(const Equation& equation,
                            const std::vector<std::pair<char, FoundRoot>>& values,
-                           const std::string& named, const std::string& which) {
+                           const std::string& named, const std::string& which, bool decimal) {
   if (!OneQuadraticField(values))
     return words::Fill(words::kVerifySystemApproximate, {named, which});
-  return VerifyExact(equation, values, named, &which, kInSystem);
+  return VerifyExact(equation, values, named, &which, kInSystem, decimal);
 }
 
 bool DenominatorZeroAt(const Coefficients& denominator, const Coefficients& integral,

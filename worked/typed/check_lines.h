@@ -31,10 +31,12 @@ std::string VerifyLine(const Equation& equation, const FoundRoot& root, const st
 // when one does, whether the root is one of that factor's.
 // 验算 of a system's solution in one of its equations as typed: `values` each unknown's letter
 // with its value, `named` how the line names them ("x = 2，y = 1"), `which` how it names the
-// equation ("①"). Exact where every value is rational or a surd of one radicand.
+// equation ("①"). Exact where every value is rational or a surd of one radicand; the sides'
+// values decimals where `decimal` (the system was typed with decimals) and they terminate.
 std::string VerifyInSystem(const Equation& equation,
                            const std::vector<std::pair<char, FoundRoot>>& values,
-                           const std::string& named, const std::string& which);
+                           const std::string& named, const std::string& which,
+                           bool decimal = false);
 
 bool DenominatorZeroAt(const Coefficients& denominator, const Coefficients& integral,
                        const FoundRoot& root);

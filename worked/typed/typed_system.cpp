@@ -655,7 +655,7 @@ bool SystemPage::CheckOthers() {
       for (std::size_t i = 0; i < n_; ++i) {
         put.emplace_back(letters_[i], RationalRoot(values_[i]->constant, decimal_));
       }
-      Line(VerifyInSystem(input_.parts[*other.part], put, Named(known), label));
+      Line(VerifyInSystem(input_.parts[*other.part], put, Named(known), label, decimal_));
     } else {
       Line(words::Fill(words::kOtherHolds, {Named(known), label}));
     }
@@ -694,7 +694,7 @@ void SystemPage::Conclude() {
   answer_.message = general;
 }
 
-// 验算 of the solution in each equation solved, as typed.
+// 验算 of the solution in each equation solved, as typed, before the conclusion.
 void SystemPage::Verify() {
   std::vector<std::pair<char, FoundRoot>> put;
   std::vector<std::size_t> all;
@@ -702,9 +702,12 @@ void SystemPage::Verify() {
     put.emplace_back(letters_[i], RationalRoot(values_[i]->constant, decimal_));
     all.push_back(i);
   }
-  Line(std::string(panel::kCheck));
+  bool first = true;
   for (const Numbered& row : solved_) {
-    Line(VerifyInSystem(input_.parts[*row.part], put, Named(all), Label(row.number)));
+    const std::string check =
+        VerifyInSystem(input_.parts[*row.part], put, Named(all), Label(row.number), decimal_);
+    Line(first ? std::string(panel::kCheck) + check : check);
+    first = false;
   }
 }
 
@@ -723,8 +726,8 @@ void SystemPage::Solve(const std::vector<Multinomial>& polynomials) {
     BackSubstitute();
     consistent_ = CheckOthers();
   }
-  Conclude();
   if (consistent_ && free_.empty()) Verify();
+  Conclude();
   std::string heading(panel::kSolution);
   if (substituted_ && added_) {
     heading += words::kByBothMethods;
