@@ -8,6 +8,7 @@
 #include "app/view/graph_widget.h"
 #include "app/view/steps_window.h"
 #include "app/view/view_texts.h"
+#include "app/view/worked_builds.h"
 
 namespace tamrix::view {
 namespace {
@@ -26,8 +27,7 @@ void AddGraphs(StepsWindow& steps, FrmMain& model) {
   int width = 0;
   for (const PanelControls& controls : kPanels) {
     const StepsPanel panel = controls.id;
-    auto* graph = new GraphWidget(
-        [&model, panel] { return model.Graphs().Of(panel, model.Steps()); }, &steps);
+    auto* graph = new GraphWidget([&steps, panel] { return steps.Builds().Graph(panel); }, &steps);
     graph->setObjectName(GraphName(panel));
     steps.Extras(panel)->addWidget(graph, 1);
     width = graph->sizeHint().width();
@@ -38,6 +38,8 @@ void AddGraphs(StepsWindow& steps, FrmMain& model) {
   // The window grows by the graph, so the steps keep the width they are laid out for.
   steps.resize(steps.width() + width, steps.height());
   QObject::connect(&steps, &StepsWindow::PageShown, &steps,
+                   [&steps](StepsPanel panel) { GraphOn(steps, panel)->Refresh(); });
+  QObject::connect(&steps.Builds(), &WorkedBuilds::GraphBuilt, &steps,
                    [&steps](StepsPanel panel) { GraphOn(steps, panel)->Refresh(); });
   QObject::connect(&steps, &StepsWindow::EquationShown, equation,
                    [equation] { equation->Refresh(); });

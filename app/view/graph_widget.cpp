@@ -88,12 +88,13 @@ QSize GraphWidget::minimumSizeHint() const {
 void GraphWidget::Refresh(bool always) {
   if (!always && !isVisible()) return;
   const GraphBook::Shown shown = source_();
-  const bool fresh = shown.graph != graph_ || shown.build != build_;
+  const bool fresh = shown.graph != graph_ || shown.build != build_ || shown.building != building_;
   graph_ = shown.graph;
   build_ = shown.build;
+  building_ = shown.building;
   if (fresh) {
     view_ = graph_ != nullptr ? DefaultView(*graph_) : GraphView{};
-    setAccessibleName(FromUtf8(graph_ != nullptr ? graph_->accessible_name : kNothingYet));
+    setAccessibleName(FromUtf8(graph_ != nullptr ? graph_->accessible_name : Placeholder()));
     setAccessibleDescription(graph_ != nullptr ? FromUtf8(graph_->description) : QString());
     if (QAccessible::isActive()) {
       QAccessibleEvent event(this, QAccessible::DescriptionChanged);
@@ -106,6 +107,10 @@ void GraphWidget::Refresh(bool always) {
 void GraphWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   Refresh();
+}
+
+std::string_view GraphWidget::Placeholder() const {
+  return building_ ? text::kStepsBuilding : kNothingYet;
 }
 
 int GraphWidget::NoteHeight() const {
@@ -359,7 +364,7 @@ void GraphWidget::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), kPaper);
   painter.setPen(kLabelText);
   if (graph_ == nullptr) {
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, FromUtf8(kNothingYet));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, FromUtf8(Placeholder()));
     return;
   }
   PaintNote(painter);

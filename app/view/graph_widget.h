@@ -9,7 +9,7 @@
 // said in a short sentence ("放大，x 从 −2 到 6，y 从 −1 到 3").
 //
 // The graph is built only when it is to be seen (or asked for): the widget asks its source when it
-// is shown or refreshed.
+// is shown or refreshed, and says 正在生成… while the source builds it apart.
 
 #include <QPointF>
 #include <QRectF>
@@ -36,8 +36,10 @@ class GraphWidget : public QWidget {
   // visible or `always`; a graph of a new solve is shown in its default view.
   void Refresh(bool always = false);
 
-  // The graph shown, or nothing before the panel's first solve.
+  // The graph shown, or nothing before the panel's first solve and while it is being built.
   const Graph* Shown() const { return graph_; }
+  // Whether the graph is being built apart, the widget saying 正在生成….
+  bool Building() const { return building_; }
   const GraphView& View() const { return view_; }
   // The area the curves are drawn in, in the widget's coordinates; empty when there is no plot.
   QRectF PlotArea() const;
@@ -59,6 +61,8 @@ class GraphWidget : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  // What the widget says without a graph: before the first solve, or while it is being built.
+  std::string_view Placeholder() const;
   PlotFrame Frame() const;
   // The height of the sentence under the graph at the widget's width.
   int NoteHeight() const;
@@ -82,6 +86,7 @@ class GraphWidget : public QWidget {
   Source source_;
   const Graph* graph_ = nullptr;
   unsigned long build_ = 0;
+  bool building_ = false;
   GraphView view_;
   std::optional<QPointF> pointer_;
   std::optional<QPointF> drag_from_;

@@ -22,6 +22,7 @@
 #include "app/view/screen_reader.h"
 #include "app/view/view_texts.h"
 #include "app/view/window_placement.h"
+#include "app/view/worked_builds.h"
 
 namespace tamrix::view {
 namespace {
@@ -65,9 +66,10 @@ void PrepareStepsBrowser(QTextBrowser& browser, const QString& page, const QStri
   browser.horizontalScrollBar()->setAccessibleName(FromUtf8(spoken::kHorizontalScrollBar));
 }
 
-StepsWindow::StepsWindow(StepsBook& book, EquationPage& equation, QWidget* owner)
+StepsWindow::StepsWindow(StepsBook& book, GraphBook& graphs, EquationPage& equation, QWidget* owner)
     : QWidget(owner, Qt::Window),
       book_(book),
+      builds_(new WorkedBuilds(book, graphs, this)),
       pages_(new QTabWidget(this)),
       equation_(new EquationPageView(equation, pages_)) {
   setObjectName("frmSteps");
@@ -120,6 +122,7 @@ StepsWindow::StepsWindow(StepsBook& book, EquationPage& equation, QWidget* owner
     if (isVisible()) FocusPage(Qt::TabFocusReason);
   });
   AddKeys();
+  connect(builds_, &WorkedBuilds::StepsBuilt, this, &StepsWindow::StepsBuilt);
   // The listener is called at the end of a press; the steps wait for the next turn of the loop.
   book_.SetListener([this] { QTimer::singleShot(0, this, &StepsWindow::BookChanged); });
   resize(Pixels(9000), Pixels(6930));
@@ -234,6 +237,7 @@ void StepsWindow::showEvent(QShowEvent* event) {
 }
 
 void StepsWindow::BookChanged() {
+  builds_->DropStale();
   stale_.fill(true);
   if (!isVisible()) return;
   if (const std::optional<StepsPanel> last = book_.LastSolved()) {
@@ -250,24 +254,38 @@ void StepsWindow::ShowCurrentPage() {
     return;
   }
   const StepsPanel panel = *shown;
+  // The page's graph and steps are built side by side, before either is waited for.
+  builds_->Prepare(panel);
   emit PageShown(panel);
-  if (!stale_[Index(panel)]) return;
+  if (stale_[Index(panel)]) ShowSteps(panel);
+}
+
+void StepsWindow::ShowSteps(StepsPanel panel) {
   stale_[Index(panel)] = false;
   QTextBrowser* browser = Browser(panel);
-  if (!book_.Has(panel)) {
-    browser->setPlainText(FromUtf8(text::kStepsNothingYet));
-    SetSpokenLines(*browser, {FromUtf8(text::kStepsNothingYet)});
+  const WorkedSteps* steps = book_.Has(panel) ? builds_->Steps(panel) : nullptr;
+  if (steps == nullptr) {
+    const QString said = FromUtf8(book_.Has(panel) ? text::kStepsBuilding : text::kStepsNothingYet);
+    browser->setPlainText(said);
+    SetSpokenLines(*browser, {said});
     return;
   }
-  const WorkedSteps& steps = book_.Steps(panel);
-  browser->setHtml(FromUtf8(steps.html));
-  SetSpokenLines(*browser, LinesOf(steps.spoken));
+  browser->setHtml(FromUtf8(steps->html));
+  SetSpokenLines(*browser, LinesOf(steps->spoken));
+}
+
+void StepsWindow::StepsBuilt(StepsPanel panel) {
+  if (isVisible() && CurrentPanel() == panel) {
+    ShowSteps(panel);
+  } else {
+    stale_[Index(panel)] = true;
+  }
 }
 
 void StepsWindow::Copy(bool latex) {
+  // Nothing while the page's steps are being built.
   const std::optional<StepsPanel> panel = CurrentPanel();
-  if (panel && !book_.Has(*panel)) return;
-  const WorkedSteps* steps = panel ? &book_.Steps(*panel) : equation_->Steps();
+  const WorkedSteps* steps = panel ? book_.Built(*panel) : equation_->Steps();
   if (steps == nullptr || steps->lines.empty()) return;
   QApplication::clipboard()->setText(latex ? FromUtf8(steps->latex) : Joined(steps->lines));
   AnnounceAtFocus(FromUtf8(latex ? spoken::kCopiedLatex : spoken::kCopiedSteps));

@@ -6,9 +6,10 @@
 // The window is not modal and stands beside the main window. It turns to the panel solved last;
 // each page shows its panel's steps as rich text, with room beside them for more of the panel
 // (its graph). Steps are built only for the page being shown, after the press that recorded them
-// has ended. 复制 copies the page's plain text, one step a line; 复制为 LaTeX the same steps for a
-// LaTeX document; a screen reader hears what each did. For a screen reader each page is a
-// read-only document of the spoken form of its steps, read line by line with the caret
+// has ended, apart from the window's thread (app/view/worked_builds.h): the page says 正在生成…
+// while a long one is made. 复制 copies the page's plain text, one step a line; 复制为 LaTeX the
+// same steps for a LaTeX document; a screen reader hears what each did. For a screen reader each
+// page is a read-only document of the spoken form of its steps, read line by line with the caret
 // (app/view/page_accessible.h), and the focus goes to the page whenever the window opens or turns,
 // so the page's name is said. Ctrl+PageDown and Ctrl+Tab turn to the next page, Ctrl+PageUp and
 // Ctrl+Shift+Tab to the one before, and the new page's name and first line are said; Escape and
@@ -19,6 +20,7 @@
 #include <optional>
 
 #include "app/model/equation_page.h"
+#include "app/model/graph.h"
 #include "app/model/worked_steps.h"
 
 class QBoxLayout;
@@ -29,6 +31,7 @@ class QTextBrowser;
 namespace tamrix::view {
 
 class EquationPageView;
+class WorkedBuilds;
 
 // Names a page's steps ("steps_" and the page's name) and what a screen reader says for them and
 // their scroll bars, and makes them a page read line by line.
@@ -38,8 +41,9 @@ class StepsWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The window of `book` and `equation`, which must outlive it, owned by the main window `owner`.
-  StepsWindow(StepsBook& book, EquationPage& equation, QWidget* owner);
+  // The window of `book`, `graphs` and `equation`, which must outlive it, owned by the main window
+  // `owner`.
+  StepsWindow(StepsBook& book, GraphBook& graphs, EquationPage& equation, QWidget* owner);
   ~StepsWindow() override;
 
   // Shows the window beside its owner (where it was, once it has been moved), on the page of the
@@ -56,6 +60,8 @@ class StepsWindow : public QWidget {
   // The panel of the page shown; nothing on the page 输入方程.
   std::optional<StepsPanel> CurrentPanel() const;
   EquationPageView& Equation() const { return *equation_; }
+  // What builds the pages' steps and graphs.
+  WorkedBuilds& Builds() const { return *builds_; }
 
  signals:
   // A page is on the screen with its panel's last solve (after a solve, a Reset or turning to it).
@@ -72,6 +78,10 @@ class StepsWindow : public QWidget {
   // A record was made or Reset forgot them: every page is shown afresh when next seen.
   void BookChanged();
   void ShowCurrentPage();
+  // Shows the panel's steps, or what its page says without them.
+  void ShowSteps(StepsPanel panel);
+  // The steps of a panel's last solve were built apart.
+  void StepsBuilt(StepsPanel panel);
   // Gives the keyboard to the page shown: its steps, or the field of 输入方程.
   void FocusPage(Qt::FocusReason reason);
   void Copy(bool latex);
@@ -82,6 +92,7 @@ class StepsWindow : public QWidget {
   void CloseToOwner();
 
   StepsBook& book_;
+  WorkedBuilds* builds_;
   QTabWidget* pages_;
   EquationPageView* equation_;
   std::array<QTextBrowser*, kStepsPanelCount> browsers_{};

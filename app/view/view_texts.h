@@ -36,6 +36,8 @@ inline constexpr std::string_view kStatusComputing = "正在计算…";
 // The window 解题过程: its title, what an empty page says, the two buttons below the pages.
 inline constexpr std::string_view kStepsTitle = "解题过程";
 inline constexpr std::string_view kStepsNothingYet = "按下本题的求解按钮后，这里显示解题过程。";
+// What a page's steps and its graph say while they are being built.
+inline constexpr std::string_view kStepsBuilding = "正在生成…";
 inline constexpr std::string_view kCopySteps = "复制";
 inline constexpr std::string_view kCopyStepsLatex = "复制为 LaTeX";
 
