@@ -112,11 +112,13 @@ int main(int argc, char** argv) {
   view::GraphWidget& graph = *view::GraphOn(steps, StepsPanel::Cubic);
   const auto steps_shown = [&] {
     const QString shown = browser.toPlainText();
-    return !shown.isEmpty() && shown != QString::fromUtf8(view::text::kStepsNothingYet);
+    return !shown.isEmpty() && shown != QString::fromUtf8(view::text::kStepsNothingYet) &&
+           shown != QString::fromUtf8(view::text::kStepsBuilding);
   };
   const auto answered = [&] { return !window.Computing() && !result->toolTip().isEmpty(); };
   const auto all_shown = [&] {
-    return answered() && steps.isVisible() && steps_shown() && graph.Shown() != nullptr;
+    return answered() && steps.isVisible() && steps_shown() && graph.Shown() != nullptr &&
+           !graph.Building();
   };
 
   Heartbeat heartbeat;
