@@ -39,8 +39,11 @@ void AddGraphs(StepsWindow& steps, FrmMain& model) {
   steps.resize(steps.width() + width, steps.height());
   QObject::connect(&steps, &StepsWindow::PageShown, &steps,
                    [&steps](StepsPanel panel) { GraphOn(steps, panel)->Refresh(); });
-  QObject::connect(&steps.Builds(), &WorkedBuilds::GraphBuilt, &steps,
-                   [&steps](StepsPanel panel) { GraphOn(steps, panel)->Refresh(); });
+  // A graph that says 正在生成… follows its build; any other is refreshed when its page is shown.
+  QObject::connect(&steps.Builds(), &WorkedBuilds::GraphBuilt, &steps, [&steps](StepsPanel panel) {
+    GraphWidget* graph = GraphOn(steps, panel);
+    if (graph->Building()) graph->Refresh();
+  });
   QObject::connect(&steps, &StepsWindow::EquationShown, equation,
                    [equation] { equation->Refresh(); });
 }

@@ -262,9 +262,11 @@ void StepsWindow::ShowCurrentPage() {
 
 void StepsWindow::ShowSteps(StepsPanel panel) {
   stale_[Index(panel)] = false;
+  waiting_[Index(panel)] = false;
   QTextBrowser* browser = Browser(panel);
   const WorkedSteps* steps = book_.Has(panel) ? builds_->Steps(panel) : nullptr;
   if (steps == nullptr) {
+    waiting_[Index(panel)] = book_.Has(panel);
     const QString said = FromUtf8(book_.Has(panel) ? text::kStepsBuilding : text::kStepsNothingYet);
     browser->setPlainText(said);
     SetSpokenLines(*browser, {said});
@@ -275,6 +277,8 @@ void StepsWindow::ShowSteps(StepsPanel panel) {
 }
 
 void StepsWindow::StepsBuilt(StepsPanel panel) {
+  // Any other page shows its steps when it is next shown afresh.
+  if (!waiting_[Index(panel)]) return;
   if (isVisible() && CurrentPanel() == panel) {
     ShowSteps(panel);
   } else {

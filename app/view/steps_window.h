@@ -80,7 +80,7 @@ class StepsWindow : public QWidget {
   void ShowCurrentPage();
   // Shows the panel's steps, or what its page says without them.
   void ShowSteps(StepsPanel panel);
-  // The steps of a panel's last solve were built apart.
+  // The steps of a panel's last solve were built: shown on its page if it says 正在生成….
   void StepsBuilt(StepsPanel panel);
   // Gives the keyboard to the page shown: its steps, or the field of 输入方程.
   void FocusPage(Qt::FocusReason reason);
@@ -99,6 +99,8 @@ class StepsWindow : public QWidget {
   std::array<QBoxLayout*, kStepsPanelCount> extras_{};
   std::array<QBoxLayout*, kStepsPanelCount> rows_{};
   std::array<bool, kStepsPanelCount> stale_{};
+  // The page says 正在生成… until its steps are built.
+  std::array<bool, kStepsPanelCount> waiting_{};
   bool placed_ = false;
 };
 

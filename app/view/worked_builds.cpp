@@ -14,7 +14,7 @@ const WorkedSteps* WorkedBuilds::Steps(StepsPanel panel) {
   if (const WorkedSteps* built = steps_.Built(panel)) return built;
   PanelBuilds& builds = builds_[Index(panel)];
   StartSteps(panel);
-  if (builds.steps.EndWithin(WaitLeft(builds))) KeepSteps(builds);
+  if (builds.steps.EndWithin(WaitLeft(builds))) KeepSteps(panel);
   TellBuilding();
   return steps_.Built(panel);
 }
@@ -23,7 +23,7 @@ GraphBook::Shown WorkedBuilds::Graph(StepsPanel panel) {
   if (const std::optional<GraphBook::Shown> built = graphs_.Built(panel, steps_)) return *built;
   PanelBuilds& builds = builds_[Index(panel)];
   StartGraph(panel);
-  if (builds.graph.EndWithin(WaitLeft(builds))) KeepGraph(builds);
+  if (builds.graph.EndWithin(WaitLeft(builds))) KeepGraph(panel);
   TellBuilding();
   return graphs_.Built(panel, steps_).value_or(GraphBook::Shown{.building = true});
 }
@@ -43,9 +43,8 @@ void WorkedBuilds::StartSteps(StepsPanel panel) {
   builds.steps_build = build;
   builds.steps.Start(
       *this, [build](const CancelToken&) { build->Run(); },
-      [this, &builds, panel] {
-        const bool kept = KeepSteps(builds);
-        if (kept) emit StepsBuilt(panel);
+      [this, panel] {
+        KeepSteps(panel);
         TellBuilding();
       });
 }
@@ -59,9 +58,8 @@ void WorkedBuilds::StartGraph(StepsPanel panel) {
   builds.graph_build = build;
   builds.graph.Start(
       *this, [build](const CancelToken&) { build->Run(); },
-      [this, &builds, panel] {
-        const bool kept = KeepGraph(builds);
-        if (kept) emit GraphBuilt(panel);
+      [this, panel] {
+        KeepGraph(panel);
         TellBuilding();
       });
 }
@@ -77,14 +75,16 @@ std::chrono::milliseconds WorkedBuilds::WaitLeft(const PanelBuilds& builds) cons
   return std::max(left, std::chrono::milliseconds::zero());
 }
 
-bool WorkedBuilds::KeepSteps(PanelBuilds& builds) {
-  const std::shared_ptr<StepsBuild> build = std::exchange(builds.steps_build, nullptr);
-  return build != nullptr && steps_.Keep(*build);
+void WorkedBuilds::KeepSteps(StepsPanel panel) {
+  const std::shared_ptr<StepsBuild> build =
+      std::exchange(builds_[Index(panel)].steps_build, nullptr);
+  if (build != nullptr && steps_.Keep(*build)) emit StepsBuilt(panel);
 }
 
-bool WorkedBuilds::KeepGraph(PanelBuilds& builds) {
-  const std::shared_ptr<GraphBuild> build = std::exchange(builds.graph_build, nullptr);
-  return build != nullptr && graphs_.Keep(*build, steps_);
+void WorkedBuilds::KeepGraph(StepsPanel panel) {
+  const std::shared_ptr<GraphBuild> build =
+      std::exchange(builds_[Index(panel)].graph_build, nullptr);
+  if (build != nullptr && graphs_.Keep(*build, steps_)) emit GraphBuilt(panel);
 }
 
 void WorkedBuilds::DropStale() {

@@ -7,9 +7,10 @@
 // starts building them and waits for them on the window's thread until kBuildOnThread after the
 // first build of the page began, so that a quick page shows at once, with no flicker of 正在生成….
 // A build that takes longer goes on apart: the caller is given nothing, and StepsBuilt or
-// GraphBuilt tells it once the steps or the graph are kept in the model. A build whose solve a new
-// solve or Reset has replaced is never kept: DropStale gives it up, and a new one is started
-// for the solve that replaced it when that is asked for.
+// GraphBuilt tells once the steps or the graph are kept in the model (told of every build kept,
+// the one waited for too, so that a page that another caller left saying 正在生成… follows). A
+// build whose solve a new solve or Reset has replaced is never kept: DropStale gives it up, and a
+// new one is started for the solve that replaced it when that is asked for.
 
 #include <QObject>
 #include <array>
@@ -69,9 +70,10 @@ class WorkedBuilds : public QObject {
   // after the first of the page's builds that start together.
   void BeginWait(PanelBuilds& builds) const;
   std::chrono::milliseconds WaitLeft(const PanelBuilds& builds) const;
-  // Keeps what a build that has ended made; true when it was kept.
-  bool KeepSteps(PanelBuilds& builds);
-  bool KeepGraph(PanelBuilds& builds);
+  // Keeps what the panel's build that has ended made, and tells StepsBuilt or GraphBuilt if it was
+  // kept.
+  void KeepSteps(StepsPanel panel);
+  void KeepGraph(StepsPanel panel);
   // Tells BuildingChanged if it has.
   void TellBuilding();
 

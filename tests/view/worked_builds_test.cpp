@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -17,6 +18,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "app/view/graph_pages.h"
 #include "app/view/graph_widget.h"
@@ -68,6 +70,7 @@ class WorkedBuildsTest : public QObject, private ViewFixture {
   void init();
   void cleanup();
 
+  void pageSaysBuildingUntilTheSlowStepsAndGraphArrive_data();
   void pageSaysBuildingUntilTheSlowStepsAndGraphArrive();
   void aBuildOfAReplacedSolveIsNeverShown_data();
   void aBuildOfAReplacedSolveIsNeverShown();
@@ -113,7 +116,16 @@ void WorkedBuildsTest::cleanup() {
   End();
 }
 
+void WorkedBuildsTest::pageSaysBuildingUntilTheSlowStepsAndGraphArrive_data() {
+  // Whether the builds' ends reach the page as queued calls, or another reader (the driver) takes
+  // them first by asking for the steps and the graph before the loop turns.
+  QTest::addColumn<bool>("read_first");
+  QTest::newRow("told") << false;
+  QTest::newRow("read first") << true;
+}
+
 void WorkedBuildsTest::pageSaysBuildingUntilTheSlowStepsAndGraphArrive() {
+  QFETCH(bool, read_first);
   SlowFor("-4");
   SolveLinear("-4");
   Find<QAction>("mnuViewSteps")->trigger();
@@ -131,6 +143,16 @@ void WorkedBuildsTest::pageSaysBuildingUntilTheSlowStepsAndGraphArrive() {
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
 
   gate_->Open();
+  if (read_first) {
+    WorkedBuilds& builds = Steps().Builds();
+    const QDeadlineTimer limit(10000);
+    while ((builds.Steps(StepsPanel::Linear) == nullptr ||
+            builds.Graph(StepsPanel::Linear).building) &&
+           !limit.hasExpired()) {
+      std::this_thread::yield();
+    }
+    QVERIFY(!builds.Building());
+  }
   const WorkedSteps expected = LinearSteps({"2", "-4"});
   QTRY_COMPARE(Page().toPlainText(), Joined(expected.lines));
   QTRY_VERIFY(Graph().Shown() != nullptr);
