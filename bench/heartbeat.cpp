@@ -4,8 +4,15 @@
 // window open. A QTimer ticks every 10 ms on the window's thread; for each stage the longest gap
 // between two ticks is printed (the time the window's thread spent away from its events), with the
 // time the stage took from its first action to the steps, the graph and the answer all shown.
+// With --screen-reader the platform's accessibility is switched on first, as when a screen reader
+// runs, so that the window tells it of every change.
 //
-// Usage: QT_QPA_PLATFORM=offscreen tamrix_bench_heartbeat [ROUNDS]   (default 3)
+// Usage: QT_QPA_PLATFORM=offscreen tamrix_bench_heartbeat [ROUNDS] [--screen-reader]
+//        (default 3 rounds)
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +28,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/model/panel_table.h"
 #include "app/module1.h"
@@ -98,7 +106,17 @@ void FillNearlyDoubleCubic(FrmMain& form) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   view::PrepareChineseDesktop(app);
-  const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
+  int rounds = 3;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--screen-reader") {
+      if (QPlatformAccessibility* platform =
+              QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+        platform->setActive(true);
+      }
+    } else {
+      rounds = std::atoi(argv[i]);
+    }
+  }
   Program program;
   view::MainWindow& window = program.Window();
   window.show();
@@ -141,6 +159,15 @@ int main(int argc, char** argv) {
     result->setToolTip({});
     heartbeat.Stage(
         "solve with 解题过程 open", [&] { QTest::mouseClick(solve, Qt::LeftButton); }, all_shown);
+    steps.close();
+    FillNearlyDoubleCubic(program.Form());
+    result->setToolTip({});
+    heartbeat.Stage(
+        "solve, its result focused at once", [&] { QTest::mouseClick(solve, Qt::LeftButton); },
+        [&] {
+          if (!window.Computing() && !result->hasFocus()) result->setFocus(Qt::TabFocusReason);
+          return answered();
+        });
   }
   return 0;
 }
