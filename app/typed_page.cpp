@@ -83,6 +83,20 @@ EquationSolution SolveForPage(std::string_view text) {
     solution.roots.push_back(
         {std::move(root.label), std::move(root.exact), std::move(root.decimal)});
   }
+  for (const auto& values : answer.solutions) {
+    std::vector<EquationValue> written;
+    for (std::size_t i = 0; i < values.size() && i < answer.unknowns.size(); ++i) {
+      written.push_back({answer.unknowns[i], values[i].exact, values[i].decimal});
+    }
+    solution.solutions.push_back(std::move(written));
+  }
+  const auto bound = [](const std::optional<typed::TypedAnswer::Value>& value) {
+    return value ? std::optional<std::string>(value->exact.value_or(value->decimal)) : std::nullopt;
+  };
+  for (const typed::TypedAnswer::Interval& interval : answer.solution) {
+    solution.intervals.push_back(
+        {bound(interval.from), interval.from_closed, bound(interval.to), interval.to_closed});
+  }
   solution.steps = steps::Rendered(std::move(answer.lines));
   solution.message = std::move(answer.message);
   if (answer.fault) solution.fault = EquationFault{answer.fault->position, answer.fault->length};

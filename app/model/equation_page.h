@@ -30,6 +30,23 @@ struct EquationRoot {
   std::string decimal;               // to 15 significant digits
 };
 
+// One value of a system's solution: the unknown as typed, the value's exact form where it has a
+// short one, and its decimal to 15 significant digits.
+struct EquationValue {
+  std::string unknown;
+  std::optional<std::string> exact;
+  std::string decimal;
+};
+
+// An interval of an inequality's 解集; a bound left out is −∞ or +∞. A bound is written in its
+// exact form, or as its decimal to 15 significant digits where it has no short one.
+struct EquationInterval {
+  std::optional<std::string> from;
+  bool from_closed = false;
+  std::optional<std::string> to;
+  bool to_closed = false;
+};
+
 // The characters of the typed text that cannot be read, counted in code points from 0.
 struct EquationFault {
   std::size_t position = 0;
@@ -39,9 +56,14 @@ struct EquationFault {
 // A typed equation solved, or refused.
 struct EquationSolution {
   std::string text;  // as typed
-  // identity, contradiction, linear, quadratic, cubic, quartic, polynomial, fractional, error
+  // identity, contradiction, linear, quadratic, cubic, quartic, polynomial, fractional; system,
+  // system-quadratic; inequality, inequality-system; error
   std::string kind;
   std::vector<EquationRoot> roots;
+  // A system's solutions, each its values in the order of the conclusion.
+  std::vector<std::vector<EquationValue>> solutions;
+  // An inequality's 解集, intervals from left to right; none where no number solves it.
+  std::vector<EquationInterval> intervals;
   WorkedSteps steps;
   Graph graph;  // no curve where there is nothing to draw (an error)
   // A refusal or an error, in the words the page and a screen reader show; nothing when solved.

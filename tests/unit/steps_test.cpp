@@ -246,6 +246,27 @@ INSTANTIATE_TEST_SUITE_P(
              "X₂ = ∛2(−1 + √3 i)/2 时，左边 = (∛2(−1 + √3 i)/2)³ − 2 = 2 − 2 = 0 = 右边",
              "X₃ = ∛2(−1 − √3 i)/2 时，左边 = (∛2(−1 − √3 i)/2)³ − 2 = 2 − 2 = 0 = 右边",
          }},
+        {"cubic_cardano_omega",
+         StepsPanel::Cubic,
+         {"3", "2"},
+         {
+             "X³ + 3X + 2 = 0",
+             "解：（卡尔丹公式法）p = 3，q = 2",
+             "Δ = (q/2)² + (p/3)³ = (2/2)² + (3/3)³ = 1 + 1 = 2",
+             "Δ > 0，方程有一个实数根和两个共轭虚数根",
+             "X₁ = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ) = ∛(−1 + √2) + ∛(−1 − √2) ≈ −0.596071637983322",
+             "另两个根是一对共轭虚数根：X₂ = ω∛(−1 + √2) + ω²∛(−1 − √2) ≈ 0.298035818991661 + "
+             "1.80733949445202 i，X₃ = ω²∛(−1 + √2) + ω∛(−1 − √2) ≈ 0.298035818991661 − "
+             "1.80733949445202 i，其中 ω = (−1 + √3 i)/2，ω³ = 1",
+             "∴ X₁ = ∛(−1 + √2) + ∛(−1 − √2)，X₂ = ω∛(−1 + √2) + ω²∛(−1 − √2)，X₃ = ω²∛(−1 + √2) + "
+             "ω∛(−1 − √2)",
+             "验算：设 u = ∛(−q/2 + √Δ)，v = ∛(−q/2 − √Δ)，则 u³ + v³ = −q，u³v³ = (q/2)² − Δ = "
+             "−(p/3)³，即 uv = −p/3",
+             "X₁³ = (u + v)³ = u³ + v³ + 3uv(u + v) = −q − pX₁，所以 左边 = X₁³ + pX₁ + q = 0 = "
+             "右边",
+             "(ωu)³ = (ω²u)³ = u³，ωu·ω²v = ω²u·ωv = uv，所以 X₂ = ωu + ω²v，X₃ = ω²u + ωv 同样使 "
+             "左边 = 0 = 右边",
+         }},
         {"cubic_trigonometric",
          StepsPanel::Cubic,
          {"-3", "1"},
@@ -752,8 +773,9 @@ double Magnitude(const acb_t z) {
 }
 
 // Reads a formula of numbers: + − × · / and juxtaposition, brackets, √ ∛ of the operand after
-// them, superscript powers, i, π, cos and arccos, decimals. Nothing for a formula with a letter
-// (a, b, Δ, X …) or anything else it does not know: such a member is not a number.
+// them, superscript powers, i, ω = (−1 + √3 i)/2, π, cos and arccos, decimals. Nothing for a
+// formula with a letter (a, b, Δ, X …) or anything else it does not know: such a member is not a
+// number.
 class Reader {
  public:
   // `plus_minus` is the sign that ± stands for.
@@ -840,7 +862,8 @@ class Reader {
     const std::string_view rest = text_.substr(at_);
     return std::isdigit(static_cast<unsigned char>(rest[0])) != 0 || rest[0] == '(' ||
            rest.starts_with("√") || rest.starts_with("∛") || rest.starts_with("i") ||
-           rest.starts_with("π") || rest.starts_with("cos") || rest.starts_with("arccos");
+           rest.starts_with("ω") || rest.starts_with("π") || rest.starts_with("cos") ||
+           rest.starts_with("arccos");
   }
 
   std::optional<Value> Power() {
@@ -920,6 +943,14 @@ class Reader {
     if (Take("π")) {
       acb_const_pi(v.z, kPrecision);
       v.size = 4;
+      return v;
+    }
+    if (Take("ω")) {
+      // (−1 + √3 i)/2, a cube root of 1.
+      arb_set_si(acb_realref(v.z), -1);
+      arb_sqrt_ui(acb_imagref(v.z), 3, kPrecision);
+      acb_mul_2exp_si(v.z, v.z, -1);
+      v.size = 1;
       return v;
     }
     if (Take("i")) {
@@ -1193,6 +1224,10 @@ TEST(StepsRenderings, DrawRadicalsFractionsAndPowersAndSayThem) {
   EXPECT_NE(steps.html.find("√<span style=\"text-decoration: overline\">11</span>"),
             std::string::npos);
   EXPECT_NE(steps.html.find("<b>∴ X₁ = 2/3</b>"), std::string::npos);
+}
+
+TEST(StepsRenderings, WriteTheCubeRootOfOneAsOmega) {
+  EXPECT_EQ(steps::LatexOf("X₂ = ω²∛(−1 + √2)"), "$X_{2} = \\omega ^{2}\\sqrt[3]{-1 + \\sqrt{2}}$");
 }
 
 // Every power of ten in LaTeX and in words, whatever its digits and sign: the superscript digits

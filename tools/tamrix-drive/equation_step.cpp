@@ -19,14 +19,44 @@
 namespace tamrix::drive {
 namespace {
 
+bool IsSystem(const std::string& kind) {
+  return kind == "system" || kind == "system-quadratic";
+}
+bool IsInequality(const std::string& kind) {
+  return kind == "inequality" || kind == "inequality-system";
+}
+
+Json OrNull(const std::optional<std::string>& text) {
+  return text ? Json(*text) : Json(nullptr);
+}
+
+// A system's roots are its solutions, one object each: {"x":E,"y":E,…}.
 Json Roots(const EquationSolution& solution) {
   Json roots = Json::array();
+  if (IsSystem(solution.kind)) {
+    for (const std::vector<EquationValue>& values : solution.solutions) {
+      Json object = Json::object();
+      for (const EquationValue& value : values) object[value.unknown] = OrNull(value.exact);
+      roots.push_back(std::move(object));
+    }
+    return roots;
+  }
   for (const EquationRoot& root : solution.roots) {
-    roots.push_back({{"label", root.label},
-                     {"exact", root.exact ? Json(*root.exact) : Json(nullptr)},
-                     {"decimal", root.decimal}});
+    roots.push_back(
+        {{"label", root.label}, {"exact", OrNull(root.exact)}, {"decimal", root.decimal}});
   }
   return roots;
+}
+
+Json Intervals(const EquationSolution& solution) {
+  Json intervals = Json::array();
+  for (const EquationInterval& interval : solution.intervals) {
+    intervals.push_back({{"from", OrNull(interval.from)},
+                         {"from_closed", interval.from_closed},
+                         {"to", OrNull(interval.to)},
+                         {"to_closed", interval.to_closed}});
+  }
+  return intervals;
 }
 
 }  // namespace
@@ -66,13 +96,13 @@ void Driver::Equation(const StepArguments& arguments) {
     Error("equation: no solution was shown");
     return;
   }
-  WriteLine(
-      JsonLine({{"equation",
-                 {{"text", solution->text},
-                  {"kind", solution->kind},
-                  {"roots", Roots(*solution)},
-                  {"steps", solution->steps.lines},
-                  {"message", solution->message ? Json(*solution->message) : Json(nullptr)}}}}));
+  Json answer = {{"text", solution->text},
+                 {"kind", solution->kind},
+                 {"roots", Roots(*solution)},
+                 {"steps", solution->steps.lines},
+                 {"message", OrNull(solution->message)}};
+  if (IsInequality(solution->kind)) answer["solution"] = Intervals(*solution);
+  WriteLine(JsonLine({{"equation", std::move(answer)}}));
 }
 
 void Driver::EquationGraph() {

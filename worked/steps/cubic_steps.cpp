@@ -342,14 +342,25 @@ std::optional<std::array<Num, 2>> CubeRootPair(const Cubic& c, const Num& x1) {
   return pair;
 }
 
-// Δ > 0 without a rational root: Cardano's formula for the real root, the pair to 15 digits.
+// The pair of Cardano's root u + v for p ≠ 0, ωu + ω²v and ω²u + ωv (ω = (−1 + √3 i)/2, a cube
+// root of 1, so that (ωu)³ = u³ and ωu·ω²v = uv); nothing where a root's text is longer than the
+// exact forms are written.
+std::optional<std::array<Num, 2>> OmegaPair(const std::string& u, const std::string& v) {
+  std::array<Num, 2> pair = {Num{"ω" + u + " + ω²" + v, true}, Num{"ω²" + u + " + ω" + v, true}};
+  if (CharacterCount(pair[0].text) > kMaxExactFormLength) return std::nullopt;
+  return pair;
+}
+
+// Δ > 0 without a rational root: Cardano's formula for the real root, the pair by the cube roots of
+// 1 where its numbers are exact, and to 15 digits.
 void Cardano(const Cubic& c, Page& page) {
   const Num minus_half_q = Value(-c.half_q);
   const Num nd = Value(CardanoDiscriminant(c.p, c.q));
+  const bool numbers_exact = nd.exact && minus_half_q.exact;
+  const std::string u = "∛(" + minus_half_q.text + " + √" + Put(nd) + ")";
+  const std::string v = "∛(" + minus_half_q.text + " − √" + Put(nd) + ")";
   Chain cardano("X₁ = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ)");
-  cardano.Then("∛(" + minus_half_q.text + " + √" + Put(nd) + ") + ∛(" + minus_half_q.text + " − √" +
-                   Put(nd) + ")",
-               nd.exact && minus_half_q.exact);
+  cardano.Then(u + " + " + v, numbers_exact);
   const Num x1 = FormOr(CardanoForm(c.p, c.q), c.roots.shown);
   cardano.Then(x1);
   if (x1.exact) cardano.Then(Approximately(c.roots.shown));
@@ -358,7 +369,9 @@ void Cardano(const Cubic& c, Page& page) {
   const Num im = Approximately(c.roots.complex->im);
   const std::array<Num, 2> decimals = {Num{re.text + " + " + im.text + " i", false},
                                        Num{re.text + " − " + im.text + " i", false}};
-  const std::optional<std::array<Num, 2>> exact = CubeRootPair(c, x1);
+  std::optional<std::array<Num, 2>> exact = CubeRootPair(c, x1);
+  const bool omega = !exact && numbers_exact && c.p != 0;
+  if (omega) exact = OmegaPair(u, v);
   const std::array<Num, 2>& pair = exact ? *exact : decimals;
   std::array<std::string, 2> named;
   for (std::size_t i = 0; i < 2; ++i) {
@@ -366,11 +379,14 @@ void Cardano(const Cubic& c, Page& page) {
     if (exact) root.Then(pair[i]);
     named[i] = root.Then(decimals[i]).Text();
   }
-  page.Line(words::ConjugatePair(named[0], named[1]));
+  const bool by_omega = omega && exact;
+  page.Line(words::ConjugatePair(named[0], named[1]) +
+            (by_omega ? std::string(words::kOmegaDefined) : ""));
   page.Conclusion(Conclusion({x1, pair[0], pair[1]}));
   page.Headed(words::kCheck, words::kCardanoCheck);
   page.Line(words::kCardanoCheckEnd);
-  if (!exact) return;
+  if (by_omega) page.Line(words::kOmegaCheck);
+  if (!exact || by_omega) return;
   // X³ = −q: each of the pair cubed is −q, as ((−1 ± √3 i)/2)³ = 1.
   for (std::size_t i = 0; i < 2; ++i) {
     page.Line(words::At(Chain(Subscripted("X", static_cast<int>(i + 2))).Then(pair[i]).Text(),

@@ -51,7 +51,7 @@ char ScriptCharacter(const std::string& c) {
 // subscripts: what a run of a formula is made of.
 bool IsRunPart(const std::string& c) {
   if (c.size() == 1) return std::isalnum(static_cast<unsigned char>(c[0])) != 0 || c == ".";
-  return c == "Δ" || c == "θ" || c == "α" || c == "π" || c == "′" || IsSuperscript(c) ||
+  return c == "Δ" || c == "θ" || c == "α" || c == "π" || c == "ω" || c == "′" || IsSuperscript(c) ||
          IsSubscript(c);
 }
 
@@ -245,7 +245,7 @@ std::string Html(const Nodes& nodes) {
 std::string LatexRun(const std::string& run) {
   static const std::vector<std::pair<std::string_view, std::string_view>> kWords = {
       {"arccos", "\\arccos "}, {"cos", "\\cos "}, {"Δ", "\\Delta "}, {"θ", "\\theta "},
-      {"α", "\\alpha "},       {"π", "\\pi "},    {"′", "'"}};
+      {"α", "\\alpha "},       {"π", "\\pi "},    {"ω", "\\omega "}, {"′", "'"}};
   std::string out;
   const std::vector<std::string> points = CodePoints(run);
   for (std::size_t i = 0; i < points.size();) {

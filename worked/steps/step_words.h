@@ -173,6 +173,11 @@ inline constexpr std::string_view kCardanoCheck =
 inline constexpr std::string_view kCardanoCheckEnd =
     "X₁³ = (u + v)³ = u³ + v³ + 3uv(u + v) = −q − pX₁，"
     "所以 左边 = X₁³ + pX₁ + q = 0 = 右边";
+// The pair by the cube roots of 1, named after the pair, and why it satisfies the equation.
+inline constexpr std::string_view kOmegaDefined = "，其中 ω = (−1 + √3 i)/2，ω³ = 1";
+inline constexpr std::string_view kOmegaCheck =
+    "(ωu)³ = (ω²u)³ = u³，ωu·ω²v = ω²u·ωv = uv，所以 X₂ = ωu + ω²v，X₃ = ω²u + ωv 同样使 "
+    "左边 = 0 = 右边";
 
 // The trigonometric form and why its roots satisfy the equation, after 验算.
 inline constexpr std::string_view kTrigonometric =
@@ -293,8 +298,8 @@ inline std::string Over(std::string_view numerator, std::string_view denominator
 }
 
 // The Greek letters of the formulas, and the prime of "Δ′".
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kSpokenLetters = {
-    {{"Δ", "德尔塔"}, {"θ", "西塔"}, {"α", "阿尔法"}, {"π", "派"}, {"′", "撇"}}};
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kSpokenLetters = {
+    {{"Δ", "德尔塔"}, {"θ", "西塔"}, {"α", "阿尔法"}, {"π", "派"}, {"ω", "欧米伽"}, {"′", "撇"}}};
 
 // The signs between operands (minus aside); the full-width colon after a heading is not said.
 inline constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kSpokenSigns = {

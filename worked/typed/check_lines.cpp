@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <complex>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "solvers/math/exact_forms.h"
 #include "worked/steps/step_text.h"
@@ -41,10 +44,12 @@ Surd operator/(const Surd& x, const Surd& y) {
   return x * conjugate;
 }
 
+// Each unknown's value, all in one quadratic field.
 struct SurdOps {
-  Surd at;
-  Surd Number(const mpq_class& q) const { return {q, 0, at.d}; }
-  Surd Unknown() const { return at; }
+  std::map<char, Surd> at;
+  const mpz_class* d = nullptr;
+  Surd Number(const mpq_class& q) const { return {q, 0, d}; }
+  Surd Unknown(char letter) const { return at.at(letter); }
   static bool IsZero(const Surd& s) { return s.a == 0 && s.b == 0; }
   static Surd Checked(Surd s, const Expr& e) {
     if (Bits(s.a) + Bits(s.b) > kMaxBits) throw TooLarge{&e};
@@ -82,11 +87,76 @@ std::string PutText(const FoundRoot& root) {
 }
 
 // "3×(5 − 2) = 9", or the value alone when the side is short or just a number.
-std::string SideText(const Equation& equation, const Expr& side, const std::string& put_in,
+std::string SideText(const Equation& equation, const Expr& side, const PutIn& put_in,
                      const std::string& value) {
   if (equation.text.size() > kShortEquation) return value;
-  const std::string formula = ExprText(equation, side, &put_in);
+  const std::string formula = ExprText(equation, side, put_in);
   return formula == value ? value : formula + " = " + value;
+}
+
+// The words of a 验算 line: in the one equation, or in one of a system's.
+struct VerifyWords {
+  std::string_view equal, long_sides, too_large, unequal;
+};
+constexpr VerifyWords kOneEquation{words::kVerify, words::kVerifyLong, words::kVerifyTooLarge,
+                                   words::kVerifyUnequal};
+constexpr VerifyWords kInSystem{words::kVerifySystem, words::kVerifySystemLong,
+                                words::kVerifySystemTooLarge, words::kVerifySystemUnequal};
+
+// 验算 with every value exact in one quadratic field: `named` the values as the line names
+// them, `which` the equation ("①") where the line names it.
+std::string VerifyExact(const Equation& equation,
+                        const std::vector<std::pair<char, FoundRoot>>& values,
+                        const std::string& named, const std::string* which,
+                        const VerifyWords& wording) {
+  SurdOps ops;
+  PutIn put_in;
+  for (const auto& [letter, value] : values) {
+    if (value.coefficient != 0) ops.d = &value.radicand;
+  }
+  static const mpz_class kOne = 1;
+  if (ops.d == nullptr) ops.d = &kOne;
+  bool all_exact = true;
+  for (const auto& [letter, value] : values) {
+    ops.at[letter] = Surd{value.rational, value.coefficient, ops.d};
+    put_in[letter] = PutText(value);
+    all_exact = all_exact && value.exact.has_value();
+  }
+  const auto fill = [&](std::string_view text, std::vector<std::string> more) {
+    std::vector<std::string> args{named};
+    if (which != nullptr) args.push_back(*which);
+    for (std::string& m : more) args.push_back(std::move(m));
+    return words::FillList(text, args);
+  };
+  Surd left_value;
+  Surd right_value;
+  try {
+    left_value = Evaluate<Surd>(equation.left, ops);
+    right_value = Evaluate<Surd>(equation.right, ops);
+  } catch (const TooLarge&) {
+    return fill(wording.too_large, {});
+  }
+  if (left_value.a != right_value.a || left_value.b != right_value.b) {
+    return fill(wording.unequal, {});
+  }
+  const std::optional<std::string> left = SurdText(left_value);
+  const std::optional<std::string> right = SurdText(right_value);
+  if (!left || !right || !all_exact) return fill(wording.long_sides, {});
+  return fill(wording.equal,
+              {SideText(equation, equation.left, put_in, *left),
+               equation.had_equals ? SideText(equation, equation.right, put_in, *right) : *right});
+}
+
+// Whether every value is rational or in the quadratic field of one radicand.
+bool OneQuadraticField(const std::vector<std::pair<char, FoundRoot>>& values) {
+  const mpz_class* radicand = nullptr;
+  for (const auto& [letter, value] : values) {
+    if (!value.quadratic_surd) return false;
+    if (value.coefficient == 0) continue;
+    if (radicand != nullptr && *radicand != value.radicand) return false;
+    radicand = &value.radicand;
+  }
+  return true;
 }
 
 // Whether the root of `factor` (of degree 2 or more) lies at the doubles nearest to the root:
@@ -114,28 +184,16 @@ std::string VerifyLine(const Equation& equation, const FoundRoot& root, const st
     return words::Fill(root.exact ? words::kVerifyNotSurd : words::kVerifyApproximate,
                        {RootEquation(name, root)});
   }
-  const std::string put_in = PutText(root);
-  const Surd at = SurdOf(root);
-  const SurdOps ops{at};
-  const std::string named = RootEquation(name, root);
-  Surd left_value;
-  Surd right_value;
-  try {
-    left_value = Evaluate<Surd>(equation.left, ops);
-    right_value = Evaluate<Surd>(equation.right, ops);
-  } catch (const TooLarge&) {
-    return words::Fill(words::kVerifyTooLarge, {named});
-  }
-  if (left_value.a != right_value.a || left_value.b != right_value.b) {
-    return words::Fill(words::kVerifyUnequal, {named});
-  }
-  const std::optional<std::string> left = SurdText(left_value);
-  const std::optional<std::string> right = SurdText(right_value);
-  if (!left || !right || !root.exact) return words::Fill(words::kVerifyLong, {named});
-  return words::Fill(
-      words::kVerify,
-      {named, SideText(equation, equation.left, put_in, *left),
-       equation.had_equals ? SideText(equation, equation.right, put_in, *right) : *right});
+  const char letter = equation.unknown.empty() ? 'x' : equation.unknown.front();
+  return VerifyExact(equation, {{letter, root}}, RootEquation(name, root), nullptr, kOneEquation);
+}
+
+std::string VerifyInSystem(const Equation& equation,
+                           const std::vector<std::pair<char, FoundRoot>>& values,
+                           const std::string& named, const std::string& which) {
+  if (!OneQuadraticField(values))
+    return words::Fill(words::kVerifySystemApproximate, {named, which});
+  return VerifyExact(equation, values, named, &which, kInSystem);
 }
 
 bool DenominatorZeroAt(const Coefficients& denominator, const Coefficients& integral,

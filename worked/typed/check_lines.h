@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "worked/typed/expression.h"
 #include "worked/typed/polynomial_steps.h"
@@ -22,6 +24,13 @@ std::string VerifyLine(const Equation& equation, const FoundRoot& root, const st
 // for a root with an exact form; for a root known by its decimal, a root of an irreducible factor
 // of `integral` of degree 2 or more, by which of the denominator's factors divide `integral` and,
 // when one does, whether the root is one of that factor's.
+// 验算 of a system's solution in one of its equations as typed: `values` each unknown's letter
+// with its value, `named` how the line names them ("x = 2，y = 1"), `which` how it names the
+// equation ("①"). Exact where every value is rational or a surd of one radicand.
+std::string VerifyInSystem(const Equation& equation,
+                           const std::vector<std::pair<char, FoundRoot>>& values,
+                           const std::string& named, const std::string& which);
+
 bool DenominatorZeroAt(const Coefficients& denominator, const Coefficients& integral,
                        const FoundRoot& root);
 

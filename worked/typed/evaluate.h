@@ -1,6 +1,7 @@
 #pragma once
 // The value of a tree at a value of the unknown, in any exact arithmetic: the rationals, a
-// quadratic field, the rational functions. `Ops` gives the numbers, the unknown, the test for a
+// quadratic field, the rational functions, the polynomials in several unknowns. `Ops` gives the
+// numbers, each unknown by its letter, the test for a
 // zero divisor and the powers, and checks the size of every product.
 
 #include <gmpxx.h>
@@ -37,7 +38,7 @@ V Evaluate(const Expr& e, const Ops& ops) {
     case Expr::Op::Number:
       return ops.Number(e.value);
     case Expr::Op::Unknown:
-      return ops.Unknown();
+      return ops.Unknown(e.letter);
     case Expr::Op::Add: {
       V sum = Evaluate<V>(e.args[0], ops);
       for (std::size_t i = 1; i < e.args.size(); ++i) {
@@ -71,7 +72,7 @@ V Evaluate(const Expr& e, const Ops& ops) {
 struct RationalOps {
   mpq_class at;
   mpq_class Number(const mpq_class& q) const { return q; }
-  mpq_class Unknown() const { return at; }
+  mpq_class Unknown(char /*letter*/) const { return at; }
   static bool IsZero(const mpq_class& q) { return q == 0; }
   static mpq_class Checked(mpq_class q, const Expr& e) {
     if (Bits(q) > kMaxBits) throw TooLarge{&e};

@@ -53,9 +53,6 @@ bool IsDivide(char32_t c) {
 bool IsCaret(char32_t c) {
   return c == U'^' || c == U'\uFF3E';
 }
-bool IsEquals(char32_t c) {
-  return c == U'=' || c == U'\uFF1D';
-}
 // A Latin letter in ASCII, its full-width form ("ｘ") read as ASCII; 0 for any other character.
 char32_t AsciiLetter(char32_t c) {
   if (c >= U'\uFF21' && c <= U'\uFF3A') return U'A' + (c - U'\uFF21');
@@ -66,7 +63,39 @@ bool IsLetter(char32_t c) {
   return AsciiLetter(c) != 0;
 }
 bool IsSeparator(char32_t c) {
-  return c == U',' || c == U'\uFF0C' || c == U';' || c == U'\uFF1B' || c == U'\u3001';
+  return c == U',' || c == U'\uFF0C' || c == U';' || c == U'\uFF1B' || c == U'\u3001' ||
+         c == U'\n' || c == U'\r';
+}
+// The relation a sign begins, with "=" after "<" or ">" making "≤" or "≥"; nothing for another
+// character.
+std::optional<Relation> RelationOf(char32_t c) {
+  switch (c) {
+    case U'=':
+    case U'\uFF1D':
+      return Relation::Equal;
+    case U'<':
+    case U'\uFF1C':
+      return Relation::Less;
+    case U'>':
+    case U'\uFF1E':
+      return Relation::Greater;
+    case U'\u2264':
+    case U'\u2266':
+    case U'\u2A7D':
+      return Relation::LessEqual;
+    case U'\u2265':
+    case U'\u2267':
+    case U'\u2A7E':
+      return Relation::GreaterEqual;
+    default:
+      return std::nullopt;
+  }
+}
+bool IsRelation(char32_t c) {
+  return RelationOf(c).has_value();
+}
+bool Ascending(Relation r) {
+  return r == Relation::Less || r == Relation::LessEqual;
 }
 bool IsUnsupportedSign(char32_t c) {
   return c == U'\u221A' || c == U'\u221B' || c == U'\u221C' || c == U'|' || c == U'\uFF5C';
@@ -143,55 +172,113 @@ class Parser {
  public:
   explicit Parser(std::u32string text) : text_(std::move(text)) {}
 
-  Equation Read() {
-    Equation equation;
-    Skip();
-    if (AtEnd()) Throw(0, text_.size(), std::string(words::kEmpty));
-    equation.left = Sum();
-    if (!AtEnd() && IsEquals(Peek())) {
-      const std::size_t at = pos_;
-      ++pos_;
+  // The relations typed, each chain "a < b ≤ c" as its links, empty parts between separators
+  // passed over.
+  std::vector<Equation> Read() {
+    std::vector<Equation> parts;
+    for (;;) {
       Skip();
-      if (AtEnd()) NothingAfter(at);
-      equation.right = Sum();
-    } else {
-      equation.had_equals = false;
-      equation.right.begin = equation.right.end = text_.size();
+      if (AtEnd()) break;
+      if (IsSeparator(Peek())) {
+        ++pos_;
+        continue;
+      }
+      TooMany(parts.size());
+      Chain(parts);
+      if (!AtEnd() && !IsSeparator(Peek())) Stray();
     }
-    if (!AtEnd()) Stray(equation.had_equals);
-    equation.unknown = unknown_ == 0 ? "" : std::string(1, static_cast<char>(unknown_));
-    equation.text = std::move(text_);
-    return equation;
+    if (parts.empty()) Throw(0, text_.size(), std::string(words::kEmpty));
+    return parts;
   }
 
  private:
+  // sum (relation sum)*: one Equation a relation, the sides between two relations read once and
+  // copied into both.
+  void Chain(std::vector<Equation>& parts) {
+    std::vector<Expr> sides;
+    sides.push_back(Sum());
+    std::vector<Equation> links;
+    while (!AtEnd() && IsRelation(Peek())) {
+      Equation link;
+      link.relation = *RelationOf(Peek());
+      link.relation_at = pos_;
+      ++pos_;
+      if (link.relation != Relation::Equal && !AtEnd() && RelationOf(Peek()) == Relation::Equal) {
+        link.relation = Ascending(link.relation) ? Relation::LessEqual : Relation::GreaterEqual;
+        ++pos_;
+      }
+      link.relation_length = pos_ - link.relation_at;
+      if (!links.empty()) TooMany(parts.size() + links.size());
+      if (!links.empty()) CheckLink(links.front(), link);
+      Skip();
+      if (AtEnd() || IsSeparator(Peek())) NothingAfter(link.relation_at);
+      sides.push_back(Sum());
+      links.push_back(std::move(link));
+    }
+    if (links.empty()) {
+      Equation equation;
+      equation.left = std::move(sides.front());
+      equation.had_equals = false;
+      equation.right.begin = equation.right.end = equation.left.end;
+      links.push_back(std::move(equation));
+    } else {
+      for (std::size_t i = 0; i < links.size(); ++i) {
+        links[i].left = i + 1 < links.size() ? sides[i] : std::move(sides[i]);
+        links[i].right = i + 2 < sides.size() ? sides[i + 1] : std::move(sides[i + 1]);
+      }
+    }
+    for (Equation& link : links) parts.push_back(std::move(link));
+  }
+
+  // Where a relation beyond the most read at once begins: a fault from there to the end.
+  void TooMany(std::size_t read) const {
+    if (read >= kMaxParts) Throw(pos_, text_.size() - pos_, std::string(words::kTooManyParts));
+  }
+
+  // A second relation in a chain: inequalities of one direction only; "=" once.
+  void CheckLink(const Equation& first, const Equation& next) const {
+    const std::size_t at = next.relation_at;
+    if (first.relation == Relation::Equal && next.relation == Relation::Equal) {
+      Throw(at, next.relation_length, std::string(words::kTwoEquals));
+    }
+    if (first.relation == Relation::Equal || next.relation == Relation::Equal) {
+      Throw(at, next.relation_length, words::Fill(words::kEqualInChain, {Ordinal(at), Glyph(at)}));
+    }
+    if (Ascending(first.relation) != Ascending(next.relation)) {
+      Throw(at, next.relation_length, words::Fill(words::kChainDirections, {Ordinal(at)}));
+    }
+  }
+
   bool AtEnd() const { return pos_ >= text_.size(); }
   char32_t Peek() const { return text_[pos_]; }
+  // Blanks; a new line is one too inside brackets, and between parts a separator.
   void Skip() {
-    while (!AtEnd() && IsBlank(Peek())) ++pos_;
+    while (!AtEnd() && IsBlank(Peek()) && (depth_ > 0 || (Peek() != U'\n' && Peek() != U'\r'))) {
+      ++pos_;
+    }
   }
   std::string Glyph(std::size_t at) const { return Utf8(text_[at]); }
-  // Whether an operand can begin here: not at the end, before "=" or a closing bracket.
+  // Whether an operand can begin here: not at the end, before a relation, a separator or a closing
+  // bracket.
   bool OperandFollows() const {
-    return !AtEnd() && !IsEquals(Peek()) && !CloserIndex(Peek()) && !IsSeparator(Peek());
+    return !AtEnd() && !IsRelation(Peek()) && !CloserIndex(Peek()) && !IsSeparator(Peek());
   }
   [[noreturn]] void NothingAfter(std::size_t at) const {
     Throw(at, 1, words::Fill(words::kNothingAfter, {Ordinal(at), Glyph(at)}));
   }
 
   // What stands where an operand or an operator should: the fault it makes.
-  [[noreturn]] void Stray(bool had_equals) const {
+  [[noreturn]] void Stray() const {
     const char32_t c = Peek();
     const std::string at = Ordinal(pos_);
     if (const auto closer = CloserIndex(c)) {
       Throw(pos_, 1,
             words::Fill(words::kUnmatched, {at, Glyph(pos_), Utf8(kBrackets[*closer].first)}));
     }
-    if (IsEquals(c) && had_equals) Throw(pos_, 1, std::string(words::kTwoEquals));
-    if (IsEquals(c) || IsTimes(c) || IsDivide(c) || IsCaret(c) || SuperscriptDigit(c) >= 0) {
+    if (IsRelation(c) || IsTimes(c) || IsDivide(c) || IsCaret(c) || SuperscriptDigit(c) >= 0) {
       Throw(pos_, 1, words::Fill(words::kNothingBefore, {at, Glyph(pos_)}));
     }
-    if (IsSeparator(c)) Throw(pos_, 1, words::Fill(words::kOneEquation, {at, Glyph(pos_)}));
+    if (IsSeparator(c)) Throw(pos_, 1, words::Fill(words::kNothingBefore, {at, Glyph(pos_)}));
     if (IsUnsupportedSign(c)) Throw(pos_, 1, std::string(words::kUnsupported));
     if (DigitOf(c) >= 0 || IsPoint(c)) {
       Throw(pos_, 1, words::Fill(words::kMissingOperator, {at, Glyph(pos_)}));
@@ -333,12 +420,12 @@ class Parser {
   }
 
   Expr Primary() {
-    if (AtEnd()) Stray(false);
+    if (AtEnd()) Stray();
     const char32_t c = Peek();
     if (DigitOf(c) >= 0 || IsPoint(c)) return Number();
     if (IsLetter(c)) return Letter();
     if (const auto opener = OpenerIndex(c)) return Bracketed(*opener);
-    Stray(false);
+    Stray();
   }
 
   Expr Number() {
@@ -374,13 +461,9 @@ class Parser {
         if (lower == name) Throw(pos_, name.size(), std::string(words::kUnsupported));
       }
     }
-    const char32_t c = AsciiLetter(Peek());
-    if (unknown_ == 0) unknown_ = c;
-    if (c != unknown_) {
-      Throw(pos_, 1, words::Fill(words::kTwoUnknowns, {Utf8(unknown_), Utf8(c)}));
-    }
     Expr e;
     e.op = Op::Unknown;
+    e.letter = static_cast<char>(AsciiLetter(Peek()));
     e.begin = pos_++;
     e.end = pos_;
     return e;
@@ -403,7 +486,7 @@ class Parser {
     }
     Expr inner = Sum();
     if (AtEnd() || !CloserIndex(Peek())) unclosed();
-    if (BracketKind(*CloserIndex(Peek())) != BracketKind(opener)) Stray(false);
+    if (BracketKind(*CloserIndex(Peek())) != BracketKind(opener)) Stray();
     --depth_;
     inner.bracketed = true;
     inner.begin = at;
@@ -427,7 +510,6 @@ class Parser {
   std::u32string text_;
   std::size_t pos_ = 0;
   std::size_t depth_ = 0;
-  char32_t unknown_ = 0;
 };
 
 // The deepest node, found without recursion: a chain of quotients may be thousands of nodes deep.
@@ -442,6 +524,39 @@ void CheckDepth(const Expr& root) {
     }
     for (const Expr& arg : node->args) pending.emplace_back(&arg, depth + 1);
   }
+}
+
+// The letters of a tree, each once, in the order they first appear.
+void CollectLetters(const Expr& root, std::vector<Letter>& letters) {
+  std::vector<const Expr*> pending{&root};
+  while (!pending.empty()) {
+    const Expr* node = pending.back();
+    pending.pop_back();
+    if (node->op == Op::Unknown) {
+      const auto same = std::find_if(letters.begin(), letters.end(),
+                                     [&](const Letter& l) { return l.letter == node->letter; });
+      if (same == letters.end()) {
+        letters.push_back({node->letter, node->begin});
+      } else {
+        same->first = std::min(same->first, node->begin);
+      }
+    }
+    for (const Expr& arg : node->args) pending.push_back(&arg);
+  }
+}
+
+void SortByFirst(std::vector<Letter>& letters) {
+  std::sort(letters.begin(), letters.end(),
+            [](const Letter& a, const Letter& b) { return a.first < b.first; });
+}
+
+// The textbook's order of unknowns: x, y, z, w (in either case) before any other letter, the
+// others alphabetically.
+int Rank(char letter) {
+  constexpr std::string_view kFirst = "xyzw";
+  const auto lower = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  const std::size_t at = kFirst.find(lower);
+  return at != std::string_view::npos ? static_cast<int>(at) : 4 + (lower - 'a');
 }
 
 }  // namespace
@@ -494,19 +609,49 @@ std::string Utf8(char32_t c) {
   return out;
 }
 
-std::variant<Equation, Fault> Parse(std::string_view text) {
+std::variant<TypedInput, Fault> ParseInput(std::string_view text) {
   std::u32string points = CodePoints(text);
   if (points.size() > kMaxTextLength) {
     return Fault{kMaxTextLength, points.size() - kMaxTextLength, std::string(words::kTooLong)};
   }
+  TypedInput input;
   try {
-    Equation equation = Parser(std::move(points)).Read();
-    CheckDepth(equation.left);
-    CheckDepth(equation.right);
-    return equation;
+    input.parts = Parser(points).Read();
+    for (const Equation& part : input.parts) {
+      CheckDepth(part.left);
+      CheckDepth(part.right);
+    }
   } catch (const ParseFault& fault) {
     return fault.fault;
   }
+  for (Equation& part : input.parts) {
+    CollectLetters(part.left, part.unknowns);
+    CollectLetters(part.right, part.unknowns);
+    SortByFirst(part.unknowns);
+    if (!part.unknowns.empty()) part.unknown = std::string(1, part.unknowns.front().letter);
+    for (const Letter& letter : part.unknowns) {
+      const auto same = std::find_if(input.unknowns.begin(), input.unknowns.end(),
+                                     [&](const Letter& l) { return l.letter == letter.letter; });
+      if (same == input.unknowns.end()) input.unknowns.push_back(letter);
+    }
+    part.text = points;
+  }
+  std::stable_sort(
+      input.unknowns.begin(), input.unknowns.end(),
+      [](const Letter& a, const Letter& b) { return Rank(a.letter) < Rank(b.letter); });
+  return input;
+}
+
+std::variant<Equation, Fault> Parse(std::string_view text) {
+  auto parsed = ParseInput(text);
+  if (Fault* fault = std::get_if<Fault>(&parsed)) return *fault;
+  auto& input = std::get<TypedInput>(parsed);
+  if (input.parts.size() > 1) {
+    const Equation& second = input.parts[1];
+    const std::size_t at = second.left.begin;
+    return Fault{at, second.right.end - at, std::string(words::kOneEquation)};
+  }
+  return std::move(input.parts.front());
 }
 
 }  // namespace tamrix::typed

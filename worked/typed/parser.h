@@ -1,8 +1,11 @@
 #pragma once
-// Reading a typed equation into its tree: a hand-written recursive descent over the code points of
-// the text, which marks where a fault lies.
+// Reading typed equations and inequalities into their trees: a hand-written recursive descent over
+// the code points of the text, which marks where a fault lies.
 //
-// equation := sum ("=" sum)?            text without "=" is read as text = 0
+// input    := chain (separator chain)*   separators "，" "," "；" ";" "、" and a new line
+// chain    := sum (relation sum)*        "a < b ≤ c" is a < b and b ≤ c; text without a relation
+//                                        is read as text = 0
+// relation := "=" | "<" | ">" | "≤" | "≥" | "<=" | ">="   and their full-width forms, "≦" "≧"
 // sum      := product (("+" | "−") product)*
 // product  := signed (("×" | "/") signed | implied)*   implied: before a letter or a bracket
 // signed   := ("+" | "−")* power
@@ -15,6 +18,7 @@
 
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "worked/typed/expression.h"
 
@@ -34,6 +38,19 @@ std::u32string CodePoints(std::string_view text);
 // One code point in UTF-8.
 std::string Utf8(char32_t c);
 
+// The longest list of chains read at once.
+inline constexpr std::size_t kMaxParts = 20;
+
+// What was typed: one relation or more, each with every node counted in the whole text.
+struct TypedInput {
+  std::vector<Equation> parts;
+  // Every unknown of every part, each once: x, y, z, w (in either case) first, in that order, then
+  // the other letters alphabetically.
+  std::vector<Letter> unknowns;
+};
+std::variant<TypedInput, Fault> ParseInput(std::string_view text);
+
+// The one relation typed; a fault where more than one was.
 std::variant<Equation, Fault> Parse(std::string_view text);
 
 }  // namespace tamrix::typed

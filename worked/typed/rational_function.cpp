@@ -137,7 +137,7 @@ struct DegreeTooHigh {
 
 struct FractionOps {
   static Fraction Number(const mpq_class& q) { return {Poly(q), Poly(mpq_class(1))}; }
-  static Fraction Unknown() { return {Poly::X(), Poly(mpq_class(1))}; }
+  static Fraction Unknown(char /*letter*/) { return {Poly::X(), Poly(mpq_class(1))}; }
   static bool IsZero(const Fraction& f) { return f.n.IsZero(); }
   static Fraction Checked(Fraction f, const Expr& e) {
     if (f.n.Degree() > kMaxDegree || f.d.Degree() > kMaxDegree) throw DegreeTooHigh{&e};

@@ -1,6 +1,7 @@
 #include "worked/typed/typed_solver.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -10,10 +11,13 @@
 #include "worked/steps/step_text.h"
 #include "worked/typed/check_lines.h"
 #include "worked/typed/evaluate.h"
+#include "worked/typed/inequality.h"
 #include "worked/typed/linear_lines.h"
 #include "worked/typed/parser.h"
 #include "worked/typed/polynomial_roots.h"
 #include "worked/typed/rational_function.h"
+#include "worked/typed/system_quadratic.h"
+#include "worked/typed/typed_system.h"
 #include "worked/typed/typed_text.h"
 #include "worked/typed/typed_words.h"
 
@@ -21,6 +25,9 @@ namespace tamrix::typed {
 namespace {
 
 using Op = Expr::Op;
+
+// The most unknowns a system may have.
+constexpr std::size_t kMaxUnknowns = 4;
 
 // Whether a number was typed with a decimal point: the steps then write decimals where exact.
 bool TypedDecimals(const Equation& equation, const Expr& e) {
@@ -259,14 +266,15 @@ TypedAnswer Refused(TypedAnswer answer, Fault fault) {
   return answer;
 }
 
-}  // namespace
-
-TypedAnswer SolveTyped(std::string_view text) {
+// A refusal of `text` as a whole, nothing of a solution begun kept.
+TypedAnswer RefusedText(const std::string& text, Fault fault) {
   TypedAnswer answer;
-  answer.text = std::string(text);
-  auto parsed = Parse(text);
-  if (Fault* fault = std::get_if<Fault>(&parsed)) return Refused(std::move(answer), *fault);
-  const Equation& equation = std::get<Equation>(parsed);
+  answer.text = text;
+  return Refused(std::move(answer), std::move(fault));
+}
+
+// One equation in one unknown.
+TypedAnswer SolveEquation(const Equation& equation, TypedAnswer answer) {
   auto left = Expand(equation.left);
   if (Fault* fault = std::get_if<Fault>(&left)) return Refused(std::move(answer), *fault);
   auto right = Expand(equation.right);
@@ -299,6 +307,103 @@ TypedAnswer SolveTyped(std::string_view text) {
     answer.extraneous.clear();
     return Refused(std::move(answer),
                    Fault{0, equation.text.size(), std::string(words::kRootsTooCostly)});
+  }
+  return answer;
+}
+
+bool IsEquation(const Equation& part) {
+  return part.relation == Relation::Equal;
+}
+
+// Fault marking a whole part.
+Fault PartFault(const Equation& part, std::string message) {
+  const std::size_t end = part.had_equals ? part.right.end : part.left.end;
+  return Fault{part.left.begin, end - part.left.begin, std::move(message)};
+}
+
+// What is typed that no solver takes: equations among inequalities, too many unknowns, an
+// inequality in two unknowns, one equation in two.
+std::optional<Fault> RefusedInput(const TypedInput& input) {
+  const bool inequality = !IsEquation(input.parts.front());
+  for (const Equation& part : input.parts) {
+    if (IsEquation(part) == inequality) return PartFault(part, std::string(words::kMixedRelations));
+  }
+  const std::vector<Letter>& unknowns = input.unknowns;
+  if (unknowns.size() > kMaxUnknowns) {
+    std::string letters;
+    for (const Letter& l : unknowns) {
+      letters += (letters.empty() ? "" : "、") + std::string(1, l.letter);
+    }
+    const Letter& fifth = unknowns[kMaxUnknowns];
+    return Fault{fifth.first, 1,
+                 words::Fill(words::kTooManyUnknowns, {std::to_string(unknowns.size()), letters})};
+  }
+  if ((inequality || input.parts.size() == 1) && unknowns.size() > 1) {
+    std::vector<Letter> seen = input.unknowns;
+    std::sort(seen.begin(), seen.end(),
+              [](const Letter& a, const Letter& b) { return a.first < b.first; });
+    const std::string a(1, seen[0].letter);
+    const std::string b(1, seen[1].letter);
+    return Fault{
+        seen[1].first, 1,
+        words::Fill(inequality ? words::kInequalityUnknowns : words::kTwoUnknowns, {a, b})};
+  }
+  return std::nullopt;
+}
+
+// Several equations: each expanded in the unknowns, then the solver of their degrees.
+void SolveSystem(const TypedInput& input, TypedAnswer& answer) {
+  std::string letters;
+  for (const Letter& l : input.unknowns) letters += l.letter;
+  std::vector<long> degrees;
+  for (const Equation& part : input.parts) {
+    auto left = ExpandMultinomial(part.left, letters);
+    auto right = ExpandMultinomial(part.right, letters);
+    for (auto* side : {&left, &right}) {
+      if (Fault* fault = std::get_if<Fault>(side)) {
+        answer = RefusedText(answer.text, *fault);
+        return;
+      }
+    }
+    answer.polynomials.push_back(Minus(std::get<Multinomial>(left), std::get<Multinomial>(right)));
+    degrees.push_back(TotalDegree(answer.polynomials.back()));
+  }
+  for (const Letter& l : input.unknowns) answer.unknowns.emplace_back(1, l.letter);
+  const long highest = *std::max_element(degrees.begin(), degrees.end());
+  if (highest <= 1) {
+    SolveLinearSystem(input, answer.polynomials, answer);
+    return;
+  }
+  const bool one_quadratic = highest == 2 && input.unknowns.size() == 2 && degrees.size() == 2 &&
+                             std::min(degrees[0], degrees[1]) == 1;
+  if (one_quadratic) {
+    SolveLinearQuadratic(input, answer.polynomials, answer);
+    return;
+  }
+  answer = RefusedText(
+      answer.text, Fault{0, input.parts.front().text.size(), std::string(words::kNonlinearSystem)});
+}
+
+}  // namespace
+
+TypedAnswer SolveTyped(std::string_view text) {
+  TypedAnswer answer;
+  answer.text = std::string(text);
+  auto parsed = ParseInput(text);
+  if (Fault* fault = std::get_if<Fault>(&parsed)) return Refused(std::move(answer), *fault);
+  const TypedInput& input = std::get<TypedInput>(parsed);
+  if (auto fault = RefusedInput(input)) return Refused(std::move(answer), *fault);
+  try {
+    if (input.parts.front().relation != Relation::Equal) {
+      SolveInequalities(input, answer);
+    } else if (input.parts.size() > 1) {
+      SolveSystem(input, answer);
+    } else {
+      return SolveEquation(input.parts.front(), std::move(answer));
+    }
+  } catch (const RootsTooCostly&) {
+    return RefusedText(answer.text, Fault{0, input.parts.front().text.size(),
+                                          std::string(words::kRootsTooCostly)});
   }
   return answer;
 }

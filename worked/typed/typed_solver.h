@@ -1,8 +1,9 @@
 #pragma once
-// 输入方程: an equation typed as the student writes it, solved from the text in the textbook's
-// steps. The whole pipeline is window-free: text → tree (parser.h) → the textbook's
-// transformations, each a step → a polynomial over the rationals → the solver of its degree and
-// shape → 验算 of each root in the equation as typed.
+// 输入方程: an equation, a system of equations, an inequality or a system of inequalities typed
+// as the student writes it, solved from the text in the textbook's steps. The whole pipeline is
+// window-free: text → trees (parser.h) → the textbook's transformations, each a step → polynomials
+// over the rationals → the solver of their degree and shape → 验算 of each solution in what was
+// typed.
 
 #include <gmpxx.h>
 
@@ -12,13 +13,15 @@
 #include <string_view>
 #include <vector>
 
+#include "worked/typed/multinomial.h"
 #include "worked/typed/polynomial_steps.h"
 
 namespace tamrix::typed {
 
 struct TypedAnswer {
   std::string text;  // as typed
-  // identity, contradiction, linear, quadratic, cubic, quartic, polynomial, fractional, error
+  // identity, contradiction, linear, quadratic, cubic, quartic, polynomial, fractional; system,
+  // system-quadratic; inequality, inequality-system; error
   std::string kind;
   // The roots in the order of the conclusion, labelled "x1", "x2" … (the unknown as typed, "x"
   // alone for a single root).
@@ -39,6 +42,32 @@ struct TypedAnswer {
   // denominator 1 for an integral equation), for the graph.
   std::vector<mpq_class> numerator;
   std::vector<mpq_class> denominator;
+
+  // A value of a system's solution or a bound of an inequality's 解集: its exact form, or nothing
+  // where it has no short one; its decimal to kShownDigits significant digits ("−" for minus); the
+  // double nearest to it.
+  struct Value {
+    std::optional<std::string> exact;
+    std::string decimal;
+    double nearest = 0.0;
+  };
+  // The unknowns of a system or an inequality, as typed, in the order of the conclusion.
+  std::vector<std::string> unknowns;
+  // A system's solutions, each its values in the order of `unknowns`; none for a system without
+  // a solution or with infinitely many (whose general solution is the message).
+  std::vector<std::vector<Value>> solutions;
+  // A system's equations as left − right, in the unknowns in the order of `unknowns`, for its
+  // graph.
+  std::vector<Multinomial> polynomials;
+  // An inequality's 解集: intervals from left to right; a bound left out is −∞ or +∞. Empty when
+  // no number solves it.
+  struct Interval {
+    std::optional<Value> from;
+    bool from_closed = false;
+    std::optional<Value> to;
+    bool to_closed = false;
+  };
+  std::vector<Interval> solution;
 };
 
 TypedAnswer SolveTyped(std::string_view text);

@@ -73,8 +73,7 @@ std::string TypedNumber(const std::u32string& text, const Expr& e) {
 
 class Writer {
  public:
-  Writer(const Equation& equation, const std::string* put_in)
-      : equation_(equation), put_in_(put_in) {}
+  Writer(const Equation& equation, const PutIn* put_in) : equation_(equation), put_in_(put_in) {}
 
   std::string Write(const Expr& e) const {
     if (!e.bracketed) return Inner(e);
@@ -88,7 +87,7 @@ class Writer {
       case Op::Number:
         return TypedNumber(equation_.text, e);
       case Op::Unknown:
-        return put_in_ != nullptr ? steps::Put(steps::Num{*put_in_}) : equation_.unknown;
+        return put_in_ != nullptr ? steps::Put(steps::Num{ValueOf(e)}) : std::string(1, e.letter);
       case Op::Add:
         return Sum(e);
       case Op::Subtract:
@@ -104,7 +103,7 @@ class Writer {
         const Expr& base = e.args[0];
         // A value put in is bracketed unless it is a plain number: "(√3)²", "(−1)²", "5²".
         if (put_in_ != nullptr && base.op == Op::Unknown && !base.bracketed) {
-          return steps::Powered(steps::Num{*put_in_}, exponent);
+          return steps::Powered(steps::Num{ValueOf(base)}, exponent);
         }
         return Write(base) + exponent;
       }
@@ -133,8 +132,14 @@ class Writer {
     return text;
   }
 
+  // The value put in for an unknown; its letter where none is.
+  std::string ValueOf(const Expr& unknown) const {
+    const auto value = put_in_->find(unknown.letter);
+    return value != put_in_->end() ? value->second : std::string(1, unknown.letter);
+  }
+
   const Equation& equation_;
-  const std::string* put_in_;
+  const PutIn* put_in_;
 };
 
 }  // namespace
@@ -144,12 +149,36 @@ std::string NumberText(const mpq_class& value, bool decimal) {
 }
 
 std::string ExprText(const Equation& equation, const Expr& e, const std::string* put_in) {
-  return Writer(equation, put_in).Write(e);
+  if (put_in == nullptr) return Writer(equation, nullptr).Write(e);
+  PutIn values;
+  if (!equation.unknown.empty()) values.emplace(equation.unknown.front(), *put_in);
+  return Writer(equation, &values).Write(e);
+}
+
+std::string ExprText(const Equation& equation, const Expr& e, const PutIn& put_in) {
+  return Writer(equation, &put_in).Write(e);
+}
+
+std::string_view RelationSign(Relation relation) {
+  switch (relation) {
+    case Relation::Equal:
+      return "=";
+    case Relation::Less:
+      return "<";
+    case Relation::LessEqual:
+      return "≤";
+    case Relation::Greater:
+      return ">";
+    case Relation::GreaterEqual:
+      return "≥";
+  }
+  return "=";
 }
 
 std::string EquationText(const Equation& equation) {
   const std::string left = ExprText(equation, equation.left);
-  return left + " = " + (equation.had_equals ? ExprText(equation, equation.right) : "0");
+  const std::string right = equation.had_equals ? ExprText(equation, equation.right) : "0";
+  return left + " " + std::string(RelationSign(equation.relation)) + " " + right;
 }
 
 std::string SumText(const std::vector<Monomial>& terms, std::string_view unknown, bool decimal) {

@@ -5,6 +5,7 @@
 
 #include <gmpxx.h>
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,12 @@ std::string NumberText(const mpq_class& value, bool decimal = false);
 // The tree as typed, normalised: "3(x − 2)", "(x + 1)/2", "x²"; with `put_in`, the unknown
 // replaced by that value and every product written "×": "3×(5 − 2)", "(−1)²".
 std::string ExprText(const Equation& equation, const Expr& e, const std::string* put_in = nullptr);
-// "3(x − 2) = 2x + 1"; the text without "=" ends in " = 0".
+// With each unknown replaced by the value given for its letter.
+using PutIn = std::map<char, std::string>;
+std::string ExprText(const Equation& equation, const Expr& e, const PutIn& put_in);
+// "=", "<", "≤", ">" or "≥".
+std::string_view RelationSign(Relation relation);
+// "3(x − 2) = 2x + 1", "2x − 1 < 3"; the text without a relation ends in " = 0".
 std::string EquationText(const Equation& equation);
 
 // One term c·xⁿ of a sum, and the terms in the order given: "3x − 6 + 2", "0" for none. Zero

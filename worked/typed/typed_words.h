@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tamrix::typed::words {
 
@@ -16,7 +17,10 @@ inline constexpr std::string_view kUnmatched = "第 {} 个字符处的“{}”�
 inline constexpr std::string_view kTwoEquals = "“=” 出现了两次";
 inline constexpr std::string_view kTwoUnknowns =
     "含有两个未知数 {} 和 {}：解方程组请用“，”分隔各个方程";
-inline constexpr std::string_view kOneEquation = "第 {} 个字符处的“{}”：这里一次只解一个方程";
+inline constexpr std::string_view kOneEquation = "这里只能输入一个方程";
+inline constexpr std::string_view kTooManyParts = "一次最多输入 20 个方程或不等式";
+inline constexpr std::string_view kEqualInChain = "第 {} 个字符处的“{}”：等号和不等号不能连写";
+inline constexpr std::string_view kChainDirections = "第 {} 个字符处：连写的不等号方向必须一致";
 inline constexpr std::string_view kZeroDenominator = "分母为 0";
 inline constexpr std::string_view kUnsupported = "暂不支持含根号、绝对值或三角函数的方程";
 inline constexpr std::string_view kNothingAfter = "第 {} 个字符处的“{}”后面缺少数或式子";
@@ -30,6 +34,15 @@ inline constexpr std::string_view kUnknownInExponent = "第 {} 个字符处：�
 inline constexpr std::string_view kTooDeep = "第 {} 个字符处的括号或分数嵌套太多层";
 inline constexpr std::string_view kDegreeTooHigh = "方程的次数超过 100，暂不支持";
 inline constexpr std::string_view kNumberTooLarge = "第 {} 个字符处的数太大，暂不支持";
+inline constexpr std::string_view kSystemFractions = "方程组的分母里含有未知数，暂不支持";
+inline constexpr std::string_view kSystemDegreeTooHigh = "方程组里的方程次数太高，暂不支持";
+inline constexpr std::string_view kMixedRelations = "方程和不等式不能放在一起解，请分开输入";
+inline constexpr std::string_view kNonlinearSystem =
+    "暂不支持这样的方程组：可以解一次方程组，以及一个一次方程和一个二次方程组成的二元二次方程组";
+inline constexpr std::string_view kNotYetSolved = "暂不支持";
+inline constexpr std::string_view kTooManyUnknowns = "含有 {} 个未知数（{}），最多支持 4 个";
+inline constexpr std::string_view kInequalityUnknowns =
+    "不等式含有两个未知数 {} 和 {}：暂只支持一元不等式";
 inline constexpr std::string_view kRootsTooCostly = "系数太长，暂不能求出这个方程的近似根";
 
 // The steps.
@@ -59,6 +72,13 @@ inline constexpr std::string_view kVerifyTooLarge =
 inline constexpr std::string_view kVerifyUnequal = "验算：把 {} 代入原方程，左边 ≠ 右边";
 inline constexpr std::string_view kVerifyNotSurd =
     "验算：{} 不是有理数或二次根式，不代入精确验算；它由区间算术求得，所给的各位数字都是准确的";
+inline constexpr std::string_view kVerifySystem = "把 {} 代入{}，左边 = {}，右边 = {}，左边 = 右边";
+inline constexpr std::string_view kVerifySystemLong =
+    "把 {} 代入{}，左边与右边都精确地化简为同一个数，左边 = 右边";
+inline constexpr std::string_view kVerifySystemTooLarge = "把 {} 代入{}，所得的数太大，验算从略";
+inline constexpr std::string_view kVerifySystemUnequal = "把 {} 代入{}，左边 ≠ 右边";
+inline constexpr std::string_view kVerifySystemApproximate =
+    "把 {} 代入{}：这组解只有近似值，不能代入精确验算";
 inline constexpr std::string_view kVerifyApproximate =
     "验算：{} 只有近似值，不能代入精确验算；它由区间算术求得，所给的各位数字都是准确的";
 
@@ -114,7 +134,8 @@ inline constexpr std::string_view kNumericRoots =
     "{} = 0 没有有理根；用区间算术求得它的 {} 个根，所写的各位数字都是准确的";
 
 // The text with each "{}" replaced by the next of `parts`.
-inline std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+template <class Parts>
+std::string FillFrom(std::string_view pattern, const Parts& parts) {
   std::string text;
   auto part = parts.begin();
   for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -126,6 +147,12 @@ inline std::string Fill(std::string_view pattern, std::initializer_list<std::str
     }
   }
   return text;
+}
+inline std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+  return FillFrom(pattern, parts);
+}
+inline std::string FillList(std::string_view pattern, const std::vector<std::string>& parts) {
+  return FillFrom(pattern, parts);
 }
 
 }  // namespace tamrix::typed::words

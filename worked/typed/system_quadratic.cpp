@@ -1,0 +1,16 @@
+#include "worked/typed/system_quadratic.h"
+
+#include <string>
+
+#include "worked/typed/typed_words.h"
+
+namespace tamrix::typed {
+
+void SolveLinearQuadratic(const TypedInput& input, const std::vector<Multinomial>& /*polynomials*/,
+                          TypedAnswer& answer) {
+  answer.kind = "error";
+  answer.message = std::string(words::kNotYetSolved);
+  answer.fault = Fault{0, input.parts.front().text.size(), *answer.message};
+}
+
+}  // namespace tamrix::typed
