@@ -182,9 +182,10 @@ std::optional<GraphBook::Shown> GraphBook::Built(StepsPanel panel, const StepsBo
 
 GraphBook::Shown GraphBook::Of(StepsPanel panel, const StepsBook& steps) {
   if (const std::optional<Shown> shown = Built(panel, steps)) return *shown;
-  const std::vector<std::string>& texts = *steps.TextsOf(panel);
-  built_[Index(panel)] = Kept{texts, builder_(panel, texts), ++builds_};
-  return {&built_[Index(panel)]->graph, built_[Index(panel)]->build};
+  const std::shared_ptr<GraphBuild> build = PrepareBuild(panel, steps);
+  build->Run();
+  Keep(*build, steps);
+  return *Built(panel, steps);
 }
 
 std::shared_ptr<GraphBuild> GraphBook::PrepareBuild(StepsPanel panel,

@@ -52,10 +52,11 @@ void StepsBook::Clear() {
 }
 
 const WorkedSteps& StepsBook::Steps(StepsPanel panel) {
-  Page& page = pages_[Index(panel)];
-  if (!page.texts || !builders_[Index(panel)]) return empty_;
-  if (!page.built) page.built = builders_[Index(panel)](*page.texts);
-  return *page.built;
+  if (const WorkedSteps* built = Built(panel)) return *built;
+  const std::shared_ptr<StepsBuild> build = PrepareBuild(panel);
+  build->Run();
+  Keep(*build);
+  return *Built(panel);
 }
 
 const WorkedSteps* StepsBook::Built(StepsPanel panel) const {
