@@ -279,11 +279,14 @@ void StepsWindow::ShowSteps(StepsPanel panel) {
 void StepsWindow::StepsBuilt(StepsPanel panel) {
   // Any other page shows its steps when it is next shown afresh.
   if (!waiting_[Index(panel)]) return;
-  if (isVisible() && CurrentPanel() == panel) {
-    ShowSteps(panel);
-  } else {
+  if (!isVisible() || CurrentPanel() != panel) {
     stale_[Index(panel)] = true;
+    return;
   }
+  ShowSteps(panel);
+  // A screen reader heard 正在生成… at the page; it hears the first step now, where the caret is.
+  QTextBrowser* browser = Browser(panel);
+  if (browser->hasFocus()) AnnounceAtFocus(SpokenLines(*browser).value(0));
 }
 
 void StepsWindow::Copy(bool latex) {

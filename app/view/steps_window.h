@@ -80,7 +80,8 @@ class StepsWindow : public QWidget {
   void ShowCurrentPage();
   // Shows the panel's steps, or what its page says without them.
   void ShowSteps(StepsPanel panel);
-  // The steps of a panel's last solve were built: shown on its page if it says 正在生成….
+  // The steps of a panel's last solve were built: shown on its page if it says 正在生成…, and their
+  // first line said if the page has the focus.
   void StepsBuilt(StepsPanel panel);
   // Gives the keyboard to the page shown: its steps, or the field of 输入方程.
   void FocusPage(Qt::FocusReason reason);

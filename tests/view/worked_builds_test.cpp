@@ -22,6 +22,7 @@
 
 #include "app/view/graph_pages.h"
 #include "app/view/graph_widget.h"
+#include "app/view/screen_reader.h"
 #include "app/view/steps_window.h"
 #include "app/view/view_texts.h"
 #include "solvers/press/panel_handlers.h"
@@ -67,6 +68,7 @@ class WorkedBuildsTest : public QObject, private ViewFixture {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void cleanup();
 
@@ -101,11 +103,20 @@ class WorkedBuildsTest : public QObject, private ViewFixture {
     Press("Command1");
   }
 
+  // What was announced at the focus, where, in order.
+  QList<QPair<QWidget*, QString>> announced_;
   std::shared_ptr<Gate> gate_;
   std::shared_ptr<std::atomic<bool>> passed_;
 };
 
+void WorkedBuildsTest::initTestCase() {
+  WatchAnnouncements([this](QWidget& at, const QString& text) {
+    announced_ << QPair<QWidget*, QString>(&at, text);
+  });
+}
+
 void WorkedBuildsTest::init() {
+  announced_.clear();
   QVERIFY(Start());
   gate_ = std::make_shared<Gate>();
   passed_ = std::make_shared<std::atomic<bool>>(false);
@@ -141,6 +152,8 @@ void WorkedBuildsTest::pageSaysBuildingUntilTheSlowStepsAndGraphArrive() {
   QApplication::clipboard()->setText(QStringLiteral("kept"));
   QTest::mouseClick(Steps().findChild<QPushButton*>("copySteps"), Qt::LeftButton);
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+  Page().setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), &Page());
 
   gate_->Open();
   if (read_first) {
@@ -155,6 +168,10 @@ void WorkedBuildsTest::pageSaysBuildingUntilTheSlowStepsAndGraphArrive() {
   }
   const WorkedSteps expected = LinearSteps({"2", "-4"});
   QTRY_COMPARE(Page().toPlainText(), Joined(expected.lines));
+  // The page had the focus: its first step is said there, as a screen reader heard 正在生成….
+  QCOMPARE(
+      announced_,
+      (QList<QPair<QWidget*, QString>>{{&Page(), QString::fromStdString(expected.spoken[0])}}));
   QTRY_VERIFY(Graph().Shown() != nullptr);
   QVERIFY(!Graph().Building());
   QCOMPARE(Graph().Shown()->points.at(0).x_nearest, 2.0);
