@@ -146,7 +146,6 @@ using GraphBuilder =
 // thread with its own copy of the texts and the builder, run on any thread.
 class GraphBuild {
  public:
-  StepsPanel Panel() const { return panel_; }
   // Builds the graph, once. A builder that throws (Cancelled) leaves nothing built.
   void Run();
 

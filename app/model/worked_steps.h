@@ -44,7 +44,6 @@ using StepsBuilder = std::function<WorkedSteps(const std::vector<std::string>& c
 // with its own copy of the texts and the builder, run on any thread.
 class StepsBuild {
  public:
-  StepsPanel Panel() const { return panel_; }
   // Builds the steps, once. A builder that throws (Cancelled) leaves nothing built.
   void Run();
 
