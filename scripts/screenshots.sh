@@ -156,7 +156,7 @@ graph_page() {
       steps=$(timeout 20 xdotool search --sync --name "^解题过程$" | head -1)
       sleep 1
       eval "$(xdotool getwindowgeometry --shell "$steps")"
-      xdotool mousemove $((X + WIDTH - 60 * $3)) $((Y + HEIGHT / 2))
+      xdotool mousemove $((X + WIDTH - 60 * $3)) $((Y + HEIGHT * 3 / 4))
       sleep 1
       import -window "$steps" "$2"
     } | "$1" >/dev/null' graph_page "$driver" "$2" "$1"

@@ -70,6 +70,9 @@ struct GraphCurve {
   bool guide = false;
   // Which line of the equation: 0, or 1 for the second equation of a system.
   int line = 0;
+  // The text shown beside the line: a system's equation "3X + 4Y = 10", the axis of symmetry's
+  // "X = 3/2"; empty for a line without one.
+  std::string label;
 };
 
 // The local polynomial of a function (all zero for a vertical line).

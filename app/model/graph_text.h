@@ -14,6 +14,8 @@ inline constexpr char kIntersection[] = "交点";
 // The axes' names.
 inline constexpr char kXAxis[] = "X";
 inline constexpr char kYAxis[] = "y";
+// A system's second unknown, in the equations that label its lines.
+inline constexpr char kSystemY[] = "Y";
 
 // The sentences under a graph.
 inline constexpr char kNoRealRoot[] = "抛物线与X轴没有交点，方程没有实数根。";

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -17,6 +18,8 @@ namespace {
 constexpr double kNarrowest = 1e-12;
 constexpr double kTiniest = 1e-290;
 constexpr double kWidest = 1e302;  // leaves room for margins around kDrawableLimit
+// The magnitude from which the pointer's coordinates are written m×10ⁿ, as the ticks are.
+constexpr int kCoordinatePowerFrom = 15;
 
 // Values of the curves at a few points of [lo, hi], for the extent of the view.
 constexpr int kExtentSamples = 64;
@@ -340,13 +343,21 @@ std::vector<Tick> Ticks(double lo, double hi, double pixels, double spacing) {
 std::string CoordinateText(double value, double resolution) {
   const int places = std::clamp(static_cast<int>(std::ceil(-std::log10(resolution))), 0, 300);
   char buffer[400];
-  if (std::fabs(value) >= 1e15 || (places > 12 && std::fabs(value) < 1e-4)) {
+  if (std::fabs(value) >= PowerOfTen(kCoordinatePowerFrom) ||
+      (places > 12 && std::fabs(value) < 1e-4)) {
     const int digits =
         std::clamp(static_cast<int>(std::ceil(std::log10(std::fabs(value) / resolution))), 1, 15);
-    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
-  } else {
-    std::snprintf(buffer, sizeof buffer, "%.*f", places, value);
+    std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, std::fabs(value));
+    // "1.51e+15": the digits without their point, and the power of ten of the last of them.
+    const char* e = std::strchr(buffer, 'e');
+    if (e == nullptr) return buffer;  // not a finite number
+    std::string mantissa(static_cast<const char*>(buffer), e);
+    std::erase(mantissa, '.');
+    const long exponent =
+        std::strtol(e + 1, nullptr, 10) - (static_cast<long>(mantissa.size()) - 1);
+    return PowerOfTenText(value < 0, mantissa, exponent, kCoordinatePowerFrom);
   }
+  std::snprintf(buffer, sizeof buffer, "%.*f", places, value);
   std::string text = buffer;
   if (std::strtod(buffer, nullptr) == 0) return "0";
   return WithMinusSign(text);
@@ -455,13 +466,68 @@ std::optional<Box> PlaceLabel(Pixel m, Pixel size, double radius, double width, 
   return std::nullopt;
 }
 
+// The gap between a line and its label, in pixels.
+constexpr double kLineLabelGap = 4;
+// Where along a line its label is tried, as shares of its length: near its ends first.
+constexpr std::array<double, 9> kAlongLine = {0.08, 0.92, 0.2, 0.8, 0.3, 0.7, 0.4, 0.6, 0.5};
+
+// The point at the share `along` of a polyline's length.
+Pixel PointAlong(const std::vector<Pixel>& piece, double along) {
+  double length = 0;
+  for (std::size_t i = 1; i < piece.size(); ++i) {
+    length += std::hypot(piece[i].x - piece[i - 1].x, piece[i].y - piece[i - 1].y);
+  }
+  double left = along * length;
+  for (std::size_t i = 1; i < piece.size(); ++i) {
+    const double step = std::hypot(piece[i].x - piece[i - 1].x, piece[i].y - piece[i - 1].y);
+    if (step > 0 && left <= step) {
+      const double t = left / step;
+      return {piece[i - 1].x + (piece[i].x - piece[i - 1].x) * t,
+              piece[i - 1].y + (piece[i].y - piece[i - 1].y) * t};
+    }
+    left -= step;
+  }
+  return piece.back();
+}
+
 }  // namespace
+
+std::optional<Box> PlaceLineLabel(const std::vector<std::vector<Pixel>>& pieces, Pixel size,
+                                  double width, double height, const std::vector<Box>& obstacles,
+                                  const std::vector<Pixel>& curves) {
+  const auto longest = std::max_element(
+      pieces.begin(), pieces.end(),
+      [](const std::vector<Pixel>& a, const std::vector<Pixel>& b) { return a.size() < b.size(); });
+  if (longest == pieces.end() || longest->empty()) return std::nullopt;
+  const double w = size.x;
+  const double h = size.y;
+  const double d = kLineLabelGap;
+  for (const std::vector<Pixel>* avoid :
+       {&curves, static_cast<const std::vector<Pixel>*>(nullptr)}) {
+    for (const double along : kAlongLine) {
+      const Pixel p = PointAlong(*longest, along);
+      for (const Pixel corner : {Pixel{p.x + d, p.y - d - h}, Pixel{p.x - d - w, p.y - d - h},
+                                 Pixel{p.x + d, p.y + d}, Pixel{p.x - d - w, p.y + d}}) {
+        const Box box{corner.x, corner.y, w, h};
+        if (box.x < 0 || box.y < 0 || box.x + w > width || box.y + h > height) continue;
+        if (std::any_of(obstacles.begin(), obstacles.end(),
+                        [&](const Box& o) { return box.Overlaps(o); })) {
+          continue;
+        }
+        if (avoid != nullptr && CoversCurve(box, *avoid)) continue;
+        return box;
+      }
+    }
+  }
+  return std::nullopt;
+}
 
 std::vector<std::optional<Box>> PlaceLabels(const std::vector<Pixel>& markers,
                                             const std::vector<Pixel>& sizes, double radius,
                                             double width, double height,
-                                            const std::vector<Pixel>& curves) {
-  std::vector<Box> obstacles;
+                                            const std::vector<Pixel>& curves,
+                                            const std::vector<Box>& fixed) {
+  std::vector<Box> obstacles = fixed;
   for (const Pixel& m : markers) {
     obstacles.push_back({m.x - radius, m.y - radius, 2 * radius, 2 * radius});
   }

@@ -91,12 +91,22 @@ struct Box {
 };
 
 // Places each label (of the given sizes, in the markers' order) near its marker, at the first
-// place around it where it lies within the plot and overlaps neither another label nor a marker (a
-// square of `radius` about its centre), and where possible covers none of the curves' samples;
-// nothing for a label that has no such place, or whose marker lies outside the plot.
+// place around it where it lies within the plot and overlaps neither another label, nor a marker (a
+// square of `radius` about its centre), nor one of the `fixed` boxes (the numbers of the ticks, the
+// axes' names), and where possible covers none of the curves' samples; nothing for a label that
+// has no such place, or whose marker lies outside the plot.
 std::vector<std::optional<Box>> PlaceLabels(const std::vector<Pixel>& markers,
                                             const std::vector<Pixel>& sizes, double radius,
                                             double width, double height,
-                                            const std::vector<Pixel>& curves = {});
+                                            const std::vector<Pixel>& curves = {},
+                                            const std::vector<Box>& fixed = {});
+
+// Places the label of a line (its pieces in the plot's pixels) beside one of its points, tried from
+// near its ends towards its middle, where it lies within the plot and overlaps none of the
+// `obstacles`, and where possible covers none of the curves' samples; nothing where it has no such
+// place or the line is not in the plot.
+std::optional<Box> PlaceLineLabel(const std::vector<std::vector<Pixel>>& pieces, Pixel size,
+                                  double width, double height, const std::vector<Box>& obstacles,
+                                  const std::vector<Pixel>& curves);
 
 }  // namespace tamrix

@@ -1,6 +1,7 @@
 #include "app/view/graph_pages.h"
 
 #include <QBoxLayout>
+#include <optional>
 
 #include "app/model/frm_main.h"
 #include "app/view/design_look.h"
@@ -21,6 +22,13 @@ QString EquationGraphName() {
   return QStringLiteral("graph_") + FromUtf8(equation_text::kPageName);
 }
 
+// A graph without a plot goes under its page's steps, which then have the window's width.
+void PutUnderWithoutPlot(StepsWindow& steps, std::optional<StepsPanel> page, GraphWidget& graph) {
+  steps.PutExtrasUnder(page, !graph.HasPlot());
+  QObject::connect(&graph, &GraphWidget::PlotChanged, &steps,
+                   [&steps, page](bool has_plot) { steps.PutExtrasUnder(page, !has_plot); });
+}
+
 }  // namespace
 
 void AddGraphs(StepsWindow& steps, FrmMain& model) {
@@ -30,11 +38,13 @@ void AddGraphs(StepsWindow& steps, FrmMain& model) {
     auto* graph = new GraphWidget([&steps, panel] { return steps.Builds().Graph(panel); }, &steps);
     graph->setObjectName(GraphName(panel));
     steps.Extras(panel)->addWidget(graph, 1);
+    PutUnderWithoutPlot(steps, panel, *graph);
     width = graph->sizeHint().width();
   }
   auto* equation = new GraphWidget([&model] { return model.Equation().ShownGraph(); }, &steps);
   equation->setObjectName(EquationGraphName());
   steps.Equation().Extras()->addWidget(equation, 1);
+  PutUnderWithoutPlot(steps, std::nullopt, *equation);
   // The window grows by the graph, so the steps keep the width they are laid out for.
   steps.resize(steps.width() + width, steps.height());
   QObject::connect(&steps, &StepsWindow::PageShown, &steps,

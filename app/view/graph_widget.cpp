@@ -13,6 +13,7 @@
 #include "app/view/design_look.h"
 #include "app/view/design_table.h"
 #include "app/view/focus_frame.h"
+#include "app/view/graph_colours.h"
 #include "app/view/screen_reader.h"
 #include "app/view/view_texts.h"
 
@@ -21,33 +22,29 @@ namespace {
 
 // What a page says before its panel's first solve.
 constexpr std::string_view kNothingYet = "按下本题的求解按钮后，这里显示函数图像。";
+// The pointer's coordinates: "X = 1.25，y = −0.5".
+constexpr std::string_view kIs = " = ";
+constexpr std::string_view kReadoutY = "，y = ";
 
 // Room around the plot, and the least distances of the ticks, in pixels.
 constexpr int kPadding = 6;
+// The least width of the strip that a page without a plot shows its sentence in.
+constexpr int kLeastStripWidth = 120;
 constexpr double kXTickSpacing = 64;
 constexpr double kYTickSpacing = 36;
 constexpr double kMarkerRadius = 4.5;
+// The room around the pointer's coordinates.
+constexpr double kReadoutPadding = 8;
 constexpr double kArrow = 7;
 // A label farther than this from its marker's edge gets a line to it.
 constexpr double kLeaderFrom = 10;
 // One wheel notch or key press zooms by this factor; an arrow key pans by this share of the view.
 constexpr double kZoomStep = 0.8;
 constexpr double kPanStep = 0.1;
-
-const QColor kPaper(255, 255, 255);
-const QColor kGrid(232, 232, 232);
-const QColor kAxis(96, 96, 96);
-const QColor kMarker(0, 0, 0);
-const QColor kLabelText(0, 0, 0);
-
-// The curve of a panel's line in the colour of the panel's heading; a system's second line in the
-// navy of its own Z column.
-QColor CurveColour(StepsPanel panel, int line, const QPalette& palette) {
-  static constexpr std::string_view kHeadings[] = {"Label1(0)", "Label1(1)", "Label1(2)",
-                                                   "Label1(3)"};
-  const std::string_view control = line == 1 ? "Label3(1)" : kHeadings[Index(panel)];
-  return ColourOf(Control(control).fore_colour, palette);
-}
+// How much of what lies under them the grounds of the labels and of the pointer's coordinates
+// hide, of 255.
+constexpr int kLabelGroundAlpha = 210;
+constexpr int kReadoutGroundAlpha = 230;
 
 QPolygonF Polyline(const std::vector<Pixel>& pixels) {
   QPolygonF polygon;
@@ -77,12 +74,27 @@ GraphWidget::GraphWidget(Source source, QWidget* parent)
   setAccessibleName(FromUtf8(kNothingYet));
 }
 
+bool GraphWidget::HasPlot() const {
+  return graph_ != nullptr && !graph_->curves.empty();
+}
+
 QSize GraphWidget::sizeHint() const {
-  return {Pixels(4800), Pixels(4800)};
+  const int side = Pixels(4800);
+  return {side, HasPlot() ? side : heightForWidth(side)};
 }
 
 QSize GraphWidget::minimumSizeHint() const {
+  if (!HasPlot()) return {kLeastStripWidth, fontMetrics().height() + 2 * kPadding};
   return {240, 200};
+}
+
+bool GraphWidget::hasHeightForWidth() const {
+  return !HasPlot();
+}
+
+int GraphWidget::heightForWidth(int width) const {
+  if (HasPlot()) return -1;
+  return NoteHeight(width) + kPadding;
 }
 
 void GraphWidget::Refresh(bool always) {
@@ -100,6 +112,14 @@ void GraphWidget::Refresh(bool always) {
       QAccessibleEvent event(this, QAccessible::DescriptionChanged);
       QAccessible::updateAccessibility(&event);
     }
+    // A page without a plot shows its sentence in a strip under the steps.
+    setSizePolicy(QSizePolicy::Preferred,
+                  HasPlot() ? QSizePolicy::Preferred : QSizePolicy::Maximum);
+    updateGeometry();
+    if (HasPlot() != plotted_) {
+      plotted_ = HasPlot();
+      emit PlotChanged(plotted_);
+    }
   }
   update();
 }
@@ -113,16 +133,22 @@ std::string_view GraphWidget::Placeholder() const {
   return building_ ? text::kStepsBuilding : kNothingYet;
 }
 
-int GraphWidget::NoteHeight() const {
-  if (graph_ == nullptr || graph_->note.empty()) return 0;
-  const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, width() - 2 * kPadding, 10000),
-                                                  Qt::TextWordWrap, FromUtf8(graph_->note));
+QString GraphWidget::NoteText() const {
+  return FromUtf8(graph_ != nullptr ? std::string_view(graph_->note) : Placeholder());
+}
+
+int GraphWidget::NoteHeight(int width) const {
+  const QString note = NoteText();
+  if (note.isEmpty()) return 0;
+  const QRect bounds =
+      fontMetrics().boundingRect(QRect(0, 0, width - 2 * kPadding, 10000), Qt::TextWordWrap, note);
   return bounds.height() + kPadding;
 }
 
 QRectF GraphWidget::PlotArea() const {
-  if (graph_ == nullptr || graph_->curves.empty()) return {};
-  return QRectF(kPadding, kPadding, width() - 2 * kPadding, height() - 2 * kPadding - NoteHeight());
+  if (!HasPlot()) return {};
+  return QRectF(kPadding, kPadding, width() - 2 * kPadding,
+                height() - 2 * kPadding - NoteHeight(width()));
 }
 
 PlotFrame GraphWidget::Frame() const {
@@ -144,240 +170,404 @@ struct AxesAt {
   double x = 0.0, y = 0.0;
 };
 
-void PaintGrid(QPainter& painter, const PlotFrame& frame, const std::vector<Tick>& x_ticks,
-               const std::vector<Tick>& y_ticks) {
-  painter.setPen(QPen(kGrid, 1));
-  for (const Tick& tick : x_ticks) {
-    const double x = frame.PixelX(tick.value);
-    painter.drawLine(QPointF(x, 0), QPointF(x, frame.height));
-  }
-  for (const Tick& tick : y_ticks) {
-    const double y = frame.PixelY(tick.value);
-    painter.drawLine(QPointF(0, y), QPointF(frame.width, y));
-  }
+// A text the plot writes at a place of its own, in the plot's pixels: a tick's number, an axis's
+// name.
+struct PlacedText {
+  QString text;
+  QRectF box;
+  bool small = true;  // in the small font, else in the widget's
+};
+
+// A label placed clear of the plot's texts and of every other label: a point's, tied to its
+// marker, or a line's, in the line's colour.
+struct PlacedLabel {
+  QString text;
+  QRectF box;
+  QColor colour;
+  std::optional<QPointF> marker;
+};
+
+// The curves in the plot's pixels, each as the pieces SampleCurve gives.
+using Pieces = std::vector<std::vector<Pixel>>;
+
+// Everything the plot draws besides its curves, placed.
+struct PlotLayout {
+  AxesAt axes;
+  std::vector<Tick> x_ticks, y_ticks;
+  std::vector<PlacedText> fixed;  // the ticks' numbers and the axes' names
+  QRectF readout;                 // the corner kept for the pointer's coordinates
+  std::vector<Marker> markers;
+  std::vector<QPointF> at;  // the markers' pixels
+  std::vector<PlacedLabel> labels;
+};
+
+QRectF TextBox(const QFontMetricsF& metrics, const QString& text, double left, double baseline) {
+  return QRectF(left, baseline - metrics.ascent(), metrics.horizontalAdvance(text),
+                metrics.height());
 }
 
-// The axes' lines with their arrows.
-AxesAt PaintAxes(QPainter& painter, const PlotFrame& frame) {
-  const double w = frame.width;
-  const double h = frame.height;
-  const AxesAt axes{std::clamp(frame.PixelX(0), 0.0, w - 1),
-                    std::clamp(frame.PixelY(0), 0.0, h - 1)};
-  painter.setPen(QPen(kAxis, 1));
-  painter.setBrush(kAxis);
-  painter.drawLine(QPointF(0, axes.y), QPointF(w, axes.y));
-  painter.drawLine(QPointF(axes.x, 0), QPointF(axes.x, h));
-  painter.drawPolygon(QPolygonF({QPointF(w, axes.y), QPointF(w - kArrow, axes.y - kArrow / 2),
-                                 QPointF(w - kArrow, axes.y + kArrow / 2)}));
-  painter.drawPolygon(QPolygonF({QPointF(axes.x, 0), QPointF(axes.x - kArrow / 2, kArrow),
-                                 QPointF(axes.x + kArrow / 2, kArrow)}));
-  return axes;
+Box BoxOf(const QRectF& r) {
+  return {r.x(), r.y(), r.width(), r.height()};
 }
 
-// The ticks of the X axis with their numbers, below it or, near the plot's bottom, above it; a
-// number that would leave the plot is left out.
-void PaintXTicks(QPainter& painter, const PlotFrame& frame, const std::vector<Tick>& ticks,
-                 AxesAt axes) {
-  painter.setFont(SmallFont());
-  const QFontMetricsF small(painter.font());
-  const bool numbers_above = axes.y > frame.height - small.height() - 4;
-  for (const Tick& tick : ticks) {
-    const double x = frame.PixelX(tick.value);
-    if (tick.value == 0 || x > frame.width - 3 * kArrow) continue;
-    painter.drawLine(QPointF(x, axes.y - 3), QPointF(x, axes.y + 3));
+QRectF RectOf(const Box& b) {
+  return QRectF(b.x, b.y, b.width, b.height);
+}
+
+// The ticks drawn: none at the origin, nor under an arrow.
+bool XTickShown(const Tick& tick, const PlotFrame& frame) {
+  return tick.value != 0 && frame.PixelX(tick.value) <= frame.width - 3 * kArrow;
+}
+bool YTickShown(const Tick& tick, const PlotFrame& frame) {
+  return tick.value != 0 && frame.PixelY(tick.value) >= 3 * kArrow;
+}
+
+// The numbers of the X axis's ticks, below it or, near the plot's bottom, above it; a number that
+// would leave the plot is left out.
+void AddXNumbers(PlotLayout& layout, const PlotFrame& frame, const QFontMetricsF& small) {
+  const double axis = layout.axes.y;
+  const double top =
+      axis > frame.height - small.height() - 4 ? axis - 4 - small.height() : axis + 4;
+  for (const Tick& tick : layout.x_ticks) {
+    if (!XTickShown(tick, frame)) continue;
     const QString text = FromUtf8(tick.text);
-    const double top = numbers_above ? axes.y - 4 - small.height() : axes.y + 4;
-    const double left = x - small.horizontalAdvance(text) / 2;
-    if (left < 0 || left + small.horizontalAdvance(text) > frame.width) continue;
-    painter.drawText(QPointF(left, top + small.ascent()), text);
+    const double width = small.horizontalAdvance(text);
+    const double left = frame.PixelX(tick.value) - width / 2;
+    if (left < 0 || left + width > frame.width) continue;
+    layout.fixed.push_back({text, QRectF(left, top, width, small.height())});
   }
 }
 
-// The ticks of the y axis with their numbers, left of it or, near the plot's left edge, right of
-// it.
-void PaintYTicks(QPainter& painter, const PlotFrame& frame, const std::vector<Tick>& ticks,
-                 AxesAt axes) {
-  painter.setFont(SmallFont());
-  const QFontMetricsF small(painter.font());
-  const bool numbers_right = axes.x < 40;
-  for (const Tick& tick : ticks) {
-    const double y = frame.PixelY(tick.value);
-    if (tick.value == 0 || y < 3 * kArrow) continue;
-    painter.drawLine(QPointF(axes.x - 3, y), QPointF(axes.x + 3, y));
+// The numbers of the y axis's ticks, left of it or, near the plot's left edge, right of it.
+void AddYNumbers(PlotLayout& layout, const PlotFrame& frame, const QFontMetricsF& small) {
+  const double axis = layout.axes.x;
+  const bool right = axis < 40;
+  for (const Tick& tick : layout.y_ticks) {
+    if (!YTickShown(tick, frame)) continue;
     const QString text = FromUtf8(tick.text);
-    const double left = numbers_right ? axes.x + 5 : axes.x - 5 - small.horizontalAdvance(text);
-    const double baseline = y + small.ascent() / 2 - 1;
+    const double width = small.horizontalAdvance(text);
+    const double baseline = frame.PixelY(tick.value) + small.ascent() / 2 - 1;
     if (baseline - small.ascent() < 0 || baseline + small.descent() > frame.height) continue;
-    painter.drawText(QPointF(left, baseline), text);
+    layout.fixed.push_back(
+        {text, TextBox(small, text, right ? axis + 5 : axis - 5 - width, baseline)});
   }
 }
 
 // The axes' names at their arrows, and O at the origin when it is in view.
-void PaintAxisNames(QPainter& painter, const PlotFrame& frame, AxesAt axes, const QFont& big_font,
-                    const QString& x_name) {
-  painter.setFont(big_font);
-  const QFontMetricsF big(big_font);
+void AddAxisNames(PlotLayout& layout, const PlotFrame& frame, const QFontMetricsF& big,
+                  const QFontMetricsF& small, const QString& x_name) {
+  const AxesAt axes = layout.axes;
   const QString y_name = FromUtf8(graph_text::kYAxis);
   const double w = frame.width;
-  painter.drawText(QPointF(w - big.horizontalAdvance(x_name) - 2,
-                           axes.y > big.height() + 8 ? axes.y - 8 : axes.y + 8 + big.ascent()),
-                   x_name);
-  painter.drawText(QPointF(axes.x + 8 + big.horizontalAdvance(y_name) < w
-                               ? axes.x + 8
-                               : axes.x - 8 - big.horizontalAdvance(y_name),
-                           big.ascent() + 2),
-                   y_name);
+  const double x_baseline = axes.y > big.height() + 8 ? axes.y - 8 : axes.y + 8 + big.ascent();
+  layout.fixed.push_back(
+      {x_name, TextBox(big, x_name, w - big.horizontalAdvance(x_name) - 2, x_baseline), false});
+  const double y_width = big.horizontalAdvance(y_name);
+  const double y_left = axes.x + 8 + y_width < w ? axes.x + 8 : axes.x - 8 - y_width;
+  layout.fixed.push_back({y_name, TextBox(big, y_name, y_left, big.ascent() + 2), false});
   const double origin_x = frame.PixelX(0);
   const double origin_y = frame.PixelY(0);
   if (origin_x >= 0 && origin_x <= w && origin_y >= 0 && origin_y <= frame.height) {
-    painter.setFont(SmallFont());
-    const QFontMetricsF small(painter.font());
-    painter.drawText(
-        QPointF(axes.x - small.horizontalAdvance("O") - 3, axes.y + small.ascent() + 2),
-        QStringLiteral("O"));
+    const QString o = QStringLiteral("O");
+    layout.fixed.push_back({o, TextBox(small, o, axes.x - small.horizontalAdvance(o) - 3,
+                                       axes.y + small.ascent() + 2)});
   }
 }
 
-// The curves, each sampled in the plot's pixels; returns the samples drawn.
-std::vector<Pixel> PaintCurves(QPainter& painter, const Graph& graph, const PlotFrame& frame,
-                               const QPalette& palette) {
-  painter.setBrush(Qt::NoBrush);
-  std::vector<Pixel> drawn;
-  for (const GraphCurve& curve : graph.curves) {
-    QPen pen(CurveColour(graph.panel, curve.line, palette), curve.guide ? 1 : 2);
-    if (curve.guide) pen.setStyle(Qt::DashLine);
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    for (const std::vector<Pixel>& piece : SampleCurve(curve, frame)) {
-      painter.drawPolyline(Polyline(piece));
-      drawn.insert(drawn.end(), piece.begin(), piece.end());
-    }
-  }
-  return drawn;
+// The pointer's coordinates at the point p of the plot, to the precision of a pixel.
+QString ReadoutX(const PlotFrame& frame, double pixel_x) {
+  return FromUtf8(CoordinateText(frame.X(pixel_x), 2 * frame.view.hx / frame.width));
+}
+QString ReadoutY(const PlotFrame& frame, double pixel_y) {
+  return FromUtf8(CoordinateText(frame.Y(pixel_y), 2 * frame.view.hy / frame.height));
+}
+QString ReadoutText(const PlotFrame& frame, QPointF p, const QString& x_name) {
+  return x_name + FromUtf8(kIs) + ReadoutX(frame, p.x()) + FromUtf8(kReadoutY) +
+         ReadoutY(frame, p.y());
 }
 
-// A label in its box, on a light ground; a label that had to stand off from its marker is tied to
-// it by a thin line.
-void PaintLabel(QPainter& painter, const QRectF& box, QPointF marker, const QString& text) {
-  const QPointF nearest(std::clamp(marker.x(), box.left(), box.right()),
-                        std::clamp(marker.y(), box.top(), box.bottom()));
-  QLineF leader(nearest, marker);
-  if (leader.length() > kMarkerRadius + kLeaderFrom) {
-    leader.setLength(leader.length() - kMarkerRadius - 1);
-    painter.setPen(QPen(kAxis, 1));
-    painter.drawLine(leader);
+// The plot's top-right corner, where the pointer's coordinates are shown: as wide as they are
+// written at the widest of the plot's columns and rows, a digit to spare, so that wherever the
+// pointer is they cover no label.
+QRectF ReadoutCorner(const PlotFrame& frame, const QFontMetricsF& small, const QString& x_name) {
+  double widest_x = 0;
+  for (double x = 0; x <= frame.width; ++x) {
+    widest_x = std::max(widest_x, small.horizontalAdvance(ReadoutX(frame, x)));
   }
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(255, 255, 255, 210));
-  painter.drawRect(box);
-  painter.setPen(kLabelText);
-  painter.drawText(box.adjusted(2, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop, text);
+  double widest_y = 0;
+  for (double y = 0; y <= frame.height; ++y) {
+    widest_y = std::max(widest_y, small.horizontalAdvance(ReadoutY(frame, y)));
+  }
+  const double width = small.horizontalAdvance(x_name + FromUtf8(kIs) + FromUtf8(kReadoutY)) +
+                       widest_x + widest_y + small.horizontalAdvance(QLatin1Char('0')) +
+                       kReadoutPadding;
+  return QRectF(frame.width - width, 0, width, small.height() + 4);
 }
 
-// The markers, then their labels where they overlap neither each other nor a marker, and where
-// possible no curve.
-void PaintMarkers(QPainter& painter, const Graph& graph, const PlotFrame& frame,
-                  const std::vector<Pixel>& drawn, const QFont& big_font) {
-  const std::vector<Marker> markers = Markers(graph);
-  const QFontMetricsF big(big_font);
+// The markers' labels, each where it covers none of the plot's texts, no marker and no other
+// label, and where possible no curve; a label without such a place is left out.
+void AddPointLabels(PlotLayout& layout, const Graph& graph, const PlotFrame& frame,
+                    const QFontMetricsF& big, const std::vector<Box>& fixed,
+                    const std::vector<Pixel>& drawn, QColor ink) {
+  layout.markers = Markers(graph);
   std::vector<Pixel> at;
   std::vector<Pixel> sizes;
   std::vector<QString> texts;
-  painter.setFont(big_font);
-  for (const Marker& marker : markers) {
+  for (const Marker& marker : layout.markers) {
     at.push_back({frame.PixelX(marker.x), frame.PixelY(marker.y)});
+    layout.at.push_back(QPointF(at.back().x, at.back().y));
     QStringList lines;
     for (const std::string& line : marker.lines) lines.append(FromUtf8(line));
     texts.push_back(lines.join(QLatin1Char('\n')));
     const QRectF bounds = big.boundingRect(QRectF(0, 0, 10000, 10000), Qt::AlignLeft, texts.back());
     sizes.push_back({bounds.width() + 4, bounds.height() + 2});
   }
-  for (std::size_t i = 0; i < at.size(); ++i) {
-    // A hollow point is a ring of the marker's colour about the paper, which covers the curve.
-    const bool hollow = markers[i].hollow;
-    painter.setPen(QPen(hollow ? kMarker : kPaper, 1.5));
-    painter.setBrush(hollow ? kPaper : kMarker);
-    painter.drawEllipse(QPointF(at[i].x, at[i].y), kMarkerRadius, kMarkerRadius);
-  }
   const std::vector<std::optional<Box>> boxes =
-      PlaceLabels(at, sizes, kMarkerRadius + 1, frame.width, frame.height, drawn);
+      PlaceLabels(at, sizes, kMarkerRadius + 1, frame.width, frame.height, drawn, fixed);
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    if (!boxes[i]) continue;
-    PaintLabel(painter, QRectF(boxes[i]->x, boxes[i]->y, boxes[i]->width, boxes[i]->height),
-               QPointF(at[i].x, at[i].y), texts[i]);
+    if (boxes[i]) layout.labels.push_back({texts[i], RectOf(*boxes[i]), ink, layout.at[i]});
   }
 }
 
-// The pointer's coordinates in the plot's top-right corner, to the precision of a pixel.
-void PaintReadout(QPainter& painter, const PlotFrame& frame, QPointF p) {
+// The lines' labels, each beside its line where it covers none of the plot's texts, no marker and
+// no other label, and where possible no curve; a label without such a place is left out.
+void AddLineLabels(PlotLayout& layout, const Graph& graph, const std::vector<Pieces>& pieces,
+                   const QFontMetricsF& big, std::vector<Box> obstacles,
+                   const std::vector<Pixel>& drawn, const GraphColours& colours,
+                   const PlotFrame& frame) {
+  for (const QPointF& m : layout.at) {
+    const double r = kMarkerRadius + 1;
+    obstacles.push_back({m.x() - r, m.y() - r, 2 * r, 2 * r});
+  }
+  for (const PlacedLabel& label : layout.labels) obstacles.push_back(BoxOf(label.box));
+  for (std::size_t i = 0; i < graph.curves.size(); ++i) {
+    const GraphCurve& curve = graph.curves[i];
+    if (curve.label.empty()) continue;
+    const QString text = FromUtf8(curve.label);
+    const Pixel size{big.horizontalAdvance(text) + 4, big.height() + 2};
+    const std::optional<Box> box =
+        PlaceLineLabel(pieces[i], size, frame.width, frame.height, obstacles, drawn);
+    if (!box) continue;
+    obstacles.push_back(*box);
+    layout.labels.push_back(
+        {text, RectOf(*box), colours.Curve(graph.panel, curve.line), std::nullopt});
+  }
+}
+
+std::vector<Pieces> PiecesOf(const Graph& graph, const PlotFrame& frame) {
+  std::vector<Pieces> pieces;
+  for (const GraphCurve& curve : graph.curves) pieces.push_back(SampleCurve(curve, frame));
+  return pieces;
+}
+
+PlotLayout LayOut(const Graph& graph, const PlotFrame& frame, const std::vector<Pieces>& pieces,
+                  const QFont& big_font, const GraphColours& colours) {
+  const QFontMetricsF big(big_font);
+  const QFontMetricsF small(SmallFont());
   const GraphView& view = frame.view;
-  const QString text =
-      QStringLiteral("X = %1，y = %2")
-          .arg(FromUtf8(CoordinateText(frame.X(p.x()), 2 * view.hx / frame.width)),
-               FromUtf8(CoordinateText(frame.Y(p.y()), 2 * view.hy / frame.height)));
+  PlotLayout layout;
+  layout.axes = {std::clamp(frame.PixelX(0), 0.0, frame.width - 1),
+                 std::clamp(frame.PixelY(0), 0.0, frame.height - 1)};
+  layout.x_ticks = Ticks(view.XMin(), view.XMax(), frame.width, kXTickSpacing);
+  layout.y_ticks = Ticks(view.YMin(), view.YMax(), frame.height, kYTickSpacing);
+  AddXNumbers(layout, frame, small);
+  AddYNumbers(layout, frame, small);
+  const QString x_name = FromUtf8(graph.x_axis);
+  AddAxisNames(layout, frame, big, small, x_name);
+  layout.readout = ReadoutCorner(frame, small, x_name);
+  std::vector<Box> fixed;
+  for (const PlacedText& text : layout.fixed) fixed.push_back(BoxOf(text.box));
+  fixed.push_back(BoxOf(layout.readout));
+  std::vector<Pixel> drawn;
+  for (const Pieces& curve : pieces) {
+    for (const std::vector<Pixel>& piece : curve)
+      drawn.insert(drawn.end(), piece.begin(), piece.end());
+  }
+  AddPointLabels(layout, graph, frame, big, fixed, drawn, colours.ink);
+  AddLineLabels(layout, graph, pieces, big, fixed, drawn, colours, frame);
+  return layout;
+}
+
+void PaintGrid(QPainter& painter, const PlotFrame& frame, const PlotLayout& layout, QColor grid) {
+  painter.setPen(QPen(grid, 1));
+  for (const Tick& tick : layout.x_ticks) {
+    const double x = frame.PixelX(tick.value);
+    painter.drawLine(QPointF(x, 0), QPointF(x, frame.height));
+  }
+  for (const Tick& tick : layout.y_ticks) {
+    const double y = frame.PixelY(tick.value);
+    painter.drawLine(QPointF(0, y), QPointF(frame.width, y));
+  }
+}
+
+// The axes' lines with their arrows and ticks, the ticks' numbers and the axes' names.
+void PaintAxes(QPainter& painter, const PlotFrame& frame, const PlotLayout& layout,
+               const QFont& big_font, QColor axis) {
+  const double w = frame.width;
+  const double h = frame.height;
+  const AxesAt axes = layout.axes;
+  painter.setPen(QPen(axis, 1));
+  painter.setBrush(axis);
+  painter.drawLine(QPointF(0, axes.y), QPointF(w, axes.y));
+  painter.drawLine(QPointF(axes.x, 0), QPointF(axes.x, h));
+  painter.drawPolygon(QPolygonF({QPointF(w, axes.y), QPointF(w - kArrow, axes.y - kArrow / 2),
+                                 QPointF(w - kArrow, axes.y + kArrow / 2)}));
+  painter.drawPolygon(QPolygonF({QPointF(axes.x, 0), QPointF(axes.x - kArrow / 2, kArrow),
+                                 QPointF(axes.x + kArrow / 2, kArrow)}));
+  for (const Tick& tick : layout.x_ticks) {
+    if (!XTickShown(tick, frame)) continue;
+    const double x = frame.PixelX(tick.value);
+    painter.drawLine(QPointF(x, axes.y - 3), QPointF(x, axes.y + 3));
+  }
+  for (const Tick& tick : layout.y_ticks) {
+    if (!YTickShown(tick, frame)) continue;
+    const double y = frame.PixelY(tick.value);
+    painter.drawLine(QPointF(axes.x - 3, y), QPointF(axes.x + 3, y));
+  }
+  const QFont small_font = SmallFont();
+  for (const PlacedText& text : layout.fixed) {
+    painter.setFont(text.small ? small_font : big_font);
+    const QFontMetricsF metrics(painter.font());
+    painter.drawText(QPointF(text.box.left(), text.box.top() + metrics.ascent()), text.text);
+  }
+}
+
+// The curves, each sampled in the plot's pixels; guides dashed.
+void PaintCurves(QPainter& painter, const Graph& graph, const std::vector<Pieces>& pieces,
+                 const GraphColours& colours) {
+  painter.setBrush(Qt::NoBrush);
+  for (std::size_t i = 0; i < graph.curves.size(); ++i) {
+    const GraphCurve& curve = graph.curves[i];
+    QPen pen(colours.Curve(graph.panel, curve.line), curve.guide ? 1 : 2);
+    if (curve.guide) pen.setStyle(Qt::DashLine);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    for (const std::vector<Pixel>& piece : pieces[i]) painter.drawPolyline(Polyline(piece));
+  }
+}
+
+// The markers; a hollow point is a ring of the ink about the paper, which covers the curve.
+void PaintMarkers(QPainter& painter, const PlotLayout& layout, const GraphColours& colours) {
+  for (std::size_t i = 0; i < layout.at.size(); ++i) {
+    const bool hollow = layout.markers[i].hollow;
+    painter.setPen(QPen(hollow ? colours.ink : colours.paper, 1.5));
+    painter.setBrush(hollow ? colours.paper : colours.ink);
+    painter.drawEllipse(layout.at[i], kMarkerRadius, kMarkerRadius);
+  }
+}
+
+// The labels, each on a ground of the paper; a point's label that had to stand off from its marker
+// is tied to it by a thin line.
+void PaintLabels(QPainter& painter, const PlotLayout& layout, const QFont& big_font,
+                 const GraphColours& colours) {
+  painter.setFont(big_font);
+  QColor ground = colours.paper;
+  ground.setAlpha(kLabelGroundAlpha);
+  for (const PlacedLabel& label : layout.labels) {
+    const QRectF& box = label.box;
+    if (label.marker) {
+      const QPointF marker = *label.marker;
+      const QPointF nearest(std::clamp(marker.x(), box.left(), box.right()),
+                            std::clamp(marker.y(), box.top(), box.bottom()));
+      QLineF leader(nearest, marker);
+      if (leader.length() > kMarkerRadius + kLeaderFrom) {
+        leader.setLength(leader.length() - kMarkerRadius - 1);
+        painter.setPen(QPen(colours.axis, 1));
+        painter.drawLine(leader);
+      }
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ground);
+    painter.drawRect(box);
+    painter.setPen(label.colour);
+    painter.drawText(box.adjusted(2, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop, label.text);
+  }
+}
+
+// The pointer's coordinates at p, right-aligned in the corner kept for them.
+void PaintReadout(QPainter& painter, const PlotFrame& frame, const QRectF& corner, QPointF p,
+                  const QString& x_name, const GraphColours& colours) {
+  const QString text = ReadoutText(frame, p, x_name);
   painter.setFont(SmallFont());
   const QFontMetricsF small(painter.font());
-  const QRectF box(frame.width - small.horizontalAdvance(text) - 8, 0,
-                   small.horizontalAdvance(text) + 8, small.height() + 4);
+  const double width = small.horizontalAdvance(text) + kReadoutPadding;
+  const QRectF box(corner.right() - width, corner.top(), width, corner.height());
+  QColor ground = colours.paper;
+  ground.setAlpha(kReadoutGroundAlpha);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(255, 255, 255, 230));
+  painter.setBrush(ground);
   painter.drawRect(box);
-  painter.setPen(kAxis);
+  painter.setPen(colours.axis);
   painter.drawText(box, Qt::AlignCenter, text);
 }
 
 }  // namespace
 
-void GraphWidget::PaintNote(QPainter& painter) const {
-  const int note_height = NoteHeight();
-  if (note_height == 0) return;
-  const QRect note(kPadding, height() - note_height, width() - 2 * kPadding, note_height);
-  painter.drawText(
-      graph_->curves.empty() ? rect() : note,
-      (graph_->curves.empty() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop) | Qt::TextWordWrap,
-      FromUtf8(graph_->note));
+GraphWidget::TextBoxes GraphWidget::Texts() const {
+  TextBoxes boxes;
+  const QRectF plot = PlotArea();
+  if (plot.isEmpty()) return boxes;
+  const PlotFrame frame = Frame();
+  const PlotLayout layout =
+      LayOut(*graph_, frame, PiecesOf(*graph_, frame), font(), GraphColoursOf(palette()));
+  const QPointF origin = plot.topLeft();
+  for (const PlacedText& text : layout.fixed) {
+    boxes.fixed.push_back({text.text, text.box.translated(origin)});
+  }
+  boxes.readout = layout.readout.translated(origin);
+  for (const PlacedLabel& label : layout.labels) {
+    boxes.labels.push_back({label.text, label.box.translated(origin)});
+  }
+  return boxes;
 }
 
-void GraphWidget::PaintPlot(QPainter& painter) const {
+void GraphWidget::PaintNote(QPainter& painter) const {
+  const QString note = NoteText();
+  if (note.isEmpty()) return;
+  const int note_height = NoteHeight(width());
+  const QRect area =
+      HasPlot() ? QRect(kPadding, height() - note_height, width() - 2 * kPadding, note_height)
+                : rect().adjusted(kPadding, kPadding, -kPadding, -kPadding);
+  painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note);
+}
+
+void GraphWidget::PaintPlot(QPainter& painter, const GraphColours& colours) const {
   const QRectF plot = PlotArea();
   const PlotFrame frame = Frame();
   painter.save();
   painter.translate(plot.topLeft());
   painter.setClipRect(QRectF(0, 0, frame.width, frame.height));
-  const std::vector<Tick> x_ticks = Ticks(view_.XMin(), view_.XMax(), frame.width, kXTickSpacing);
-  const std::vector<Tick> y_ticks = Ticks(view_.YMin(), view_.YMax(), frame.height, kYTickSpacing);
-  PaintGrid(painter, frame, x_ticks, y_ticks);
-  const AxesAt axes = PaintAxes(painter, frame);
-  PaintXTicks(painter, frame, x_ticks, axes);
-  PaintYTicks(painter, frame, y_ticks, axes);
-  PaintAxisNames(painter, frame, axes, font(), FromUtf8(graph_->x_axis));
-  const std::vector<Pixel> drawn = PaintCurves(painter, *graph_, frame, palette());
-  PaintMarkers(painter, *graph_, frame, drawn, font());
-  if (pointer_ && plot.contains(*pointer_))
-    PaintReadout(painter, frame, *pointer_ - plot.topLeft());
+  const std::vector<Pieces> pieces = PiecesOf(*graph_, frame);
+  const PlotLayout layout = LayOut(*graph_, frame, pieces, font(), colours);
+  PaintGrid(painter, frame, layout, colours.grid);
+  PaintAxes(painter, frame, layout, font(), colours.axis);
+  PaintCurves(painter, *graph_, pieces, colours);
+  PaintMarkers(painter, layout, colours);
+  PaintLabels(painter, layout, font(), colours);
+  if (pointer_ && plot.contains(*pointer_)) {
+    PaintReadout(painter, frame, layout.readout, *pointer_ - plot.topLeft(),
+                 FromUtf8(graph_->x_axis), colours);
+  }
   painter.restore();
 }
 
 void GraphWidget::paintEvent(QPaintEvent*) {
+  const GraphColours colours = GraphColoursOf(palette());
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.fillRect(rect(), kPaper);
-  painter.setPen(kLabelText);
-  if (graph_ == nullptr) {
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, FromUtf8(Placeholder()));
-    return;
-  }
+  painter.fillRect(rect(), colours.paper);
+  painter.setPen(colours.ink);
   PaintNote(painter);
-  if (!PlotArea().isEmpty()) PaintPlot(painter);
-  if (hasFocus()) PaintFocusFrame(painter);
+  if (HasPlot()) PaintPlot(painter, colours);
+  if (hasFocus()) PaintFocusFrame(painter, colours.focus);
 }
 
-void GraphWidget::PaintFocusFrame(QPainter& painter) const {
-  // As FocusFrames draws it around the window's other controls: crisp, in the highlight colour.
+void GraphWidget::PaintFocusFrame(QPainter& painter, QColor colour) const {
+  // As FocusFrames draws it around the window's other controls: crisp, in the highlight colour
+  // (made to stand out from the paper where the scheme's does not).
   painter.setRenderHint(QPainter::Antialiasing, false);
   const qreal half = FocusFrames::kWidth / 2.0;
-  painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), FocusFrames::kWidth,
-                      Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter.setPen(QPen(colour, FocusFrames::kWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
 }

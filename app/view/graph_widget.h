@@ -9,14 +9,23 @@
 // said in a short sentence ("放大，x 从 −2 到 6，y 从 −1 到 3").
 //
 // The graph is built only when it is to be seen (or asked for): the widget asks its source when it
-// is shown or refreshed, and says 正在生成… while the source builds it apart.
+// is shown or refreshed, and says 正在生成… while the source builds it apart. A page without a
+// plot (before the first solve, while it is built apart, a system in three unknowns, a number
+// beyond the range of a double) shows only its sentence, in a strip as high as it needs.
+//
+// Every label is placed clear of the ticks' numbers, the axes' names, the corner kept for the
+// pointer's coordinates and every other label; one that finds no such place is left out, its point
+// still marked and named in the description. The colours come from the palette (app/view/
+// graph_colours.h).
 
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/model/graph.h"
 #include "app/model/graph_view.h"
@@ -24,6 +33,8 @@
 class QPainter;
 
 namespace tamrix::view {
+
+struct GraphColours;
 
 class GraphWidget : public QWidget {
   Q_OBJECT
@@ -46,8 +57,31 @@ class GraphWidget : public QWidget {
   // Where a point of the plane is drawn, in the widget's coordinates.
   QPointF PixelOf(double x, double y) const;
 
+  // Whether a plot is drawn: a graph with a curve is shown.
+  bool HasPlot() const;
+
+  // What the plot writes, in the widget's coordinates: the ticks' numbers and the axes' names, the
+  // corner kept for the pointer's coordinates and the labels placed (of points and of lines);
+  // nothing without a plot.
+  struct Text {
+    QString text;
+    QRectF box;
+  };
+  struct TextBoxes {
+    std::vector<Text> fixed;
+    QRectF readout;
+    std::vector<Text> labels;
+  };
+  TextBoxes Texts() const;
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  bool hasHeightForWidth() const override;
+  int heightForWidth(int width) const override;
+
+ signals:
+  // The graph shown has come to have a plot, or no longer has one.
+  void PlotChanged(bool has_plot);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -64,14 +98,15 @@ class GraphWidget : public QWidget {
   // What the widget says without a graph: before the first solve, or while it is being built.
   std::string_view Placeholder() const;
   PlotFrame Frame() const;
-  // The height of the sentence under the graph at the widget's width.
-  int NoteHeight() const;
-  // The sentence under the graph, or in the middle when there is no plot.
+  // The sentence under the plot, or alone without one ("按下本题的求解按钮后……" before the first
+  // solve), and its height at the given width of the widget.
+  QString NoteText() const;
+  int NoteHeight(int width) const;
   void PaintNote(QPainter& painter) const;
-  // The grid, the axes, the curves, the marked points and the pointer's coordinates.
-  void PaintPlot(QPainter& painter) const;
-  // Two pixels of the highlight colour along the widget's edge while it has the keyboard.
-  void PaintFocusFrame(QPainter& painter) const;
+  // The grid, the axes, the curves, the marked points, the labels and the pointer's coordinates.
+  void PaintPlot(QPainter& painter, const GraphColours& colours) const;
+  // Two pixels of the focus colour along the widget's edge while it has the keyboard.
+  void PaintFocusFrame(QPainter& painter, QColor colour) const;
   // Shows `view`; false when it is the view shown.
   bool SetView(const GraphView& view);
   void ZoomAbout(QPointF at, double factor);
@@ -87,6 +122,8 @@ class GraphWidget : public QWidget {
   const Graph* graph_ = nullptr;
   unsigned long build_ = 0;
   bool building_ = false;
+  // Whether the graph last shown had a plot, as PlotChanged last said.
+  bool plotted_ = false;
   GraphView view_;
   std::optional<QPointF> pointer_;
   std::optional<QPointF> drag_from_;

@@ -219,11 +219,25 @@ void StepsWindow::Place(std::optional<StepsPanel> page) {
   }
   const Placement placed = PlaceBeside(owner.screen()->availableGeometry(), owner.frameGeometry(),
                                        keep, wide, tall, narrowest);
-  const auto direction = placed.stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
-  for (QBoxLayout* row : rows_) row->setDirection(direction);
-  equation_->Row()->setDirection(direction);
+  stacked_ = placed.stacked;
+  LayOutRows();
   resize(placed.frame.size() - frame);
   move(placed.frame.topLeft());
+}
+
+void StepsWindow::PutExtrasUnder(std::optional<StepsPanel> page, bool under) {
+  under_[page ? Index(*page) : kStepsPanelCount] = under;
+  LayOutRows();
+}
+
+void StepsWindow::LayOutRows() {
+  const auto direction = [this](std::size_t page) {
+    return stacked_ || under_[page] ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+  };
+  for (std::size_t page = 0; page < kStepsPanelCount; ++page) {
+    rows_[page]->setDirection(direction(page));
+  }
+  equation_->Row()->setDirection(direction(kStepsPanelCount));
 }
 
 void StepsWindow::OpenOnEquation() {

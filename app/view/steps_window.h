@@ -62,6 +62,10 @@ class StepsWindow : public QWidget {
   EquationPageView& Equation() const { return *equation_; }
   // What builds the pages' steps and graphs.
   WorkedBuilds& Builds() const { return *builds_; }
+  // Puts what stands beside a page's steps (its graph) under them instead, for a page whose graph
+  // has no plot, so that the steps have the window's width; or back beside them, unless the window
+  // is too narrow for that. The page 输入方程 for no panel.
+  void PutExtrasUnder(std::optional<StepsPanel> page, bool under);
 
  signals:
   // A page is on the screen with its panel's last solve (after a solve, a Reset or turning to it).
@@ -75,6 +79,8 @@ class StepsWindow : public QWidget {
  private:
   // Opens beside the main window, or clear of the panel `page` on a screen too small for both.
   void Place(std::optional<StepsPanel> page);
+  // Lays each page's extras beside its steps or under them.
+  void LayOutRows();
   // A record was made or Reset forgot them: every page is shown afresh when next seen.
   void BookChanged();
   void ShowCurrentPage();
@@ -102,6 +108,10 @@ class StepsWindow : public QWidget {
   std::array<bool, kStepsPanelCount> stale_{};
   // The page says 正在生成… until its steps are built.
   std::array<bool, kStepsPanelCount> waiting_{};
+  // Each panel's page, then the page 输入方程: whether its extras stand under its steps.
+  std::array<bool, kStepsPanelCount + 1> under_{};
+  // Whether the window is too narrow for anything beside the steps.
+  bool stacked_ = false;
   bool placed_ = false;
 };
 

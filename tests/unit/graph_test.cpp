@@ -101,20 +101,24 @@ std::vector<std::string> TwoRows(std::string a1, std::string b1, std::string d1,
 INSTANTIATE_TEST_SUITE_P(
     Cases, PanelGraph,
     ::testing::Values(
-        GraphCase{
-            "Line", kLinear, {"2", "-4"}, {{"X", "X = 2", 2, 0}}, "", "直线与X轴交于 （2, 0）"},
+        GraphCase{"Line",
+                  kLinear,
+                  {"2", "-4"},
+                  {{"X", "X = 2", 2, 0}, {"y轴交点", "y轴交点 (0, −4)", 0, -4}},
+                  "",
+                  "直线与X轴交于 （2, 0），与y轴交于 （0, 负 4）"},
         GraphCase{"LineWithFractionRoot",
                   kLinear,
                   {"3", "-2"},
-                  {{"X", "X = 2/3", 2.0 / 3, 0}},
+                  {{"X", "X = 2/3", 2.0 / 3, 0}, {"y轴交点", "y轴交点 (0, −2)", 0, -2}},
                   "",
-                  "直线与X轴交于 （3 分之 2, 0）"},
+                  "直线与X轴交于 （3 分之 2, 0），与y轴交于 （0, 负 2）"},
         GraphCase{"HorizontalLine",
                   kLinear,
                   {"0", "3"},
-                  {},
+                  {{"y轴交点", "y轴交点 (0, 3)", 0, 3}},
                   "一次项系数为0：直线与X轴平行，没有交点，方程无解。",
-                  "一次项系数为0 直线与X轴平行，没有交点，方程无解。"},
+                  "一次项系数为0 直线与X轴平行，没有交点，方程无解。直线与y轴交于 （0, 3）"},
         GraphCase{"ParabolaWithTwoRoots",
                   kQuadratic,
                   {"1", "-3", "2"},
@@ -315,13 +319,37 @@ TEST(GraphCurves, CoincidentLinesAreDrawnOnceParallelOnesTwice) {
                   .curves.empty());
 }
 
-TEST(GraphCurves, TheParabolaHasItsAxisOfSymmetryAsADashedGuide) {
+TEST(GraphCurves, TheParabolaHasItsAxisOfSymmetryAsADashedGuideLabelledExactly) {
   const Graph graph = GraphOf(kQuadratic, {"2", "-7", "3"});
   ASSERT_EQ(graph.curves.size(), 2u);
   EXPECT_FALSE(graph.curves[0].guide);
+  EXPECT_EQ(graph.curves[0].label, "");
   EXPECT_TRUE(graph.curves[1].guide);
   EXPECT_EQ(graph.curves[1].kind, GraphCurve::Kind::Vertical);
   EXPECT_EQ(graph.curves[1].x, 1.75);
+  EXPECT_EQ(graph.curves[1].label, "X = 7/4");
+  EXPECT_EQ(GraphOf(kQuadratic, {"-3", "1", "0"}).curves[1].label, "X = 1/6");
+  EXPECT_EQ(GraphOf(kQuadratic, {"1", "0", "-4"}).curves[1].label, "X = 0");
+}
+
+// Each line of a system is labelled with its equation moved to aX + bY = −d, as the steps write
+// it; a line without an intersection too.
+TEST(GraphCurves, TheLinesOfASystemAreLabelledWithTheirEquations) {
+  const struct {
+    std::vector<std::string> texts;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {TwoRows("3", "4", "-10", "2", "-3", "-1"), {"3X + 4Y = 10", "2X − 3Y = 1"}},
+      {TwoRows("1", "0", "-2", "0", "-1", "3"), {"X = 2", "−Y = −3"}},
+      {TwoRows("0.5", "-1", "", "1", "1", "0.25"), {"0.5X − Y = 0", "X + Y = −0.25"}},
+      {TwoRows("1", "1", "-1", "2", "2", "-5"), {"X + Y = 1", "2X + 2Y = 5"}},
+  };
+  for (const auto& c : cases) {
+    const Graph graph = GraphOf(kSystem, c.texts);
+    std::vector<std::string> labels;
+    for (const GraphCurve& curve : graph.curves) labels.push_back(curve.label);
+    EXPECT_EQ(labels, c.labels);
+  }
 }
 
 // The coefficients of X² − 2X + 0.9999999999999999 round to doubles whose parabola has its roots
@@ -449,6 +477,12 @@ TEST(GraphView, PointerCoordinatesToThePrecisionOfAPixel) {
   EXPECT_EQ(CoordinateText(-0.5, 0.01), "−0.50");
   EXPECT_EQ(CoordinateText(-0.001, 0.01), "0");
   EXPECT_EQ(CoordinateText(1234.6, 2), "1235");
+  // From 10¹⁵ on, and below 10⁻⁴ where a pixel is finer than 10⁻¹², with a power of ten, as the
+  // ticks are written.
+  EXPECT_EQ(CoordinateText(1.5123e15, 1e13), "1.51×10¹⁵");
+  EXPECT_EQ(CoordinateText(-2e300, 1e298), "−2×10³⁰⁰");
+  EXPECT_EQ(CoordinateText(-2.5e-20, 1e-22), "−2.5×10⁻²⁰");
+  EXPECT_EQ(CoordinateText(999999999999999.0, 1), "999999999999999");
 }
 
 TEST(GraphMarkers, PointsAtOnePlaceShareAMarkerAndALabel) {
@@ -479,6 +513,42 @@ TEST(GraphMarkers, LabelsOverlapNeitherEachOtherNorAMarkerAndStayInThePlot) {
   EXPECT_TRUE(wide[0]->x >= 0 && wide[0]->x + wide[0]->width <= 300);
   // A marker outside the plot has no label.
   EXPECT_FALSE(PlaceLabels({{-10, 50}}, {{20, 10}}, 5, 300, 200)[0].has_value());
+}
+
+TEST(GraphMarkers, LabelsKeepClearOfTheFixedTextsOrAreLeftOut) {
+  // A tick's number where the first place would be: the label goes elsewhere, clear of it.
+  const Box number{108, 70, 40, 20};
+  const auto moved = PlaceLabels({{100, 100}}, {{30, 16}}, 5, 300, 200, {}, {number});
+  ASSERT_TRUE(moved[0].has_value());
+  EXPECT_FALSE(moved[0]->Overlaps(number));
+  // Texts all around the marker, farther than any ring reaches: no label.
+  const Box everywhere{0, 0, 300, 200};
+  EXPECT_FALSE(PlaceLabels({{150, 100}}, {{30, 16}}, 5, 300, 200, {}, {everywhere})[0]);
+}
+
+TEST(GraphMarkers, ALineIsLabelledNearAnEndClearOfItselfAndOfObstacles) {
+  // A vertical line down the middle of a 300 × 200 plot: its label beside it near the top.
+  const std::vector<std::vector<Pixel>> vertical = {{{150, 0}, {150, 200}}};
+  const auto top = PlaceLineLabel(vertical, {60, 16}, 300, 200, {}, {});
+  ASSERT_TRUE(top.has_value());
+  EXPECT_LT(top->y + top->height, 50);
+  EXPECT_TRUE(top->x >= 150 || top->x + top->width <= 150);
+  // A rising line sampled every pixel: the label covers none of its samples.
+  std::vector<Pixel> rising;
+  for (double x = 0; x <= 300; ++x) rising.push_back({x, 200 - x * 2 / 3});
+  const auto beside = PlaceLineLabel({rising}, {60, 16}, 300, 200, {}, rising);
+  ASSERT_TRUE(beside.has_value());
+  for (const Pixel& p : rising) {
+    EXPECT_FALSE(p.x > beside->x && p.x < beside->x + beside->width && p.y > beside->y &&
+                 p.y < beside->y + beside->height);
+  }
+  // Obstacles along the top: the label goes lower down; over the whole plot, nowhere.
+  const Box band{0, 0, 300, 60};
+  const auto lower = PlaceLineLabel(vertical, {60, 16}, 300, 200, {band}, {});
+  ASSERT_TRUE(lower.has_value());
+  EXPECT_FALSE(lower->Overlaps(band));
+  EXPECT_FALSE(PlaceLineLabel(vertical, {60, 16}, 300, 200, {{0, 0, 300, 200}}, {}));
+  EXPECT_FALSE(PlaceLineLabel({}, {60, 16}, 300, 200, {}, {}));
 }
 
 TEST(GraphBookTest, BuildsOnceASolveAndAfreshForTheNextOne) {

@@ -1,19 +1,26 @@
 // The graph on the pages of 解题过程, rendered offscreen at the scale the test runs at
 // (QT_SCALE_FACTOR; ctest runs it at 1 and 2): the markers sit on the roots' pixels, no curve is
-// drawn outside the plot, the wheel, a drag, a double click and the keys move the view, and a
-// screen reader is told what the graph shows.
+// drawn outside the plot, the labels stand clear of the axes' texts and of each other at every
+// zoom, the colours read on the paper of a light, a dark and a high-contrast scheme, the wheel, a
+// drag, a double click and the keys move the view, a screen reader is told what the graph shows,
+// and a page without a plot gives its steps the window's width.
 
 #include "app/view/graph_widget.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QTest>
+#include <QTextBrowser>
 #include <QWheelEvent>
 
 #include "app/module1.h"
+#include "app/view/design_look.h"
 #include "app/view/focus_frame.h"
+#include "app/view/graph_colours.h"
 #include "app/view/graph_pages.h"
 #include "app/view/steps_window.h"
+#include "schemes.h"
 #include "solvers/press/panel_handlers.h"
 #include "worked/graphs/typed_graph.h"
 
@@ -64,6 +71,14 @@ class GraphHost {
   GraphWidget widget_;
 };
 
+std::vector<std::string> Texts(const QStringList& texts) {
+  std::vector<std::string> coefficients;
+  for (const QString& text : texts) coefficients.push_back(text.toStdString());
+  return coefficients;
+}
+
+const QStringList kSystemTexts = {"3", "4", "", "2", "-3", "", "", "", "", "-10", "-1", ""};
+
 }  // namespace
 
 class GraphWidgetTest : public QObject {
@@ -72,13 +87,19 @@ class GraphWidgetTest : public QObject {
  private slots:
   void MarkersSitOnTheRootsAndCurvesStayInThePlot_data();
   void MarkersSitOnTheRootsAndCurvesStayInThePlot();
+  void LabelsStayClearOfTheAxesTextsAndEachOtherAtEveryZoom_data();
+  void LabelsStayClearOfTheAxesTextsAndEachOtherAtEveryZoom();
+  void ColoursReadInEveryScheme_data();
+  void ColoursReadInEveryScheme();
   void WheelZoomsAboutThePointer();
   void DragPansAndDoubleClickRestores();
   void KeysZoomPanAndRestore();
   void ScreenReaderIsToldWhatTheGraphShows();
   void HollowPointsAreRingsAndPolesAreNotCrossed();
+  void FocusFrameIsDrawnWhileTheGraphHasTheKeyboard_data();
   void FocusFrameIsDrawnWhileTheGraphHasTheKeyboard();
   void PagesFollowTheirPanelsLastSolve();
+  void APageWithoutAPlotGivesItsStepsTheWidth();
 };
 
 void GraphWidgetTest::MarkersSitOnTheRootsAndCurvesStayInThePlot_data() {
@@ -93,9 +114,7 @@ void GraphWidgetTest::MarkersSitOnTheRootsAndCurvesStayInThePlot_data() {
 void GraphWidgetTest::MarkersSitOnTheRootsAndCurvesStayInThePlot() {
   QFETCH(int, panel);
   QFETCH(QStringList, texts);
-  std::vector<std::string> coefficients;
-  for (const QString& text : texts) coefficients.push_back(text.toStdString());
-  GraphHost host(GraphOf(kPanels[static_cast<std::size_t>(panel)].id, coefficients));
+  GraphHost host(GraphOf(kPanels[static_cast<std::size_t>(panel)].id, Texts(texts)));
   const QImage image = host.Image();
   const Graph& graph = *host.Widget().Shown();
   QVERIFY(!graph.points.empty());
@@ -115,6 +134,111 @@ void GraphWidgetTest::MarkersSitOnTheRootsAndCurvesStayInThePlot() {
   }
   QVERIFY(in_plot > 100);
   QCOMPARE(outside, 0);
+}
+
+void GraphWidgetTest::LabelsStayClearOfTheAxesTextsAndEachOtherAtEveryZoom_data() {
+  QTest::addColumn<int>("panel");
+  QTest::addColumn<QStringList>("texts");
+  QTest::addColumn<QStringList>("placed");  // the labels the default view shows
+  // The roots lie a million apart, the y-intercept by the origin: zoomed out, every point crowds
+  // into the origin's pixels among the axes' numbers.
+  QTest::newRow("parabola") << Index(StepsPanel::Quadratic) << QStringList{"1E-6", "1", "1"}
+                            << QStringList{"X = −500000", "顶点 (−500000, −249999)"};
+  QTest::newRow("lines") << Index(StepsPanel::System) << kSystemTexts
+                         << QStringList{"交点 (2, 1)", "3X + 4Y = 10", "2X − 3Y = 1"};
+  QTest::newRow("cubic") << Index(StepsPanel::Cubic) << QStringList{"-7", "6"}
+                         << QStringList{"X₁ = 2", "X₃ = −3"};
+}
+
+void GraphWidgetTest::LabelsStayClearOfTheAxesTextsAndEachOtherAtEveryZoom() {
+  QFETCH(int, panel);
+  QFETCH(QStringList, texts);
+  QFETCH(QStringList, placed);
+  GraphHost host(GraphOf(kPanels[static_cast<std::size_t>(panel)].id, Texts(texts)));
+  GraphWidget& widget = host.Widget();
+  QStringList faults;
+  const auto check = [&](const QString& zoom) {
+    const GraphWidget::TextBoxes boxes = widget.Texts();
+    if (boxes.fixed.empty()) faults << zoom + QStringLiteral(": no tick's number");
+    const QRectF plot = widget.PlotArea();
+    for (std::size_t i = 0; i < boxes.labels.size(); ++i) {
+      const GraphWidget::Text& label = boxes.labels[i];
+      const QString at = zoom + QStringLiteral(": ") + label.text;
+      if (!plot.contains(label.box)) faults << at + QStringLiteral(" leaves the plot");
+      if (label.box.intersects(boxes.readout)) faults << at + QStringLiteral(" under the readout");
+      for (const GraphWidget::Text& text : boxes.fixed) {
+        if (label.box.intersects(text.box)) faults << at + QStringLiteral(" over ") + text.text;
+      }
+      for (std::size_t j = 0; j < i; ++j) {
+        if (label.box.intersects(boxes.labels[j].box)) {
+          faults << at + QStringLiteral(" over ") + boxes.labels[j].text;
+        }
+      }
+    }
+    return boxes;
+  };
+  const GraphWidget::TextBoxes opened = check(QStringLiteral("default"));
+  QStringList shown;
+  for (const GraphWidget::Text& label : opened.labels) shown << label.text;
+  for (const QString& label : placed) {
+    if (!shown.contains(label)) faults << QStringLiteral("default: no ") + label;
+  }
+  for (int step = 1; step <= 40; ++step) {
+    QTest::keyClick(&widget, Qt::Key_Minus);
+    if (step % 4 == 0) check(QStringLiteral("out %1").arg(step));
+  }
+  QTest::keyClick(&widget, Qt::Key_Home);
+  for (int step = 1; step <= 12; ++step) {
+    QTest::keyClick(&widget, Qt::Key_Plus);
+    if (step % 3 == 0) check(QStringLiteral("in %1").arg(step));
+  }
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void GraphWidgetTest::ColoursReadInEveryScheme_data() {
+  QTest::addColumn<QPalette>("scheme");
+  QTest::newRow("light") << LightScheme();
+  QTest::newRow("dark") << DarkScheme();
+  QTest::newRow("high contrast") << HighContrastScheme();
+}
+
+// The contrast of every colour of the graph with its paper, the palette's base, by the WCAG
+// formula; and they are the colours drawn.
+void GraphWidgetTest::ColoursReadInEveryScheme() {
+  QFETCH(QPalette, scheme);
+  GraphHost host(GraphOf(StepsPanel::System, Texts(kSystemTexts)));
+  GraphWidget& widget = host.Widget();
+  widget.setPalette(scheme);
+  const GraphColours colours = GraphColoursOf(widget.palette());
+  QCOMPARE(colours.paper, scheme.color(QPalette::Base));
+  QStringList faults;
+  const auto expect = [&](const QString& what, QColor colour, double least) {
+    const double ratio = ContrastRatio(colour, colours.paper);
+    if (ratio < least) faults << QStringLiteral("%1 %2").arg(what).arg(ratio, 0, 'f', 2);
+  };
+  for (const PanelControls& controls : kPanels) {
+    expect(FromUtf8(controls.page), colours.Curve(controls.id, 0), 4.5);
+  }
+  expect(QStringLiteral("second line"), colours.Curve(StepsPanel::System, 1), 4.5);
+  expect(QStringLiteral("ink"), colours.ink, 4.5);
+  expect(QStringLiteral("axis"), colours.axis, 4.5);
+  expect(QStringLiteral("focus"), colours.focus, 3);
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(", "))));
+  QVERIFY(colours.Curve(StepsPanel::System, 0) != colours.Curve(StepsPanel::System, 1));
+
+  widget.clearFocus();
+  const QImage image = host.Image();
+  QCOMPARE(QColor(image.pixel(host.Device(QPointF(1, 1)))), colours.paper);
+  const QPoint crossing = host.Device(widget.PixelOf(2, 1));
+  QCOMPARE(QColor(image.pixel(crossing)), colours.ink);
+  for (int line = 0; line < 2; ++line) {
+    const QRgb curve = colours.Curve(StepsPanel::System, line).rgb();
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) inked += image.pixel(x, y) == curve ? 1 : 0;
+    }
+    QVERIFY2(inked > 50, qPrintable(QStringLiteral("line %1: %2 pixels").arg(line).arg(inked)));
+  }
 }
 
 void GraphWidgetTest::WheelZoomsAboutThePointer() {
@@ -219,10 +343,24 @@ void GraphWidgetTest::HollowPointsAreRingsAndPolesAreNotCrossed() {
   QVERIFY(left > 100 && right > 100);
 }
 
+void GraphWidgetTest::FocusFrameIsDrawnWhileTheGraphHasTheKeyboard_data() {
+  QTest::addColumn<QPalette>("scheme");
+  QTest::newRow("light") << LightScheme();
+  QTest::newRow("dark") << DarkScheme();
+  QTest::newRow("high contrast") << HighContrastScheme();
+  // A highlight hardly to be told from the paper: the frame is made to stand out all the same.
+  QPalette faint = DarkScheme();
+  faint.setColor(QPalette::Highlight, QColor(52, 52, 52));
+  QTest::newRow("faint highlight") << faint;
+}
+
 void GraphWidgetTest::FocusFrameIsDrawnWhileTheGraphHasTheKeyboard() {
+  QFETCH(QPalette, scheme);
   GraphHost host(GraphOf(StepsPanel::Linear, {"2", "-4"}));
   GraphWidget& widget = host.Widget();
-  const QColor highlight = widget.palette().color(QPalette::Active, QPalette::Highlight);
+  widget.setPalette(scheme);
+  const GraphColours colours = GraphColoursOf(widget.palette());
+  QVERIFY(ContrastRatio(colours.focus, colours.paper) >= 3);
   const auto edge = [&] {
     const QImage image = host.Image();
     const double ratio = widget.devicePixelRatioF();
@@ -234,10 +372,10 @@ void GraphWidgetTest::FocusFrameIsDrawnWhileTheGraphHasTheKeyboard() {
   };
   widget.setFocus();
   QTRY_VERIFY(widget.hasFocus());
-  for (const QColor& c : edge()) QCOMPARE(c, highlight);
+  for (const QColor& c : edge()) QCOMPARE(c, colours.focus);
   widget.clearFocus();
   QTRY_VERIFY(!widget.hasFocus());
-  for (const QColor& c : edge()) QCOMPARE(c, QColor(Qt::white));
+  for (const QColor& c : edge()) QCOMPARE(c, colours.paper);
 }
 
 void GraphWidgetTest::PagesFollowTheirPanelsLastSolve() {
@@ -257,6 +395,47 @@ void GraphWidgetTest::PagesFollowTheirPanelsLastSolve() {
   QVERIFY(linear->Shown() == nullptr);
   form.Click(MenuItem::mnuFileNew);
   QTRY_VERIFY(cubic->Shown() == nullptr);
+  steps.close();
+}
+
+// A page whose graph has no plot, before its first solve or for a system in three unknowns, shows
+// the graph's sentence in a strip under the steps, which have the page's width; a plot stands
+// beside them.
+void GraphWidgetTest::APageWithoutAPlotGivesItsStepsTheWidth() {
+  Program program;
+  FrmMain& form = program.Form();
+  StepsWindow& steps = program.Window().Steps();
+  steps.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&steps));
+  QTextBrowser* browser = steps.Browser(StepsPanel::System);
+  GraphWidget* graph = GraphOn(steps, StepsPanel::System);
+  const auto under = [&] {
+    const QRect b = browser->geometry();
+    const QRect g = graph->geometry();
+    return g.top() >= b.bottom() && g.width() >= b.width() - 1 &&
+           b.width() >= browser->parentWidget()->width() - 40 && g.height() < b.height() / 2;
+  };
+  const auto beside = [&] {
+    return graph->geometry().left() >= browser->geometry().right() &&
+           graph->height() > browser->height() / 2;
+  };
+  const auto solve = [&](const QStringList& texts) {
+    const auto& fields = panel_controls::kSystemCoefficients;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      form.SetText(fields[i], texts[static_cast<qsizetype>(i)].toStdString());
+    }
+    form.Click(Button::Command4);
+  };
+  solve(kSystemTexts);
+  QTRY_VERIFY(graph->HasPlot());
+  QTRY_VERIFY(beside());
+  solve({"1", "1", "1", "1", "-1", "1", "2", "1", "-1", "-6", "-2", "-1"});
+  QTRY_VERIFY(graph->Shown() != nullptr && !graph->HasPlot());
+  QTRY_VERIFY(under());
+  QVERIFY(graph->isVisible());
+  form.Click(MenuItem::mnuFileNew);
+  QTRY_VERIFY(graph->Shown() == nullptr);
+  QTRY_VERIFY(under());
   steps.close();
 }
 

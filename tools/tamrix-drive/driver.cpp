@@ -573,6 +573,11 @@ Json GraphLine(std::string_view page, view::GraphWidget& widget) {
       line["points"].push_back(
           {{"label", point.label}, {"x", point.x_nearest}, {"y", point.y_nearest}});
     }
+    Json lines = Json::array();
+    for (const GraphCurve& curve : graph->curves) {
+      if (!curve.label.empty()) lines.push_back(curve.label);
+    }
+    if (!lines.empty()) line["lines"] = lines;
   }
   return line;
 }

@@ -124,6 +124,12 @@ std::optional<GraphPoint> Root(std::string label, std::string name, ValueText te
                true);
 }
 
+// Where the curve y = f(X) meets the y axis, (0, f(0)).
+std::optional<GraphPoint> YIntercept(const mpq_class& f0) {
+  return Point(std::string(gt::kYIntercept), std::string(gt::kYIntercept), {"0", true, "0"},
+               ExactReal(), TextOf(f0), ExactReal(f0), false);
+}
+
 GraphCurve FunctionCurve(Polynomial coefficients, int line = 0) {
   GraphCurve curve;
   const auto f = std::make_shared<const CurvePolynomial>(std::move(coefficients));
@@ -200,18 +206,22 @@ Graph LinearGraph(const std::vector<std::string>& texts) {
   const std::optional<double> intercept = ExactReal(b).NearestDouble();
   if (!intercept) return Nothing(StepsPanel::Linear, gt::kLinearName, gt::kOutOfRange);
   graph.shape_points = {{0.0, *intercept}};
+  auto y_intercept = YIntercept(b);
+  if (!y_intercept) return Nothing(StepsPanel::Linear, gt::kLinearName, gt::kOutOfRange);
+  const std::string meets_y_axis = gt::kMeetsYAxisAt + CoordinatesText(*y_intercept);
   if (a == 0) {
+    graph.points = {*y_intercept};
     graph.note = b == 0 ? gt::kLinearIsXAxis : gt::kLinearHorizontal;
-    graph.description = steps::SpokenOf(graph.note);
+    graph.description = steps::SpokenOf(graph.note + gt::kLine + meets_y_axis);
     return graph;
   }
   const ExactReal x = SolveLinear(a, b);
   const mpq_class* rational = x.IfRational();
   auto root = Root("X", "X", rational != nullptr ? TextOf(*rational) : DecimalText(x), x);
   if (!root) return Nothing(StepsPanel::Linear, gt::kLinearName, gt::kOutOfRange);
-  graph.points = {*root};
-  graph.description =
-      steps::SpokenOf(std::string(gt::kLine) + gt::kMeetsXAxisAt + CoordinatesText(*root));
+  graph.points = {*root, *y_intercept};
+  graph.description = steps::SpokenOf(
+      std::string(gt::kLine) + Clauses({gt::kMeetsXAxisAt + CoordinatesText(*root), meets_y_axis}));
   return graph;
 }
 
@@ -256,14 +266,15 @@ Graph QuadraticGraph(const std::vector<std::string>& texts) {
   const mpq_class vertex_y = c - b * b / (4 * a);
   auto vertex = Point(std::string(gt::kVertex), std::string(gt::kVertex), TextOf(vertex_x),
                       ExactReal(vertex_x), TextOf(vertex_y), ExactReal(vertex_y), false);
-  auto intercept = Point(std::string(gt::kYIntercept), std::string(gt::kYIntercept),
-                         {"0", true, "0"}, ExactReal(), TextOf(c), ExactReal(c), false);
+  auto intercept = YIntercept(c);
   if (!vertex || !intercept) return out_of_range();
   graph.points.push_back(*vertex);
   graph.points.push_back(*intercept);
   // The y-intercept mirrored in the axis of symmetry, so that the view shows both sides.
   graph.shape_points = {{2 * vertex->x_nearest, intercept->y_nearest}};
-  graph.curves = {FunctionCurve({c, b, a}), VerticalLine(vertex->x_nearest, true)};
+  GraphCurve axis = VerticalLine(vertex->x_nearest, true);
+  axis.label = std::string(gt::kXAxis) + (vertex->x.exact ? " = " : " ≈ ") + vertex->x.brief;
+  graph.curves = {FunctionCurve({c, b, a}), std::move(axis)};
 
   const std::string roots_said =
       roots_marked.empty() ? std::string(gt::kMissesXAxis) : RootsSaid(roots_marked, touching);
@@ -369,12 +380,20 @@ struct Row {
 
 // The line of a row (for b ≠ 0 the function y = −(a/b)X − d/b, else the vertical line
 // X = −d/a), or nothing when the row has no line or its vertical line lies beyond the doubles.
+// Each labelled with its equation moved to aX + bY = −d: "3X + 4Y = 10".
 std::optional<GraphCurve> LineOf(const Row& row, int line) {
-  if (row.b != 0) return FunctionCurve({-row.d / row.b, -row.a / row.b}, line);
-  if (row.a == 0) return std::nullopt;
-  const std::optional<double> x = ExactReal(mpq_class(-row.d / row.a)).NearestDouble();
-  if (!x) return std::nullopt;
-  return VerticalLine(*x, false, line);
+  std::optional<GraphCurve> curve;
+  if (row.b != 0) {
+    curve = FunctionCurve({-row.d / row.b, -row.a / row.b}, line);
+  } else if (row.a != 0) {
+    const std::optional<double> x = ExactReal(mpq_class(-row.d / row.a)).NearestDouble();
+    if (x) curve = VerticalLine(*x, false, line);
+  }
+  if (curve) {
+    curve->label = steps::Sum({{row.a, gt::kXAxis}, {row.b, gt::kSystemY}}) + " = " +
+                   steps::Written(-row.d).text;
+  }
+  return curve;
 }
 
 // Where a row's line crosses the y axis, or the X axis for a vertical line; nothing beyond the
