@@ -303,12 +303,17 @@ void StepsWindow::StepsBuilt(StepsPanel panel) {
   if (browser->hasFocus()) AnnounceAtFocus(SpokenLines(*browser).value(0));
 }
 
-void StepsWindow::Copy(bool latex) {
+std::optional<QString> StepsWindow::CopiedText(std::optional<StepsPanel> panel, bool latex) const {
   // Nothing while the page's steps are being built.
-  const std::optional<StepsPanel> panel = CurrentPanel();
   const WorkedSteps* steps = panel ? book_.Built(*panel) : equation_->Steps();
-  if (steps == nullptr || steps->lines.empty()) return;
-  QApplication::clipboard()->setText(latex ? FromUtf8(steps->latex) : Joined(steps->lines));
+  if (steps == nullptr || steps->lines.empty()) return std::nullopt;
+  return latex ? FromUtf8(steps->latex) : Joined(steps->lines);
+}
+
+void StepsWindow::Copy(bool latex) {
+  const std::optional<QString> text = CopiedText(CurrentPanel(), latex);
+  if (!text) return;
+  QApplication::clipboard()->setText(*text);
   AnnounceAtFocus(FromUtf8(latex ? spoken::kCopiedLatex : spoken::kCopiedSteps));
 }
 

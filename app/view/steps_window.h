@@ -67,6 +67,11 @@ class StepsWindow : public QWidget {
   // is too narrow for that. The page 输入方程 for no panel.
   void PutExtrasUnder(std::optional<StepsPanel> page, bool under);
 
+  // What 复制 copies from a page, its plain lines one a line, or 复制为 LaTeX (`latex`) its LaTeX:
+  // the page of `panel`, or 输入方程 when none is given. Nothing while the page has no steps, or
+  // while they are being built (Builds), where the buttons leave the clipboard as it was.
+  std::optional<QString> CopiedText(std::optional<StepsPanel> panel, bool latex) const;
+
  signals:
   // A page is on the screen with its panel's last solve (after a solve, a Reset or turning to it).
   void PageShown(StepsPanel panel);

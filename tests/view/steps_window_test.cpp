@@ -222,6 +222,10 @@ void StepsWindowTest::copiesPlainTextAndLatex() {
       QStringLiteral("$2X - 4 = 0$\\par\n解：移项，得$2X = 4$\\par\n")));
   QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("$X = \\frac{4}{2} = 2$")));
   QCOMPARE(announced_, (QStringList{"已复制解题过程", "已复制 LaTeX"}));
+  // What the driver's step latex reports.
+  QCOMPARE(Steps().CopiedText(StepsPanel::Linear, true).value_or(QString()),
+           QApplication::clipboard()->text());
+  QVERIFY(!Steps().CopiedText(StepsPanel::Quadratic, true).has_value());
 }
 
 void StepsWindowTest::resetClearsEveryPage() {

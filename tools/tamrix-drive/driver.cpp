@@ -273,6 +273,7 @@ const Driver::Step* Driver::FindStep(std::string_view word) {
       {"focus", Arguments::None, "focus", &Driver::Focus},
       {"printed", Arguments::None, "printed", &Driver::Printed},
       {"steps", Arguments::Name, "steps linear|quadratic|cubic|system", &Driver::Steps},
+      {"latex", Arguments::Name, "latex linear|quadratic|cubic|system|equation", &Driver::Latex},
       {"state", Arguments::None, "state", &Driver::State},
       {"modal", Arguments::Name, "modal ok|return|escape|close", &Driver::Modal},
       {"close", Arguments::None, "close", &Driver::Close},
@@ -495,6 +496,24 @@ void Driver::Steps(const StepArguments& arguments) {
     return;
   }
   WriteLine(JsonLine({{"steps", {{"panel", arguments.name}, {"lines", steps->lines}}}}));
+}
+
+void Driver::Latex(const StepArguments& arguments) {
+  const std::optional<StepsPanel> panel = PanelOfPage(arguments.name);
+  if (!panel && arguments.name != "equation") {
+    Error("usage: latex linear|quadratic|cubic|system|equation");
+    return;
+  }
+  // As a user waits for the page's steps to appear before copying them.
+  view::StepsWindow& steps = window_->Steps();
+  if (panel ? steps.Builds().Steps(*panel) == nullptr : steps.Equation().Computing()) {
+    RunAgainWhenBuilt();
+    return;
+  }
+  const std::optional<QString> text = steps.CopiedText(panel, true);
+  WriteLine(JsonLine(
+      {{"latex",
+        {{"panel", arguments.name}, {"text", text ? Json(ToUtf8(*text)) : Json(nullptr)}}}}));
 }
 
 void Driver::State(const StepArguments&) {

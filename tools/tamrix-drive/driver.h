@@ -82,6 +82,7 @@ class Driver : public QObject {
   void Focus(const StepArguments&);
   void Printed(const StepArguments&);
   void Steps(const StepArguments& arguments);
+  void Latex(const StepArguments& arguments);
   void State(const StepArguments&);
   void Modal(const StepArguments& arguments);
   void Close(const StepArguments&);

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "numtext/message.h"
@@ -351,16 +354,48 @@ std::optional<std::array<Num, 2>> OmegaPair(const std::string& u, const std::str
   return pair;
 }
 
+// Where Δ is the square of a rational r, the cubes u³ = −q/2 + r and v³ = −q/2 − r are rationals:
+// √Δ worked out, "∛(−3/4 + 5/4) + ∛(−3/4 − 5/4)", then u and v as the cube roots of their cubes,
+// "∛(1/2)" and "∛(−2)", and their sum with a cube root of 0 left out.
+struct RationalCubes {
+  std::string root_worked_out;
+  std::string u, v, sum;
+};
+
+std::optional<RationalCubes> CubesOf(const Cubic& c, const mpq_class& d) {
+  if (mpz_perfect_square_p(d.get_num_mpz_t()) == 0 ||
+      mpz_perfect_square_p(d.get_den_mpz_t()) == 0) {
+    return std::nullopt;
+  }
+  const mpq_class root(sqrt(d.get_num()), sqrt(d.get_den()));
+  const mpq_class u3 = -c.half_q + root;
+  const mpq_class v3 = -c.half_q - root;
+  const Num r = Value(root), m = Value(-c.half_q), nu = Value(u3), nv = Value(v3);
+  if (!AllExact({r, m, nu, nv})) return std::nullopt;
+  RationalCubes cubes{"∛(" + m.text + " + " + r.text + ") + ∛(" + m.text + " − " + r.text + ")",
+                      "∛" + Put(nu),
+                      "∛" + Put(nv),
+                      {}};
+  cubes.sum = u3 == 0 ? cubes.v : v3 == 0 ? cubes.u : cubes.u + " + " + cubes.v;
+  return cubes;
+}
+
 // Δ > 0 without a rational root: Cardano's formula for the real root, the pair by the cube roots of
 // 1 where its numbers are exact, and to 15 digits.
 void Cardano(const Cubic& c, Page& page) {
   const Num minus_half_q = Value(-c.half_q);
-  const Num nd = Value(CardanoDiscriminant(c.p, c.q));
+  const mpq_class d = CardanoDiscriminant(c.p, c.q);
+  const Num nd = Value(d);
   const bool numbers_exact = nd.exact && minus_half_q.exact;
-  const std::string u = "∛(" + minus_half_q.text + " + √" + Put(nd) + ")";
-  const std::string v = "∛(" + minus_half_q.text + " − √" + Put(nd) + ")";
+  std::string u = "∛(" + minus_half_q.text + " + √" + Put(nd) + ")";
+  std::string v = "∛(" + minus_half_q.text + " − √" + Put(nd) + ")";
   Chain cardano("X₁ = ∛(−q/2 + √Δ) + ∛(−q/2 − √Δ)");
   cardano.Then(u + " + " + v, numbers_exact);
+  if (const std::optional<RationalCubes> cubes = CubesOf(c, d); cubes && numbers_exact) {
+    cardano.Then(Num{cubes->root_worked_out}).Then(Num{cubes->sum});
+    u = cubes->u;
+    v = cubes->v;
+  }
   const Num x1 = FormOr(CardanoForm(c.p, c.q), c.roots.shown);
   cardano.Then(x1);
   if (x1.exact) cardano.Then(Approximately(c.roots.shown));

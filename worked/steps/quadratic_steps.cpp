@@ -1,3 +1,5 @@
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -122,23 +124,41 @@ struct Roots {
   Surd x1, x2;
 };
 
+// √Δ when it is rational: Δ ≥ 0 the square of a rational.
+std::optional<mpq_class> RationalRoot(const mpq_class& d) {
+  if (sgn(d) < 0 || mpz_perfect_square_p(d.get_num_mpz_t()) == 0 ||
+      mpz_perfect_square_p(d.get_den_mpz_t()) == 0) {
+    return std::nullopt;
+  }
+  return mpq_class(sqrt(d.get_num()), sqrt(d.get_den()));
+}
+
+// The formula with a rational √Δ worked out, and −b and 2a: "(7 ± 5)/4" after "(7 ± √25)/(2×2)".
+struct RootWorkedOut {
+  Num minus_b, root, over;
+  bool Exact() const { return AllExact({minus_b, root, over}); }
+  std::string With(std::string_view sign) const { return OverTwoA(minus_b, root, sign, over); }
+};
+
+RootWorkedOut WorkedOut(const Quadratic& e, const mpq_class& root_d) {
+  return {e.Number(-e.b), e.Number(root_d), e.Number(2 * e.a)};
+}
+
 // 公式法 with rational roots: "X = (−b ± √Δ)/(2a) = (7 ± 5)/4", then each root.
-Roots RationalRoots(const Quadratic& e, Chain formula, Page& page) {
+Roots RationalRoots(const Quadratic& e, const mpq_class& root_d, Chain formula, Page& page) {
   const mpq_class two_a = 2 * e.a;
-  const mpq_class root_d(sqrt(e.d.get_num()), sqrt(e.d.get_den()));
   const Roots roots{{}, {(-e.b + root_d) / two_a, 0}, {(-e.b - root_d) / two_a, 0}};
-  const Num minus_b = e.Number(-e.b), root = e.Number(root_d), over = e.Number(two_a);
-  const bool exact = AllExact({minus_b, root, over});
-  const auto with = [&](std::string_view sign) { return OverTwoA(minus_b, root, sign, over); };
-  formula.Then(with("±"), exact);
+  const RootWorkedOut worked = WorkedOut(e, root_d);
+  const bool exact = worked.Exact();
+  formula.Then(worked.With("±"), exact);
   if (e.sign == 0) formula.Then(Value(roots.x1.p));
   // ±r/(2a) for b = 0: the roots are ± one value.
   if (e.sign > 0 && e.b == 0) formula.Then(Num{"±" + Value(abs(roots.x1.p)).text, exact});
   page.Line(formula.Text());
   if (e.sign > 0 && e.b != 0) {
-    page.Line(
-        words::CommaJoined(Chain("X₁").Then(with("+"), exact).Then(Value(roots.x1.p)).Text(),
-                           Chain("X₂").Then(with("−"), exact).Then(Value(roots.x2.p)).Text()));
+    page.Line(words::CommaJoined(
+        Chain("X₁").Then(worked.With("+"), exact).Then(Value(roots.x1.p)).Text(),
+        Chain("X₂").Then(worked.With("−"), exact).Then(Value(roots.x2.p)).Text()));
   }
   return roots;
 }
@@ -147,9 +167,9 @@ Roots RationalRoots(const Quadratic& e, Chain formula, Page& page) {
 Roots FormulaRoots(const Quadratic& e, Page& page) {
   Chain formula(std::string(e.sign < 0 ? words::kInComplexNumbers : "") + "X = (−b ± √Δ)/(2a)");
   formula.Then(e.PutIn(), e.Exact());
-  const bool square = mpz_perfect_square_p(e.d.get_num_mpz_t()) != 0 &&
-                      mpz_perfect_square_p(e.d.get_den_mpz_t()) != 0;
-  if (square && e.sign >= 0) return RationalRoots(e, std::move(formula), page);
+  if (const std::optional<mpq_class> root_d = RationalRoot(e.d)) {
+    return RationalRoots(e, *root_d, std::move(formula), page);
+  }
   const mpq_class two_a = 2 * e.a;
   const mpq_class u = -e.b / two_a;
   const Field2 f{abs(e.d) / (two_a * two_a), e.sign < 0};
@@ -263,9 +283,13 @@ WorkedSteps QuadraticSteps(const std::vector<std::string>& texts) {
                 .Text());
   page.Line(SignLine(e.sign));
   if (refusal != nullptr) {
-    page.Line(Chain(std::string(e.sign < 0 ? words::kInComplexNumbers : "") + "X = (−b ± √Δ)/(2a)")
-                  .Then(e.PutIn(), e.Exact())
-                  .Text());
+    Chain formula(std::string(e.sign < 0 ? words::kInComplexNumbers : "") + "X = (−b ± √Δ)/(2a)");
+    formula.Then(e.PutIn(), e.Exact());
+    if (const std::optional<mpq_class> root_d = RationalRoot(e.d)) {
+      const RootWorkedOut worked = WorkedOut(e, *root_d);
+      formula.Then(worked.With("±"), worked.Exact());
+    }
+    page.Line(formula.Text());
     page.Line(words::Refused(words::kRootBeyondRange, refusal->message.text));
     return page.Rendered();
   }

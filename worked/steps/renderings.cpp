@@ -47,6 +47,11 @@ char ScriptCharacter(const std::string& c) {
   return static_cast<char>('0' + ScriptIndex(kSubscriptDigits, c));
 }
 
+// The digits and the full stop of a decimal.
+bool IsDecimalPart(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '.';
+}
+
 // Digits, Latin letters, the full stop of a decimal, Greek letters, primes, superscripts and
 // subscripts: what a run of a formula is made of.
 bool IsRunPart(const std::string& c) {
@@ -70,8 +75,10 @@ bool IsText(const std::string& c) {
 
 struct Node {
   // Powered: a group and the run of superscripts after it, "(−3)²", or a function's name and its
-  // argument, "cos(θ/3)": parts said and written one after the other.
-  enum Kind { Text, Run, Group, Powered, Root, CubeRoot, Fraction } kind = Text;
+  // argument, "cos(θ/3)", or the factors of a numerator written side by side, "∛2(−1 + √3 i)":
+  // parts said and written one after the other. Scientific: a number m×10ⁿ, its mantissa, "×" and
+  // its power of ten, likewise.
+  enum Kind { Text, Run, Group, Powered, Scientific, Root, CubeRoot, Fraction } kind = Text;
   std::string text;                          // Text and Run
   std::vector<std::unique_ptr<Node>> parts;  // Group: its contents; Root: one; Fraction: two
 };
@@ -94,13 +101,15 @@ class Parser {
         nodes.push_back(TextNode(points_[at_++]));
         continue;
       }
-      while (at_ + 1 < points_.size() && points_[at_] == "/") {
+      operand = WithPowerOfTen(std::move(operand));
+      for (bool first = true; at_ + 1 < points_.size() && points_[at_] == "/"; first = false) {
         const std::size_t slash = at_++;
-        std::unique_ptr<Node> below = Operand();
+        std::unique_ptr<Node> below = Denominator();
         if (!below) {
           at_ = slash;
           break;
         }
+        if (first) operand = WithFactorsBefore(nodes, std::move(operand));
         auto fraction = std::make_unique<Node>();
         fraction->kind = Node::Fraction;
         fraction->parts.push_back(std::move(operand));
@@ -166,6 +175,75 @@ class Parser {
     return applied;
   }
 
+  // The numerator of a fraction with the operands written side by side before it, its factors:
+  // "∛2(−1 + √3 i)/2" is ∛2(−1 + √3 i) over 2, "4√3 i/8" 4√3 i over 8, the imaginary unit "i"
+  // after its blank too. They are taken from the end of `before`.
+  static std::unique_ptr<Node> WithFactorsBefore(Nodes& before, std::unique_ptr<Node> numerator) {
+    const auto is_factor = [](const Node& node) {
+      return node.kind != Node::Text && node.kind != Node::Fraction;
+    };
+    Nodes factors;
+    bool blank = numerator->kind == Node::Run && numerator->text == "i";
+    factors.push_back(std::move(numerator));
+    while (!before.empty()) {
+      const Node& last = *before.back();
+      const bool blank_before_factor = blank && last.kind == Node::Text && last.text == " " &&
+                                       before.size() > 1 && is_factor(*before[before.size() - 2]);
+      if (!is_factor(last) && !blank_before_factor) break;
+      blank = false;
+      factors.push_back(std::move(before.back()));
+      before.pop_back();
+    }
+    if (factors.size() == 1) return std::move(factors.front());
+    auto product = std::make_unique<Node>();
+    product->kind = Node::Powered;
+    std::reverse(factors.begin(), factors.end());
+    product->parts = std::move(factors);
+    return product;
+  }
+
+  // The operand after "/", but of a run that goes on from a number to letters only the number:
+  // "3/35x" is (3/35)x, as a coefficient is written before its unknown; "1/10⁻⁶" keeps its power.
+  std::unique_ptr<Node> Denominator() {
+    const auto in_number = [this](std::size_t i) {
+      return (points_[i].size() == 1 && IsDecimalPart(points_[i][0])) || IsSuperscript(points_[i]);
+    };
+    if (at_ >= points_.size() || points_[at_].size() != 1 ||
+        std::isdigit(static_cast<unsigned char>(points_[at_][0])) == 0) {
+      return Operand();
+    }
+    auto number = std::make_unique<Node>();
+    number->kind = Node::Run;
+    while (at_ < points_.size() && in_number(at_)) number->text += points_[at_++];
+    return number;
+  }
+
+  // A number m×10ⁿ is one operand: "−5×10⁻³⁰⁷/(−2.5×10⁻³⁰⁰)" is a fraction of the two numbers,
+  // not 5 times a fraction of 10⁻³⁰⁷.
+  std::unique_ptr<Node> WithPowerOfTen(std::unique_ptr<Node> mantissa) {
+    const bool number =
+        mantissa->kind == Node::Run && std::all_of(mantissa->text.begin(), mantissa->text.end(),
+                                                   [](char c) { return IsDecimalPart(c); });
+    if (!number || at_ + 3 >= points_.size() || points_[at_] != "×" || points_[at_ + 1] != "1" ||
+        points_[at_ + 2] != "0" || !IsSuperscript(points_[at_ + 3])) {
+      return mantissa;
+    }
+    std::size_t end = at_ + 3;
+    while (end < points_.size() && IsSuperscript(points_[end])) ++end;
+    // "3×10²X" is a product with X.
+    if (end < points_.size() && IsRunPart(points_[end])) return mantissa;
+    auto power = std::make_unique<Node>();
+    power->kind = Node::Run;
+    for (std::size_t i = at_ + 1; i < end; ++i) power->text += points_[i];
+    auto scientific = std::make_unique<Node>();
+    scientific->kind = Node::Scientific;
+    scientific->parts.push_back(std::move(mantissa));
+    scientific->parts.push_back(TextNode(points_[at_]));
+    scientific->parts.push_back(std::move(power));
+    at_ = end;
+    return scientific;
+  }
+
   // Superscripts after a bracket belong to it: "(−3)²".
   std::unique_ptr<Node> WithScripts(std::unique_ptr<Node> group) {
     if (at_ >= points_.size() || !IsSuperscript(points_[at_])) return group;
@@ -217,6 +295,7 @@ std::string HtmlNode(const Node& node) {
     case Node::Group:
       return "(" + Html(node.parts) + ")";
     case Node::Powered:
+    case Node::Scientific:
       return Html(node.parts);
     case Node::Root:
     case Node::CubeRoot: {
@@ -278,8 +357,9 @@ std::string LatexRun(const std::string& run) {
 
 std::string LatexText(const std::string& c) {
   static const std::vector<std::pair<std::string_view, std::string_view>> kSigns = {
-      {"×", "\\times "}, {"±", "\\pm "},   {"∓", "\\mp "},        {"−", "-"},   {"≈", "\\approx "},
-      {"≠", "\\neq "},   {"·", "\\cdot "}, {"∴", "\\therefore "}, {"{", "\\{"}, {"}", "\\}"}};
+      {"×", "\\times "},  {"±", "\\pm "},        {"∓", "\\mp "},  {"−", "-"},
+      {"≈", "\\approx "}, {"≠", "\\neq "},       {"≤", "\\leq "}, {"≥", "\\geq "},
+      {"·", "\\cdot "},   {"∴", "\\therefore "}, {"{", "\\{"},    {"}", "\\}"}};
   for (const auto& [from, to] : kSigns) {
     if (c == from) return std::string(to);
   }
@@ -299,6 +379,7 @@ std::string LatexNode(const Node& node) {
     case Node::Group:
       return "\\left(" + Latex(node.parts) + "\\right)";
     case Node::Powered:
+    case Node::Scientific:
       return Latex(node.parts);
     case Node::Root:
       return "\\sqrt{" + LatexInside(*node.parts[0]) + "}";
@@ -416,7 +497,7 @@ std::string Spoken(const Nodes& nodes);
 std::string SpokenNode(const Node& node, bool after_operand);
 
 // A group whose brackets a fraction needs not say: one operand, its sign before it or not, such as
-// "(2a)" or "(−3)"; "a 分之 b" bounds it.
+// "(2a)" or "(−3)", but no product m×10ⁿ; "a 分之 b" bounds it.
 bool Single(const Node& group) {
   std::vector<const Node*> parts;
   for (const auto& part : group.parts) {
@@ -426,7 +507,7 @@ bool Single(const Node& group) {
     parts.erase(parts.begin());
   }
   return parts.size() == 1 && parts[0]->kind != Node::Text && parts[0]->kind != Node::Group &&
-         parts[0]->kind != Node::Fraction;
+         parts[0]->kind != Node::Scientific && parts[0]->kind != Node::Fraction;
 }
 
 // The numerator or denominator of a fraction: in brackets when it is a fraction or a group of more
@@ -459,6 +540,7 @@ std::string SpokenNode(const Node& node, bool after_operand) {
       return " " + std::string(words::kOpenBracket) + Spoken(node.parts) +
              std::string(words::kCloseBracket) + " ";
     case Node::Powered:
+    case Node::Scientific:
       return Spoken(node.parts);
     case Node::Root:
       return " " + std::string(words::kSquareRoot) + " " + SpokenNode(*node.parts[0], false);
