@@ -1,26 +1,27 @@
 #include "app/typed_page.h"
 
-#include <cctype>
+#include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "app/model/graph_text.h"
+#include "worked/graphs/inequality_graph.h"
+#include "worked/graphs/plane_graph.h"
 #include "worked/graphs/typed_graph.h"
 #include "worked/steps/renderings.h"
 #include "worked/steps/step_text.h"
+#include "worked/typed/parser.h"
 #include "worked/typed/polynomial_roots.h"
 #include "worked/typed/typed_solver.h"
+#include "worked/typed/typed_text.h"
 
 namespace tamrix {
 namespace {
 
-// The unknown's letter, from a root's label ("x2" → "x"); "x" where no root names it.
+// The unknown's letter as typed; "x" where the text has none.
 std::string UnknownOf(const typed::TypedAnswer& answer) {
-  if (answer.roots.empty()) return "x";
-  std::string label = answer.roots.front().label;
-  while (!label.empty() && std::isdigit(static_cast<unsigned char>(label.back())) != 0) {
-    label.pop_back();
-  }
-  return label.empty() ? "x" : label;
+  return answer.unknowns.empty() ? "x" : answer.unknowns.front();
 }
 
 // The real ones of `roots` as the graph marks them, named like the conclusion's roots.
@@ -57,8 +58,96 @@ std::vector<TypedPoint> Asymptotes(const std::vector<mpq_class>& denominator) {
   return points;
 }
 
-Graph GraphOf(const typed::TypedAnswer& answer) {
+// The distinct real roots of p from left to right, or none where they would take too long to find.
+std::vector<typed::FoundRoot> DistinctRealRoots(const std::vector<mpq_class>& p) {
+  std::vector<typed::FoundRoot> roots;
+  try {
+    const typed::ListedRoots listed = typed::AllRoots(typed::FactorOverQ(p));
+    for (std::size_t i = 0; i < listed.roots.size(); ++i) {
+      if (listed.roots[i].real && !listed.again[i]) roots.push_back(listed.roots[i]);
+    }
+  } catch (const typed::RootsTooCostly&) {
+    return {};
+  }
+  std::sort(roots.begin(), roots.end(), [](const typed::FoundRoot& a, const typed::FoundRoot& b) {
+    return a.real_nearest < b.real_nearest;
+  });
+  return roots;
+}
+
+GraphValue ValueOf(const typed::TypedAnswer::Value& value) {
+  return {value.exact, value.decimal, value.nearest};
+}
+
+// The equations as the steps write them, for the curves' labels.
+std::vector<std::string> EquationTexts(const std::string& text) {
+  std::vector<std::string> texts;
+  const auto parsed = typed::ParseInput(text);
+  if (const auto* input = std::get_if<typed::TypedInput>(&parsed)) {
+    for (const typed::Equation& part : input->parts) texts.push_back(typed::EquationText(part));
+  }
+  return texts;
+}
+
+// A system in two unknowns of degree 2 at most in the plane of its unknowns; in three, the note
+// that it has no graph in the plane; none for more.
+Graph SystemGraphOf(const typed::TypedAnswer& answer) {
+  if (answer.unknowns.size() == 3) {
+    Graph graph;
+    graph.accessible_name = graph_text::kThreeUnknownsName;
+    graph.note = graph_text::kThreeUnknowns;
+    graph.description = steps::SpokenOf(graph.note);
+    return graph;
+  }
+  if (answer.unknowns.size() != 2) return {};
+  const std::vector<std::string> texts = EquationTexts(answer.text);
+  std::vector<PlaneEquation> equations;
+  for (std::size_t k = 0; k < answer.polynomials.size(); ++k) {
+    PlaneEquation equation{{}, k < texts.size() ? texts[k] : ""};
+    for (const auto& [exponents, coefficient] : answer.polynomials[k]) {
+      if (exponents.size() != 2 || exponents[0] + exponents[1] > 2) return {};
+      equation.c[exponents[0]][exponents[1]] = coefficient;
+    }
+    equations.push_back(std::move(equation));
+  }
+  std::vector<PlaneSolution> solutions;
+  for (const std::vector<typed::TypedAnswer::Value>& values : answer.solutions) {
+    if (values.size() == 2) solutions.push_back({ValueOf(values[0]), ValueOf(values[1])});
+  }
+  return PlaneSystemGraph(answer.unknowns[0], answer.unknowns[1], equations, solutions);
+}
+
+// An inequality's 解集 under its curve y = left − right where it is of degree 2 or more or a
+// fraction, else on a number line.
+Graph InequalityGraphOf(const typed::TypedAnswer& answer) {
+  const std::string unknown = answer.unknowns.empty() ? "x" : answer.unknowns.front();
+  std::vector<SolutionInterval> set;
+  for (const typed::TypedAnswer::Interval& interval : answer.solution) {
+    SolutionInterval drawn;
+    if (interval.from) drawn.lower = SolutionBound{ValueOf(*interval.from), interval.from_closed};
+    if (interval.to) drawn.upper = SolutionBound{ValueOf(*interval.to), interval.to_closed};
+    set.push_back(drawn);
+  }
+  const bool curved = answer.kind == "inequality" && !answer.numerator.empty() &&
+                      (answer.numerator.size() > 2 || answer.denominator.size() > 1);
+  if (!curved) return NumberLineGraph(unknown, set);
+  std::vector<std::string> labels;
+  const std::vector<typed::FoundRoot> roots = DistinctRealRoots(answer.numerator);
+  for (std::size_t i = 0; i < roots.size(); ++i) {
+    labels.push_back(roots.size() == 1 ? unknown : unknown + std::to_string(i + 1));
+  }
+  return WithSolutionSet(
+      TypedGraph(answer.numerator, answer.denominator, RealPoints(roots, labels, unknown), {},
+                 Asymptotes(answer.denominator), unknown),
+      unknown, set);
+}
+
+}  // namespace
+
+Graph GraphOfAnswer(const typed::TypedAnswer& answer) {
   if (answer.kind == "error") return {};
+  if (answer.kind.starts_with("system")) return SystemGraphOf(answer);
+  if (answer.kind.starts_with("inequality")) return InequalityGraphOf(answer);
   const std::string unknown = UnknownOf(answer);
   std::vector<typed::FoundRoot> roots;
   std::vector<std::string> labels;
@@ -71,12 +160,10 @@ Graph GraphOf(const typed::TypedAnswer& answer) {
                     unknown);
 }
 
-}  // namespace
-
 EquationSolution SolveForPage(std::string_view text) {
   typed::TypedAnswer answer = typed::SolveTyped(text);
   EquationSolution solution;
-  solution.graph = GraphOf(answer);
+  solution.graph = GraphOfAnswer(answer);
   solution.text = std::move(answer.text);
   solution.kind = std::move(answer.kind);
   for (typed::TypedAnswer::Root& root : answer.roots) {

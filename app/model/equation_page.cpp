@@ -51,7 +51,7 @@ bool EquationPage::Show(const Solve& solve) {
 }
 
 GraphBook::Shown EquationPage::ShownGraph() const {
-  if (!last_ || (last_->graph.curves.empty() && last_->graph.note.empty())) return {};
+  if (!last_ || (!last_->graph.Drawn() && last_->graph.note.empty())) return {};
   return {&last_->graph, shown_};
 }
 

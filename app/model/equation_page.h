@@ -128,7 +128,7 @@ class EquationPage {
   // The solution shown: of the text last solved; nothing before the first.
   const EquationSolution* Last() const { return last_ ? &*last_ : nullptr; }
   // Its graph, with the number of its solve (a new number is a new graph to show in its default
-  // view); no graph before the first solve or where the solution has neither a curve nor a note.
+  // view); no graph before the first solve or where the solution has neither a plot nor a note.
   GraphBook::Shown ShownGraph() const;
 
   EquationHistory& History() { return history_; }

@@ -131,6 +131,39 @@ LocalRational LocalRationalOf(const RationalFunction& f, double x0, double y0) {
   return local;
 }
 
+LocalConic LocalConicOf(const Conic& conic, double x0, double y0) {
+  const auto& c = conic.c;
+  const mpq_class x = ExactOf(x0);
+  const mpq_class y = ExactOf(y0);
+  // The Taylor expansion about (x0, y0), exactly.
+  const std::array<mpq_class, 6> a = {
+      c[0][0] + x * (c[1][0] + c[2][0] * x + c[1][1] * y) + y * (c[0][1] + c[0][2] * y),
+      c[1][0] + 2 * c[2][0] * x + c[1][1] * y,
+      c[0][1] + 2 * c[0][2] * y + c[1][1] * x,
+      c[2][0],
+      c[1][1],
+      c[0][2]};
+  // Scaled by the power of two that brings the largest to about 1, then rounded.
+  long scale = std::numeric_limits<long>::min();
+  for (const mpq_class& v : a) {
+    if (v == 0) continue;
+    scale = std::max(scale, static_cast<long>(mpz_sizeinbase(v.get_num_mpz_t(), 2)) -
+                                static_cast<long>(mpz_sizeinbase(v.get_den_mpz_t(), 2)));
+  }
+  std::array<long double, 6> rounded{};
+  for (std::size_t k = 0; k < a.size(); ++k) {
+    if (a[k] == 0) continue;
+    mpq_class scaled;
+    if (scale >= 0) {
+      mpq_div_2exp(scaled.get_mpq_t(), a[k].get_mpq_t(), static_cast<mp_bitcnt_t>(scale));
+    } else {
+      mpq_mul_2exp(scaled.get_mpq_t(), a[k].get_mpq_t(), static_cast<mp_bitcnt_t>(-scale));
+    }
+    rounded[k] = scaled.get_d();
+  }
+  return {rounded[0], rounded[1], rounded[2], rounded[3], rounded[4], rounded[5]};
+}
+
 std::string PowerOfTenText(bool negative, std::string digits, long exponent, long power_from) {
   while (digits.size() > 1 && digits.front() == '0') digits.erase(0, 1);
   if (digits == "0") return "0";
@@ -153,14 +186,16 @@ std::array<double, 4> LocalCoefficients(const GraphCurve& curve, double x0, doub
 
 std::string PointText(const GraphPoint& point) {
   if (point.root) return point.name + (point.x.exact ? " = " : " ≈ ") + point.x.brief;
+  if (point.name.empty()) return CoordinatesText(point, true);
   return point.name + " " + CoordinatesText(point, true);
 }
 
+std::string ApproximateText(const ValueText& value, bool brief) {
+  return (value.exact ? "" : "≈") + (brief ? value.brief : value.text);
+}
+
 std::string CoordinatesText(const GraphPoint& point, bool brief) {
-  const auto coordinate = [brief](const ValueText& v) {
-    return (v.exact ? "" : "≈") + (brief ? v.brief : v.text);
-  };
-  return "(" + coordinate(point.x) + ", " + coordinate(point.y) + ")";
+  return "(" + ApproximateText(point.x, brief) + ", " + ApproximateText(point.y, brief) + ")";
 }
 
 void GraphBuild::Run() {

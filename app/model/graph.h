@@ -6,8 +6,13 @@
 // The solvers build a graph from the coefficients as typed, by the same computations as the
 // panels' answers, so a marked point is the answer the result fields show and its label the exact
 // form of the tooltip. A curve is evaluated around the centre of the view (LocalCoefficients,
-// LocalRationalOf), so it passes through its marked points at every scale, however close together
-// they lie.
+// LocalRationalOf, LocalConicOf), so it passes through its marked points at every scale, however
+// close together they lie.
+//
+// A typed system in two unknowns is drawn in their plane: each equation a line or a conic
+// labelled with its text, each real solution a crossing. An inequality's 解集 is a number line
+// (Kind::NumberLine) of intervals with their bounds, or intervals marked under the inequality's
+// curve.
 //
 // A typed equation's curve y = left − right is a rational function given by the exact rational
 // coefficients (GMP's mpq_class) of its numerator and denominator: any degree, undefined where the
@@ -56,22 +61,42 @@ struct LocalRational {
 };
 LocalRational LocalRationalOf(const RationalFunction& f, double x0, double y0);
 
+// The curve Σ c[i][j] X^i y^j = 0 over i + j ≤ 2, the coefficients exact (zero where i + j > 2):
+// a circle, an ellipse, a hyperbola, a parabola or a pair of lines.
+struct Conic {
+  std::array<std::array<mpq_class, 3>, 3> c;
+};
+
+// A conic seen from the point (x0, y0): its left side at (x0 + t, y0 + u) as
+// a00 + a10 t + a01 u + a20 t² + a11 t u + a02 u², shifted exactly and only then rounded to long
+// double, a common power of two scaled out, so that near (x0, y0) it keeps its accuracy at every
+// scale.
+struct LocalConic {
+  long double a00 = 0, a10 = 0, a01 = 0, a20 = 0, a11 = 0, a02 = 0;
+  long double At(long double t, long double u) const {
+    return a00 + t * (a10 + a20 * t + a11 * u) + u * (a01 + a02 * u);
+  }
+};
+LocalConic LocalConicOf(const Conic& conic, double x0, double y0);
+
 struct GraphCurve {
   enum class Kind {
     Function,  // y = f(X), a polynomial of degree 3 at most
     Vertical,  // the line X = x
     Rational,  // y = f(X), a rational function
+    Conic,     // a curve of degree 2 in X and y
   };
   Kind kind = Kind::Function;
   LocalPolynomial local;                             // for a function
   std::shared_ptr<const RationalFunction> rational;  // for a rational function
+  std::shared_ptr<const Conic> conic;                // for a conic
   double x = 0.0;                                    // for a vertical line: the nearest double
   // A guide such as the axis of symmetry, drawn dashed, rather than the equation's own curve.
   bool guide = false;
   // Which line of the equation: 0, or 1 for the second equation of a system.
   int line = 0;
-  // The text shown beside the line: a system's equation "3X + 4Y = 10", the axis of symmetry's
-  // "X = 3/2"; empty for a line without one.
+  // The text shown beside the line: a system's equation "3X + 4Y = 10" or a typed system's
+  // "x² + y² = 25", the axis of symmetry's "X = 3/2"; empty for a line without one.
   std::string label;
 };
 
@@ -99,6 +124,10 @@ struct ValueText {
 // 10^power_from, else as m×10ⁿ ("2×10⁷", "−2.25×10⁻³⁰⁸"); trailing zeros after a point dropped.
 std::string PowerOfTenText(bool negative, std::string digits, long exponent, long power_from);
 
+// A value as a label or a description writes it: its exact form, or its decimal marked
+// "≈1.41421356237310" (brief: its label's digits, "≈1.41421").
+std::string ApproximateText(const ValueText& value, bool brief = false);
+
 // A marked point: a root on the X axis, a vertex, an intercept, an extremum or an intersection.
 struct GraphPoint {
   // The driver's name of the point: "X", "X1" … "X3", "顶点", "y轴交点", "极大值点", "极小值点",
@@ -117,13 +146,24 @@ struct GraphPoint {
   bool hollow = false;
 };
 
-// The label shown beside a point: "X₁ = 2", "X ≈ 1.41421", "顶点 (3/2, −1/4)".
+// The label shown beside a point: "X₁ = 2", "X ≈ 1.41421", "顶点 (3/2, −1/4)", "(2, 3)" for a
+// point without a name.
 std::string PointText(const GraphPoint& point);
 // A point's coordinates: "(3/2, −1/4)", "(≈1.4142135623731, 0)"; brief as in a label,
 // "(≈1.41421, 0)".
 std::string CoordinatesText(const GraphPoint& point, bool brief = false);
 
+// An interval of the horizontal axis from `from` to `to`, either end infinite, each end
+// included or not; a single point where they are equal.
+struct GraphInterval {
+  double from = 0.0, to = 0.0;
+  bool from_closed = false, to_closed = false;
+};
+
 struct Graph {
+  // A graph in the plane, or a number line (数轴) with an inequality's 解集.
+  enum class Kind { Plane, NumberLine };
+  Kind kind = Kind::Plane;
   StepsPanel panel = StepsPanel::Linear;
   std::vector<GraphCurve> curves;  // empty when there is nothing to draw
   std::vector<GraphPoint> points;  // in the order of the answer
@@ -134,11 +174,18 @@ struct Graph {
   std::vector<std::array<double, 2>> shape_points;
   // The sentence under the graph; empty when the graph says it all.
   std::string note;
-  // The name of the horizontal axis: "X" for the panels, the unknown of a typed equation.
+  // The name of the horizontal axis: "X" for the panels, the unknown of a typed equation; of the
+  // vertical one, "y" but for a system's second unknown.
   std::string x_axis = graph_text::kXAxis;
+  std::string y_axis = graph_text::kYAxis;
+  // Where an inequality holds, from left to right: on a number line its 解集, drawn as bars above
+  // the axis; in the plane the part of the X axis shaded, and the curves drawn thicker over it.
+  std::vector<GraphInterval> intervals;
   // What a screen reader says: the graph's name, and what it shows in words.
   std::string accessible_name;
   std::string description;
+  // Whether there is a plot to draw: a curve, or a number line.
+  bool Drawn() const { return kind == Kind::NumberLine || !curves.empty(); }
 };
 
 // Builds the graph of a panel from the coefficient texts recorded at its solve press.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <unordered_map>
 
 namespace tamrix {
 namespace {
@@ -44,7 +45,10 @@ std::optional<std::pair<double, double>> Extent(const Graph& graph, double lo, d
   std::optional<std::pair<double, double>> extent;
   const double centre = lo / 2 + hi / 2;
   for (const GraphCurve& curve : graph.curves) {
-    if (curve.kind == GraphCurve::Kind::Vertical || curve.guide) continue;
+    if (curve.kind == GraphCurve::Kind::Vertical || curve.kind == GraphCurve::Kind::Conic ||
+        curve.guide) {
+      continue;
+    }
     const std::function<double(double)> value = ValuesAbout(curve, centre);
     for (int i = 0; i <= kExtentSamples; ++i) {
       const double x = lo + (hi - lo) * i / kExtentSamples;
@@ -261,6 +265,131 @@ Sampler SamplerOf(const GraphCurve& curve, const PlotFrame& frame) {
   };
 }
 
+// A conic's curve by marching squares over the plot's pixels: its left side evaluated at every
+// corner of a grid of one pixel, seen from the centre of the view, each edge between corners of
+// opposite signs crossed where the linear interpolation of the two values is zero, and the
+// crossings of each cell joined; a cell crossed on all four edges is parted as its centre's sign
+// says. The segments are then chained into polylines.
+class ConicTracer {
+ public:
+  ConicTracer(const Conic& conic, const PlotFrame& frame)
+      : local_(LocalConicOf(conic, frame.view.cx, frame.view.cy)),
+        w_(frame.width),
+        h_(frame.height),
+        columns_(static_cast<long>(std::ceil(frame.width))),
+        rows_(static_cast<long>(std::ceil(frame.height))),
+        x_scale_(2 * frame.view.hx / frame.width),
+        y_scale_(2 * frame.view.hy / frame.height) {}
+
+  std::vector<std::vector<Pixel>> Pieces() {
+    std::vector<long double> above(static_cast<std::size_t>(columns_ + 1));
+    std::vector<long double> below(above.size());
+    for (long i = 0; i <= columns_; ++i) above[static_cast<std::size_t>(i)] = At(i, 0);
+    for (long j = 0; j < rows_; ++j) {
+      for (long i = 0; i <= columns_; ++i) below[static_cast<std::size_t>(i)] = At(i, j + 1);
+      for (long i = 0; i < columns_; ++i) Cell(i, j, above, below);
+      std::swap(above, below);
+    }
+    return Chained();
+  }
+
+ private:
+  double PixelX(long i) const { return std::min(static_cast<double>(i), w_); }
+  double PixelY(long j) const { return std::min(static_cast<double>(j), h_); }
+  long double At(double pixel_x, double pixel_y) const {
+    return local_.At((pixel_x - w_ / 2) * x_scale_, (h_ / 2 - pixel_y) * y_scale_);
+  }
+  long double At(long i, long j) const { return At(PixelX(i), PixelY(j)); }
+
+  // The edges of the grid: from the corner (i, j) rightwards, or downwards.
+  long long Edge(long i, long j, bool down) const {
+    return (static_cast<long long>(j) * (columns_ + 1) + i) * 2 + (down ? 1 : 0);
+  }
+
+  // The crossing of an edge between corners p and q of values a and b of opposite signs.
+  void Crossing(long long edge, Pixel p, Pixel q, long double a, long double b) {
+    const double share = static_cast<double>(a / (a - b));
+    crossings_.emplace(edge, Pixel{p.x + (q.x - p.x) * share, p.y + (q.y - p.y) * share});
+  }
+
+  void Cell(long i, long j, const std::vector<long double>& above,
+            const std::vector<long double>& below) {
+    const auto at = static_cast<std::size_t>(i);
+    // The corners clockwise from the top left, and the edges after each.
+    const std::array<long double, 4> v = {above[at], above[at + 1], below[at + 1], below[at]};
+    if (!std::all_of(v.begin(), v.end(), [](long double x) { return std::isfinite(x); })) return;
+    const std::array<Pixel, 4> p = {Pixel{PixelX(i), PixelY(j)}, Pixel{PixelX(i + 1), PixelY(j)},
+                                    Pixel{PixelX(i + 1), PixelY(j + 1)},
+                                    Pixel{PixelX(i), PixelY(j + 1)}};
+    const std::array<long long, 4> edges = {Edge(i, j, false), Edge(i + 1, j, true),
+                                            Edge(i, j + 1, false), Edge(i, j, true)};
+    std::vector<int> crossed;
+    for (int k = 0; k < 4; ++k) {
+      const auto from = static_cast<std::size_t>(k);
+      const auto to = static_cast<std::size_t>((k + 1) % 4);
+      if ((v[from] > 0) == (v[to] > 0)) continue;
+      Crossing(edges[from], p[from], p[to], v[from], v[to]);
+      crossed.push_back(k);
+    }
+    const auto join = [&](int a, int b) {
+      segments_.push_back({edges[static_cast<std::size_t>(a)], edges[static_cast<std::size_t>(b)]});
+    };
+    if (crossed.size() == 2) {
+      join(crossed[0], crossed[1]);
+    } else if (crossed.size() == 4) {
+      // The top-left corner's region runs through the centre when they have one sign.
+      const bool through = (At(PixelX(i) + 0.5, PixelY(j) + 0.5) > 0) == (v[0] > 0);
+      if (through) {
+        join(0, 1);
+        join(2, 3);
+      } else {
+        join(3, 0);
+        join(1, 2);
+      }
+    }
+  }
+
+  std::vector<std::vector<Pixel>> Chained() const {
+    std::unordered_map<long long, std::vector<std::size_t>> at_edge;
+    for (std::size_t s = 0; s < segments_.size(); ++s) {
+      for (long long edge : segments_[s]) at_edge[edge].push_back(s);
+    }
+    std::vector<bool> used(segments_.size(), false);
+    // Follows the chain from `edge`, the far end of segment s, appending the crossings.
+    const auto follow = [&](std::size_t s, long long edge, std::vector<Pixel>& line) {
+      for (;;) {
+        const std::vector<std::size_t>& next = at_edge.at(edge);
+        const auto other = std::find_if(next.begin(), next.end(),
+                                        [&](std::size_t n) { return n != s && !used[n]; });
+        if (other == next.end()) return;
+        s = *other;
+        used[s] = true;
+        edge = segments_[s][0] == edge ? segments_[s][1] : segments_[s][0];
+        line.push_back(crossings_.at(edge));
+      }
+    };
+    std::vector<std::vector<Pixel>> pieces;
+    for (std::size_t s = 0; s < segments_.size(); ++s) {
+      if (used[s]) continue;
+      used[s] = true;
+      std::vector<Pixel> back{crossings_.at(segments_[s][0])};
+      follow(s, segments_[s][0], back);
+      std::vector<Pixel> line(back.rbegin(), back.rend());
+      line.push_back(crossings_.at(segments_[s][1]));
+      follow(s, segments_[s][1], line);
+      pieces.push_back(std::move(line));
+    }
+    return pieces;
+  }
+
+  LocalConic local_;
+  double w_, h_;
+  long columns_, rows_;
+  double x_scale_, y_scale_;
+  std::unordered_map<long long, Pixel> crossings_;
+  std::vector<std::array<long long, 2>> segments_;
+};
+
 }  // namespace
 
 GraphView DefaultView(const Graph& graph) {
@@ -371,6 +500,7 @@ std::vector<std::vector<Pixel>> SampleCurve(const GraphCurve& curve, const PlotF
     if (!(x >= 0 && x <= w)) return {};
     return {{{x, 0.0}, {x, h}}};
   }
+  if (curve.kind == GraphCurve::Kind::Conic) return ConicTracer(*curve.conic, frame).Pieces();
   return Pieces(Samples(SamplerOf(curve, frame), w, h), w, h);
 }
 

@@ -72,7 +72,8 @@ struct Pixel {
 // where it bends, so that no chord is farther than a quarter of a pixel from the curve. A rational
 // function's curve is broken where its denominator changes sign, the interval across the pole
 // halved until both branches come up to it; a sample where the denominator is zero ends a piece;
-// at a pole where it keeps its sign, both branches leave the plot.
+// at a pole where it keeps its sign, both branches leave the plot. A conic's curve is traced over a
+// grid of one pixel (marching squares), its crossings of the grid's edges chained into polylines.
 std::vector<std::vector<Pixel>> SampleCurve(const GraphCurve& curve, const PlotFrame& frame);
 
 // Points at the same place, marked once and labelled together: "X₁ = X₂ = −1" and "顶点 (−1, 0)";

@@ -3,15 +3,14 @@
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <utility>
 
 #include "app/view/design_look.h"
+#include "app/view/equation_field.h"
 #include "app/view/page_accessible.h"
 #include "app/view/screen_reader.h"
 #include "app/view/steps_window.h"
@@ -51,7 +50,7 @@ QString SpokenConclusion(const WorkedSteps& steps) {
 EquationPageView::EquationPageView(EquationPage& page, QWidget* parent)
     : QWidget(parent),
       page_(page),
-      field_(new QLineEdit(this)),
+      field_(new EquationField(this)),
       solve_(new QPushButton(FromUtf8(equation_text::kSolve), this)),
       message_(new QLabel(this)),
       browser_(new QTextBrowser(this)),
@@ -60,7 +59,6 @@ EquationPageView::EquationPageView(EquationPage& page, QWidget* parent)
   field_->setObjectName("equationField");
   field_->setAccessibleName(FromUtf8(equation_text::kFieldName));
   field_->setPlaceholderText(FromUtf8(equation_text::kPlaceholder));
-  field_->setMaxLength(std::numeric_limits<int>::max());
   field_->installEventFilter(this);
   solve_->setObjectName("solveEquation");
   solve_->setAccessibleName(FromUtf8(equation_text::kSolveName));
@@ -79,7 +77,7 @@ EquationPageView::EquationPageView(EquationPage& page, QWidget* parent)
 
   auto* typing = new QHBoxLayout;
   typing->addWidget(field_, 1);
-  typing->addWidget(solve_);
+  typing->addWidget(solve_, 0, Qt::AlignTop);
   auto* row = new QHBoxLayout;
   row_ = row;
   row->addWidget(browser_, 1);
@@ -89,7 +87,7 @@ EquationPageView::EquationPageView(EquationPage& page, QWidget* parent)
   column->addWidget(message_);
   column->addLayout(row, 1);
 
-  connect(field_, &QLineEdit::returnPressed, solve_, &QPushButton::click);
+  connect(field_, &EquationField::Submitted, solve_, &QPushButton::click);
   connect(solve_, &QPushButton::clicked, this, &EquationPageView::Solve);
 }
 
@@ -104,15 +102,16 @@ bool EquationPageView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == field_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+      // Within the text ↑ and ↓ move between its lines.
       std::optional<std::string> recalled;
-      if (key->key() == Qt::Key_Up) {
-        recalled = page_.History().Older(ToUtf8(field_->text()));
-      } else if (key->key() == Qt::Key_Down) {
+      if (key->key() == Qt::Key_Up && field_->OnFirstLine()) {
+        recalled = page_.History().Older(ToUtf8(field_->Text()));
+      } else if (key->key() == Qt::Key_Down && field_->OnLastLine()) {
         recalled = page_.History().Newer();
       } else {
         return QWidget::eventFilter(watched, event);
       }
-      if (recalled) field_->setText(FromUtf8(*recalled));
+      if (recalled) field_->SetText(FromUtf8(*recalled));
       return true;
     }
   }
@@ -120,7 +119,7 @@ bool EquationPageView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EquationPageView::Solve() {
-  std::shared_ptr<EquationPage::Solve> solve = page_.Prepare(ToUtf8(field_->text()));
+  std::shared_ptr<EquationPage::Solve> solve = page_.Prepare(ToUtf8(field_->Text()));
   if (solve == nullptr) return;
   const bool was_computing = Computing();
   // Gives up the solve under way, whose solution the page will never show.
@@ -163,12 +162,12 @@ void EquationPageView::ShowMessage(const QString& text) {
 
 void EquationPageView::MarkFault(const EquationSolution& solution) {
   // Only in the text that was solved: the field may have been edited while it was computed.
-  const QString text = field_->text();
+  const QString text = field_->Text();
   if (ToUtf8(text) != solution.text) return;
   const qsizetype from = Utf16Position(text, solution.fault->position);
   const qsizetype to = Utf16Position(text, solution.fault->position + solution.fault->length);
   field_->setFocus(Qt::OtherFocusReason);
-  field_->setSelection(static_cast<int>(from), static_cast<int>(to - from));
+  field_->Select(static_cast<int>(from), static_cast<int>(to - from));
 }
 
 }  // namespace tamrix::view

@@ -1,9 +1,11 @@
 #pragma once
 // The page 输入方程, the first page of the window 解题过程: a field where the student types an
-// equation as written and the button 求解 (Return in the field presses it), a line for a message,
-// and below them the worked solution beside room for its graph.
+// equation as written, on several lines for a system (EquationField: Return presses 求解, Shift
+// with Return begins a line), and the button 求解, a line for a message, and below them the worked
+// solution beside room for its graph.
 //
-// ↑ and ↓ in the field recall the equations solved before, as a shell recalls its commands. A
+// ↑ on the field's first line and ↓ on its last recall the equations solved before, as a shell
+// recalls its commands. A
 // solve runs on a thread of its own; one that takes longer than kSolveOnThread leaves the window
 // to the user meanwhile, the page saying "正在计算…", and a new 求解 cancels it. A text that
 // cannot be read keeps its place in the field, its fault selected there, and its message is shown
@@ -14,10 +16,10 @@
 
 #include "app/model/equation_page.h"
 #include "app/view/background_work.h"
+#include "app/view/equation_field.h"
 
 class QBoxLayout;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QTextBrowser;
 
@@ -33,7 +35,7 @@ class EquationPageView : public QWidget {
   EquationPageView(EquationPage& page, QWidget* parent);
   ~EquationPageView() override;
 
-  QLineEdit* Field() const { return field_; }
+  EquationField* Field() const { return field_; }
   QPushButton* SolveButton() const { return solve_; }
   QTextBrowser* Browser() const { return browser_; }
   QLabel* MessageLine() const { return message_; }
@@ -65,7 +67,7 @@ class EquationPageView : public QWidget {
   void MarkFault(const EquationSolution& solution);
 
   EquationPage& page_;
-  QLineEdit* field_;
+  EquationField* field_;
   QPushButton* solve_;
   QLabel* message_;
   QTextBrowser* browser_;

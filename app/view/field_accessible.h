@@ -1,5 +1,6 @@
 #pragma once
-// What assistive technology reads of a single-line text box, in place of Qt's own interface.
+// What assistive technology reads of a text box, in place of Qt's own interface: of every
+// single-line one, and of the field of several lines of the page 输入方程 (EquationField).
 //
 // Qt's line-edit interface has three faults that screen readers meet in every field:
 // - it reports every text attribute run as empty (it starts and ends at the offset asked for), and
@@ -9,20 +10,26 @@
 //   a character outside the Basic Multilingual Plane is read one unit short;
 // - asked for the word at the end of the text, it never returns, and the program freezes.
 // This interface gives the whole text as one run of attributes, counts in characters (code points)
-// and answers every boundary at every offset. Text is put into a field by assistive technology
+// and answers every boundary at every offset; a line, a sentence or a paragraph is one line of the
+// text, up to and with its "\n". Text is put into a field by assistive technology
 // only where the user could type it: a read-only field keeps its text.
 
 #include <QAccessibleWidget>
+#include <memory>
 
 class QLineEdit;
 
 namespace tamrix::view {
+
+class EquationField;
 
 class FieldAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
  public:
   explicit FieldAccessible(QLineEdit* edit);
+  explicit FieldAccessible(EquationField* field);
+  ~FieldAccessible() override;
 
   QString text(QAccessible::Text t) const override;
   void setText(QAccessible::Text t, const QString& text) override;
@@ -53,8 +60,11 @@ class FieldAccessible : public QAccessibleWidget,
   void insertText(int offset, const QString& text) override;
   void replaceText(int start, int end, const QString& text) override;
 
+  // What the interface asks of the text box, in its UTF-16 units.
+  class Box;
+
  private:
-  QLineEdit* Edit() const;
+  std::unique_ptr<Box> box_;
   // A character offset as an offset into the UTF-16 text, and back.
   int Units(int characters) const;
   int Characters(int units) const;
@@ -65,7 +75,7 @@ class FieldAccessible : public QAccessibleWidget,
   void SpanAt(int offset, QAccessible::TextBoundaryType boundary, int* start, int* end) const;
 };
 
-// Gives every QLineEdit of the program this interface.
+// Gives every QLineEdit of the program, and the equation field, this interface.
 void InstallFieldAccessible();
 
 }  // namespace tamrix::view

@@ -36,6 +36,12 @@ constexpr double kMarkerRadius = 4.5;
 // The room around the pointer's coordinates.
 constexpr double kReadoutPadding = 8;
 constexpr double kArrow = 7;
+// Half the thickness of the shaded part of the X axis where an inequality holds, and the width of
+// the curve over it.
+constexpr double kSetBar = 3;
+constexpr double kSetCurveWidth = 4;
+// How much of the axis the shading hides, of 255.
+constexpr int kSetShadeAlpha = 110;
 // A label farther than this from its marker's edge gets a line to it.
 constexpr double kLeaderFrom = 10;
 // One wheel notch or key press zooms by this factor; an arrow key pans by this share of the view.
@@ -75,7 +81,7 @@ GraphWidget::GraphWidget(Source source, QWidget* parent)
 }
 
 bool GraphWidget::HasPlot() const {
-  return graph_ != nullptr && !graph_->curves.empty();
+  return graph_ != nullptr && graph_->Drawn();
 }
 
 QSize GraphWidget::sizeHint() const {
@@ -255,9 +261,8 @@ void AddYNumbers(PlotLayout& layout, const PlotFrame& frame, const QFontMetricsF
 
 // The axes' names at their arrows, and O at the origin when it is in view.
 void AddAxisNames(PlotLayout& layout, const PlotFrame& frame, const QFontMetricsF& big,
-                  const QFontMetricsF& small, const QString& x_name) {
+                  const QFontMetricsF& small, const QString& x_name, const QString& y_name) {
   const AxesAt axes = layout.axes;
-  const QString y_name = FromUtf8(graph_text::kYAxis);
   const double w = frame.width;
   const double x_baseline = axes.y > big.height() + 8 ? axes.y - 8 : axes.y + 8 + big.ascent();
   layout.fixed.push_back(
@@ -373,7 +378,7 @@ PlotLayout LayOut(const Graph& graph, const PlotFrame& frame, const std::vector<
   AddXNumbers(layout, frame, small);
   AddYNumbers(layout, frame, small);
   const QString x_name = FromUtf8(graph.x_axis);
-  AddAxisNames(layout, frame, big, small, x_name);
+  AddAxisNames(layout, frame, big, small, x_name, FromUtf8(graph.y_axis));
   layout.readout = ReadoutCorner(frame, small, x_name);
   std::vector<Box> fixed;
   for (const PlacedText& text : layout.fixed) fixed.push_back(BoxOf(text.box));
@@ -484,6 +489,158 @@ void PaintLabels(QPainter& painter, const PlotLayout& layout, const QFont& big_f
   }
 }
 
+// The pixels from `from` to `to` of the horizontal axis, held a little beyond the plot's edges.
+std::pair<double, double> Span(const PlotFrame& frame, double from, double to) {
+  const auto held = [&frame](double x) {
+    return std::clamp(frame.PixelX(x), -kArrow, frame.width + kArrow);
+  };
+  return {std::isfinite(from) ? held(from) : -kArrow,
+          std::isfinite(to) ? held(to) : frame.width + kArrow};
+}
+
+// Where an inequality holds under its curve: the part of the X axis shaded, and the curves drawn
+// thicker over it.
+void PaintSolutionSet(QPainter& painter, const Graph& graph, const PlotFrame& frame,
+                      const std::vector<Pieces>& pieces, AxesAt axes, const GraphColours& colours) {
+  for (const GraphInterval& interval : graph.intervals) {
+    if (!(interval.from < interval.to)) continue;
+    const auto [left, right] = Span(frame, interval.from, interval.to);
+    QColor shade = colours.Curve(graph.panel, 0);
+    shade.setAlpha(kSetShadeAlpha);
+    painter.fillRect(QRectF(left, axes.y - kSetBar, right - left, 2 * kSetBar), shade);
+    painter.save();
+    painter.setClipRect(QRectF(left, 0, right - left, frame.height), Qt::IntersectClip);
+    painter.setBrush(Qt::NoBrush);
+    for (std::size_t i = 0; i < graph.curves.size(); ++i) {
+      const GraphCurve& curve = graph.curves[i];
+      if (curve.guide) continue;
+      QPen pen(colours.Curve(graph.panel, curve.line), kSetCurveWidth);
+      pen.setCapStyle(Qt::FlatCap);
+      painter.setPen(pen);
+      for (const std::vector<Pixel>& piece : pieces[i]) painter.drawPolyline(Polyline(piece));
+    }
+    painter.restore();
+  }
+}
+
+// The number line's geometry: how far above the axis the 解集's bars run, their width, the radius
+// of a bound's circle and how far below the axis the numbers stand.
+constexpr double kLineBarHeight = 18;
+constexpr double kLineBarWidth = 3;
+constexpr double kBoundRadius = 5;
+constexpr double kNumbersBelow = 6;
+// The length of the arrow at a bar's infinite end.
+constexpr double kBarArrow = 10;
+
+// The bounds' labels under the axis, each centred under its bound and held in the plot; one that
+// would overlap another goes a row lower.
+std::vector<QRectF> BoundLabelBoxes(const Graph& graph, const PlotFrame& frame, double axis,
+                                    const QFontMetricsF& big) {
+  std::vector<QRectF> boxes;
+  for (const GraphPoint& point : graph.points) {
+    const QString text = FromUtf8(ApproximateText(point.x, true));
+    const double width = big.horizontalAdvance(text) + 4;
+    const double left = std::clamp(frame.PixelX(point.x_nearest) - width / 2, 0.0,
+                                   std::max(frame.width - width, 0.0));
+    QRectF box(left, axis + kNumbersBelow, width, big.height());
+    for (int row = 0; row < 4; ++row) {
+      if (std::none_of(boxes.begin(), boxes.end(),
+                       [&box](const QRectF& other) { return other.intersects(box); })) {
+        break;
+      }
+      box.translate(0, big.height());
+    }
+    boxes.push_back(box);
+  }
+  return boxes;
+}
+
+// The number line's axis with its arrow and name, and its ticks, numbered where no bound's label
+// stands.
+void PaintNumberAxis(QPainter& painter, const Graph& graph, const PlotFrame& frame, double axis,
+                     const std::vector<QRectF>& labels, const QFont& big_font, QColor colour) {
+  const double w = frame.width;
+  painter.setPen(QPen(colour, 1));
+  painter.setBrush(colour);
+  painter.drawLine(QPointF(0, axis), QPointF(w, axis));
+  painter.drawPolygon(QPolygonF({QPointF(w, axis), QPointF(w - kArrow, axis - kArrow / 2),
+                                 QPointF(w - kArrow, axis + kArrow / 2)}));
+  painter.setFont(big_font);
+  const QString name = FromUtf8(graph.x_axis);
+  const QFontMetricsF big(big_font);
+  painter.drawText(
+      QPointF(w - big.horizontalAdvance(name) - 2, axis + kNumbersBelow + big.ascent()), name);
+  painter.setFont(SmallFont());
+  const QFontMetricsF small(painter.font());
+  for (const Tick& tick : Ticks(frame.view.XMin(), frame.view.XMax(), w, kXTickSpacing)) {
+    const double x = frame.PixelX(tick.value);
+    if (x > w - 3 * kArrow) continue;
+    painter.drawLine(QPointF(x, axis - 4), QPointF(x, axis + 4));
+    const QString text = FromUtf8(tick.text);
+    const QRectF box(x - small.horizontalAdvance(text) / 2, axis + kNumbersBelow,
+                     small.horizontalAdvance(text), small.height());
+    if (box.left() < 0 || box.right() > w) continue;
+    if (std::any_of(labels.begin(), labels.end(),
+                    [&box](const QRectF& l) { return l.intersects(box); }))
+      continue;
+    painter.drawText(QPointF(box.left(), box.top() + small.ascent()), text);
+  }
+}
+
+// The 解集's bars above the axis, each raised from its finite bounds and ending in an arrow where
+// it runs on to −∞ or +∞; a single point has no bar.
+void PaintSetBars(QPainter& painter, const Graph& graph, const PlotFrame& frame, double axis,
+                  QColor colour) {
+  const double bar = axis - kLineBarHeight;
+  QPen pen(colour, kLineBarWidth);
+  pen.setCapStyle(Qt::FlatCap);
+  for (const GraphInterval& interval : graph.intervals) {
+    if (!(interval.from < interval.to)) continue;
+    const auto [left, right] = Span(frame, interval.from, interval.to);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(left, bar), QPointF(right, bar));
+    for (const double end : {interval.from, interval.to}) {
+      const double x = frame.PixelX(end);
+      if (std::isfinite(end) && x >= 0 && x <= frame.width) {
+        painter.drawLine(QPointF(x, bar - kLineBarWidth / 2), QPointF(x, axis - kBoundRadius));
+      }
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    if (!std::isfinite(interval.from)) {
+      painter.drawPolygon(QPolygonF({QPointF(0, bar), QPointF(kBarArrow, bar - kBarArrow / 2),
+                                     QPointF(kBarArrow, bar + kBarArrow / 2)}));
+    }
+    if (!std::isfinite(interval.to)) {
+      const double w = frame.width;
+      painter.drawPolygon(QPolygonF({QPointF(w, bar), QPointF(w - kBarArrow, bar - kBarArrow / 2),
+                                     QPointF(w - kBarArrow, bar + kBarArrow / 2)}));
+    }
+  }
+}
+
+// A 解集 on a number line: the axis in the middle of the plot, the bars above it, and each bound a
+// circle on the axis, filled where it is included and hollow where not, its value under it.
+void PaintNumberLine(QPainter& painter, const Graph& graph, const PlotFrame& frame,
+                     const QFont& big_font, const GraphColours& colours) {
+  const double axis = frame.PixelY(frame.view.cy);
+  const QFontMetricsF big(big_font);
+  const std::vector<QRectF> labels = BoundLabelBoxes(graph, frame, axis, big);
+  PaintNumberAxis(painter, graph, frame, axis, labels, big_font, colours.axis);
+  PaintSetBars(painter, graph, frame, axis, colours.Curve(graph.panel, 0));
+  painter.setFont(big_font);
+  for (std::size_t i = 0; i < graph.points.size(); ++i) {
+    const GraphPoint& point = graph.points[i];
+    const bool hollow = point.hollow;
+    painter.setPen(QPen(colours.ink, 1.5));
+    painter.setBrush(hollow ? colours.paper : colours.ink);
+    painter.drawEllipse(QPointF(frame.PixelX(point.x_nearest), axis), kBoundRadius, kBoundRadius);
+    painter.setPen(colours.ink);
+    painter.drawText(labels[i], Qt::AlignHCenter | Qt::AlignTop,
+                     FromUtf8(ApproximateText(point.x, true)));
+  }
+}
+
 // The pointer's coordinates at p, right-aligned in the corner kept for them.
 void PaintReadout(QPainter& painter, const PlotFrame& frame, const QRectF& corner, QPointF p,
                   const QString& x_name, const GraphColours& colours) {
@@ -537,11 +694,17 @@ void GraphWidget::PaintPlot(QPainter& painter, const GraphColours& colours) cons
   painter.save();
   painter.translate(plot.topLeft());
   painter.setClipRect(QRectF(0, 0, frame.width, frame.height));
+  if (graph_->kind == Graph::Kind::NumberLine) {
+    PaintNumberLine(painter, *graph_, frame, font(), colours);
+    painter.restore();
+    return;
+  }
   const std::vector<Pieces> pieces = PiecesOf(*graph_, frame);
   const PlotLayout layout = LayOut(*graph_, frame, pieces, font(), colours);
   PaintGrid(painter, frame, layout, colours.grid);
   PaintAxes(painter, frame, layout, font(), colours.axis);
   PaintCurves(painter, *graph_, pieces, colours);
+  PaintSolutionSet(painter, *graph_, frame, pieces, layout.axes, colours);
   PaintMarkers(painter, layout, colours);
   PaintLabels(painter, layout, font(), colours);
   if (pointer_ && plot.contains(*pointer_)) {
@@ -572,6 +735,10 @@ void GraphWidget::PaintFocusFrame(QPainter& painter, QColor colour) const {
   painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
 }
 
+bool GraphWidget::NumberLine() const {
+  return graph_ != nullptr && graph_->kind == Graph::Kind::NumberLine;
+}
+
 bool GraphWidget::SetView(const GraphView& view) {
   if (view == view_) return false;
   view_ = view;
@@ -580,6 +747,7 @@ bool GraphWidget::SetView(const GraphView& view) {
 }
 
 void GraphWidget::SayView(std::string_view did, Axes axes) const {
+  if (NumberLine()) axes = Axes::X;
   QString said = FromUtf8(did);
   if (axes != Axes::Y) said += AxisSpan(spoken::kGraphXFrom, view_.XMin(), view_.XMax());
   if (axes != Axes::X) said += AxisSpan(spoken::kGraphYFrom, view_.YMin(), view_.YMax());
@@ -591,13 +759,16 @@ void GraphWidget::ZoomAbout(QPointF at, double factor) {
   if (plot.isEmpty()) return;
   const PlotFrame frame = Frame();
   const QPointF p = at - plot.topLeft();
-  if (SetView(Zoomed(view_, frame.X(p.x()), frame.Y(p.y()), factor))) {
+  // A number line keeps its axis in the middle.
+  const double y = NumberLine() ? view_.cy : frame.Y(p.y());
+  if (SetView(Zoomed(view_, frame.X(p.x()), y, factor))) {
     SayView(factor < 1 ? spoken::kGraphZoomedIn : spoken::kGraphZoomedOut, Axes::Both);
   }
 }
 
 void GraphWidget::Pan(double right, double up) {
-  if (SetView(Panned(view_, right, up))) {
+  if (NumberLine()) up = 0;
+  if ((right != 0 || up != 0) && SetView(Panned(view_, right, up))) {
     SayView(spoken::kGraphPanned, right != 0 ? Axes::X : Axes::Y);
   }
 }
@@ -631,7 +802,8 @@ void GraphWidget::mouseMoveEvent(QMouseEvent* event) {
   const QRectF plot = PlotArea();
   if (drag_from_ && (event->buttons() & Qt::LeftButton) && !plot.isEmpty()) {
     const QPointF moved = event->position() - *drag_from_;
-    SetView(Panned(drag_view_, -moved.x() / plot.width(), moved.y() / plot.height()));
+    SetView(Panned(drag_view_, -moved.x() / plot.width(),
+                   NumberLine() ? 0.0 : moved.y() / plot.height()));
   }
   update();
 }

@@ -3,10 +3,13 @@
 // their names and ticks, the curves in the panel's design colour (guides such as asymptotes
 // dashed), the marked points with their exact labels (a point the curve does not reach hollow),
 // the sentence under the graph, the pointer's coordinates in the top-right corner, and the focus
-// frame while the graph has the keyboard. The wheel zooms about the pointer and dragging pans; a
-// double click or Home restores the view; + and − zoom and the arrow keys pan from the keyboard.
-// The accessible name and description say what the graph shows in words, and each new view is
-// said in a short sentence ("放大，x 从 −2 到 6，y 从 −1 到 3").
+// frame while the graph has the keyboard. An inequality's 解集 is a number line: the axis, the
+// bars of the 解集 above it, each bound a filled (included) or hollow circle with its value; under
+// a curve, the X axis shaded where the inequality holds and the curve drawn thicker over it. The
+// wheel zooms about the pointer and dragging pans; a double click or Home restores the view; + and
+// − zoom and the arrow keys pan from the keyboard. The accessible name and description say what the
+// graph shows in words, and each new view is said in a short sentence ("放大，x 从 −2 到 6，y 从 −1
+// 到 3").
 //
 // The graph is built only when it is to be seen (or asked for): the widget asks its source when it
 // is shown or refreshed, and says 正在生成… while the source builds it apart. A page without a
@@ -107,6 +110,8 @@ class GraphWidget : public QWidget {
   void PaintPlot(QPainter& painter, const GraphColours& colours) const;
   // Two pixels of the focus colour along the widget's edge while it has the keyboard.
   void PaintFocusFrame(QPainter& painter, QColor colour) const;
+  // Whether the graph is a number line, which zooms and pans horizontally only.
+  bool NumberLine() const;
   // Shows `view`; false when it is the view shown.
   bool SetView(const GraphView& view);
   void ZoomAbout(QPointF at, double factor);

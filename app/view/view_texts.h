@@ -55,7 +55,7 @@ inline constexpr std::string_view kPageName = "equation";
 // The field where the equation is typed, what it shows while empty, and its button.
 inline constexpr std::string_view kFieldName = "输入方程：要解的方程";
 inline constexpr std::string_view kPlaceholder =
-    "例如 3(x − 2) = 2x + 1，按回车求解；↑↓ 翻看输入过的方程";
+    "例如 3(x − 2) = 2x + 1，按回车求解，Shift+回车换行；↑↓ 翻看输入过的方程";
 inline constexpr std::string_view kSolve = "求解";
 inline constexpr std::string_view kSolveName = "求解输入的方程";
 

@@ -1,7 +1,7 @@
 // Fuzzes 输入方程: the bytes are the text typed. Whatever the page shows must be well formed: a
-// fault marks characters of the text, a solved page starts with the equation and ends with its
-// conclusion, no check says the sides differ, and every rational root substitutes exactly into
-// the equation as typed.
+// fault marks characters of the text, a solved page starts with the equation (or the system) and
+// ends with its conclusion, no check says the sides differ, and every rational root substitutes
+// exactly into the equation as typed; an inequality's page ends with its 解集.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "worked/typed/evaluate.h"
 #include "worked/typed/parser.h"
@@ -52,6 +53,42 @@ void CheckRoots(const TypedAnswer& answer, const Equation& equation) {
   }
 }
 
+// 二元二次方程组: a page of its own; a message only for infinitely many solutions, as concluded.
+void CheckLinearQuadratic(const TypedAnswer& answer) {
+  if (answer.fault || answer.unknowns.size() != 2) Fail("system kind", answer.text);
+  if (answer.message &&
+      ("∴ " + *answer.message != answer.lines.back() || !answer.solutions.empty())) {
+    Fail("general solution", answer.text);
+  }
+  if (answer.lines.size() < 2 || !answer.lines.front().starts_with("解方程组：") ||
+      !answer.lines.back().starts_with("∴ ")) {
+    Fail("system page", answer.text);
+  }
+  for (const std::string& line : answer.lines) {
+    if (line.find("左边 ≠ 右边") != std::string::npos) Fail("check", line);
+  }
+  for (const auto& solution : answer.solutions) {
+    if (solution.size() != 2) Fail("solution", answer.text);
+  }
+}
+
+// An inequality's page: it names the inequality, concludes with its 解集 and writes that in set
+// notation; one inequality keeps y = left − right for its graph.
+void CheckInequality(const TypedAnswer& answer) {
+  const std::vector<std::string>& lines = answer.lines;
+  if (answer.message || answer.fault || lines.size() < 3 ||
+      !lines.front().starts_with("解不等式") || !lines[lines.size() - 2].starts_with("∴ ") ||
+      !lines.back().starts_with("用集合表示：")) {
+    Fail("inequality page", answer.text);
+  }
+  if (answer.kind == "inequality" && answer.denominator.empty()) Fail("graph", answer.text);
+  for (const TypedAnswer::Interval& i : answer.solution) {
+    if ((i.from && i.from->decimal.empty()) || (i.to && i.to->decimal.empty())) {
+      Fail("bound", answer.text);
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -60,6 +97,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t characters = CodePoints(text).size();
   if (answer.kind == "error") {
     CheckFault(answer, characters);
+    return 0;
+  }
+  if (answer.kind == "system-quadratic") {
+    CheckLinearQuadratic(answer);
+    return 0;
+  }
+  if (answer.kind == "inequality" || answer.kind == "inequality-system") {
+    CheckInequality(answer);
     return 0;
   }
   if (!kKinds.contains(answer.kind) || answer.message || answer.fault) Fail("kind", answer.kind);

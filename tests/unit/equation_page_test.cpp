@@ -134,5 +134,19 @@ TEST(EquationPage, EachSolveIsANewGraph) {
   EXPECT_NE(builds[0], builds[1]);
 }
 
+// A number line has no curve, and is shown all the same.
+TEST(EquationPage, ShowsANumberLine) {
+  EquationPage page;
+  page.SetSolver([](std::string_view text) {
+    EquationSolution solution = Solution(text, "inequality");
+    solution.graph.kind = Graph::Kind::NumberLine;
+    return solution;
+  });
+  const auto solve = page.Prepare("x > 1");
+  solve->Run(CancelToken());
+  ASSERT_TRUE(page.Show(*solve));
+  EXPECT_EQ(page.ShownGraph().graph, &page.Last()->graph);
+}
+
 }  // namespace
 }  // namespace tamrix

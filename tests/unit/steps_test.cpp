@@ -1283,6 +1283,27 @@ TEST(StepsRenderings, WritePowersOfTenWithEveryDigitAndSign) {
   }
 }
 
+// The notations of a 解集: infinity, a union, the empty set and the reals as LaTeX writes them
+// and as they are said, "+∞" said 正无穷大.
+TEST(StepsRenderings, WriteTheNotationsOfASolutionSet) {
+  for (const auto& [line, latex, spoken] : {
+           std::tuple<std::string, std::string, std::string>{
+               "用集合表示：{x | x < −2 或 x ≥ 1}，用区间表示：(−∞, −2) ∪ [1, +∞)",
+               "用集合表示：$\\{x \\mid  x < -2$或$x \\geq  1\\}$，用区间表示：$\\left(-\\infty , "
+               "-2\\right) \\cup  [1, +\\infty )$",
+               "用集合表示 {x | x 小于 负 2 或 x 大于等于 1}，用区间表示 （负 无穷大, 负 2） 并 "
+               "[1, 正 "
+               "无穷大 )"},
+           {"用集合表示：∅", "用集合表示：$\\varnothing$", "用集合表示 空集"},
+           {"用集合表示：ℝ，用区间表示：(−∞, +∞)",
+            "用集合表示：$\\mathbf{R}$，用区间表示：$\\left(-\\infty , +\\infty \\right)$",
+            "用集合表示 实数集，用区间表示 （负 无穷大, 正 无穷大）"},
+       }) {
+    EXPECT_EQ(steps::LatexOf(line), latex) << line;
+    EXPECT_EQ(steps::SpokenOf(line), spoken) << line;
+  }
+}
+
 // A fraction bar takes what the line means: the number m×10ⁿ whole, the factors written side by
 // side before it, of a coefficient before its unknown only the number.
 TEST(StepsRenderings, SetFractionsOfNumbersAsTheLineMeansThem) {

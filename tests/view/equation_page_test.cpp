@@ -1,14 +1,17 @@
 // The page 输入方程 of the window 解题过程 on the offscreen platform, with solvers of the test's
 // own: the first page, opened by its menu item and Ctrl+E with the keyboard in its field; Return
 // solves; ↑ and ↓ recall what was solved; a fault keeps the text, is selected in the field and
-// is said; a long solve says 正在计算… and the next 求解 gives it up; 复制 copies the page.
+// is said; a long solve says 正在计算… and the next 求解 gives it up; 复制 copies the page; Shift
+// with Return begins a line, and the field grows to five lines.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -52,11 +55,13 @@ class EquationPageTest : public QObject {
   void upAndDownRecallTheEquationsSolved();
   void aFaultKeepsTheTextSelectsItAndIsSaid();
   void aLongSolveSaysSoAndTheNextSolveGivesItUp();
+  void shiftReturnBeginsALineAndTheFieldGrowsToFiveLines();
+  void aFieldOfSeveralLinesIsReadAndMarkedLineByLine();
 
  private:
   StepsWindow& Steps() { return program_->Window().Steps(); }
   EquationPageView& Page() { return Steps().Equation(); }
-  QLineEdit* Field() { return Page().Field(); }
+  EquationField* Field() { return Page().Field(); }
   void OpenPage() {
     program_->Window().findChild<QAction*>("mnuViewEquation")->trigger();
     QVERIFY(QTest::qWaitForWindowActive(&Steps()));
@@ -125,21 +130,21 @@ void EquationPageTest::returnSolvesAndTheStepsAreShownAndCopied() {
 
   TypeAndSolve(QStringLiteral("2x = 2"));
   QCOMPARE(Page().Browser()->toPlainText(), QStringLiteral("解方程：2x = 2\n∴ x = 1"));
-  QCOMPARE(Field()->text(), QStringLiteral("2x = 2"));
+  QCOMPARE(Field()->Text(), QStringLiteral("2x = 2"));
   QVERIFY(Page().MessageLine()->isHidden());
   QCOMPARE(program_->Form().Equation().Last()->text, "2x = 2");
   QCOMPARE(Field()->accessibleDescription(), QString());
   QTest::mouseClick(Steps().findChild<QPushButton*>("copySteps"), Qt::LeftButton);
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("解方程：2x = 2\n∴ x = 1"));
   // 求解 with the mouse does the same.
-  Field()->setText(QStringLiteral("3x = 3"));
+  Field()->SetText(QStringLiteral("3x = 3"));
   QTest::mouseClick(Page().SolveButton(), Qt::LeftButton);
   QCOMPARE(Page().Browser()->toPlainText(), QStringLiteral("解方程：3x = 3\n∴ x = 1"));
   // Reset clears the main window and the panels' pages, not this page.
   program_->Form().Click(MenuItem::mnuFileNew);
   QTest::qWait(20);
   QCOMPARE(Page().Browser()->toPlainText(), QStringLiteral("解方程：3x = 3\n∴ x = 1"));
-  QCOMPARE(Field()->text(), QStringLiteral("3x = 3"));
+  QCOMPARE(Field()->Text(), QStringLiteral("3x = 3"));
 }
 
 void EquationPageTest::upAndDownRecallTheEquationsSolved() {
@@ -150,7 +155,7 @@ void EquationPageTest::upAndDownRecallTheEquationsSolved() {
   QTest::keyClicks(Field(), QStringLiteral("x ="));
   const auto key = [this](Qt::Key k) {
     QTest::keyClick(Field(), k);
-    return Field()->text();
+    return Field()->Text();
   };
   QCOMPARE(key(Qt::Key_Up), QStringLiteral("x = 2"));
   QCOMPARE(key(Qt::Key_Up), QStringLiteral("x = 1"));
@@ -178,11 +183,11 @@ void EquationPageTest::aFaultKeepsTheTextSelectsItAndIsSaid() {
   });
   OpenPage();
   // Put in as an input method does: it is no key of a keyboard.
-  Field()->insert(QStringLiteral("2x+😀=1"));
+  Field()->insertPlainText(QStringLiteral("2x+😀=1"));
   QTest::keyClick(Field(), Qt::Key_Return);
-  QCOMPARE(Field()->text(), QStringLiteral("2x+😀=1"));
-  QCOMPARE(Field()->selectedText(), QStringLiteral("😀"));
-  QCOMPARE(Field()->selectionStart(), 3);
+  QCOMPARE(Field()->Text(), QStringLiteral("2x+😀=1"));
+  QCOMPARE(Field()->textCursor().selectedText(), QStringLiteral("😀"));
+  QCOMPARE(Field()->textCursor().selectionStart(), 3);
   QCOMPARE(QApplication::focusWidget(), Field());
   QVERIFY(Page().MessageLine()->isVisible());
   QCOMPARE(Page().MessageLine()->text(), QStringLiteral("第 4 个字符“😀”无法识别"));
@@ -218,7 +223,7 @@ void EquationPageTest::aLongSolveSaysSoAndTheNextSolveGivesItUp() {
   QVERIFY(Page().MessageLine()->isVisible());
   // The window is the user's meanwhile.
   QTest::keyClicks(Field(), QStringLiteral("er"));
-  QCOMPARE(Field()->text(), QStringLiteral("slower"));
+  QCOMPARE(Field()->Text(), QStringLiteral("slower"));
   TypeAndSolve(QStringLiteral("x = 5"));
   QTRY_VERIFY(slow_cancelled->load());
   QVERIFY(!Page().Computing());
@@ -226,6 +231,73 @@ void EquationPageTest::aLongSolveSaysSoAndTheNextSolveGivesItUp() {
   QVERIFY(Page().MessageLine()->isHidden());
   QTest::qWait(50);
   QCOMPARE(program_->Form().Equation().Last()->text, "x = 5");
+}
+
+void EquationPageTest::shiftReturnBeginsALineAndTheFieldGrowsToFiveLines() {
+  OpenPage();
+  const int one_line = Field()->height();
+  QTest::keyClicks(Field(), QStringLiteral("x+y=3"));
+  QTest::keyClick(Field(), Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClicks(Field(), QStringLiteral("x-y=1"));
+  QCOMPARE(Field()->Text(), QStringLiteral("x+y=3\nx-y=1"));
+  QCOMPARE(program_->Form().Equation().Last(), nullptr);
+  std::vector<int> heights = {one_line, Field()->height()};
+  for (int line = 3; line <= 7; ++line) {
+    QTest::keyClick(Field(), Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+    QTest::keyClicks(Field(), QStringLiteral("x=1"));
+    heights.push_back(Field()->height());
+  }
+  // One line taller each time up to five, then the same, the lines beyond scrolled to.
+  for (std::size_t k = 1; k < 5; ++k) QVERIFY(heights[k] > heights[k - 1]);
+  QCOMPARE(heights[5], heights[4]);
+  QCOMPARE(heights[6], heights[4]);
+  QVERIFY(Field()->verticalScrollBar()->isVisible());
+  // ↑ goes up the lines, and from the first recalls what was solved before.
+  QTest::keyClick(Field(), Qt::Key_Return);
+  QCOMPARE(program_->Form().Equation().Last()->text, "x+y=3\nx-y=1\nx=1\nx=1\nx=1\nx=1\nx=1");
+  TypeAndSolve(QStringLiteral("x = 2"));
+  Field()->SetText(QStringLiteral("a\nb"));
+  QTest::keyClick(Field(), Qt::Key_Up);
+  QCOMPARE(Field()->Text(), QStringLiteral("a\nb"));
+  QTest::keyClick(Field(), Qt::Key_Up);
+  QCOMPARE(Field()->Text(), QStringLiteral("x = 2"));
+  QCOMPARE(Field()->height(), one_line);
+}
+
+void EquationPageTest::aFieldOfSeveralLinesIsReadAndMarkedLineByLine() {
+  // The fault at the second line's y, the code point 8.
+  program_->Form().Equation().SetSolver([](std::string_view text) {
+    EquationSolution solution;
+    solution.text = text;
+    solution.kind = "error";
+    solution.message = "第 9 个字符“y”无法识别";
+    solution.fault = EquationFault{8, 1};
+    return solution;
+  });
+  OpenPage();
+  Field()->SetText(QStringLiteral("x+y=3\nx-y=1"));
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Field());
+  QCOMPARE(field->text(QAccessible::Name), QStringLiteral("输入方程：要解的方程"));
+  QAccessibleTextInterface* text = field->textInterface();
+  QVERIFY(text != nullptr);
+  QCOMPARE(text->characterCount(), 11);
+  int start = 0;
+  int end = 0;
+  QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
+           QStringLiteral("x+y=3\n"));
+  QCOMPARE(text->textAtOffset(8, QAccessible::LineBoundary, &start, &end), QStringLiteral("x-y=1"));
+  QCOMPARE(start, 6);
+  QCOMPARE(end, 11);
+  QCOMPARE(text->textBeforeOffset(8, QAccessible::LineBoundary, &start, &end),
+           QStringLiteral("x+y=3\n"));
+  QCOMPARE(text->textAfterOffset(8, QAccessible::LineBoundary, &start, &end), QString());
+  QCOMPARE(start, -1);
+  QTest::keyClick(Field(), Qt::Key_Return);
+  QCOMPARE(Field()->textCursor().selectedText(), QStringLiteral("y"));
+  QCOMPARE(Field()->textCursor().selectionStart(), 8);
+  text->selection(0, &start, &end);
+  QCOMPARE(start, 8);
+  QCOMPARE(end, 9);
 }
 
 QTEST_MAIN(EquationPageTest)

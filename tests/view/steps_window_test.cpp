@@ -304,7 +304,7 @@ void StepsWindowTest::screenReaderGetsThePageAndItsSpokenForm() {
   QCOMPARE(TextOf(Steps().Equation().Browser()),
            QStringLiteral("在上面输入方程，按“求解”后，这里显示解题过程。"));
   // And its solution's spoken lines once solved.
-  Steps().Equation().Field()->setText(QStringLiteral("2x - 4 = 0"));
+  Steps().Equation().Field()->SetText(QStringLiteral("2x - 4 = 0"));
   Steps().Equation().SolveButton()->click();
   QTRY_VERIFY(Steps().Equation().Steps() != nullptr);
   QCOMPARE(TextOf(Steps().Equation().Browser()), SpokenOf(*Steps().Equation().Steps()));

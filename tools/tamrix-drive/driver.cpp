@@ -584,10 +584,11 @@ Json GraphLine(std::string_view page, view::GraphWidget& widget) {
   const tamrix::Graph* graph = widget.Shown();
   Json line = {
       {"panel", std::string(page)}, {"x", nullptr}, {"y", nullptr}, {"points", Json::array()}};
-  if (graph != nullptr && !graph->curves.empty()) {
+  if (graph != nullptr && graph->Drawn()) {
     const GraphView& view = widget.View();
     line["x"] = {view.XMin(), view.XMax()};
-    line["y"] = {view.YMin(), view.YMax()};
+    // A number line has no vertical extent.
+    if (graph->kind == Graph::Kind::Plane) line["y"] = {view.YMin(), view.YMax()};
     for (const GraphPoint& point : graph->points) {
       line["points"].push_back(
           {{"label", point.label}, {"x", point.x_nearest}, {"y", point.y_nearest}});

@@ -1,7 +1,6 @@
 // The steps of the page 输入方程: `equation "TEXT"` types an equation into the page's field and
 // solves it as a user would, `graph equation` reports the page's graph.
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>

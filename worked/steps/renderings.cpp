@@ -357,9 +357,11 @@ std::string LatexRun(const std::string& run) {
 
 std::string LatexText(const std::string& c) {
   static const std::vector<std::pair<std::string_view, std::string_view>> kSigns = {
-      {"×", "\\times "},  {"±", "\\pm "},        {"∓", "\\mp "},  {"−", "-"},
-      {"≈", "\\approx "}, {"≠", "\\neq "},       {"≤", "\\leq "}, {"≥", "\\geq "},
-      {"·", "\\cdot "},   {"∴", "\\therefore "}, {"{", "\\{"},    {"}", "\\}"}};
+      {"×", "\\times "},  {"±", "\\pm "},        {"∓", "\\mp "},         {"−", "-"},
+      {"≈", "\\approx "}, {"≠", "\\neq "},       {"≤", "\\leq "},        {"≥", "\\geq "},
+      {"·", "\\cdot "},   {"∴", "\\therefore "}, {"{", "\\{"},           {"}", "\\}"},
+      {"∞", "\\infty "},  {"∪", "\\cup "},       {"∅", "\\varnothing "}, {"ℝ", "\\mathbf{R}"},
+      {"|", "\\mid "}};
   for (const auto& [from, to] : kSigns) {
     if (c == from) return std::string(to);
   }
@@ -523,6 +525,7 @@ std::string SpokenPart(const Node& part) {
 
 std::string SpokenText(const std::string& c, bool after_operand) {
   if (c == "−") return " " + std::string(after_operand ? words::kMinus : words::kNegative) + " ";
+  if (c == "+" && !after_operand) return " " + std::string(words::kPositive) + " ";
   if (const int number = CircledNumber(c); number > 0) {
     return " " + std::string(words::kEquationBefore) + std::to_string(number) +
            std::string(words::kEquationAfter) + " ";

@@ -281,6 +281,8 @@ inline constexpr std::string_view kCloseBracket = "）";
 // "−" after an operand, and before one.
 inline constexpr std::string_view kMinus = "减";
 inline constexpr std::string_view kNegative = "负";
+// "+" before an operand, not between two: "+∞" is 正无穷大.
+inline constexpr std::string_view kPositive = "正";
 // The "i" of a complex number, "−1 + 2i".
 inline constexpr std::string_view kImaginaryUnit = "虚数单位 i";
 // The numbered equations of a system: "①" is said "第1式".
@@ -302,7 +304,7 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kS
     {{"Δ", "德尔塔"}, {"θ", "西塔"}, {"α", "阿尔法"}, {"π", "派"}, {"ω", "欧米伽"}, {"′", "撇"}}};
 
 // The signs between operands (minus aside); the full-width colon after a heading is not said.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kSpokenSigns = {
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kSpokenSigns = {
     {{"×", "乘"},
      {"·", "乘"},
      {"±", "正负"},
@@ -316,6 +318,10 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 14> k
      {">", "大于"},
      {"≤", "小于等于"},
      {"≥", "大于等于"},
+     {"∞", "无穷大"},
+     {"∪", "并"},
+     {"∅", "空集"},
+     {"ℝ", "实数集"},
      {"：", " "}}};
 
 }  // namespace tamrix::steps::words

@@ -16,9 +16,6 @@
 namespace tamrix::typed {
 namespace {
 
-// The typed equation short enough for its sides to be written with the root put in.
-constexpr std::size_t kShortEquation = 80;
-
 // a + b√d in the quadratic field of a root, d square-free (negative for a complex root).
 struct Surd {
   mpq_class a;
@@ -86,10 +83,11 @@ std::string PutText(const FoundRoot& root) {
   return root.exact ? *root.exact : root.decimal;
 }
 
-// "3×(5 − 2) = 9", or the value alone when the side is short or just a number.
+// "3×(5 − 2) = 9", or the value alone when the side is short, just a number or an unknown alone.
 std::string SideText(const Equation& equation, const Expr& side, const PutIn& put_in,
                      const std::string& value) {
   if (equation.text.size() > kShortEquation) return value;
+  if (side.op == Expr::Op::Unknown && !side.bracketed) return value;
   const std::string formula = ExprText(equation, side, put_in);
   return formula == value ? value : formula + " = " + value;
 }

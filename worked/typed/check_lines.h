@@ -3,6 +3,7 @@
 // denominator, and 验算 of each root in the equation as typed — exactly, in the rationals or in the
 // quadratic field of a surd root, or, for a root known by its decimal, how it was found.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +14,10 @@
 #include "worked/typed/rational_function.h"
 
 namespace tamrix::typed {
+
+// The longest text, in code points, whose sides a check writes out with the value put in; a longer
+// one's check gives the sides' values alone.
+inline constexpr std::size_t kShortEquation = 80;
 
 // The text a root is written with in a line: its exact form, or "≈ decimal" after the name.
 std::string RootEquation(const std::string& name, const FoundRoot& root);

@@ -1,5 +1,6 @@
 #include "worked/typed/linear_lines.h"
 
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -121,6 +122,11 @@ mpq_class DenominatorsLcm(const std::vector<TypedTerm>& left, const std::vector<
   return mpq_class(l);
 }
 
+// " = ", " < " …: what joins the two sides of a line.
+std::string Joined(Relation relation) {
+  return " " + std::string(RelationSign(relation)) + " ";
+}
+
 void AddIfChanged(std::vector<std::string>& lines, std::string_view pattern,
                   const std::string& equation, std::string& last) {
   if (equation == last) return;
@@ -128,7 +134,63 @@ void AddIfChanged(std::vector<std::string>& lines, std::string_view pattern,
   last = equation;
 }
 
+// 系数化为1: both sides divided by a, an inequality's sign turned round where a < 0.
+void UnitCoefficient(const mpq_class& a, const mpq_class& b, const std::string& unknown,
+                     std::vector<std::string>& lines, std::string& last, LinearOutcome& outcome) {
+  outcome.root = b / a;
+  std::string_view pattern = words::kUnitCoefficient;
+  if (outcome.relation != Relation::Equal) {
+    pattern = sgn(a) > 0 ? words::kUnitCoefficientPositive : words::kUnitCoefficientNegative;
+    if (sgn(a) < 0) outcome.relation = Reversed(outcome.relation);
+  }
+  AddIfChanged(lines, pattern, unknown + Joined(outcome.relation) + NumberText(*outcome.root),
+               last);
+}
+
 }  // namespace
+
+Relation Reversed(Relation relation) {
+  switch (relation) {
+    case Relation::Less:
+      return Relation::Greater;
+    case Relation::LessEqual:
+      return Relation::GreaterEqual;
+    case Relation::Greater:
+      return Relation::Less;
+    case Relation::GreaterEqual:
+      return Relation::LessEqual;
+    case Relation::Equal:
+      break;
+  }
+  return relation;
+}
+
+bool Holds(Relation relation, int sign_of_difference) {
+  switch (relation) {
+    case Relation::Equal:
+      return sign_of_difference == 0;
+    case Relation::Less:
+      return sign_of_difference < 0;
+    case Relation::LessEqual:
+      return sign_of_difference <= 0;
+    case Relation::Greater:
+      return sign_of_difference > 0;
+    case Relation::GreaterEqual:
+      return sign_of_difference >= 0;
+  }
+  return false;
+}
+
+bool TypedDecimals(const Equation& equation, const Expr& e) {
+  if (e.op == Op::Number) {
+    for (std::size_t i = e.begin; i < e.end; ++i) {
+      const char32_t c = equation.text[i];
+      if (c == U'.' || c == U'\u3002' || c == U'\uFF0E') return true;
+    }
+  }
+  return std::any_of(e.args.begin(), e.args.end(),
+                     [&](const Expr& arg) { return TypedDecimals(equation, arg); });
+}
 
 std::vector<Monomial> Descending(const std::vector<mpq_class>& p) {
   std::vector<Monomial> terms;
@@ -144,26 +206,32 @@ LinearOutcome LinearFromTree(const Equation& equation, bool decimal) {
   Terms(equation.left, false, left);
   Terms(equation.right, false, right);
   const mpq_class l = DenominatorsLcm(left, right);
+  const std::string sign = Joined(equation.relation);
   std::vector<std::string> lines;
   if (l != 1) {
     const std::string cleared =
-        TermsText(equation, left, l, decimal) + " = " + TermsText(equation, right, l, decimal);
-    lines.push_back(words::Fill(words::kClearDenominators, {l.get_str(), cleared}));
+        TermsText(equation, left, l, decimal) + sign + TermsText(equation, right, l, decimal);
+    lines.push_back(words::Fill(equation.relation == Relation::Equal
+                                    ? words::kClearDenominators
+                                    : words::kClearDenominatorsInequality,
+                                {l.get_str(), cleared}));
   }
   const std::vector<Monomial> open_left = Expanded(left, l);
   const std::vector<Monomial> open_right = Expanded(right, l);
   const std::string before =
-      TermsText(equation, left, l, decimal) + " = " + TermsText(equation, right, l, decimal);
-  const std::string opened = SumText(open_left, equation.unknown, decimal) + " = " +
+      TermsText(equation, left, l, decimal) + sign + TermsText(equation, right, l, decimal);
+  const std::string opened = SumText(open_left, equation.unknown, decimal) + sign +
                              SumText(open_right, equation.unknown, decimal);
   std::string last = before;
   AddIfChanged(lines, words::kClearBrackets, opened, last);
-  return LinearFromSides(open_left, open_right, equation.unknown, decimal, std::move(lines));
+  return LinearFromSides(open_left, open_right, equation.unknown, decimal, std::move(lines),
+                         equation.relation);
 }
 
 LinearOutcome LinearFromSides(const std::vector<Monomial>& left, const std::vector<Monomial>& right,
                               const std::string& unknown, bool decimal,
-                              std::vector<std::string> lines) {
+                              std::vector<std::string> lines, Relation relation) {
+  const std::string sign = Joined(relation);
   std::vector<Monomial> moved_left;
   std::vector<Monomial> moved_right;
   for (const Monomial& m : left) {
@@ -178,23 +246,24 @@ LinearOutcome LinearFromSides(const std::vector<Monomial>& left, const std::vect
   for (const Monomial& m : left) {
     if (m.degree == 0) moved_right.push_back({-m.coefficient, 0});
   }
-  std::string last = SumText(left, unknown, decimal) + " = " + SumText(right, unknown, decimal);
+  std::string last = SumText(left, unknown, decimal) + sign + SumText(right, unknown, decimal);
   AddIfChanged(
       lines, words::kTranspose,
-      SumText(moved_left, unknown, decimal) + " = " + SumText(moved_right, unknown, decimal), last);
+      SumText(moved_left, unknown, decimal) + sign + SumText(moved_right, unknown, decimal), last);
   mpq_class a;
   mpq_class b;
   for (const Monomial& m : moved_left) a += m.degree == 1 ? m.coefficient : mpq_class(0);
   for (const Monomial& m : moved_right) b += m.coefficient;
   AddIfChanged(lines, words::kCollect,
-               SumText({{a, 1}}, unknown, decimal) + " = " + NumberText(b, decimal), last);
+               SumText({{a, 1}}, unknown, decimal) + sign + NumberText(b, decimal), last);
   LinearOutcome outcome;
+  outcome.relation = relation;
   if (a == 0) {
-    outcome.identity = b == 0;
+    outcome.identity = Holds(relation, -sgn(b));
   } else {
-    outcome.root = b / a;
-    AddIfChanged(lines, words::kUnitCoefficient, unknown + " = " + NumberText(*outcome.root), last);
+    UnitCoefficient(a, b, unknown, lines, last, outcome);
   }
+  outcome.last = last;
   outcome.lines = std::move(lines);
   return outcome;
 }

@@ -29,18 +29,6 @@ using Op = Expr::Op;
 // The most unknowns a system may have.
 constexpr std::size_t kMaxUnknowns = 4;
 
-// Whether a number was typed with a decimal point: the steps then write decimals where exact.
-bool TypedDecimals(const Equation& equation, const Expr& e) {
-  if (e.op == Op::Number) {
-    for (std::size_t i = e.begin; i < e.end; ++i) {
-      const char32_t c = equation.text[i];
-      if (c == U'.' || c == U'\u3002' || c == U'\uFF0E') return true;
-    }
-  }
-  return std::any_of(e.args.begin(), e.args.end(),
-                     [&](const Expr& arg) { return TypedDecimals(equation, arg); });
-}
-
 FoundRoot RationalRoot(const mpq_class& r) {
   FoundRoot root;
   root.quadratic_surd = true;
@@ -275,6 +263,7 @@ TypedAnswer RefusedText(const std::string& text, Fault fault) {
 
 // One equation in one unknown.
 TypedAnswer SolveEquation(const Equation& equation, TypedAnswer answer) {
+  if (!equation.unknown.empty()) answer.unknowns = {equation.unknown};
   auto left = Expand(equation.left);
   if (Fault* fault = std::get_if<Fault>(&left)) return Refused(std::move(answer), *fault);
   auto right = Expand(equation.right);

@@ -51,7 +51,7 @@ struct TypedAnswer {
     std::string decimal;
     double nearest = 0.0;
   };
-  // The unknowns of a system or an inequality, as typed, in the order of the conclusion.
+  // The unknowns as typed, in the order of the conclusion.
   std::vector<std::string> unknowns;
   // A system's solutions, each its values in the order of `unknowns`; none for a system without
   // a solution or with infinitely many (whose general solution is the message).

@@ -71,11 +71,22 @@ std::string TypedNumber(const std::u32string& text, const Expr& e) {
   return out;
 }
 
+// An unknown replaced by an expression in the others ("5 − x" for y), as the substitution writes
+// it.
+struct Replaced {
+  char letter = 0;
+  std::string with;
+  // Whether `with` is a plain letter or unsigned number, which needs no brackets anywhere.
+  bool plain = false;
+};
+
 class Writer {
  public:
-  Writer(const Equation& equation, const PutIn* put_in) : equation_(equation), put_in_(put_in) {}
+  Writer(const Equation& equation, const PutIn* put_in, const Replaced* replaced = nullptr)
+      : equation_(equation), put_in_(put_in), replaced_(replaced) {}
 
   std::string Write(const Expr& e) const {
+    if (IsReplaced(e)) return Replacement(e, false);
     if (!e.bracketed) return Inner(e);
     const std::u32string& text = equation_.text;
     return NormalBracket(text[e.begin]) + Inner(e) + NormalBracket(text[e.end - 1]);
@@ -112,11 +123,11 @@ class Writer {
   }
 
   std::string Sum(const Expr& e) const {
-    std::string text = Write(e.args[0]);
+    std::string text = WriteTerm(e.args[0], true);
     for (std::size_t i = 1; i < e.args.size(); ++i) {
       const Expr& term = e.args[i];
       const bool subtracted = term.op == Op::Negate && !term.bracketed;
-      text += subtracted ? " − " + Write(term.args[0]) : " + " + Write(term);
+      text += subtracted ? " − " + Write(term.args[0]) : " + " + WriteTerm(term, false);
     }
     return text;
   }
@@ -125,11 +136,37 @@ class Writer {
     std::string text = Write(e.args[0]);
     for (std::size_t i = 1; i < e.args.size(); ++i) {
       const std::string factor = Write(e.args[i]);
-      const bool times = put_in_ != nullptr || factor.starts_with(kMinus) ||
+      // A plain letter put in beside a factor is kept apart from it: "x×x", not "xx".
+      const bool plain_letter = replaced_ != nullptr && replaced_->plain &&
+                                (IsReplaced(e.args[i]) || IsReplaced(e.args[i - 1]));
+      const bool times = put_in_ != nullptr || plain_letter || factor.starts_with(kMinus) ||
                          (factor[0] >= '0' && factor[0] <= '9') || factor[0] == '.';
       text += (times ? "×" : "") + factor;
     }
     return text;
+  }
+
+  // A term at the head of a sum, or after "+", where a sum put in needs no brackets unless it
+  // begins with "−": "−3 − 3y + x", "x + (−3 − 3y)".
+  std::string WriteTerm(const Expr& term, bool head) const {
+    if (!IsReplaced(term)) return Write(term);
+    return Replacement(term, head || !replaced_->with.starts_with(kMinus));
+  }
+
+  bool IsReplaced(const Expr& e) const {
+    return replaced_ != nullptr && e.op == Op::Unknown && e.letter == replaced_->letter;
+  }
+
+  // The expression put in for the unknown: in the brackets typed around the unknown, or in brackets
+  // of its own unless it is plain or stands where a sum may (`bare`).
+  std::string Replacement(const Expr& unknown, bool bare) const {
+    if (unknown.bracketed) {
+      const std::u32string& text = equation_.text;
+      return NormalBracket(text[unknown.begin]) + replaced_->with +
+             NormalBracket(text[unknown.end - 1]);
+    }
+    if (bare || replaced_->plain) return replaced_->with;
+    return "(" + replaced_->with + ")";
   }
 
   // The value put in for an unknown; its letter where none is.
@@ -140,6 +177,7 @@ class Writer {
 
   const Equation& equation_;
   const PutIn* put_in_;
+  const Replaced* replaced_;
 };
 
 }  // namespace
@@ -157,6 +195,15 @@ std::string ExprText(const Equation& equation, const Expr& e, const std::string*
 
 std::string ExprText(const Equation& equation, const Expr& e, const PutIn& put_in) {
   return Writer(equation, &put_in).Write(e);
+}
+
+std::string ReplacedText(const Equation& equation, const Expr& e, char letter,
+                         const std::string& with) {
+  const bool plain = with.size() == 1 ||
+                     (!with.empty() && with.find_first_not_of("0123456789.") == std::string::npos);
+  const Replaced replaced{letter, with, plain};
+  const Writer writer(equation, nullptr, &replaced);
+  return e.op == Op::Unknown && e.letter == letter && !e.bracketed ? with : writer.Write(e);
 }
 
 std::string_view RelationSign(Relation relation) {

@@ -24,6 +24,12 @@ std::string ExprText(const Equation& equation, const Expr& e, const std::string*
 // With each unknown replaced by the value given for its letter.
 using PutIn = std::map<char, std::string>;
 std::string ExprText(const Equation& equation, const Expr& e, const PutIn& put_in);
+// The tree with the unknown `letter` replaced by the expression `with` in the others, as a
+// substitution writes it: "x(5 − x)", "x² + (7 − x)²", "x + 4" for a side that is the unknown;
+// products as typed, and brackets around `with` unless it is a plain letter or number, or a term
+// at the head of a sum or after "+" where it does not begin with "−".
+std::string ReplacedText(const Equation& equation, const Expr& e, char letter,
+                         const std::string& with);
 // "=", "<", "≤", ">" or "≥".
 std::string_view RelationSign(Relation relation);
 // "3(x − 2) = 2x + 1", "2x − 1 < 3"; the text without a relation ends in " = 0".

@@ -155,4 +155,110 @@ inline std::string FillList(std::string_view pattern, const std::vector<std::str
   return FillFrom(pattern, parts);
 }
 
+// ---- 二元二次方程组: one linear and one quadratic equation, solved by 代入消元法 ----
+inline constexpr std::string_view kSolvePair = "解方程组：{}";
+// An equation of the problem with its number: "x + y = 5 ①"; the equations joined by "，".
+inline constexpr std::string_view kNumberedEquation = "{} {}";
+inline constexpr std::string_view kPairSeparator = "，";
+inline constexpr std::string_view kBySubstitution = "解：（代入消元法）";
+// "由①得 y = 5 − x ③".
+inline constexpr std::string_view kSolvedFor = "由{}得 {} = {} {}";
+// "把③代入②，得 x(5 − x) = 6".
+inline constexpr std::string_view kSubstituteInto = "把{}代入{}，得 {}";
+// The quadratic equation in one unknown already: "②中只含未知数 x，即 x² − 4 = 0".
+inline constexpr std::string_view kOnlyOneUnknown = "{}中只含未知数 {}，即 {}";
+inline constexpr std::string_view kTidied = "整理，得 {}";
+// "把 x₁ = 2 代入③，得 y₁ = 3".
+inline constexpr std::string_view kPutBack = "把 {} 代入{}，得 {}";
+inline constexpr std::string_view kPairVerifyHeading = "验算：";
+// One solution's values joined: "x₁ = 2，y₁ = 3"; two solutions each in braces, joined:
+// "{x₁ = 2，y₁ = 3}，{x₂ = 3，y₂ = 2}".
+inline constexpr std::string_view kValueSeparator = "，";
+inline constexpr std::string_view kSolutionGroup = "{{}}";
+inline constexpr std::string_view kGroupSeparator = "，";
+inline constexpr std::string_view kPairSolutions = "原方程组的解是 {}";
+// The linear equation solved for one unknown, the other free: "y = x − 1（x 为任意实数）".
+inline constexpr std::string_view kPairInfinitelyMany =
+    "方程组有无数组解：{} = {}（{} 为任意实数）";
+inline constexpr std::string_view kPairNoRealSolution = "原方程组没有实数解";
+inline constexpr std::string_view kPairNoSolution = "原方程组无解";
+// The clause of the polynomial steps' line that finds a quadratic without real roots; what follows
+// it (the complex roots) is no solution of a system at school.
+inline constexpr std::string_view kNoRealRootsClause = "方程没有实数根";
+static_assert(kNoRealRoots.find(kNoRealRootsClause) != std::string_view::npos &&
+              kNegativeSquare.find(kNoRealRootsClause) != std::string_view::npos);
+// 不等式 and 不等式组: the lines of their steps, the 解集 and how it is written.
+inline constexpr std::string_view kSolveInequality = "解不等式：{}";
+inline constexpr std::string_view kTheInequality = "原不等式";
+inline constexpr std::string_view kNamedPart = "不等式{}";
+inline constexpr std::string_view kSolveInequalitySystem = "解不等式组：{}";
+inline constexpr std::string_view kChainAsSystem = "原不等式即不等式组 {}";
+inline constexpr std::string_view kChainsAsSystem = "即不等式组 {}";
+inline constexpr std::string_view kClearDenominatorsInequality =
+    "去分母（两边都乘以最小公倍数 {}，不含分母的项也要乘；乘以正数，不等号的方向不变），得 {}";
+inline constexpr std::string_view kUnitCoefficientPositive =
+    "系数化为1（不等式两边都除以同一个正数，不等号的方向不变），得 {}";
+inline constexpr std::string_view kUnitCoefficientNegative =
+    "系数化为1（不等式两边都除以同一个负数，不等号的方向改变），得 {}";
+inline constexpr std::string_view kAlwaysHolds = "不论 {} 取什么值，{} 都成立";
+inline constexpr std::string_view kNeverHolds = "不论 {} 取什么值，{} 都不成立";
+inline constexpr std::string_view kConstantHolds = "{} 成立";
+inline constexpr std::string_view kConstantFails = "{} 不成立";
+inline constexpr std::string_view kInequalityGeneralForm = "{}可化为 {}";
+inline constexpr std::string_view kCommonDenominatorInequality = "移项、通分，得 {}";
+inline constexpr std::string_view kTimesMinusOne = "两边都乘以 −1，不等号的方向改变，得 {}";
+inline constexpr std::string_view kRelatedEquation = "解对应的方程 {}：";
+inline constexpr std::string_view kFactorRoot = "由 {}，得 {}";
+inline constexpr std::string_view kParabolaTwoPoints =
+    "二次函数 y = {} 的图象开口向上，与 {} 轴交于 ({}, 0) 和 ({}, 0) 两点";
+inline constexpr std::string_view kParabolaOnePoint =
+    "二次函数 y = {} 的图象开口向上，与 {} 轴只有一个公共点 ({}, 0)";
+inline constexpr std::string_view kParabolaNoPoint =
+    "二次函数 y = {} 的图象开口向上，与 {} 轴没有公共点";
+inline constexpr std::string_view kSignChartRoots =
+    "用穿根法：把 {} "
+    "标在数轴上，从最右边的上方起依次穿过各点画曲线（奇次重根穿过，偶次重根不穿过）";
+inline constexpr std::string_view kSignChartSigns = "在 {} 上，{} 的符号依次为 {}";
+inline constexpr std::string_view kAlwaysPositive = "{} = 0 没有实数根，{} 对任何实数 {} 都是正数";
+inline constexpr std::string_view kMultipleRoot = "{}（{}重根）";
+inline constexpr std::string_view kEquivalentStrict = "{}等价于 {}";
+inline constexpr std::string_view kEquivalent = "{}等价于 {} 且 {} ≠ 0";
+inline constexpr std::string_view kDenominatorNonzero = "分母不能为 0，所以 {}";
+inline constexpr std::string_view kPartHeading = "不等式{}：{}";
+inline constexpr std::string_view kPartSolved = "解不等式{}，得 {}";
+inline constexpr std::string_view kPartNoSolution = "解不等式{}，知它无解";
+inline constexpr std::string_view kPartAllReals = "解不等式{}，知它的解集是全体实数";
+inline constexpr std::string_view kNumberLine =
+    "把不等式{}的解集在数轴上表示出来，它们的公共部分是 {}";
+inline constexpr std::string_view kNumberLineNone =
+    "把不等式{}的解集在数轴上表示出来，它们没有公共部分";
+inline constexpr std::string_view kRuleBothGreater = "（同大取大）";
+inline constexpr std::string_view kRuleBothLess = "（同小取小）";
+inline constexpr std::string_view kRuleBetween = "（大小小大中间找）";
+inline constexpr std::string_view kRuleNone = "（大大小小找不到）";
+inline constexpr std::string_view kCheckInside = "检验：取 {} = {}，左边 = {}，右边 = {}，{} 成立";
+inline constexpr std::string_view kInequalitySolution = "原不等式的解集是 {}";
+inline constexpr std::string_view kInequalityNoSolution = "原不等式无解";
+inline constexpr std::string_view kInequalityAllReals = "原不等式的解集是全体实数";
+inline constexpr std::string_view kSystemSolution = "不等式组的解集是 {}";
+inline constexpr std::string_view kSystemNoSolution = "原不等式组无解";
+inline constexpr std::string_view kSystemAllReals = "不等式组的解集是全体实数";
+inline constexpr std::string_view kAllRealsSet = "全体实数";
+inline constexpr std::string_view kNotations = "用集合表示：{}，用区间表示：{}";
+inline constexpr std::string_view kEmptyNotation = "用集合表示：∅";
+inline constexpr std::string_view kSetBuilder = "{{} | {}}";
+inline constexpr std::string_view kRealsSymbol = "ℝ";
+inline constexpr std::string_view kMinusInfinity = "−∞";
+inline constexpr std::string_view kPlusInfinity = "+∞";
+inline constexpr std::string_view kUnion = " ∪ ";
+inline constexpr std::string_view kNotEqualTo = "{} ≠ {}";
+inline constexpr std::string_view kPositiveSign = "+";
+inline constexpr std::string_view kNegativeSign = "−";
+inline constexpr std::string_view kAnd = " 且 ";
+inline constexpr std::string_view kListed = "、";
+inline constexpr std::string_view kPartsSeparator = "，";
+// 二重根, 三重根 …: the multiplicities written in words, the rest in digits.
+inline constexpr std::string_view kMultiplicities[] = {"二", "三", "四", "五", "六",
+                                                       "七", "八", "九", "十"};
+
 }  // namespace tamrix::typed::words
