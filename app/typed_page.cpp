@@ -184,7 +184,10 @@ EquationSolution SolveForPage(std::string_view text) {
     solution.intervals.push_back(
         {bound(interval.from), interval.from_closed, bound(interval.to), interval.to_closed});
   }
-  solution.steps = steps::Rendered(std::move(answer.lines));
+  // A system's first line, its equations or inequalities, is set in LaTeX as cases.
+  const bool system = solution.kind == "system" || solution.kind == "system-quadratic" ||
+                      solution.kind == "inequality-system";
+  solution.steps = steps::Rendered(std::move(answer.lines), system);
   solution.message = std::move(answer.message);
   if (answer.fault) solution.fault = EquationFault{answer.fault->position, answer.fault->length};
   return solution;

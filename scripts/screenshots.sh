@@ -3,7 +3,8 @@
 # tooltip of the cubic's result field showing, the About window, and the main window in a dark
 # desktop scheme (GTK's Adwaita dark through Qt's GTK platform theme) with one result stale and the
 # focus on a button, each at scale 1 and at scale 2 (QT_SCALE_FACTOR=2), on a virtual X display;
-# two pages of the window 解题过程, and its page 输入方程 with a typed equation solved.
+# two pages of the window 解题过程, light and dark, and its page 输入方程 with a typed equation
+# solved.
 #
 # The main window is driven through tamrix-drive as a user would work it, and saved by the driver's
 # own screenshot step. The driver closes every modal window as soon as it opens, so the About
@@ -101,11 +102,14 @@ dark_window() {
   echo "$2"
 }
 
-# steps_pages SCALE PATH: the window 解题过程 beside the main window, once on the quadratic page
-# after X² − 4X − 7 = 0 and once on the system page after 3X + 4Y − 10 = 0, 2X − 3Y − 1 = 0, taken
-# from the X display and set side by side.
+# steps_pages SCALE PATH [dark]: the window 解题过程 beside the main window, once on the quadratic
+# page after X² − 4X − 7 = 0 and once on the cubic page after X³ + X + 1 = 0 (Cardano's formula, its
+# fractions stacked under roots), taken from the X display and set side by side; in the dark scheme
+# when asked.
 steps_pages() {
-  QT_SCALE_FACTOR=$1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" bash -c '
+  local theme=()
+  if [[ ${3:-} == dark ]]; then theme=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark); fi
+  env "${theme[@]}" QT_SCALE_FACTOR=$1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" bash -c '
     set -euo pipefail
     shots=$(mktemp -d)
     take() {
@@ -117,12 +121,10 @@ steps_pages() {
       printf "%s\n" "type Text4 \"1\"" "type Text5 \"-4\"" "type Text6 \"-7\"" \
         "click Command2" "click mnuViewSteps"
       take quadratic
-      printf "%s\n" "type Text13 \"3\"" "type Text14 \"4\"" "type Text9 \"-10\"" \
-        "type Text16 \"2\"" "type Text17 \"-3\"" "type Text25 \"-1\"" "modal ok" \
-        "click Command4"
-      take system
+      printf "%s\n" "type Text10 \"1\"" "type Text11 \"1\"" "click Command3"
+      take cubic
     } | "$1" >/dev/null
-    convert "$shots/quadratic.png" "$shots/system.png" +append "$2"
+    convert "$shots/quadratic.png" "$shots/cubic.png" +append "$2"
     rm -r "$shots"' steps_pages "$driver" "$2"
   echo "$2"
 }
@@ -184,6 +186,8 @@ answer_tooltip 1 "$docs/answer-tooltip.png"
 answer_tooltip 2 "$docs/answer-tooltip@2x.png"
 steps_pages 1 "$docs/steps-pages.png"
 steps_pages 2 "$docs/steps-pages@2x.png"
+steps_pages 1 "$docs/steps-pages-dark.png" dark
+steps_pages 2 "$docs/steps-pages-dark@2x.png" dark
 about_window 1 "$docs/about-window.png"
 about_window 2 "$docs/about-window@2x.png"
 graph_page 1 "$docs/graph-page.png"

@@ -11,6 +11,7 @@
 
 #include "app/view/design_look.h"
 #include "app/view/equation_field.h"
+#include "app/view/math_objects.h"
 #include "app/view/page_accessible.h"
 #include "app/view/screen_reader.h"
 #include "app/view/steps_window.h"
@@ -53,7 +54,7 @@ EquationPageView::EquationPageView(EquationPage& page, QWidget* parent)
       field_(new EquationField(this)),
       solve_(new QPushButton(FromUtf8(equation_text::kSolve), this)),
       message_(new QLabel(this)),
-      browser_(new QTextBrowser(this)),
+      browser_(new StepsBrowser(this)),
       extras_(new QVBoxLayout) {
   setObjectName(QStringLiteral("stepsPage_") + FromUtf8(equation_text::kPageName));
   field_->setObjectName("equationField");
@@ -146,7 +147,7 @@ void EquationPageView::ShowSolution() {
   const EquationSolution& solution = *page_.Last();
   const QString message = solution.message ? FromUtf8(*solution.message) : QString();
   ShowMessage(message);
-  browser_->setHtml(FromUtf8(solution.steps.html));
+  ShowSteps(*browser_, FromUtf8(solution.steps.html));
   SetSpokenLines(*browser_, LinesOf(solution.steps.spoken));
   // The field says what is wrong with it, until a solve finds nothing wrong.
   field_->setAccessibleDescription(message);

@@ -18,6 +18,7 @@
 
 #include "app/view/design_look.h"
 #include "app/view/equation_page_view.h"
+#include "app/view/math_objects.h"
 #include "app/view/page_accessible.h"
 #include "app/view/screen_reader.h"
 #include "app/view/view_texts.h"
@@ -88,7 +89,7 @@ StepsWindow::StepsWindow(StepsBook& book, GraphBook& graphs, EquationPage& equat
     auto* page = new QWidget(pages_);
     page->setObjectName(QStringLiteral("stepsPage_") + name);
     auto* row = new QHBoxLayout(page);
-    auto* browser = new QTextBrowser(page);
+    auto* browser = new StepsBrowser(page);
     PrepareStepsBrowser(*browser, name, FromUtf8(spoken::kStepsPagePrefix) + title);
     row->addWidget(browser, 1);
     auto* extras = new QVBoxLayout;
@@ -271,10 +272,10 @@ void StepsWindow::ShowCurrentPage() {
   // The page's graph and steps are built side by side, before either is waited for.
   builds_->Prepare(panel);
   emit PageShown(panel);
-  if (stale_[Index(panel)]) ShowSteps(panel);
+  if (stale_[Index(panel)]) ShowPageSteps(panel);
 }
 
-void StepsWindow::ShowSteps(StepsPanel panel) {
+void StepsWindow::ShowPageSteps(StepsPanel panel) {
   stale_[Index(panel)] = false;
   waiting_[Index(panel)] = false;
   QTextBrowser* browser = Browser(panel);
@@ -286,7 +287,7 @@ void StepsWindow::ShowSteps(StepsPanel panel) {
     SetSpokenLines(*browser, {said});
     return;
   }
-  browser->setHtml(FromUtf8(steps->html));
+  ShowSteps(*browser, FromUtf8(steps->html));
   SetSpokenLines(*browser, LinesOf(steps->spoken));
 }
 
@@ -297,7 +298,7 @@ void StepsWindow::StepsBuilt(StepsPanel panel) {
     stale_[Index(panel)] = true;
     return;
   }
-  ShowSteps(panel);
+  ShowPageSteps(panel);
   // A screen reader heard 正在生成… at the page; it hears the first step now, where the caret is.
   QTextBrowser* browser = Browser(panel);
   if (browser->hasFocus()) AnnounceAtFocus(SpokenLines(*browser).value(0));

@@ -90,7 +90,7 @@ class StepsWindow : public QWidget {
   void BookChanged();
   void ShowCurrentPage();
   // Shows the panel's steps, or what its page says without them.
-  void ShowSteps(StepsPanel panel);
+  void ShowPageSteps(StepsPanel panel);
   // The steps of a panel's last solve were built: shown on its page if it says 正在生成…, and their
   // first line said if the page has the focus.
   void StepsBuilt(StepsPanel panel);

@@ -1,12 +1,15 @@
 // Fuzzes 输入方程: the bytes are the text typed. Whatever the page shows must be well formed: a
 // fault marks characters of the text, a solved page starts with the equation (or the system) and
-// ends with its conclusion, no check says the sides differ, and every rational root substitutes
-// exactly into the equation as typed; an inequality's page ends with its 解集.
+// ends with its conclusion (a linear system's 验算 after it), no check says the sides differ but
+// the one that finds a linear system has no solution, and every rational root or solution
+// substitutes exactly into the equations as typed; an inequality's page ends with its 解集.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -89,6 +92,61 @@ void CheckInequality(const TypedAnswer& answer) {
   }
 }
 
+// The rationals, each unknown given its value by its letter.
+struct LetterOps {
+  std::map<char, mpq_class> at;
+  mpq_class Number(const mpq_class& q) const { return q; }
+  mpq_class Unknown(char letter) const { return at.at(letter); }
+  static bool IsZero(const mpq_class& q) { return q == 0; }
+  static mpq_class Checked(mpq_class q, const Expr& e) { return RationalOps::Checked(q, e); }
+  static mpq_class Power(const mpq_class& base, unsigned n, const Expr& e) {
+    return RationalOps::Power(base, n, e);
+  }
+};
+
+// 方程组 of linear equations: the conclusion before 验算, a general solution as concluded, a
+// check that fails only where the system has no solution, and each solution with exact values
+// substituted exactly into every equation as typed.
+void CheckLinearSystem(const TypedAnswer& answer, const std::string& text) {
+  if (answer.fault || answer.lines.size() < 3 || !answer.lines.front().starts_with("解方程组：")) {
+    Fail("linear system page", text);
+  }
+  bool concluded = false;
+  for (const std::string& line : answer.lines) {
+    concluded = concluded || line.starts_with("∴ ");
+    if (line.find("左边 ≠ 右边") != std::string::npos &&
+        line.find("所以方程组无解") == std::string::npos) {
+      Fail("check", line);
+    }
+    if (line.find("\xEF\xBF\xBD") != std::string::npos) Fail("unreadable text shown", line);
+  }
+  if (!concluded) Fail("linear system conclusion", text);
+  if (answer.message &&
+      (!answer.solutions.empty() ||
+       std::find(answer.lines.begin(), answer.lines.end(),
+                 "∴ 原方程组有无数组解：" + *answer.message) == answer.lines.end())) {
+    Fail("general solution", text);
+  }
+  const TypedInput input = std::get<TypedInput>(ParseInput(text));
+  for (const auto& solution : answer.solutions) {
+    if (solution.size() != answer.unknowns.size()) Fail("solution", text);
+    LetterOps ops;
+    for (std::size_t j = 0; j < solution.size(); ++j) {
+      if (!solution[j].exact) return;
+      ops.at[answer.unknowns[j][0]] =
+          RationalValue(std::get<Equation>(Parse(*solution[j].exact)).left);
+    }
+    try {
+      for (const Equation& part : input.parts) {
+        if (Evaluate<mpq_class>(part.left, ops) != Evaluate<mpq_class>(part.right, ops)) {
+          Fail("solution substituted", text);
+        }
+      }
+    } catch (const TooLarge&) {
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -97,6 +155,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t characters = CodePoints(text).size();
   if (answer.kind == "error") {
     CheckFault(answer, characters);
+    return 0;
+  }
+  if (answer.kind == "system") {
+    CheckLinearSystem(answer, text);
     return 0;
   }
   if (answer.kind == "system-quadratic") {

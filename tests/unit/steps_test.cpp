@@ -1256,9 +1256,13 @@ TEST(StepsRenderings, DrawRadicalsFractionsAndPowersAndSayThem) {
   EXPECT_EQ(steps.spoken, (std::vector<std::string>{
                               "X 等于 （2 乘 1） 分之 （4 正负 根号 44） 等于 2 正负 根号 11",
                               "所以 X 1 等于 3 分之 2"}));
-  EXPECT_NE(steps.html.find("√<span style=\"text-decoration: overline\">11</span>"),
+  // A word joiner between the characters of a formula, which breaks only after its "=".
+  EXPECT_NE(steps.html.find("√<span style=\"text-decoration: overline\">\u20601\u20601</span>"),
             std::string::npos);
-  EXPECT_NE(steps.html.find("<b>∴ X₁ = 2/3</b>"), std::string::npos);
+  EXPECT_NE(
+      steps.html.find("<b>∴\u2060\u00A0\u2060X\u2060₁\u2060\u00A0\u2060= <img src=\"tamrix-math:"
+                      "formula/"),
+      std::string::npos);
 }
 
 TEST(StepsRenderings, WriteTheCubeRootOfOneAsOmega) {

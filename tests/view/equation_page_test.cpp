@@ -22,6 +22,7 @@
 #include "app/module1.h"
 #include "app/view/chinese_desktop.h"
 #include "app/view/equation_page_view.h"
+#include "app/view/math_objects.h"
 #include "app/view/steps_window.h"
 #include "worked/steps/renderings.h"
 
@@ -122,14 +123,14 @@ void EquationPageTest::isTheFirstPageOpenedByItsMenuItemAndCtrlE() {
 
 void EquationPageTest::returnSolvesAndTheStepsAreShownAndCopied() {
   OpenPage();
-  QCOMPARE(Page().Browser()->toPlainText(),
+  QCOMPARE(ShownText(*Page().Browser()->document()),
            QStringLiteral("在上面输入方程，按“求解”后，这里显示解题过程。"));
   QApplication::clipboard()->setText(QStringLiteral("kept"));
   QTest::mouseClick(Steps().findChild<QPushButton*>("copySteps"), Qt::LeftButton);
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
 
   TypeAndSolve(QStringLiteral("2x = 2"));
-  QCOMPARE(Page().Browser()->toPlainText(), QStringLiteral("解方程：2x = 2\n∴ x = 1"));
+  QCOMPARE(ShownText(*Page().Browser()->document()), QStringLiteral("解方程：2x = 2\n∴ x = 1"));
   QCOMPARE(Field()->Text(), QStringLiteral("2x = 2"));
   QVERIFY(Page().MessageLine()->isHidden());
   QCOMPARE(program_->Form().Equation().Last()->text, "2x = 2");
@@ -139,11 +140,11 @@ void EquationPageTest::returnSolvesAndTheStepsAreShownAndCopied() {
   // 求解 with the mouse does the same.
   Field()->SetText(QStringLiteral("3x = 3"));
   QTest::mouseClick(Page().SolveButton(), Qt::LeftButton);
-  QCOMPARE(Page().Browser()->toPlainText(), QStringLiteral("解方程：3x = 3\n∴ x = 1"));
+  QCOMPARE(ShownText(*Page().Browser()->document()), QStringLiteral("解方程：3x = 3\n∴ x = 1"));
   // Reset clears the main window and the panels' pages, not this page.
   program_->Form().Click(MenuItem::mnuFileNew);
   QTest::qWait(20);
-  QCOMPARE(Page().Browser()->toPlainText(), QStringLiteral("解方程：3x = 3\n∴ x = 1"));
+  QCOMPARE(ShownText(*Page().Browser()->document()), QStringLiteral("解方程：3x = 3\n∴ x = 1"));
   QCOMPARE(Field()->Text(), QStringLiteral("3x = 3"));
 }
 
@@ -193,7 +194,7 @@ void EquationPageTest::aFaultKeepsTheTextSelectsItAndIsSaid() {
   QCOMPARE(Page().MessageLine()->text(), QStringLiteral("第 4 个字符“😀”无法识别"));
   // A screen reader hears it at the field, as the field's description.
   QCOMPARE(Field()->accessibleDescription(), QStringLiteral("第 4 个字符“😀”无法识别"));
-  QCOMPARE(Page().Browser()->toPlainText(), QString());
+  QCOMPARE(ShownText(*Page().Browser()->document()), QString());
   // A solve that succeeds takes the message away.
   program_->Form().Equation().SetSolver(
       [](std::string_view text) { return Solved(text, {"∴ x = 1"}); });
@@ -227,7 +228,7 @@ void EquationPageTest::aLongSolveSaysSoAndTheNextSolveGivesItUp() {
   TypeAndSolve(QStringLiteral("x = 5"));
   QTRY_VERIFY(slow_cancelled->load());
   QVERIFY(!Page().Computing());
-  QCOMPARE(Page().Browser()->toPlainText(), QStringLiteral("解方程：x = 5"));
+  QCOMPARE(ShownText(*Page().Browser()->document()), QStringLiteral("解方程：x = 5"));
   QVERIFY(Page().MessageLine()->isHidden());
   QTest::qWait(50);
   QCOMPARE(program_->Form().Equation().Last()->text, "x = 5");

@@ -31,6 +31,7 @@
 #include "app/view/equation_page_view.h"
 #include "app/view/graph_pages.h"
 #include "app/view/graph_widget.h"
+#include "app/view/math_objects.h"
 #include "app/view/screen_reader.h"
 #include "view_fixture.h"
 #include "worked/steps/steps.h"
@@ -185,23 +186,17 @@ void StepsWindowTest::turnsToThePanelSolvedLast() {
   Type("Text6", QStringLiteral("3"));
   Press("Command2");
   QTRY_COMPARE(Steps().CurrentPanel(), StepsPanel::Quadratic);
-  QTRY_VERIFY(Steps()
-                  .Browser(StepsPanel::Quadratic)
-                  ->toPlainText()
+  QTRY_VERIFY(ShownText(*Steps().Browser(StepsPanel::Quadratic)->document())
                   .contains(QStringLiteral("Δ = b² − 4ac = (−7)² − 4×2×3 = 25")));
   Type("Text1", QStringLiteral("2"));
   Type("Text2", QStringLiteral("-4"));
   Press("Command1");
   QTRY_COMPARE(Steps().CurrentPanel(), StepsPanel::Linear);
-  QTRY_VERIFY(Steps()
-                  .Browser(StepsPanel::Linear)
-                  ->toPlainText()
+  QTRY_VERIFY(ShownText(*Steps().Browser(StepsPanel::Linear)->document())
                   .contains(QStringLiteral("系数化为1，得 X = 4/2 = 2")));
   // The quadratic page keeps its solve.
   TurnTo(StepsPanel::Quadratic);
-  QVERIFY(Steps()
-              .Browser(StepsPanel::Quadratic)
-              ->toPlainText()
+  QVERIFY(ShownText(*Steps().Browser(StepsPanel::Quadratic)->document())
               .contains(QStringLiteral("∴ X₁ = 3，X₂ = 1/2")));
 }
 
@@ -236,12 +231,13 @@ void StepsWindowTest::resetClearsEveryPage() {
   Type("Text11", QStringLiteral("2"));
   Press("Command3");
   Find<QAction>("mnuViewSteps")->trigger();
-  QTRY_VERIFY(Steps().Browser(StepsPanel::Cubic)->toPlainText().contains(QStringLiteral("Δ = 0")));
+  QTRY_VERIFY(
+      ShownText(*Steps().Browser(StepsPanel::Cubic)->document()).contains(QStringLiteral("Δ = 0")));
   QTest::keyClick(Find<QLineEdit>("Text10"), Qt::Key_N, Qt::ControlModifier);
   const QString nothing = QStringLiteral("按下本题的求解按钮后，这里显示解题过程。");
-  QTRY_COMPARE(Steps().Browser(StepsPanel::Cubic)->toPlainText(), nothing);
+  QTRY_COMPARE(ShownText(*Steps().Browser(StepsPanel::Cubic)->document()), nothing);
   TurnTo(StepsPanel::Linear);
-  QCOMPARE(Steps().Browser(StepsPanel::Linear)->toPlainText(), nothing);
+  QCOMPARE(ShownText(*Steps().Browser(StepsPanel::Linear)->document()), nothing);
   // An empty page's hint is its text, heard with the focus; copying it copies and says nothing.
   QCOMPARE(TextOf(Steps().Browser(StepsPanel::Linear)), nothing);
   announced_.clear();
@@ -326,7 +322,7 @@ void StepsWindowTest::screenReaderGetsThePageAndItsSpokenForm() {
     for (const std::string& line : Model().Steps().Steps(panel).lines) {
       lines << QString::fromStdString(line);
     }
-    QTRY_COMPARE(Steps().Browser(panel)->toPlainText(), lines.join(QLatin1Char('\n')));
+    QTRY_COMPARE(ShownText(*Steps().Browser(panel)->document()), lines.join(QLatin1Char('\n')));
   }
 }
 

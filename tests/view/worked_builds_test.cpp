@@ -22,6 +22,7 @@
 
 #include "app/view/graph_pages.h"
 #include "app/view/graph_widget.h"
+#include "app/view/math_objects.h"
 #include "app/view/screen_reader.h"
 #include "app/view/steps_window.h"
 #include "app/view/view_texts.h"
@@ -142,7 +143,7 @@ void WorkedBuildsTest::pageSaysBuildingUntilTheSlowStepsAndGraphArrive() {
   Find<QAction>("mnuViewSteps")->trigger();
   QVERIFY(QTest::qWaitForWindowExposed(&Steps()));
   const QString building = Q(text::kStepsBuilding);
-  QCOMPARE(Page().toPlainText(), building);
+  QCOMPARE(ShownText(*Page().document()), building);
   QAccessibleTextInterface* read = QAccessible::queryAccessibleInterface(&Page())->textInterface();
   QCOMPARE(read->text(0, read->characterCount()), building);
   QVERIFY(Graph().Building());
@@ -167,7 +168,7 @@ void WorkedBuildsTest::pageSaysBuildingUntilTheSlowStepsAndGraphArrive() {
     QVERIFY(!builds.Building());
   }
   const WorkedSteps expected = LinearSteps({"2", "-4"});
-  QTRY_COMPARE(Page().toPlainText(), Joined(expected.lines));
+  QTRY_COMPARE(ShownText(*Page().document()), Joined(expected.lines));
   // The page had the focus: its first step is said there, as a screen reader heard 正在生成….
   QCOMPARE(
       announced_,
@@ -193,7 +194,7 @@ void WorkedBuildsTest::aBuildOfAReplacedSolveIsNeverShown() {
   SolveLinear("-4");
   Find<QAction>("mnuViewSteps")->trigger();
   QVERIFY(QTest::qWaitForWindowExposed(&Steps()));
-  QCOMPARE(Page().toPlainText(), Q(text::kStepsBuilding));
+  QCOMPARE(ShownText(*Page().document()), Q(text::kStepsBuilding));
   QString shown;
   if (reset) {
     Find<QAction>("mnuFileNew")->trigger();
@@ -202,19 +203,19 @@ void WorkedBuildsTest::aBuildOfAReplacedSolveIsNeverShown() {
     SolveLinear("-6");
     shown = Joined(LinearSteps({"2", "-6"}).lines);
   }
-  QTRY_COMPARE(Page().toPlainText(), shown);
+  QTRY_COMPARE(ShownText(*Page().document()), shown);
   // The replaced build goes on now (unless it notices it was cancelled); what it made would be
   // shown within the next turns of the loop.
   gate_->Open();
   QTRY_VERIFY(*passed_);
   QTest::qWait(100);
-  QCOMPARE(Page().toPlainText(), shown);
+  QCOMPARE(ShownText(*Page().document()), shown);
   QCOMPARE(Graph().Shown() == nullptr, reset);
   if (!reset) QCOMPARE(Graph().Shown()->points.at(0).x_nearest, 3.0);
   // Turning away and back shows the same.
   Steps().OpenOn(StepsPanel::Cubic);
   Steps().OpenOn(StepsPanel::Linear);
-  QCOMPARE(Page().toPlainText(), shown);
+  QCOMPARE(ShownText(*Page().document()), shown);
   QCOMPARE(Model().Steps().Built(StepsPanel::Linear)->lines.empty(), reset);
 }
 

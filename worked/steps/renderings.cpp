@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/model/math_object.h"
 #include "numtext/scripts.h"
 #include "worked/steps/step_words.h"
 
@@ -285,37 +286,171 @@ std::string Escaped(const std::string& text) {
   return out;
 }
 
-std::string Html(const Nodes& nodes);
+// The plain text of a node, as the line writes it.
+std::string Plain(const Node& node);
+std::string Plain(const Nodes& nodes) {
+  std::string out;
+  for (const auto& node : nodes) out += Plain(*node);
+  return out;
+}
+std::string Plain(const Node& node) {
+  switch (node.kind) {
+    case Node::Text:
+    case Node::Run:
+      return node.text;
+    case Node::Group:
+      return "(" + Plain(node.parts) + ")";
+    case Node::Powered:
+    case Node::Scientific:
+      return Plain(node.parts);
+    case Node::Root:
+      return "√" + Plain(*node.parts[0]);
+    case Node::CubeRoot:
+      return "∛" + Plain(*node.parts[0]);
+    case Node::Fraction:
+      return Plain(*node.parts[0]) + "/" + Plain(*node.parts[1]);
+  }
+  return {};
+}
 
-std::string HtmlNode(const Node& node) {
+bool HoldsFraction(const Node& node) {
+  return node.kind == Node::Fraction ||
+         std::any_of(node.parts.begin(), node.parts.end(),
+                     [](const auto& part) { return HoldsFraction(*part); });
+}
+
+// A part that the window draws (app/model/math_object.h), an image in the rich text.
+std::string Drawn(MathObject::Kind kind, std::vector<std::string> parts, std::string text) {
+  const MathObject object{kind, std::move(parts), std::move(text)};
+  return "<img src=\"" + object.Name() + "\" style=\"vertical-align: middle\">";
+}
+
+// How many drawn parts may stand one inside another: fractions are stacked, numerator over
+// denominator, where `drawn` is above 0, and brackets and roots around one are drawn where it is
+// above 1. Inside a stacked fraction it is 0: fractions there are written on one line, with their
+// brackets, so that every line of the page is as tall as one stacked fraction. It bounds the
+// depth of the drawings too, however deep the brackets of a typed equation.
+constexpr int kDrawnDepth = 3;
+
+std::string Html(const Nodes& nodes, int drawn);
+
+std::string HtmlNode(const Node& node, int drawn);
+
+// What stands inside a root or over a fraction's bar: a group needs no brackets there.
+std::string HtmlInside(const Node& node, int drawn) {
+  return node.kind == Node::Group ? Html(node.parts, drawn) : HtmlNode(node, drawn);
+}
+
+std::string HtmlNode(const Node& node, int drawn) {
   switch (node.kind) {
     case Node::Text:
     case Node::Run:
       return Escaped(node.text);
     case Node::Group:
-      return "(" + Html(node.parts) + ")";
+      // Brackets as tall as the stacked fraction inside them.
+      if (drawn > 1 && HoldsFraction(node)) {
+        return Drawn(MathObject::Kind::Brackets, {Html(node.parts, drawn - 1)}, Plain(node));
+      }
+      return "(" + Html(node.parts, drawn) + ")";
     case Node::Powered:
     case Node::Scientific:
-      return Html(node.parts);
+      return Html(node.parts, drawn);
     case Node::Root:
     case Node::CubeRoot: {
       const Node& radicand = *node.parts[0];
-      const std::string inside =
-          radicand.kind == Node::Group ? Html(radicand.parts) : HtmlNode(radicand);
-      return std::string(node.kind == Node::Root ? "√" : "∛") +
-             "<span style=\"text-decoration: overline\">" + inside + "</span>";
+      const bool square = node.kind == Node::Root;
+      // A stacked fraction is taller than the overline of text: the window draws the root.
+      if (drawn > 1 && HoldsFraction(radicand)) {
+        return Drawn(square ? MathObject::Kind::Root : MathObject::Kind::CubeRoot,
+                     {HtmlInside(radicand, drawn - 1)}, Plain(node));
+      }
+      return std::string(square ? "√" : "∛") + "<span style=\"text-decoration: overline\">" +
+             HtmlInside(radicand, drawn) + "</span>";
     }
     case Node::Fraction:
-      // On one line, with its brackets: a raised numerator over a lowered denominator is too
-      // small to read in the window's font.
-      return HtmlNode(*node.parts[0]) + "/" + HtmlNode(*node.parts[1]);
+      if (drawn > 0) {
+        return Drawn(MathObject::Kind::Fraction,
+                     {HtmlInside(*node.parts[0], 0), HtmlInside(*node.parts[1], 0)}, Plain(node));
+      }
+      return HtmlNode(*node.parts[0], 0) + "/" + HtmlNode(*node.parts[1], 0);
   }
   return {};
 }
 
-std::string Html(const Nodes& nodes) {
+std::string Html(const Nodes& nodes, int drawn) {
   std::string out;
-  for (const auto& node : nodes) out += HtmlNode(*node);
+  for (const auto& node : nodes) out += HtmlNode(*node, drawn);
+  return out;
+}
+
+// The length of the character or image at html[at]: a tag, an entity or a code point.
+std::size_t UnitLength(const std::string& html, std::size_t at) {
+  const char c = html[at];
+  if (c == '<') return html.find('>', at) + 1 - at;
+  if (c == '&') return html.find(';', at) + 1 - at;
+  const auto lead = static_cast<unsigned char>(c);
+  return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+// The rich text of a formula set so that it never breaks: its blanks no-break spaces and a word
+// joiner between any two of its characters or images. Where it is wider than the page, Qt breaks
+// it anyway, anywhere, rather than letting it run off.
+std::string Unbroken(const std::string& html) {
+  std::string out;
+  bool shown = false;
+  for (std::size_t at = 0; at < html.size();) {
+    const std::size_t length = UnitLength(html, at);
+    const std::string unit = html.substr(at, length);
+    at += length;
+    const bool tag = unit[0] == '<' && !unit.starts_with("<img");
+    if (!tag) {
+      if (shown) out += kFormulaJoiner;
+      shown = true;
+    }
+    out += unit == " " ? std::string(kFormulaBlank) : unit;
+  }
+  return out;
+}
+
+// A formula longer than this, in code points, is wider than any page in the window's font: it is
+// left to break where Qt finds room, at its blanks and after its drawn parts.
+constexpr std::size_t kLongestUnbroken = 160;
+
+// The rich text of a line: it breaks only between the formulas, at the text and punctuation
+// between them ("，", "；", "：", words) and after an "=" or "≈" that stands outside any bracket.
+// Qt may break a line after any image, so a formula that holds one is drawn whole, as one.
+std::string HtmlLine(const Nodes& nodes) {
+  std::string out;
+  std::string formula;
+  std::string plain;
+  std::string blanks;
+  const auto end_formula = [&] {
+    if (CodePoints(plain).size() > kLongestUnbroken) {
+      out += formula;
+    } else if (formula.find("<img") != std::string::npos) {
+      out += Drawn(MathObject::Kind::Formula, {formula}, plain);
+    } else {
+      out += Unbroken(formula);
+    }
+    out += blanks;
+    formula.clear();
+    plain.clear();
+    blanks.clear();
+  };
+  for (const auto& node : nodes) {
+    if (node->kind == Node::Text && IsText(node->text)) {
+      end_formula();
+      out += Escaped(node->text);
+    } else if (node->kind == Node::Text && node->text == " ") {
+      (formula.empty() ? out : blanks) += " ";
+    } else {
+      formula += blanks + HtmlNode(*node, kDrawnDepth);
+      plain += blanks + Plain(*node);
+      blanks.clear();
+      if (node->kind == Node::Text && (node->text == "=" || node->text == "≈")) end_formula();
+    }
+  }
+  end_formula();
   return out;
 }
 
@@ -608,11 +743,25 @@ std::vector<std::string> Split(const std::string& line, std::string_view mark) {
 }
 
 // The rows of a brace are formulas already in math mode: their own $ signs go.
-std::string StrippedMath(const std::string& latex) {
+// A line's LaTeX as one formula: its formulas as they are, the text between them (a circled
+// number "①") as \text.
+std::string AsOneFormula(const std::string& latex) {
   std::string out;
+  std::string text;
+  bool math = false;
+  const auto flush = [&] {
+    if (text.find_first_not_of(' ') != std::string::npos) out += "\\text{" + text + "}";
+    text.clear();
+  };
   for (char c : latex) {
-    if (c != '$') out += c;
+    if (c == '$') {
+      if (!math) flush();
+      math = !math;
+    } else {
+      (math ? out : text) += c;
+    }
   }
+  flush();
   return out;
 }
 
@@ -628,7 +777,7 @@ Step StepOf(const std::string& line, Step::Kind kind) {
 
 // A step's rich text but for the bold of a problem: its heading and a conclusion in bold.
 std::string HtmlBody(const Step& step, const std::string& line) {
-  std::string body = Html(Parser(line.substr(step.heading.size())).Sequence(false));
+  std::string body = HtmlLine(Parser(line.substr(step.heading.size())).Sequence(false));
   if (step.kind == Step::Kind::Conclusion) body = "<b>" + body + "</b>";
   if (!step.heading.empty()) body = "<b>" + Escaped(std::string(step.heading)) + "</b>" + body;
   return body;
@@ -638,21 +787,23 @@ std::string HtmlBody(const Step& step, const std::string& line) {
 WorkedSteps RenderedSteps(const std::vector<Step>& steps) {
   WorkedSteps page;
   page.html = "<html><body>";
-  constexpr std::string_view kParagraph = "<p style=\"margin-top: 0.2em; margin-bottom: 0.2em\">";
+  // No room between the paragraphs: the window sets every line, and every row of a wrapped one, a
+  // fixed pitch apart.
+  constexpr std::string_view kParagraph = "<p style=\"margin-top: 0; margin-bottom: 0\">";
   for (const Step& step : steps) {
     std::string line = step.Text();
-    // The problem first, in bold. The rich text holds no table (a brace, a stacked fraction): a
-    // screen reader reads a table's cells with the document's frame marks among them, and the
-    // page must read as its lines. LaTeX sets a system's equations in cases.
+    // The problem first, in bold. The rich text holds no table (a brace): the page is a block a
+    // line, which the screen reader's caret moves by. LaTeX sets a system's equations in cases.
     const std::string body = HtmlBody(step, line);
     const bool problem = step.kind == Step::Kind::Problem;
     page.html += std::string(kParagraph) + (problem ? "<b>" + body + "</b>" : body) + "</p>";
     if (problem && step.parts.size() > 1) {
       std::string cases;
       for (std::size_t r = 0; r < step.parts.size(); ++r) {
-        cases += (r > 0 ? " \\\\ " : "") + LatexOf(step.parts[r]);
+        cases += (r > 0 ? " \\\\ " : "") + AsOneFormula(LatexOf(step.parts[r]));
       }
-      page.latex += "$\\begin{cases}" + StrippedMath(cases) + "\\end{cases}$\\par\n";
+      page.latex +=
+          LatexOf(std::string(step.heading)) + "$\\begin{cases}" + cases + "\\end{cases}$\\par\n";
     } else {
       page.latex += LatexOf(line) + "\\par\n";
     }
@@ -716,9 +867,13 @@ WorkedSteps Rendered(std::vector<std::string> lines, bool system) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     steps.push_back(StepOf(lines[i], i == 0 ? Step::Kind::Problem : Step::Kind::Line));
   }
-  // A system's equations, one part each.
+  // A system's equations, one part each, after what names them ("解方程组：").
   if (system && !steps.empty() && steps[0].heading.empty()) {
-    steps[0].parts = Split(lines[0], words::kComma);
+    const std::string_view first = lines[0];
+    const std::size_t named = first.find(words::kColon);
+    const std::size_t from = named == std::string_view::npos ? 0 : named + words::kColon.size();
+    steps[0].heading = first.substr(0, from);
+    steps[0].parts = Split(std::string(first.substr(from)), words::kComma);
   }
   return RenderedSteps(steps);
 }

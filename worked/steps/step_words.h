@@ -14,6 +14,7 @@ namespace tamrix::steps::words {
 
 // The full-width comma between the parts of a line.
 inline constexpr std::string_view kComma = "，";
+inline constexpr std::string_view kColon = "：";
 
 // The headings that open a line (Page::Headed), which the rich text sets in bold; the sentences
 // below are written without them.

@@ -261,4 +261,33 @@ inline constexpr std::string_view kPartsSeparator = "，";
 inline constexpr std::string_view kMultiplicities[] = {"二", "三", "四", "五", "六",
                                                        "七", "八", "九", "十"};
 
+// ---- 方程组: the linear systems' pages (typed_system.cpp) ----
+// The methods named after 解： where both are used; 代入消元法 alone as the pair's page names it,
+// 加减消元法 alone in the words of the system panel's steps. The problem, the separators, "由①得
+// y = 3 − x ③", "把③代入②，得 …", "把 x = 2 代入③，得 …" and 无解 in the words of the pair's
+// page above.
+inline constexpr std::string_view kByBothMethods = "（代入消元法、加减消元法）";
+// "由③得 x = 2": an unknown found from a row, without a number of its own.
+inline constexpr std::string_view kFoundFrom = "由{}得 {}";
+// An equation as typed, then the first step that brings it to a₁x + a₂y + … = c.
+inline constexpr std::string_view kFromTyped = "由 {}，{}";
+inline constexpr std::string_view kNoUnknownHolds = "{} 中没有未知数，它总成立，不影响方程组的解";
+inline constexpr std::string_view kNoUnknownFails = "{} 中没有未知数，它不成立，所以方程组无解";
+// After an equation that the steps leave as 0 = 0 or 0 = c.
+inline constexpr std::string_view kRowHolds = "，这个方程对未知数的任何值都成立";
+inline constexpr std::string_view kRowContradiction = "，矛盾";
+// An unknown that only one equation holds: found from it once the others are known.
+inline constexpr std::string_view kSetAside = "只有{}含 {}，先解其余的方程，最后由{}求 {}";
+// More equations than unknowns: enough of them solved, the others checked.
+inline constexpr std::string_view kSolveFirst = "先解{}，再把所得的解代入其余的方程";
+inline constexpr std::string_view kFormedSystem = "{}组成的方程组";
+inline constexpr std::string_view kOtherHolds = "把 {} 代入{}，左边 = 右边";
+inline constexpr std::string_view kOtherFails = "把 {} 代入{}，左边 ≠ 右边，所以方程组无解";
+// The unknowns no equation fixes.
+inline constexpr std::string_view kTakeAny = "{} 可以取任意实数";
+inline constexpr std::string_view kAnyReal = "{} 为任意实数";
+inline constexpr std::string_view kLettersSeparator = "、";
+inline constexpr std::string_view kSystemInfinitelyMany = "原方程组有无数组解：{}";
+inline constexpr std::string_view kNoUnknownSystem = "方程组里没有未知数";
+
 }  // namespace tamrix::typed::words
