@@ -165,18 +165,18 @@ graph_page() {
   echo "$2"
 }
 
-# typed_equation SCALE PATH: x² − 4x − 7 = 0 typed into the page 输入方程, which the driver opens
-# with its menu item's shortcut, and solved; the window taken from the X display once its steps and
-# graph are drawn.
+# typed_equation SCALE PATH TEXT: TEXT typed into the page 输入方程, which the driver opens with its
+# menu item's shortcut, and solved; the window taken from the X display once its steps and graph
+# are drawn.
 typed_equation() {
   QT_SCALE_FACTOR=$1 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1200x24" bash -c '
     set -euo pipefail
     {
-      printf "%s\n" "equation \"x² − 4x − 7 = 0\""
+      printf "%s\n" "equation \"$3\""
       steps=$(timeout 20 xdotool search --sync --name "^解题过程$" | head -1)
       sleep 2
       import -window "$steps" "$2"
-    } | "$1" >/dev/null' typed_equation "$driver" "$2"
+    } | "$1" >/dev/null' typed_equation "$driver" "$2" "$3"
   echo "$2"
 }
 
@@ -194,5 +194,11 @@ graph_page 1 "$docs/graph-page.png"
 graph_page 2 "$docs/graph-page@2x.png"
 dark_window 1 "$docs/main-window-dark.png"
 dark_window 2 "$docs/main-window-dark@2x.png"
-typed_equation 1 "$docs/typed-equation.png"
-typed_equation 2 "$docs/typed-equation@2x.png"
+typed_equation 1 "$docs/typed-equation.png" "x² − 4x − 7 = 0"
+typed_equation 2 "$docs/typed-equation@2x.png" "x² − 4x − 7 = 0"
+typed_equation 1 "$docs/typed-system.png" "x + y = 5，xy = 6"
+typed_equation 2 "$docs/typed-system@2x.png" "x + y = 5，xy = 6"
+typed_equation 1 "$docs/typed-inequality.png" "x² − 4x + 3 < 0"
+typed_equation 2 "$docs/typed-inequality@2x.png" "x² − 4x + 3 < 0"
+typed_equation 1 "$docs/typed-inequality-system.png" "2x − 1 < 3，x + 1 ≥ 0"
+typed_equation 2 "$docs/typed-inequality-system@2x.png" "2x − 1 < 3，x + 1 ≥ 0"

@@ -6,66 +6,13 @@
 
 #include "worked/typed/evaluate.h"
 #include "worked/typed/rational_function.h"
+#include "worked/typed/typed_terms.h"
 #include "worked/typed/typed_words.h"
 
 namespace tamrix::typed {
 namespace {
 
 using Op = Expr::Op;
-
-// One term of a side as typed: a rational coefficient times factors that hold the unknown, and
-// whether a constant divisor made the coefficient.
-struct TypedTerm {
-  mpq_class coefficient = 1;
-  std::vector<const Expr*> factors;
-  bool divided = false;
-};
-
-void Decompose(const Expr& e, TypedTerm& term) {
-  switch (e.op) {
-    case Op::Number:
-      term.coefficient *= e.value;
-      return;
-    case Op::Negate:
-      term.coefficient = -term.coefficient;
-      Decompose(e.args[0], term);
-      return;
-    case Op::Multiply:
-      for (const Expr& factor : e.args) Decompose(factor, term);
-      return;
-    case Op::Divide:
-      if (!HasUnknown(e.args[1])) {
-        term.coefficient /= RationalValue(e.args[1]);
-        term.divided = true;
-        Decompose(e.args[0], term);
-        return;
-      }
-      break;
-    case Op::Power:
-      if (!HasUnknown(e)) {
-        term.coefficient *= RationalValue(e);
-        return;
-      }
-      break;
-    default:
-      break;
-  }
-  term.factors.push_back(&e);
-}
-
-void Terms(const Expr& side, bool negative, std::vector<TypedTerm>& out) {
-  if (!side.bracketed && side.op == Op::Add) {
-    for (const Expr& term : side.args) Terms(term, negative, out);
-  } else if (!side.bracketed && side.op == Op::Subtract) {
-    Terms(side.args[0], negative, out);
-    Terms(side.args[1], !negative, out);
-  } else {
-    TypedTerm term;
-    if (negative) term.coefficient = -1;
-    Decompose(side, term);
-    out.push_back(std::move(term));
-  }
-}
 
 // The terms scaled by `scale` and written as typed: "3(x + 1) − 2(2x − 1)".
 std::string TermsText(const Equation& equation, const std::vector<TypedTerm>& terms,
@@ -203,8 +150,8 @@ std::vector<Monomial> Descending(const std::vector<mpq_class>& p) {
 LinearOutcome LinearFromTree(const Equation& equation, bool decimal) {
   std::vector<TypedTerm> left;
   std::vector<TypedTerm> right;
-  Terms(equation.left, false, left);
-  Terms(equation.right, false, right);
+  SplitTerms(equation.left, false, left);
+  SplitTerms(equation.right, false, right);
   const mpq_class l = DenominatorsLcm(left, right);
   const std::string sign = Joined(equation.relation);
   std::vector<std::string> lines;

@@ -5,9 +5,12 @@
 #include <set>
 #include <utility>
 
+#include "numtext/exact_real.h"
+#include "numtext/number_text.h"
 #include "solvers/math/exact_forms.h"
 #include "worked/steps/step_text.h"
 #include "worked/typed/polynomial_roots.h"
+#include "worked/typed/typed_text.h"
 #include "worked/typed/typed_words.h"
 
 namespace tamrix::typed {
@@ -674,6 +677,17 @@ std::string_view Explain(const Rational& q, std::string_view unknown,
 }
 
 }  // namespace
+
+FoundRoot RationalRoot(const mpq_class& r, bool decimal) {
+  FoundRoot root;
+  root.quadratic_surd = true;
+  root.rational = r;
+  const std::string text = NumberText(r, decimal);
+  if (CharacterCount(text) <= kMaxExactFormLength) root.exact = text;
+  root.decimal = steps::WithMinusSigns(ReadableText(ExactReal(r).RoundSignificant(kShownDigits)));
+  root.real_nearest = r.get_d();
+  return root;
+}
 
 PolynomialSolution SolvePolynomial(const std::vector<mpq_class>& p, std::string_view unknown,
                                    const Equation& typed) {

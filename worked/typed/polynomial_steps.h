@@ -34,6 +34,10 @@ struct FoundRoot {
   double imag_nearest = 0.0;
 };
 
+// A rational value as a root: its exact form (a decimal where `decimal` and it terminates), its
+// decimal to 15 significant digits, the double nearest.
+FoundRoot RationalRoot(const mpq_class& r, bool decimal = false);
+
 struct PolynomialSolution {
   // The lines from the general form on (the general form itself, "x² − 4x − 7 = 0", is the
   // caller's last line and is not repeated) to the roots found; no conclusion and no 验算.

@@ -5,6 +5,7 @@
 
 #include "worked/steps/step_text.h"
 #include "worked/typed/evaluate.h"
+#include "worked/typed/typed_terms.h"
 #include "worked/typed/typed_text.h"
 #include "worked/typed/typed_words.h"
 
@@ -174,59 +175,6 @@ void AddIfChanged(std::vector<std::string>& lines, std::string_view pattern,
   if (equation == last) return;
   lines.push_back(words::Fill(pattern, {equation}));
   last = equation;
-}
-
-// One term of a side as typed: a rational coefficient times the factors that hold an unknown.
-struct TypedTerm {
-  mpq_class coefficient = 1;
-  std::vector<const Expr*> factors;
-  bool divided = false;
-};
-
-void Decompose(const Expr& e, TypedTerm& term) {
-  switch (e.op) {
-    case Op::Number:
-      term.coefficient *= e.value;
-      return;
-    case Op::Negate:
-      term.coefficient = -term.coefficient;
-      Decompose(e.args[0], term);
-      return;
-    case Op::Multiply:
-      for (const Expr& factor : e.args) Decompose(factor, term);
-      return;
-    case Op::Divide:
-      if (!HasUnknown(e.args[1])) {
-        term.coefficient /= RationalValue(e.args[1]);
-        term.divided = true;
-        Decompose(e.args[0], term);
-        return;
-      }
-      break;
-    case Op::Power:
-      if (!HasUnknown(e)) {
-        term.coefficient *= RationalValue(e);
-        return;
-      }
-      break;
-    default:
-      break;
-  }
-  term.factors.push_back(&e);
-}
-
-void SplitTerms(const Expr& side, bool negative, std::vector<TypedTerm>& out) {
-  if (!side.bracketed && side.op == Op::Add) {
-    for (const Expr& term : side.args) SplitTerms(term, negative, out);
-  } else if (!side.bracketed && side.op == Op::Subtract) {
-    SplitTerms(side.args[0], negative, out);
-    SplitTerms(side.args[1], !negative, out);
-  } else {
-    TypedTerm term;
-    if (negative) term.coefficient = -1;
-    Decompose(side, term);
-    out.push_back(std::move(term));
-  }
 }
 
 }  // namespace

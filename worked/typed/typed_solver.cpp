@@ -5,9 +5,6 @@
 #include <utility>
 #include <variant>
 
-#include "numtext/exact_real.h"
-#include "numtext/number_text.h"
-#include "solvers/math/exact_forms.h"
 #include "worked/steps/step_text.h"
 #include "worked/typed/check_lines.h"
 #include "worked/typed/evaluate.h"
@@ -28,17 +25,6 @@ using Op = Expr::Op;
 
 // The most unknowns a system may have.
 constexpr std::size_t kMaxUnknowns = 4;
-
-FoundRoot RationalRoot(const mpq_class& r) {
-  FoundRoot root;
-  root.quadratic_surd = true;
-  root.rational = r;
-  const std::string text = NumberText(r);
-  if (CharacterCount(text) <= kMaxExactFormLength) root.exact = text;
-  root.decimal = steps::WithMinusSigns(ReadableText(ExactReal(r).RoundSignificant(kShownDigits)));
-  root.real_nearest = r.get_d();
-  return root;
-}
 
 std::string KindOfDegree(long degree) {
   switch (degree) {

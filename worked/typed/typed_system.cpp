@@ -6,13 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "numtext/exact_real.h"
-#include "numtext/number_text.h"
-#include "solvers/math/exact_forms.h"
 #include "worked/steps/step_text.h"
 #include "worked/steps/step_words.h"
 #include "worked/typed/check_lines.h"
 #include "worked/typed/evaluate.h"
+#include "worked/typed/linear_lines.h"
 #include "worked/typed/system_lines.h"
 #include "worked/typed/typed_text.h"
 #include "worked/typed/typed_words.h"
@@ -41,18 +39,6 @@ struct Found {
   // Its value in the free unknowns, where the page wrote it as it was found.
   std::optional<Affine> value;
 };
-
-// Whether a number was typed with a decimal point: the steps then write decimals where exact.
-bool TypedDecimals(const Equation& equation, const Expr& e) {
-  if (e.op == Op::Number) {
-    for (std::size_t i = e.begin; i < e.end; ++i) {
-      const char32_t c = equation.text[i];
-      if (c == U'.' || c == U'\u3002' || c == U'\uFF0E') return true;
-    }
-  }
-  return std::any_of(e.args.begin(), e.args.end(),
-                     [&](const Expr& arg) { return TypedDecimals(equation, arg); });
-}
 
 // ① to ⑳, then (21), (22) ….
 std::string Label(int number) {
@@ -83,18 +69,6 @@ std::optional<std::size_t> WithCoefficient(const LinearRow& row, int unit) {
 std::optional<std::size_t> UnitUnknown(const LinearRow& row) {
   if (const auto i = WithCoefficient(row, 1)) return i;
   return WithCoefficient(row, -1);
-}
-
-// A value of the conclusion: its exact form, its decimal, the double nearest.
-FoundRoot RationalValueOf(const mpq_class& r, bool decimal) {
-  FoundRoot root;
-  root.quadratic_surd = true;
-  root.rational = r;
-  const std::string text = NumberText(r, decimal);
-  if (CharacterCount(text) <= kMaxExactFormLength) root.exact = text;
-  root.decimal = steps::WithMinusSigns(ReadableText(ExactReal(r).RoundSignificant(kShownDigits)));
-  root.real_nearest = r.get_d();
-  return root;
 }
 
 // The way one unknown is eliminated between a pivot row and the others: the least whole
@@ -679,7 +653,7 @@ bool SystemPage::CheckOthers() {
     if (free_.empty()) {
       std::vector<std::pair<char, FoundRoot>> put;
       for (std::size_t i = 0; i < n_; ++i) {
-        put.emplace_back(letters_[i], RationalValueOf(values_[i]->constant, decimal_));
+        put.emplace_back(letters_[i], RationalRoot(values_[i]->constant, decimal_));
       }
       Line(VerifyInSystem(input_.parts[*other.part], put, Named(known), label));
     } else {
@@ -707,7 +681,7 @@ void SystemPage::Conclude() {
     Line(std::string(panel::kSystemSolution) + Named(known));
     std::vector<TypedAnswer::Value> solution;
     for (std::size_t i = 0; i < n_; ++i) {
-      const FoundRoot root = RationalValueOf(values_[i]->constant, decimal_);
+      const FoundRoot root = RationalRoot(values_[i]->constant, decimal_);
       solution.push_back({root.exact, root.decimal, root.real_nearest});
     }
     answer_.solutions.push_back(std::move(solution));
@@ -725,7 +699,7 @@ void SystemPage::Verify() {
   std::vector<std::pair<char, FoundRoot>> put;
   std::vector<std::size_t> all;
   for (std::size_t i = 0; i < n_; ++i) {
-    put.emplace_back(letters_[i], RationalValueOf(values_[i]->constant, decimal_));
+    put.emplace_back(letters_[i], RationalRoot(values_[i]->constant, decimal_));
     all.push_back(i);
   }
   Line(std::string(panel::kCheck));
