@@ -198,20 +198,49 @@ std::string CoordinatesText(const GraphPoint& point, bool brief) {
   return "(" + ApproximateText(point.x, brief) + ", " + ApproximateText(point.y, brief) + ")";
 }
 
+void GraphBuild::Run() {
+  if (!graph_) graph_ = builder_(panel_, texts_);
+}
+
 void GraphBook::SetBuilder(GraphBuilder builder) {
   builder_ = std::move(builder);
   built_ = {};
 }
 
-GraphBook::Shown GraphBook::Of(StepsPanel panel, const StepsBook& steps) {
+std::optional<GraphBook::Shown> GraphBook::Built(StepsPanel panel, const StepsBook& steps) const {
   const std::vector<std::string>* texts = steps.TextsOf(panel);
-  std::optional<Built>& built = built_[Index(panel)];
-  if (texts == nullptr || !builder_) {
-    built.reset();
-    return {};
+  if (texts == nullptr || !builder_) return Shown{};
+  const std::optional<Kept>& built = built_[Index(panel)];
+  if (!built || built->texts != *texts) return std::nullopt;
+  return Shown{&built->graph, built->build};
+}
+
+GraphBook::Shown GraphBook::Of(StepsPanel panel, const StepsBook& steps) {
+  if (const std::optional<Shown> shown = Built(panel, steps)) return *shown;
+  const std::shared_ptr<GraphBuild> build = PrepareBuild(panel, steps);
+  build->Run();
+  Keep(*build, steps);
+  return *Built(panel, steps);
+}
+
+std::shared_ptr<GraphBuild> GraphBook::PrepareBuild(StepsPanel panel,
+                                                    const StepsBook& steps) const {
+  if (Built(panel, steps)) return nullptr;
+  return std::shared_ptr<GraphBuild>(new GraphBuild(panel, *steps.TextsOf(panel), builder_));
+}
+
+bool GraphBook::Current(const GraphBuild& build, const StepsBook& steps) {
+  const std::vector<std::string>* texts = steps.TextsOf(build.panel_);
+  return texts != nullptr && *texts == build.texts_;
+}
+
+bool GraphBook::Keep(GraphBuild& build, const StepsBook& steps) {
+  if (!build.graph_ || !Current(build, steps)) return false;
+  std::optional<Kept>& built = built_[Index(build.panel_)];
+  if (!built || built->texts != build.texts_) {
+    built = Kept{std::move(build.texts_), std::move(*build.graph_), ++builds_};
   }
-  if (!built || built->texts != *texts) built = Built{*texts, builder_(panel, *texts), ++builds_};
-  return {&built->graph, built->build};
+  return true;
 }
 
 }  // namespace tamrix

@@ -192,30 +192,59 @@ struct Graph {
 using GraphBuilder =
     std::function<Graph(StepsPanel panel, const std::vector<std::string>& coefficient_texts)>;
 
+// The build of one panel's graph from the texts its last solve recorded, made on the model's
+// thread with its own copy of the texts and the builder, run on any thread.
+class GraphBuild {
+ public:
+  // Builds the graph, once. A builder that throws (Cancelled) leaves nothing built.
+  void Run();
+
+ private:
+  friend class GraphBook;
+  GraphBuild(StepsPanel panel, std::vector<std::string> texts, GraphBuilder builder)
+      : panel_(panel), texts_(std::move(texts)), builder_(std::move(builder)) {}
+  StepsPanel panel_;
+  std::vector<std::string> texts_;
+  GraphBuilder builder_;
+  std::optional<Graph> graph_;
+};
+
 // The graphs of the panels' last solves, built when they are first asked for and kept until the
-// panel is solved again.
+// panel is solved again. A build may run on any thread (GraphBuild): it is prepared and kept on the
+// model's thread, and what it made is kept only while the panel's last solve has its texts.
 class GraphBook {
  public:
   void SetBuilder(GraphBuilder builder);
   // A graph as built, with the number of its build: a new build is a new solve to show afresh.
+  // While the graph is built apart, no graph and `building`.
   struct Shown {
     const Graph* graph = nullptr;
     unsigned long build = 0;
+    bool building = false;
   };
   // The graph of the panel's last solve as `steps` recorded it, built now if it has not been; no
   // graph when the panel has not been solved since the start or the last Reset, or no builder is
   // set.
   Shown Of(StepsPanel panel, const StepsBook& steps);
+  // The same without building it: nothing while it is still to be built.
+  std::optional<Shown> Built(StepsPanel panel, const StepsBook& steps) const;
+  // The build of the graph of the panel's last solve; null when Built has it.
+  std::shared_ptr<GraphBuild> PrepareBuild(StepsPanel panel, const StepsBook& steps) const;
+  // Keeps what `build` made, if it ran to its end and is of the panel's last solve; returns whether
+  // it did.
+  bool Keep(GraphBuild& build, const StepsBook& steps);
+  // Whether `build` is of the panel's last solve as `steps` recorded it (it may still be kept).
+  static bool Current(const GraphBuild& build, const StepsBook& steps);
 
  private:
-  struct Built {
+  struct Kept {
     std::vector<std::string> texts;
     Graph graph;
     unsigned long build;
   };
   GraphBuilder builder_;
   unsigned long builds_ = 0;
-  std::array<std::optional<Built>, kStepsPanelCount> built_;
+  std::array<std::optional<Kept>, kStepsPanelCount> built_;
 };
 
 }  // namespace tamrix

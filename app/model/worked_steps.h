@@ -4,11 +4,14 @@
 // A press of a panel's solve button records the texts of the panel's coefficient fields as they
 // stand at the press; the steps are built from those texts only when they are asked for (by the
 // 解题过程 window or the driver), never inside the press, and kept until the panel's next solve.
-// Reset forgets every record. Whoever starts the program sets the builders (the window-free
-// solvers write the steps); the model only keeps what was pressed.
+// Reset forgets every record. A build may run on any thread (StepsBuild): it is prepared and kept
+// on the model's thread, and what it made is kept only while no record or Reset has come since.
+// Whoever starts the program sets the builders (the window-free solvers write the steps); the model
+// only keeps what was pressed.
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +39,25 @@ struct WorkedSteps {
 // Builds the steps from the coefficient texts recorded at a press, in the order of the panel's
 // coefficient fields.
 using StepsBuilder = std::function<WorkedSteps(const std::vector<std::string>& coefficient_texts)>;
+
+// The build of one panel's steps from what its last solve recorded, made on the model's thread
+// with its own copy of the texts and the builder, run on any thread.
+class StepsBuild {
+ public:
+  // Builds the steps, once. A builder that throws (Cancelled) leaves nothing built.
+  void Run();
+
+ private:
+  friend class StepsBook;
+  StepsBuild(StepsPanel panel, unsigned long record, std::vector<std::string> texts,
+             StepsBuilder builder)
+      : panel_(panel), record_(record), texts_(std::move(texts)), builder_(std::move(builder)) {}
+  StepsPanel panel_;
+  unsigned long record_;
+  std::vector<std::string> texts_;
+  StepsBuilder builder_;
+  std::optional<WorkedSteps> steps_;
+};
 
 class StepsBook {
  public:
@@ -72,15 +94,27 @@ class StepsBook {
   // The steps of the panel's last solve, built now if they have not been; empty when the panel has
   // not been solved since the start or the last Reset.
   const WorkedSteps& Steps(StepsPanel panel);
+  // The same without building them: null while they are still to be built.
+  const WorkedSteps* Built(StepsPanel panel) const;
+  // The build of the steps of the panel's last solve; null when Built has them.
+  std::shared_ptr<StepsBuild> PrepareBuild(StepsPanel panel) const;
+  // Keeps what `build` made, if it ran to its end and the panel has been neither solved again nor
+  // Reset since it was prepared; returns whether it did.
+  bool Keep(StepsBuild& build);
+  // Whether `build` is of the panel's last solve (it may still be kept).
+  bool Current(const StepsBuild& build) const;
 
  private:
   struct Page {
     std::optional<std::vector<std::string>> texts;
     std::optional<WorkedSteps> built;
+    // The number of the record, counted from the start over every panel and Reset.
+    unsigned long record = 0;
   };
   std::array<StepsBuilder, kStepsPanelCount> builders_;
   std::array<Page, kStepsPanelCount> pages_;
   std::optional<StepsPanel> last_;
+  unsigned long records_ = 0;
   std::function<void()> listener_;
   WorkedSteps empty_;
 };

@@ -9,6 +9,7 @@
 #include "app/view/graph_widget.h"
 #include "app/view/steps_window.h"
 #include "app/view/view_texts.h"
+#include "app/view/worked_builds.h"
 
 namespace tamrix::view {
 namespace {
@@ -34,8 +35,7 @@ void AddGraphs(StepsWindow& steps, FrmMain& model) {
   int width = 0;
   for (const PanelControls& controls : kPanels) {
     const StepsPanel panel = controls.id;
-    auto* graph = new GraphWidget(
-        [&model, panel] { return model.Graphs().Of(panel, model.Steps()); }, &steps);
+    auto* graph = new GraphWidget([&steps, panel] { return steps.Builds().Graph(panel); }, &steps);
     graph->setObjectName(GraphName(panel));
     steps.Extras(panel)->addWidget(graph, 1);
     PutUnderWithoutPlot(steps, panel, *graph);
@@ -49,6 +49,11 @@ void AddGraphs(StepsWindow& steps, FrmMain& model) {
   steps.resize(steps.width() + width, steps.height());
   QObject::connect(&steps, &StepsWindow::PageShown, &steps,
                    [&steps](StepsPanel panel) { GraphOn(steps, panel)->Refresh(); });
+  // A graph that says 正在生成… follows its build; any other is refreshed when its page is shown.
+  QObject::connect(&steps.Builds(), &WorkedBuilds::GraphBuilt, &steps, [&steps](StepsPanel panel) {
+    GraphWidget* graph = GraphOn(steps, panel);
+    if (graph->Building()) graph->Refresh();
+  });
   QObject::connect(&steps, &StepsWindow::EquationShown, equation,
                    [equation] { equation->Refresh(); });
 }

@@ -13,8 +13,9 @@ namespace tamrix::view {
 class GraphWidget;
 class StepsWindow;
 
-// Puts a graph of `model`'s panel on each panel's page of `steps`, each built when its page is
-// shown, and the graph of the typed equation on the page 输入方程.
+// Puts a graph of `model`'s panel on each panel's page of `steps`, each built apart from the
+// window's thread when its page is shown (StepsWindow::Builds), and the graph of the typed equation
+// on the page 输入方程.
 void AddGraphs(StepsWindow& steps, FrmMain& model);
 
 // The graph on a page (named "graph_" and the panel's name: graph_linear … graph_system).

@@ -105,12 +105,13 @@ int GraphWidget::heightForWidth(int width) const {
 void GraphWidget::Refresh(bool always) {
   if (!always && !isVisible()) return;
   const GraphBook::Shown shown = source_();
-  const bool fresh = shown.graph != graph_ || shown.build != build_;
+  const bool fresh = shown.graph != graph_ || shown.build != build_ || shown.building != building_;
   graph_ = shown.graph;
   build_ = shown.build;
+  building_ = shown.building;
   if (fresh) {
     view_ = graph_ != nullptr ? DefaultView(*graph_) : GraphView{};
-    setAccessibleName(FromUtf8(graph_ != nullptr ? graph_->accessible_name : kGraphNothingYet));
+    setAccessibleName(FromUtf8(graph_ != nullptr ? graph_->accessible_name : Placeholder()));
     setAccessibleDescription(graph_ != nullptr ? FromUtf8(graph_->description) : QString());
     if (QAccessible::isActive()) {
       QAccessibleEvent event(this, QAccessible::DescriptionChanged);
@@ -133,8 +134,12 @@ void GraphWidget::showEvent(QShowEvent* event) {
   Refresh();
 }
 
+std::string_view GraphWidget::Placeholder() const {
+  return building_ ? text::kStepsBuilding : kGraphNothingYet;
+}
+
 QString GraphWidget::NoteText() const {
-  return FromUtf8(graph_ != nullptr ? std::string_view(graph_->note) : kGraphNothingYet);
+  return FromUtf8(graph_ != nullptr ? std::string_view(graph_->note) : Placeholder());
 }
 
 int GraphWidget::NoteHeight(int width) const {

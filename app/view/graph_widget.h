@@ -12,8 +12,9 @@
 // 到 3").
 //
 // The graph is built only when it is to be seen (or asked for): the widget asks its source when it
-// is shown or refreshed. A page without a plot (before the first solve, a system in three unknowns,
-// a number beyond the range of a double) shows only its sentence, in a strip as high as it needs.
+// is shown or refreshed, and says 正在生成… while the source builds it apart. A page without a
+// plot (before the first solve, while it is built apart, a system in three unknowns, a number
+// beyond the range of a double) shows only its sentence, in a strip as high as it needs.
 //
 // Every label is placed clear of the ticks' numbers, the axes' names, the corner kept for the
 // pointer's coordinates and every other label; one that finds no such place is left out, its point
@@ -49,8 +50,10 @@ class GraphWidget : public QWidget {
   // visible or `always`; a graph of a new solve is shown in its default view.
   void Refresh(bool always = false);
 
-  // The graph shown, or nothing before the panel's first solve.
+  // The graph shown, or nothing before the panel's first solve and while it is being built.
   const Graph* Shown() const { return graph_; }
+  // Whether the graph is being built apart, the widget saying 正在生成….
+  bool Building() const { return building_; }
   const GraphView& View() const { return view_; }
   // The area the curves are drawn in, in the widget's coordinates; empty when there is no plot.
   QRectF PlotArea() const;
@@ -95,6 +98,8 @@ class GraphWidget : public QWidget {
   void leaveEvent(QEvent* event) override;
 
  private:
+  // What the widget says without a graph: before the first solve, or while it is being built.
+  std::string_view Placeholder() const;
   PlotFrame Frame() const;
   // The sentence under the plot, or alone without one ("按下本题的求解按钮后……" before the first
   // solve), and its height at the given width of the widget.
@@ -121,6 +126,7 @@ class GraphWidget : public QWidget {
   Source source_;
   const Graph* graph_ = nullptr;
   unsigned long build_ = 0;
+  bool building_ = false;
   // Whether the graph last shown had a plot, as PlotChanged last said.
   bool plotted_ = false;
   GraphView view_;

@@ -61,7 +61,7 @@ QIcon ProgramIcon() {
 MainWindow::MainWindow(FrmMain& model)
     : model_(model),
       client_(new ClientArea(model_, this)),
-      steps_(new StepsWindow(model_.Steps(), model_.Equation(), this)),
+      steps_(new StepsWindow(model_.Steps(), model_.Graphs(), model_.Equation(), this)),
       status_bar_(new StatusBar(this)),
       runner_(new PressRunner(
           model_, [this](const PressJob& job) { Apply(job); }, this)),

@@ -22,7 +22,7 @@ class PressJob;
 
 namespace tamrix::view {
 
-inline constexpr std::chrono::milliseconds kWaitOnThread{100};
+inline constexpr std::chrono::milliseconds kWaitOnThread{50};
 
 class PressRunner : public QObject {
   Q_OBJECT

@@ -23,6 +23,7 @@
 #include "app/view/screen_reader.h"
 #include "app/view/view_texts.h"
 #include "app/view/window_placement.h"
+#include "app/view/worked_builds.h"
 
 namespace tamrix::view {
 namespace {
@@ -66,9 +67,10 @@ void PrepareStepsBrowser(QTextBrowser& browser, const QString& page, const QStri
   browser.horizontalScrollBar()->setAccessibleName(FromUtf8(spoken::kHorizontalScrollBar));
 }
 
-StepsWindow::StepsWindow(StepsBook& book, EquationPage& equation, QWidget* owner)
+StepsWindow::StepsWindow(StepsBook& book, GraphBook& graphs, EquationPage& equation, QWidget* owner)
     : QWidget(owner, Qt::Window),
       book_(book),
+      builds_(new WorkedBuilds(book, graphs, this)),
       pages_(new QTabWidget(this)),
       equation_(new EquationPageView(equation, pages_)) {
   setObjectName("frmSteps");
@@ -121,6 +123,7 @@ StepsWindow::StepsWindow(StepsBook& book, EquationPage& equation, QWidget* owner
     if (isVisible()) FocusPage(Qt::TabFocusReason);
   });
   AddKeys();
+  connect(builds_, &WorkedBuilds::StepsBuilt, this, &StepsWindow::StepsBuilt);
   // The listener is called at the end of a press; the steps wait for the next turn of the loop.
   book_.SetListener([this] { QTimer::singleShot(0, this, &StepsWindow::BookChanged); });
   resize(Pixels(9000), Pixels(6930));
@@ -249,6 +252,7 @@ void StepsWindow::showEvent(QShowEvent* event) {
 }
 
 void StepsWindow::BookChanged() {
+  builds_->DropStale();
   stale_.fill(true);
   if (!isVisible()) return;
   if (const std::optional<StepsPanel> last = book_.LastSolved()) {
@@ -265,23 +269,44 @@ void StepsWindow::ShowCurrentPage() {
     return;
   }
   const StepsPanel panel = *shown;
+  // The page's graph and steps are built side by side, before either is waited for.
+  builds_->Prepare(panel);
   emit PageShown(panel);
-  if (!stale_[Index(panel)]) return;
-  stale_[Index(panel)] = false;
-  QTextBrowser* browser = Browser(panel);
-  if (!book_.Has(panel)) {
-    browser->setPlainText(FromUtf8(text::kStepsNothingYet));
-    SetSpokenLines(*browser, {FromUtf8(text::kStepsNothingYet)});
-    return;
-  }
-  const WorkedSteps& steps = book_.Steps(panel);
-  ShowSteps(*browser, FromUtf8(steps.html));
-  SetSpokenLines(*browser, LinesOf(steps.spoken));
+  if (stale_[Index(panel)]) ShowPageSteps(panel);
 }
 
-std::optional<QString> StepsWindow::CopiedText(std::optional<StepsPanel> panel, bool latex) {
-  if (panel && !book_.Has(*panel)) return std::nullopt;
-  const WorkedSteps* steps = panel ? &book_.Steps(*panel) : equation_->Steps();
+void StepsWindow::ShowPageSteps(StepsPanel panel) {
+  stale_[Index(panel)] = false;
+  waiting_[Index(panel)] = false;
+  QTextBrowser* browser = Browser(panel);
+  const WorkedSteps* steps = book_.Has(panel) ? builds_->Steps(panel) : nullptr;
+  if (steps == nullptr) {
+    waiting_[Index(panel)] = book_.Has(panel);
+    const QString said = FromUtf8(book_.Has(panel) ? text::kStepsBuilding : text::kStepsNothingYet);
+    browser->setPlainText(said);
+    SetSpokenLines(*browser, {said});
+    return;
+  }
+  ShowSteps(*browser, FromUtf8(steps->html));
+  SetSpokenLines(*browser, LinesOf(steps->spoken));
+}
+
+void StepsWindow::StepsBuilt(StepsPanel panel) {
+  // Any other page shows its steps when it is next shown afresh.
+  if (!waiting_[Index(panel)]) return;
+  if (!isVisible() || CurrentPanel() != panel) {
+    stale_[Index(panel)] = true;
+    return;
+  }
+  ShowPageSteps(panel);
+  // A screen reader heard 正在生成… at the page; it hears the first step now, where the caret is.
+  QTextBrowser* browser = Browser(panel);
+  if (browser->hasFocus()) AnnounceAtFocus(SpokenLines(*browser).value(0));
+}
+
+std::optional<QString> StepsWindow::CopiedText(std::optional<StepsPanel> panel, bool latex) const {
+  // Nothing while the page's steps are being built.
+  const WorkedSteps* steps = panel ? book_.Built(*panel) : equation_->Steps();
   if (steps == nullptr || steps->lines.empty()) return std::nullopt;
   return latex ? FromUtf8(steps->latex) : Joined(steps->lines);
 }

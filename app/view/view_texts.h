@@ -37,6 +37,8 @@ inline constexpr std::string_view kStatusComputing = "正在计算…";
 inline constexpr std::string_view kStepsTitle = "解题过程";
 inline constexpr std::string_view kStepsNothingYet = "按下本题的求解按钮后，这里显示解题过程。";
 inline constexpr std::string_view kGraphNothingYet = "按下本题的求解按钮后，这里显示函数图像。";
+// What a page's steps and its graph say while they are being built.
+inline constexpr std::string_view kStepsBuilding = "正在生成…";
 inline constexpr std::string_view kCopySteps = "复制";
 inline constexpr std::string_view kCopyStepsLatex = "复制为 LaTeX";
 

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <atomic>
 
 #include "app/module1.h"
 #include "app/view/chinese_desktop.h"
@@ -247,8 +248,9 @@ void StepsWindowTest::resetClearsEveryPage() {
 }
 
 void StepsWindowTest::stepsAreBuiltAfterThePressForTheShownPageOnly() {
-  int linear = 0;
-  int cubic = 0;
+  // Counted on the threads the steps are built on.
+  std::atomic<int> linear = 0;
+  std::atomic<int> cubic = 0;
   StepsBook& book = Model().Steps();
   book.SetBuilder(StepsPanel::Linear, [&](const std::vector<std::string>& texts) {
     ++linear;
@@ -262,19 +264,19 @@ void StepsWindowTest::stepsAreBuiltAfterThePressForTheShownPageOnly() {
   Type("Text1", QStringLiteral("2"));
   Press("Command1");
   QTest::qWait(20);
-  QCOMPARE(linear, 0);
+  QCOMPARE(linear.load(), 0);
   Find<QAction>("mnuViewSteps")->trigger();
-  QCOMPARE(linear, 1);
+  QTRY_COMPARE(linear.load(), 1);
   // Shown: built once the press has ended, not inside it.
   Type("Text11", QStringLiteral("-8"));
   QMetaObject::Connection during = connect(Find<QPushButton>("Command3"), &QPushButton::clicked,
-                                           this, [&] { QCOMPARE(cubic, 0); });
+                                           this, [&] { QCOMPARE(cubic.load(), 0); });
   Press("Command3");
   disconnect(during);
-  QCOMPARE(cubic, 0);
-  QTRY_COMPARE(cubic, 1);
+  QCOMPARE(cubic.load(), 0);
+  QTRY_COMPARE(cubic.load(), 1);
   // The linear page is not built again until it is shown after a new solve.
-  QCOMPARE(linear, 1);
+  QCOMPARE(linear.load(), 1);
 }
 
 void StepsWindowTest::screenReaderGetsThePageAndItsSpokenForm() {

@@ -25,11 +25,13 @@
 
 #include "app/model/controls.h"
 #include "app/view/design_look.h"
+#include "app/view/equation_page_view.h"
 #include "app/view/graph_pages.h"
 #include "app/view/graph_widget.h"
 #include "app/view/main_window.h"
 #include "app/view/message_box.h"
 #include "app/view/steps_window.h"
+#include "app/view/worked_builds.h"
 #include "numtext/enum_names.h"
 #include "tools/tamrix-drive/json_text.h"
 #include "tools/tamrix-drive/script_input.h"
@@ -180,13 +182,16 @@ void WriteLine(std::string_view json) {
 Driver::Driver(view::MainWindow& window, ScriptInput& input, Watchdog& watchdog)
     : QObject(&window), window_(&window), input_(input), watchdog_(watchdog) {
   qApp->installEventFilter(this);
-  connect(&window, &view::MainWindow::ComputingChanged, this, [this] {
-    if (window_ && !window_->Computing() && held_line_) {
+  const auto resume = [this] {
+    if (window_ && !window_->Computing() && !StepsBusy() && held_line_) {
       watchdog_.Disarm();
       QMetaObject::invokeMethod(
           this, [this] { Pump(); }, Qt::QueuedConnection);
     }
-  });
+  };
+  connect(&window, &view::MainWindow::ComputingChanged, this, resume);
+  connect(&window.Steps().Builds(), &view::WorkedBuilds::BuildingChanged, this, resume);
+  connect(&window.Steps().Equation(), &view::EquationPageView::ComputingChanged, this, resume);
   input_.SetWake([this] {
     QMetaObject::invokeMethod(
         this, [this] { Pump(); }, Qt::QueuedConnection);
@@ -211,6 +216,11 @@ void Driver::Start() {
   watchdog_.Disarm();
   started_ = true;
   Pump();
+}
+
+bool Driver::StepsBusy() const {
+  const view::StepsWindow& steps = window_->Steps();
+  return steps.Builds().Building() || steps.Equation().Computing();
 }
 
 void Driver::Pump() {
@@ -242,6 +252,11 @@ void Driver::Pump() {
     RunStep(line->text);
     watchdog_.Disarm();
     running_ = false;
+    if (std::exchange(runs_again_, false)) {
+      held_line_ = std::move(line);
+      watchdog_.Arm("waiting for 解题过程 to build what this step reads: " + held_line_->text);
+      return;
+    }
     QMetaObject::invokeMethod(
         this, [this] { Pump(); }, Qt::QueuedConnection);
     return;
@@ -475,9 +490,12 @@ void Driver::Steps(const StepArguments& arguments) {
     Error("usage: steps linear|quadratic|cubic|system");
     return;
   }
-  WriteLine(JsonLine(
-      {{"steps",
-        {{"panel", arguments.name}, {"lines", window_->Model().Steps().Steps(*panel).lines}}}}));
+  const WorkedSteps* steps = window_->Steps().Builds().Steps(*panel);
+  if (steps == nullptr) {
+    RunAgainWhenBuilt();
+    return;
+  }
+  WriteLine(JsonLine({{"steps", {{"panel", arguments.name}, {"lines", steps->lines}}}}));
 }
 
 void Driver::Latex(const StepArguments& arguments) {
@@ -486,7 +504,13 @@ void Driver::Latex(const StepArguments& arguments) {
     Error("usage: latex linear|quadratic|cubic|system|equation");
     return;
   }
-  const std::optional<QString> text = window_->Steps().CopiedText(panel, true);
+  // As a user waits for the page's steps to appear before copying them.
+  view::StepsWindow& steps = window_->Steps();
+  if (panel ? steps.Builds().Steps(*panel) == nullptr : steps.Equation().Computing()) {
+    RunAgainWhenBuilt();
+    return;
+  }
+  const std::optional<QString> text = steps.CopiedText(panel, true);
   WriteLine(JsonLine(
       {{"latex",
         {{"panel", arguments.name}, {"text", text ? Json(ToUtf8(*text)) : Json(nullptr)}}}}));
@@ -546,8 +570,13 @@ void Driver::Graph(const StepArguments& arguments) {
     Error("usage: graph linear|quadratic|cubic|system");
     return;
   }
-  WriteLine(
-      JsonLine({{"graph", GraphLine(arguments.name, *view::GraphOn(window_->Steps(), *panel))}}));
+  view::GraphWidget& graph = *view::GraphOn(window_->Steps(), *panel);
+  graph.Refresh(true);
+  if (graph.Building()) {
+    RunAgainWhenBuilt();
+    return;
+  }
+  WriteLine(JsonLine({{"graph", GraphLine(arguments.name, graph)}}));
 }
 
 Json GraphLine(std::string_view page, view::GraphWidget& widget) {

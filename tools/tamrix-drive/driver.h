@@ -92,6 +92,12 @@ class Driver : public QObject {
   void Equation(const StepArguments& arguments);
   void EquationGraph();
 
+  // The step waits for what 解题过程 builds apart (its steps, its graph, the solve of 输入方程), as
+  // a user waits for them to appear: it runs again once they are done, its line held meanwhile.
+  void RunAgainWhenBuilt() { runs_again_ = true; }
+  // Whether 解题过程 builds or solves apart.
+  bool StepsBusy() const;
+
   void HandleModal(const QPointer<QWidget>& modal);
   void ReportModal(QWidget& modal);
   void CloseModal(QWidget& modal);
@@ -106,8 +112,10 @@ class Driver : public QObject {
   Watchdog& watchdog_;
   ModalAction modal_action_ = ModalAction::Ok;
   std::set<QWidget*> open_modals_;  // shown, not yet handled
-  // A line read while a computation runs, whose step waits for it to end.
+  // A line read while a computation runs, whose step waits for it to end; or the line of a step
+  // that runs again once 解题过程 has built what it waits for.
   std::optional<ScriptInput::Line> held_line_;
+  bool runs_again_ = false;
   bool started_ = false;
   bool running_ = false;  // a step is under way (perhaps waiting in a modal window's loop)
   bool finished_ = false;

@@ -105,6 +105,10 @@ void Driver::Equation(const StepArguments& arguments) {
 }
 
 void Driver::EquationGraph() {
+  if (window_->Steps().Equation().Computing()) {
+    RunAgainWhenBuilt();
+    return;
+  }
   WriteLine(JsonLine({{"graph", GraphLine("equation", *view::EquationGraphOn(window_->Steps()))}}));
 }
 
