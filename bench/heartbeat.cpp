@@ -33,11 +33,14 @@
 #include "app/model/panel_table.h"
 #include "app/module1.h"
 #include "app/view/chinese_desktop.h"
+#include "app/view/equation_field.h"
+#include "app/view/equation_page_view.h"
 #include "app/view/graph_pages.h"
 #include "app/view/graph_widget.h"
 #include "app/view/steps_window.h"
 #include "app/view/view_texts.h"
 #include "numtext/number_text.h"
+#include "worked/typed/parser.h"
 
 namespace {
 
@@ -101,6 +104,16 @@ void FillNearlyDoubleCubic(FrmMain& form) {
                "1." + std::string(static_cast<std::size_t>(kMaxCoefficientLength) - 2, '9'));
 }
 
+// Quotients by 2 to 9 summed until the text is as long as 输入方程 reads (10,000 characters).
+QString LongTypedEquation() {
+  std::string text = "x";
+  for (int k = 0; text.size() < typed::kMaxTextLength - 40; ++k) {
+    text += " + (" + std::to_string(k % 7 + 1) + "x − " + std::to_string(k % 5) + ")/" +
+            std::to_string(k % 8 + 2);
+  }
+  return QString::fromStdString(text + " = 1");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,6 +152,11 @@ int main(int argc, char** argv) {
            !graph.Building();
   };
 
+  view::EquationPageView& typed_page = steps.Equation();
+  bool typed_shown = false;
+  QObject::connect(&typed_page, &view::EquationPageView::SolutionShown,
+                   [&typed_shown] { typed_shown = true; });
+
   Heartbeat heartbeat;
   std::printf("%-34s %10s %16s\n", "stage", "took/ms", "longest gap/ms");
   for (int round = 0; round < rounds; ++round) {
@@ -168,6 +186,13 @@ int main(int argc, char** argv) {
           if (!window.Computing() && !result->hasFocus()) result->setFocus(Qt::TabFocusReason);
           return answered();
         });
+    steps.OpenOnEquation();
+    typed_page.Field()->SetText(LongTypedEquation());
+    typed_shown = false;
+    heartbeat.Stage(
+        "solve 10,000 characters on 输入方程",
+        [&] { QTest::mouseClick(typed_page.SolveButton(), Qt::LeftButton); },
+        [&] { return typed_shown; });
   }
   return 0;
 }
