@@ -23,7 +23,7 @@ namespace {
 using text::kGraphNothingYet;
 // The pointer's coordinates: "X = 1.25，y = −0.5".
 constexpr std::string_view kIs = " = ";
-constexpr std::string_view kReadoutY = "，y = ";
+constexpr std::string_view kReadoutComma = "，";
 
 // Room around the plot, and the least distances of the ticks, in pixels.
 constexpr int kPadding = 6;
@@ -285,15 +285,24 @@ QString ReadoutX(const PlotFrame& frame, double pixel_x) {
 QString ReadoutY(const PlotFrame& frame, double pixel_y) {
   return FromUtf8(CoordinateText(frame.Y(pixel_y), 2 * frame.view.hy / frame.height));
 }
-QString ReadoutText(const PlotFrame& frame, QPointF p, const QString& x_name) {
-  return x_name + FromUtf8(kIs) + ReadoutX(frame, p.x()) + FromUtf8(kReadoutY) +
-         ReadoutY(frame, p.y());
+// The axes' names as the readout writes them: "X = " and "，y = ".
+struct ReadoutNames {
+  QString x;
+  QString y;
+  explicit ReadoutNames(const Graph& graph)
+      : x(FromUtf8(graph.x_axis) + FromUtf8(kIs)),
+        y(FromUtf8(kReadoutComma) + FromUtf8(graph.y_axis) + FromUtf8(kIs)) {}
+};
+
+QString ReadoutText(const PlotFrame& frame, QPointF p, const ReadoutNames& names) {
+  return names.x + ReadoutX(frame, p.x()) + names.y + ReadoutY(frame, p.y());
 }
 
 // The plot's top-right corner, where the pointer's coordinates are shown: as wide as they are
 // written at the widest of the plot's columns and rows, a digit to spare, so that wherever the
 // pointer is they cover no label.
-QRectF ReadoutCorner(const PlotFrame& frame, const QFontMetricsF& small, const QString& x_name) {
+QRectF ReadoutCorner(const PlotFrame& frame, const QFontMetricsF& small,
+                     const ReadoutNames& names) {
   double widest_x = 0;
   for (double x = 0; x <= frame.width; ++x) {
     widest_x = std::max(widest_x, small.horizontalAdvance(ReadoutX(frame, x)));
@@ -302,9 +311,8 @@ QRectF ReadoutCorner(const PlotFrame& frame, const QFontMetricsF& small, const Q
   for (double y = 0; y <= frame.height; ++y) {
     widest_y = std::max(widest_y, small.horizontalAdvance(ReadoutY(frame, y)));
   }
-  const double width = small.horizontalAdvance(x_name + FromUtf8(kIs) + FromUtf8(kReadoutY)) +
-                       widest_x + widest_y + small.horizontalAdvance(QLatin1Char('0')) +
-                       kReadoutPadding;
+  const double width = small.horizontalAdvance(names.x + names.y) + widest_x + widest_y +
+                       small.horizontalAdvance(QLatin1Char('0')) + kReadoutPadding;
   return QRectF(frame.width - width, 0, width, small.height() + 4);
 }
 
@@ -378,7 +386,7 @@ PlotLayout LayOut(const Graph& graph, const PlotFrame& frame, const std::vector<
   AddYNumbers(layout, frame, small);
   const QString x_name = FromUtf8(graph.x_axis);
   AddAxisNames(layout, frame, big, small, x_name, FromUtf8(graph.y_axis));
-  layout.readout = ReadoutCorner(frame, small, x_name);
+  layout.readout = ReadoutCorner(frame, small, ReadoutNames(graph));
   std::vector<Box> fixed;
   for (const PlacedText& text : layout.fixed) fixed.push_back(BoxOf(text.box));
   fixed.push_back(BoxOf(layout.readout));
@@ -642,8 +650,8 @@ void PaintNumberLine(QPainter& painter, const Graph& graph, const PlotFrame& fra
 
 // The pointer's coordinates at p, right-aligned in the corner kept for them.
 void PaintReadout(QPainter& painter, const PlotFrame& frame, const QRectF& corner, QPointF p,
-                  const QString& x_name, const GraphColours& colours) {
-  const QString text = ReadoutText(frame, p, x_name);
+                  const ReadoutNames& names, const GraphColours& colours) {
+  const QString text = ReadoutText(frame, p, names);
   painter.setFont(SmallFont());
   const QFontMetricsF small(painter.font());
   const double width = small.horizontalAdvance(text) + kReadoutPadding;
@@ -707,8 +715,8 @@ void GraphWidget::PaintPlot(QPainter& painter, const GraphColours& colours) cons
   PaintMarkers(painter, layout, colours);
   PaintLabels(painter, layout, font(), colours);
   if (pointer_ && plot.contains(*pointer_)) {
-    PaintReadout(painter, frame, layout.readout, *pointer_ - plot.topLeft(),
-                 FromUtf8(graph_->x_axis), colours);
+    PaintReadout(painter, frame, layout.readout, *pointer_ - plot.topLeft(), ReadoutNames(*graph_),
+                 colours);
   }
   painter.restore();
 }
