@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kTick{10};
 // A stage that has not ended by then is reported as such.
 constexpr std::chrono::seconds kGiveUp{120};
+// How long a stage goes on after a page is shown, for its rich text to be laid out and painted.
+constexpr std::chrono::milliseconds kSettle{300};
 
 double Milliseconds(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
@@ -153,9 +156,11 @@ int main(int argc, char** argv) {
   };
 
   view::EquationPageView& typed_page = steps.Equation();
-  bool typed_shown = false;
+  // When the page showed its solution: the stage goes on for a while after, to take in the
+  // layout and painting of its rich text.
+  std::optional<Clock::time_point> typed_shown;
   QObject::connect(&typed_page, &view::EquationPageView::SolutionShown,
-                   [&typed_shown] { typed_shown = true; });
+                   [&typed_shown] { typed_shown = Clock::now(); });
 
   Heartbeat heartbeat;
   std::printf("%-34s %10s %16s\n", "stage", "took/ms", "longest gap/ms");
@@ -188,11 +193,11 @@ int main(int argc, char** argv) {
         });
     steps.OpenOnEquation();
     typed_page.Field()->SetText(LongTypedEquation());
-    typed_shown = false;
+    typed_shown.reset();
     heartbeat.Stage(
         "solve 10,000 characters on 输入方程",
         [&] { QTest::mouseClick(typed_page.SolveButton(), Qt::LeftButton); },
-        [&] { return typed_shown; });
+        [&] { return typed_shown && Clock::now() - *typed_shown > kSettle; });
   }
   return 0;
 }
