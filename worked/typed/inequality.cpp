@@ -225,6 +225,7 @@ std::vector<ChartRoot> ChartOfFactors(const Coefficients& p, bool excluded, cons
     }
     solved.push_back(Fill(words::kRelatedEquation, {text + " = 0"}));
     PolynomialSolution solution = SolvePolynomial(factor.p, x, Equation{});
+    if (Degree(factor.p) == 2) solution.lines = RealQuadraticLines(std::move(solution.lines));
     for (std::string& line : solution.lines) solved.push_back(std::move(line));
     chart = Merged(std::move(chart), RealChartRoots(solution.roots, multiplicity, excluded));
   }
@@ -272,6 +273,7 @@ SolvedPart PolynomialPart(const Equation& part, const Coefficients& difference,
     // 直接开平方 of what was typed only where the equation solved is the one typed.
     const Equation typed = rewritten || negative ? Equation{} : part;
     PolynomialSolution solution = SolvePolynomial(general, x, typed);
+    if (Degree(general) == 2) solution.lines = RealQuadraticLines(std::move(solution.lines));
     for (std::string& line : solution.lines) solved.lines.push_back(std::move(line));
     roots = RealChartRoots(solution.roots, 1, false);
     expression = Degree(general) == 2 ? p : FactoredText(general, x);

@@ -678,6 +678,17 @@ std::string_view Explain(const Rational& q, std::string_view unknown,
 
 }  // namespace
 
+std::vector<std::string> RealQuadraticLines(std::vector<std::string> lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::size_t at = lines[i].find(words::kNoRealRootsClause);
+    if (at == std::string::npos) continue;
+    lines[i].resize(at + words::kNoRealRootsClause.size());
+    lines.resize(i + 1);
+    break;
+  }
+  return lines;
+}
+
 FoundRoot RationalRoot(const mpq_class& r, bool decimal) {
   FoundRoot root;
   root.quadratic_surd = true;

@@ -34,6 +34,10 @@ struct FoundRoot {
   double imag_nearest = 0.0;
 };
 
+// A quadratic's lines for a page that wants real roots only (an inequality, a system): where it
+// has none, the lines up to the one that says so, ended there ("Δ < 0，方程没有实数根").
+std::vector<std::string> RealQuadraticLines(std::vector<std::string> lines);
+
 // A rational value as a root: its exact form (a decimal where `decimal` and it terminates), its
 // decimal to 15 significant digits, the double nearest.
 FoundRoot RationalRoot(const mpq_class& r, bool decimal = false);

@@ -161,10 +161,8 @@ InOneUnknown SolveQuadratic(const Coefficients& general, const std::string& w,
                             TypedAnswer& answer) {
   PolynomialSolution solution = SolvePolynomial(general, w, Equation{});
   InOneUnknown found;
-  for (std::string& line : solution.lines) {
-    const bool no_real = line.find(words::kNoRealRootsClause) != std::string::npos;
+  for (std::string& line : RealQuadraticLines(std::move(solution.lines))) {
     answer.lines.push_back(std::move(line));
-    if (no_real) break;
   }
   for (const FoundRoot& root : solution.roots) {
     if (!root.real) continue;

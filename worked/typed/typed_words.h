@@ -183,7 +183,7 @@ inline constexpr std::string_view kPairInfinitelyMany =
 inline constexpr std::string_view kPairNoRealSolution = "原方程组没有实数解";
 inline constexpr std::string_view kPairNoSolution = "原方程组无解";
 // The clause of the polynomial steps' line that finds a quadratic without real roots; what follows
-// it (the complex roots) is no solution of a system at school.
+// it (the complex roots) solves no system or inequality at school.
 inline constexpr std::string_view kNoRealRootsClause = "方程没有实数根";
 static_assert(kNoRealRoots.find(kNoRealRootsClause) != std::string_view::npos &&
               kNegativeSquare.find(kNoRealRootsClause) != std::string_view::npos);
