@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/random.h"
+#include "tests/support/surd.h"
 #include "worked/typed/evaluate.h"
 #include "worked/typed/parser.h"
 #include "worked/typed/typed_solver.h"
@@ -32,28 +33,8 @@ struct Node {
   unsigned exponent = 0;
 };
 
-// p + q√d, d square-free (negative for a complex root), for the surd roots.
-struct Surd {
-  mpq_class p;
-  mpq_class q;
-  mpz_class d;
-};
-Surd operator+(const Surd& a, const Surd& b) {
-  return {a.p + b.p, a.q + b.q, a.d};
-}
-Surd operator-(const Surd& a, const Surd& b) {
-  return {a.p - b.p, a.q - b.q, a.d};
-}
-Surd operator*(const Surd& a, const Surd& b) {
-  return {a.p * b.p + a.q * b.q * a.d, a.p * b.q + a.q * b.p, a.d};
-}
-Surd operator/(const Surd& a, const Surd& b) {
-  const mpq_class norm = b.p * b.p - b.q * b.q * b.d;
-  return a * Surd{b.p / norm, -b.q / norm, b.d};
-}
-bool operator==(const Surd& a, const Surd& b) {
-  return a.p == b.p && a.q == b.q;
-}
+using testing::Surd;
+
 bool IsZero(const mpq_class& v) {
   return v == 0;
 }

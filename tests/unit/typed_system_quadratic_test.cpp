@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/random.h"
+#include "tests/support/surd.h"
 #include "worked/typed/parser.h"
 #include "worked/typed/typed_solver.h"
 
@@ -245,25 +246,7 @@ TEST(SubstitutionAnswer, GivesEachPairInTheOrderOfTheUnknowns) {
 
 // ---- Random systems ----
 
-// p + q√d, d square-free (1 for a rational pair).
-struct Surd {
-  mpq_class p;
-  mpq_class q;
-  mpz_class d;
-};
-Surd operator+(const Surd& a, const Surd& b) {
-  return {a.p + b.p, a.q + b.q, a.d};
-}
-Surd operator-(const Surd& a, const Surd& b) {
-  return {a.p - b.p, a.q - b.q, a.d};
-}
-Surd operator*(const Surd& a, const Surd& b) {
-  return {a.p * b.p + a.q * b.q * a.d, a.p * b.q + a.q * b.p, a.d};
-}
-Surd operator/(const Surd& a, const Surd& b) {
-  const mpq_class norm = b.p * b.p - b.q * b.q * b.d;
-  return a * Surd{b.p / norm, -b.q / norm, b.d};
-}
+using testing::Surd;
 
 // An exact form read back: "7", "−3/2", "2√3", "(1 − √5)/2", "(19 + 2√7)/9", "−√6".
 class FormReader {
