@@ -15,12 +15,17 @@
 namespace tamrix::steps {
 namespace {
 
+// The bytes of the UTF-8 character that begins with `lead`.
+std::size_t Utf8Length(char lead) {
+  const auto byte = static_cast<unsigned char>(lead);
+  return byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+}
+
 // One code point of a line, as its UTF-8 bytes.
 std::vector<std::string> CodePoints(const std::string& line) {
   std::vector<std::string> points;
   for (std::size_t i = 0; i < line.size();) {
-    const auto lead = static_cast<unsigned char>(line[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::size_t length = Utf8Length(line[i]);
     points.push_back(line.substr(i, length));
     i += length;
   }
@@ -388,8 +393,7 @@ std::size_t UnitLength(const std::string& html, std::size_t at) {
   const char c = html[at];
   if (c == '<') return html.find('>', at) + 1 - at;
   if (c == '&') return html.find(';', at) + 1 - at;
-  const auto lead = static_cast<unsigned char>(c);
-  return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  return Utf8Length(c);
 }
 
 // The rich text of a formula set so that it never breaks: its blanks no-break spaces and a word
