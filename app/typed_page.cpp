@@ -8,6 +8,7 @@
 #include "app/model/graph_text.h"
 #include "worked/graphs/inequality_graph.h"
 #include "worked/graphs/plane_graph.h"
+#include "worked/graphs/sentences.h"
 #include "worked/graphs/typed_graph.h"
 #include "worked/graphs/typed_graph_text.h"
 #include "worked/steps/renderings.h"
@@ -94,11 +95,7 @@ std::vector<std::string> EquationTexts(const std::string& text) {
 // that it has no graph in the plane; none for more.
 Graph SystemGraphOf(const typed::TypedAnswer& answer) {
   if (answer.unknowns.size() == 3) {
-    Graph graph;
-    graph.accessible_name = graph_text::kThreeUnknownsName;
-    graph.note = graph_text::kThreeUnknowns;
-    graph.description = steps::SpokenOf(graph.note);
-    return graph;
+    return Unplotted(graph_text::kThreeUnknownsName, graph_text::kThreeUnknowns);
   }
   if (answer.unknowns.size() != 2) return {};
   const std::vector<std::string> texts = EquationTexts(answer.text);
@@ -147,10 +144,7 @@ Graph InequalityGraphOf(const typed::TypedAnswer& answer) {
 
 Graph GraphOfAnswer(const typed::TypedAnswer& answer) {
   if (answer.kind == "error") {
-    Graph refused;
-    refused.note = typed_graph_text::kNoGraphOfFault;
-    refused.accessible_name = typed_graph_text::kName;
-    return refused;
+    return Unplotted(typed_graph_text::kName, typed_graph_text::kNoGraphOfFault);
   }
   if (answer.kind.starts_with("system")) return SystemGraphOf(answer);
   if (answer.kind.starts_with("inequality")) return InequalityGraphOf(answer);

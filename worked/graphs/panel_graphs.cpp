@@ -148,11 +148,8 @@ GraphCurve VerticalLine(double x, bool guide, int line = 0) {
 }
 
 Graph Nothing(StepsPanel panel, std::string_view name, std::string_view note) {
-  Graph graph;
+  Graph graph = Unplotted(name, note);
   graph.panel = panel;
-  graph.accessible_name = name;
-  graph.note = note;
-  graph.description = steps::SpokenOf(std::string(note));
   return graph;
 }
 

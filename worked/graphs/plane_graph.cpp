@@ -197,11 +197,7 @@ bool Proportional(const Coefficients& p, const Coefficients& q) {
 }
 
 Graph Nothing(std::string_view note) {
-  Graph graph;
-  graph.accessible_name = tt::kSystemName;
-  graph.note = note;
-  graph.description = steps::SpokenOf(std::string(note));
-  return graph;
+  return Unplotted(tt::kSystemName, note);
 }
 
 double Farthest(const std::vector<std::array<double, 2>>& points) {

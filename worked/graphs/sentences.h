@@ -1,12 +1,15 @@
 #pragma once
 // The sentences of the graphs' descriptions: lists and clauses, alike for the panels' graphs and
-// a typed equation's.
+// a typed equation's, and a graph that is only its sentence.
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/model/graph.h"
 #include "app/model/graph_text.h"
+#include "worked/steps/renderings.h"
 
 namespace tamrix {
 
@@ -29,6 +32,16 @@ inline std::string Clauses(std::initializer_list<std::string> parts) {
     text += part;
   }
   return text;
+}
+
+// A graph with nothing to plot: its name, the sentence shown in its place and, in words, what a
+// screen reader is told.
+inline Graph Unplotted(std::string_view name, std::string_view note) {
+  Graph graph;
+  graph.accessible_name = name;
+  graph.note = note;
+  graph.description = steps::SpokenOf(graph.note);
+  return graph;
 }
 
 }  // namespace tamrix

@@ -216,11 +216,7 @@ std::vector<std::array<double, 2>> ShapeOf(const Graph& graph, const RationalFun
 }
 
 Graph Nothing(std::string_view note) {
-  Graph graph;
-  graph.accessible_name = tt::kName;
-  graph.note = note;
-  graph.description = steps::SpokenOf(std::string(note));
-  return graph;
+  return Unplotted(tt::kName, note);
 }
 
 bool Drawable(const std::vector<TypedPoint>& points) {
