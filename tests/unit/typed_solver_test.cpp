@@ -235,6 +235,16 @@ INSTANTIATE_TEST_SUITE_P(
                "次方程组"},
         Faulty{"x = 1，，x =", 9, 1, "第 10 个字符处的“=”后面缺少数或式子"}));
 
+TEST(TypedFault, MoreThanTwentyRelations) {
+  std::string text;
+  for (int i = 0; i < 21; ++i) text += "x = 1，";
+  const TypedAnswer answer = SolveTyped(text);
+  ASSERT_TRUE(answer.fault);
+  EXPECT_EQ(answer.fault->message, "一次最多输入 20 个方程或不等式");
+  EXPECT_EQ(answer.fault->position, 120u);
+  EXPECT_EQ(answer.fault->length, 6u);
+}
+
 TEST(TypedFault, TextLongerThanTenThousandCharacters) {
   std::string text = "x = 1";
   while (text.size() <= kMaxTextLength) text += " + 1";

@@ -232,7 +232,10 @@ class Parser {
 
   // Where a relation beyond the most read at once begins: a fault from there to the end.
   void TooMany(std::size_t read) const {
-    if (read >= kMaxParts) Throw(pos_, text_.size() - pos_, std::string(words::kTooManyParts));
+    if (read >= kMaxParts) {
+      Throw(pos_, text_.size() - pos_,
+            words::Fill(words::kTooManyParts, {std::to_string(kMaxParts)}));
+    }
   }
 
   // A second relation in a chain: inequalities of one direction only; "=" once.

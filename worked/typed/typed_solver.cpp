@@ -311,7 +311,8 @@ std::optional<Fault> RefusedInput(const TypedInput& input) {
     }
     const Letter& fifth = unknowns[kMaxUnknowns];
     return Fault{fifth.first, 1,
-                 words::Fill(words::kTooManyUnknowns, {std::to_string(unknowns.size()), letters})};
+                 words::Fill(words::kTooManyUnknowns, {std::to_string(unknowns.size()), letters,
+                                                       std::to_string(kMaxUnknowns)})};
   }
   if ((inequality || input.parts.size() == 1) && unknowns.size() > 1) {
     std::vector<Letter> seen = input.unknowns;

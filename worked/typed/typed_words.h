@@ -18,7 +18,7 @@ inline constexpr std::string_view kTwoEquals = "“=” 出现了两次";
 inline constexpr std::string_view kTwoUnknowns =
     "含有两个未知数 {} 和 {}：解方程组请用“，”分隔各个方程";
 inline constexpr std::string_view kOneEquation = "这里只能输入一个方程";
-inline constexpr std::string_view kTooManyParts = "一次最多输入 20 个方程或不等式";
+inline constexpr std::string_view kTooManyParts = "一次最多输入 {} 个方程或不等式";
 inline constexpr std::string_view kEqualInChain = "第 {} 个字符处的“{}”：等号和不等号不能连写";
 inline constexpr std::string_view kChainDirections = "第 {} 个字符处：连写的不等号方向必须一致";
 inline constexpr std::string_view kZeroDenominator = "分母为 0";
@@ -40,7 +40,7 @@ inline constexpr std::string_view kMixedRelations = "方程和不等式不能放
 inline constexpr std::string_view kNonlinearSystem =
     "暂不支持这样的方程组：可以解一次方程组，以及一个一次方程和一个二次方程组成的二元二次方程组";
 inline constexpr std::string_view kNotYetSolved = "暂不支持";
-inline constexpr std::string_view kTooManyUnknowns = "含有 {} 个未知数（{}），最多支持 4 个";
+inline constexpr std::string_view kTooManyUnknowns = "含有 {} 个未知数（{}），最多支持 {} 个";
 inline constexpr std::string_view kInequalityUnknowns =
     "不等式含有两个未知数 {} 和 {}：暂只支持一元不等式";
 inline constexpr std::string_view kRootsTooCostly = "系数太长，暂不能求出这个方程的近似根";
