@@ -27,6 +27,9 @@ class Enclosure {
   std::function<bool(arb_ptr, slong)> function_;
 };
 
+// The exact value of an Arb floating-point number.
+mpq_class FromArf(const arf_t x);
+
 // Writes a rational into an Arb ball at the given precision.
 void ToBall(arb_t ball, const mpq_class& value, slong precision);
 // Writes numerator / denominator (denominator nonzero, not necessarily in lowest terms) into an

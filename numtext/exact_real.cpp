@@ -162,23 +162,6 @@ class DoubleGrid {
   static bool Same(double x, double y) { return x == y; }
 };
 
-mpq_class FromArf(const arf_t x) {
-  fmpz_t mantissa;
-  fmpz_t exponent;
-  fmpz_init(mantissa);
-  fmpz_init(exponent);
-  arf_get_fmpz_2exp(mantissa, exponent, x);
-  mpz_class m;
-  fmpz_get_mpz(m.get_mpz_t(), mantissa);
-  const slong e = fmpz_get_si(exponent);
-  fmpz_clear(mantissa);
-  fmpz_clear(exponent);
-  if (e >= 0) return mpq_class(m << static_cast<mp_bitcnt_t>(e));
-  mpq_class result(m, mpz_class(1) << static_cast<mp_bitcnt_t>(-e));
-  result.canonicalize();
-  return result;
-}
-
 constexpr slong kFirstPrecision = 64;
 
 // An Arb float that the constructor and destructor manage.
@@ -208,6 +191,23 @@ slong PrecisionBound(const Polynomial& polynomial) {
 }
 
 }  // namespace
+
+mpq_class FromArf(const arf_t x) {
+  fmpz_t mantissa;
+  fmpz_t exponent;
+  fmpz_init(mantissa);
+  fmpz_init(exponent);
+  arf_get_fmpz_2exp(mantissa, exponent, x);
+  mpz_class m;
+  fmpz_get_mpz(m.get_mpz_t(), mantissa);
+  const slong e = fmpz_get_si(exponent);
+  fmpz_clear(mantissa);
+  fmpz_clear(exponent);
+  if (e >= 0) return mpq_class(m << static_cast<mp_bitcnt_t>(e));
+  mpq_class result(m, mpz_class(1) << static_cast<mp_bitcnt_t>(-e));
+  result.canonicalize();
+  return result;
+}
 
 mpq_class ExactOf(double value) {
   mpq_class result(value);  // GMP converts a finite double exactly

@@ -16,6 +16,7 @@
 #include <optional>
 #include <utility>
 
+#include "numtext/enclosure.h"
 #include "numtext/number_text.h"
 #include "solvers/math/exact_forms.h"
 #include "threads/interruption.h"
@@ -103,32 +104,17 @@ Part Rounded(const mpq_class& value) {
   return {exact.RoundSignificant(kShownDigits), nearest.value_or(infinite)};
 }
 
-mpq_class ExactOfArf(const arf_t x) {
-  fmpz_t man, exp;
-  fmpz_init(man);
-  fmpz_init(exp);
-  arf_get_fmpz_2exp(man, exp, x);
-  mpz_class m;
-  fmpz_get_mpz(m.get_mpz_t(), man);
-  const slong e = fmpz_get_si(exp);
-  fmpz_clear(man);
-  fmpz_clear(exp);
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 2, static_cast<unsigned long>(e < 0 ? -e : e));
-  return e >= 0 ? mpq_class(m * power) : mpq_class(m, power);
-}
-
 // The rounding of a real ball when both its ends round alike; at the last precision, that of its
 // midpoint.
 std::optional<Part> Decided(const arb_t x, slong precision) {
-  if (precision >= kLastPrecision) return Rounded(ExactOfArf(arb_midref(x)));
+  if (precision >= kLastPrecision) return Rounded(FromArf(arb_midref(x)));
   arf_t low, high;
   arf_init(low);
   arf_init(high);
   arb_get_lbound_arf(low, x, 2 * precision);
   arb_get_ubound_arf(high, x, 2 * precision);
-  const Part a = Rounded(ExactOfArf(low));
-  const Part b = Rounded(ExactOfArf(high));
+  const Part a = Rounded(FromArf(low));
+  const Part b = Rounded(FromArf(high));
   arf_clear(low);
   arf_clear(high);
   if (a.decimal == b.decimal && a.nearest == b.nearest) return a;
