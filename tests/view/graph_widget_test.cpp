@@ -20,6 +20,7 @@
 #include "app/view/graph_colours.h"
 #include "app/view/graph_pages.h"
 #include "app/view/steps_window.h"
+#include "graph_host.h"
 #include "schemes.h"
 #include "solvers/press/panel_handlers.h"
 #include "worked/graphs/typed_graph.h"
@@ -36,40 +37,6 @@ bool CurveInk(QRgb pixel) {
   const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
   return r - std::max(g, b) > 24 || g - std::max(r, b) > 24;
 }
-
-// The ink of a curve in any colour, the navy of the first panel's too: a pixel far from grey.
-bool Coloured(QRgb pixel) {
-  const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
-  return std::max({r, g, b}) - std::min({r, g, b}) > 24;
-}
-
-class GraphHost {
- public:
-  explicit GraphHost(Graph graph)
-      : graph_(std::move(graph)),
-        widget_(
-            [this] {
-              return GraphBook::Shown{&graph_, 1};
-            },
-            nullptr) {
-    widget_.resize(420, 360);
-    widget_.show();
-    static_cast<void>(QTest::qWaitForWindowExposed(&widget_));
-    widget_.Refresh();
-  }
-  GraphWidget& Widget() { return widget_; }
-  QImage Image() { return widget_.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-  // A point of the widget in the image's device pixels.
-  QPoint Device(QPointF at) const {
-    const double ratio = widget_.devicePixelRatioF();
-    return QPoint(static_cast<int>(std::floor(at.x() * ratio)),
-                  static_cast<int>(std::floor(at.y() * ratio)));
-  }
-
- private:
-  Graph graph_;
-  GraphWidget widget_;
-};
 
 std::vector<std::string> Texts(const QStringList& texts) {
   std::vector<std::string> coefficients;

@@ -8,6 +8,7 @@
 
 #include "app/typed_page.h"
 #include "app/view/graph_widget.h"
+#include "graph_host.h"
 #include "worked/graphs/inequality_graph.h"
 #include "worked/graphs/plane_graph.h"
 #include "worked/graphs/typed_graph.h"
@@ -17,49 +18,6 @@ using namespace tamrix;
 using namespace tamrix::view;
 
 namespace {
-
-// The ink of a curve or a bar: a pixel far from grey.
-bool Coloured(QRgb pixel) {
-  const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
-  return std::max({r, g, b}) - std::min({r, g, b}) > 24;
-}
-
-class GraphHost {
- public:
-  explicit GraphHost(Graph graph)
-      : graph_(std::move(graph)),
-        widget_(
-            [this] {
-              return GraphBook::Shown{&graph_, 1};
-            },
-            nullptr) {
-    widget_.resize(420, 360);
-    widget_.show();
-    static_cast<void>(QTest::qWaitForWindowExposed(&widget_));
-    widget_.Refresh();
-  }
-  GraphWidget& Widget() { return widget_; }
-  QImage Image() { return widget_.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-  QPoint Device(QPointF at) const {
-    const double ratio = widget_.devicePixelRatioF();
-    return QPoint(static_cast<int>(std::floor(at.x() * ratio)),
-                  static_cast<int>(std::floor(at.y() * ratio)));
-  }
-  // Whether any pixel within `radius` widget pixels of `at` is coloured.
-  bool ColouredNear(const QImage& image, QPointF at, double radius) const {
-    for (double dx = -radius; dx <= radius; dx += 0.5) {
-      for (double dy = -radius; dy <= radius; dy += 0.5) {
-        const QPoint p = Device(at + QPointF(dx, dy));
-        if (image.rect().contains(p) && Coloured(image.pixel(p))) return true;
-      }
-    }
-    return false;
-  }
-
- private:
-  Graph graph_;
-  GraphWidget widget_;
-};
 
 GraphValue Value(std::string text, double nearest) {
   return {std::move(text), "", nearest};
