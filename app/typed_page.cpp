@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "app/model/graph_text.h"
@@ -13,10 +12,8 @@
 #include "worked/graphs/typed_graph_text.h"
 #include "worked/steps/renderings.h"
 #include "worked/steps/step_text.h"
-#include "worked/typed/parser.h"
 #include "worked/typed/polynomial_roots.h"
 #include "worked/typed/typed_solver.h"
-#include "worked/typed/typed_text.h"
 
 namespace tamrix {
 namespace {
@@ -81,16 +78,6 @@ GraphValue ValueOf(const typed::TypedAnswer::Value& value) {
   return {value.exact, value.decimal, value.nearest};
 }
 
-// The equations as the steps write them, for the curves' labels.
-std::vector<std::string> EquationTexts(const std::string& text) {
-  std::vector<std::string> texts;
-  const auto parsed = typed::ParseInput(text);
-  if (const auto* input = std::get_if<typed::TypedInput>(&parsed)) {
-    for (const typed::Equation& part : input->parts) texts.push_back(typed::EquationText(part));
-  }
-  return texts;
-}
-
 // A system in two unknowns of degree 2 at most in the plane of its unknowns; in three, the note
 // that it has no graph in the plane; none for more.
 Graph SystemGraphOf(const typed::TypedAnswer& answer) {
@@ -98,10 +85,9 @@ Graph SystemGraphOf(const typed::TypedAnswer& answer) {
     return Unplotted(graph_text::kThreeUnknownsName, graph_text::kThreeUnknowns);
   }
   if (answer.unknowns.size() != 2) return {};
-  const std::vector<std::string> texts = EquationTexts(answer.text);
   std::vector<PlaneEquation> equations;
   for (std::size_t k = 0; k < answer.polynomials.size(); ++k) {
-    PlaneEquation equation{{}, k < texts.size() ? texts[k] : ""};
+    PlaneEquation equation{{}, k < answer.equations.size() ? answer.equations[k] : ""};
     for (const auto& [exponents, coefficient] : answer.polynomials[k]) {
       if (exponents.size() != 2 || exponents[0] + exponents[1] > 2) return {};
       equation.c[exponents[0]][exponents[1]] = coefficient;

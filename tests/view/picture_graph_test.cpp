@@ -127,13 +127,7 @@ void PictureGraphTest::InequalityIsShadedOnTheAxisUnderItsCurve() {
 // quadratic one under its parabola.
 void PictureGraphTest::TypedAnswersHaveTheirPictures() {
   using Value = typed::TypedAnswer::Value;
-  typed::TypedAnswer system;
-  system.text = "x+y=3, x-y=1";
-  system.kind = "system";
-  system.unknowns = {"x", "y"};
-  system.polynomials = {{{{1, 0}, 1}, {{0, 1}, 1}, {{0, 0}, -3}},
-                        {{{1, 0}, 1}, {{0, 1}, -1}, {{0, 0}, -1}}};
-  system.solutions = {{Value{"2", "2", 2}, Value{"1", "1", 1}}};
+  typed::TypedAnswer system = typed::SolveTyped("x+y=3, x-y=1");
   const Graph plane = GraphOfAnswer(system);
   QCOMPARE(plane.curves.size(), std::size_t{2});
   QCOMPARE(plane.curves[0].label, std::string("x + y = 3"));

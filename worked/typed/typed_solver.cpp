@@ -342,6 +342,7 @@ void SolveSystem(const TypedInput& input, TypedAnswer& answer) {
       }
     }
     answer.polynomials.push_back(Minus(std::get<Multinomial>(left), std::get<Multinomial>(right)));
+    answer.equations.push_back(EquationText(part));
     degrees.push_back(TotalDegree(answer.polynomials.back()));
   }
   for (const Letter& l : input.unknowns) answer.unknowns.emplace_back(1, l.letter);

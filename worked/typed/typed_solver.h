@@ -56,9 +56,10 @@ struct TypedAnswer {
   // A system's solutions, each its values in the order of `unknowns`; none for a system without
   // a solution or with infinitely many (whose general solution is the message).
   std::vector<std::vector<Value>> solutions;
-  // A system's equations as left − right, in the unknowns in the order of `unknowns`, for its
-  // graph.
+  // A system's equations as left − right, in the unknowns in the order of `unknowns`, and as the
+  // steps write them ("x + y = 3"), for its graph.
   std::vector<Multinomial> polynomials;
+  std::vector<std::string> equations;
   // An inequality's 解集: intervals from left to right; a bound left out is −∞ or +∞. Empty when
   // no number solves it.
   struct Interval {
